@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "model/segment.h"
+
+namespace tessary {
+
+// The table of all segments of a project: rows 0 to segmentCount - 1 are
+// counted, and one spare row always follows them.
+class SegmentTable {
+public:
+    static constexpr int kMaxSegments = 32767;
+    static constexpr std::string_view kTableFullMessage = "A project holds at most 32767 segments.";
+
+    // A fresh table: one empty counted row and the spare row.
+    SegmentTable();
+
+    [[nodiscard]] int segmentCount() const { return static_cast<int>(rows_.size()) - 1; }
+
+    // New Project: one empty counted row.
+    void ResetToOneEmptyRow();
+
+    // Every row below the new count keeps its cells; new rows are empty.
+    // count must lie in 1..kMaxSegments (0 is allowed for a file that counts none).
+    void ResizePreserving(int count);
+
+    // Rows 0..segmentCount (the spare row included).
+    [[nodiscard]] const Segment& Row(int index) const { return rows_.at(static_cast<size_t>(index)); }
+    void StoreRow(int index, Segment row) { rows_.at(static_cast<size_t>(index)) = std::move(row); }
+
+    enum class NewRecordOutcome { ReusedLastRow, AddedRow, RefusedTableFull };
+    // New Record: reuse the last counted row while it was never stored (empty
+    // ilsl), else grow by one row. The new current row is segmentCount - 1.
+    NewRecordOutcome NewRecord();
+
+    friend bool operator==(const SegmentTable&, const SegmentTable&) = default;
+
+private:
+    std::vector<Segment> rows_;
+};
+
+}  // namespace tessary
