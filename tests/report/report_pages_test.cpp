@@ -1,0 +1,122 @@
+#include "report/report_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/report_text.h"
+#include "report_fixture.h"
+
+namespace tessary {
+namespace {
+
+using test::SampleProject;
+using test::SplitLines;
+using test::TableOf;
+
+const std::string kFootnote2 = "** AFTER TYPE INDICATES THAT TREATMENT WAS CHANGED BY DESIGNER";
+
+std::string PageLine(int number) {
+    return std::string(58, ' ') + "Page " + std::to_string(number);
+}
+
+// The S.N. of every row line on the page, in order.
+std::vector<int> SerialNumbersOn(const std::string& page) {
+    std::vector<int> numbers;
+    for (const std::string& line : SplitLines(page)) {
+        if (line.starts_with("     10+00.00")) {
+            numbers.push_back(std::stoi(line.substr(line.size() - 5)));
+        }
+    }
+    return numbers;
+}
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> numbers;
+    for (int number = from; number <= to; ++number) {
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// Every page of a one-line description is 51 lines, the page line last.
+void ExpectFullHeightPage(const std::string& page, int number) {
+    const auto lines = SplitLines(page);
+    ASSERT_EQ(lines.size(), 51U) << "page " << number;
+    EXPECT_EQ(lines[50], PageLine(number));
+    for (size_t line = 45; line < 50; ++line) {
+        EXPECT_EQ(lines[line], "") << "page " << number << " line " << line;
+    }
+}
+
+TEST(PrintPages, NothingIsPrintedForOneSegmentOrNone) {
+    EXPECT_TRUE(BuildPrintPages(SampleProject(), TableOf(1, 0)).empty());
+    EXPECT_TRUE(BuildPrintPages(SampleProject(), TableOf(1, 1)).empty());
+    EXPECT_TRUE(BuildPrintPages(SampleProject(), TableOf(0, 0)).empty());
+}
+
+TEST(PrintPages, EighteenSegmentsFillOnePage) {
+    const SegmentTable table = TableOf(18, 18);
+    const auto pages = BuildPrintPages(SampleProject(), table);
+
+    ASSERT_EQ(pages.size(), 1U);
+    int last = 17;
+    EXPECT_EQ(pages[0], BuildReportText(SampleProject(), table, 0, last) + "\r\n\r\n\r\n\r\n\r\n" +
+                            PageLine(1));
+    ExpectFullHeightPage(pages[0], 1);
+}
+
+TEST(PrintPages, NineteenthSegmentStandsAloneOnAFilledSecondPage) {
+    const auto pages = BuildPrintPages(SampleProject(), TableOf(19, 19));
+
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(SerialNumbersOn(pages[0]), Range(1, 18));
+    ExpectFullHeightPage(pages[0], 1);
+
+    EXPECT_EQ(SerialNumbersOn(pages[1]), std::vector<int>{19});
+    ExpectFullHeightPage(pages[1], 2);
+    const auto lines = SplitLines(pages[1]);
+    EXPECT_EQ(lines[10], kFootnote2);
+    for (size_t line = 11; line < 45; ++line) {  // the 34 filler lines
+        EXPECT_EQ(lines[line], "") << "line " << line;
+    }
+}
+
+TEST(PrintPages, ThirtySixSegmentsFillTwoPagesWithoutFiller) {
+    const auto pages = BuildPrintPages(SampleProject(), TableOf(36, 36));
+
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(SerialNumbersOn(pages[0]), Range(1, 18));
+    EXPECT_EQ(SerialNumbersOn(pages[1]), Range(19, 36));
+    for (int page = 0; page < 2; ++page) {
+        ExpectFullHeightPage(pages[page], page + 1);
+        EXPECT_EQ(SplitLines(pages[page])[44], kFootnote2);
+    }
+}
+
+TEST(PrintPages, UncalculatedLastSegmentAloneLeavesALastPageWithoutRows) {
+    const auto pages = BuildPrintPages(SampleProject(), TableOf(19, 18));
+
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(SerialNumbersOn(pages[1]), std::vector<int>{});
+    EXPECT_EQ(SplitLines(pages[1])[8], kFootnote2);
+    ExpectFullHeightPage(pages[1], 2);
+}
+
+// A hand-edited file can leave a row without SN at the end of a page; the
+// pages after it still hold 18 rows each and skip none.
+TEST(PrintPages, RowWithoutSerialNumberAtAPageEndSkipsNoLaterRow) {
+    SegmentTable table = TableOf(37, 37);
+    table.StoreRow(17, Segment{});
+    const auto pages = BuildPrintPages(SampleProject(), table);
+
+    ASSERT_EQ(pages.size(), 3U);
+    EXPECT_EQ(SerialNumbersOn(pages[0]), Range(1, 17));
+    EXPECT_EQ(SerialNumbersOn(pages[1]), Range(19, 36));
+    EXPECT_EQ(SerialNumbersOn(pages[2]), std::vector<int>{37});
+    ExpectFullHeightPage(pages[2], 3);
+}
+
+}  // namespace
+}  // namespace tessary
