@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/design_host.h"
+#include "engine/segment_fields.h"
+#include "model/design_result.h"
+#include "model/segment.h"
+
+namespace tessary {
+
+// What Calculate starts from: the window's fields and state at that moment.
+struct DesignRequest {
+    SegmentFields fields;
+    bool designerMode = false;
+    std::string log;         // the text of the result box
+    int currentSN = 0;       // the row that a stored result goes to
+    DesignResult result;     // the working result left by the run before
+};
+
+enum class DesignOutcome {
+    EmptyField,        // a field was empty: its message was shown, nothing else changed
+    Stored,            // a lining was found or accepted: show and store the row
+    DesignerRejected,  // the designer's lining failed its check: verdict in the log
+    NoLining,          // concrete could not be computed: nothing stored, no unsaved change
+};
+
+// The six result labels: RuffCoeV, VelocityV, DeepV, DpV, D50V, TypeV.
+using ResultCaptions = std::array<std::string, 6>;
+ResultCaptions BareResultCaptions();
+
+struct DesignRunResult {
+    DesignOutcome outcome = DesignOutcome::EmptyField;
+    std::optional<InputField> emptyField;  // the field to focus after EmptyField
+    SegmentFields fields;   // the input texts, reformatted when stored
+    DesignResult result;    // the working result after the run
+    std::string log;        // the new text of the result box
+    ResultCaptions captions;      // set when stored
+    std::optional<Segment> row;   // the row to store at currentSN
+    bool fieldOk = false;
+
+    // The window marks the project changed after any run that passed the field check,
+    // except one that found no lining at all.
+    [[nodiscard]] bool SetsUnsavedChanges() const {
+        return outcome == DesignOutcome::Stored || outcome == DesignOutcome::DesignerRejected;
+    }
+};
+
+// The empty-field check of one field: shows "Field <caption> is empty!" and
+// returns false when the text is exactly "".
+bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost& host);
+
+// Calculate: the empty-field check, then the trial sequence (or the designer's
+// check in designer mode), formatting and the row to store.
+DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host);
+
+}  // namespace tessary

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/channel_inputs.h"
+#include "engine/checked_math.h"
+#include "model/design_result.h"
+
+namespace tessary {
+
+namespace hydraulic_constants {
+inline constexpr double kStartDepthFactor = 0.033;
+inline constexpr double kStartDepthExponent = 0.6;
+inline constexpr double kManning = 1.486;
+inline constexpr double kRadiusExponent = 0.6667;  // the design method's figure, not 2/3
+inline constexpr double kUnitWeightOfWater = 62.4;  // lb/ft^3
+inline constexpr double kFreeboard = 0.5;           // ft
+inline constexpr double kLogToCommon = 0.4342945;   // ln x times this is log10 x
+// The secant iteration stops when a step no longer moves the depth, and
+// gives up after this many passes.
+inline constexpr double kStepTolerance = 1e-10;
+inline constexpr int kMaxPasses = 200;
+}  // namespace hydraulic_constants
+
+struct SectionProperties {
+    double A;  // flow area, ft^2
+    double P;  // wetted perimeter, ft
+    double R;  // hydraulic radius, ft
+};
+
+// d0 = (0.033 Q / (b sqrt S))^0.6
+double StartDepth(const ChannelInputs& in);
+
+SectionProperties SectionAt(double d, const ChannelInputs& in);
+
+// Zero where Manning's equation carries exactly Q at this section and n.
+double ManningResidual(const SectionProperties& section, double n, const ChannelInputs& in);
+
+// v = sqrt(S) (R^0.6667 (1.486 / n))
+double Velocity(double R, double n, const ChannelInputs& in);
+
+// tau = S (d 62.4), lb/ft^2
+double BottomShear(double d, const ChannelInputs& in);
+
+// Dp = d + 0.5
+double DepthOfProtection(double d);
+
+struct NormalDepth {
+    double d;  // final depth, ft
+    double R;  // hydraulic radius of the last pass
+    double n;  // roughness of the last pass
+};
+
+// Normal depth by a secant iteration with a carried step. `rule(d, R, nPrev)`
+// gives the n of each pass (nPrev is 0 on the first). While it runs the
+// current depth is kept in progress.Dn and the current n in progress.n, so
+// that a caller that catches a failure still sees where it got to.
+template <class RoughnessRule>
+NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule, DesignResult& progress) {
+    using namespace hydraulic_constants;
+    double d = StartDepth(in);
+    progress.Dn = d;
+    double h = checked::Div(d, 2);
+    double rPrev = 0;
+    double nPrev = 0;
+    bool lastPass = false;
+    for (int pass = 1;; ++pass) {
+        const SectionProperties section = SectionAt(d, in);
+        const double n = rule(d, section.R, nPrev);
+        progress.n = n;
+        nPrev = n;
+        const double r = ManningResidual(section, n, in);
+        if (lastPass || r == 0) {
+            return NormalDepth{d, section.R, n};
+        }
+        const double delta = checked::Sub(rPrev, r);
+        rPrev = r;
+        if (delta == 0) {
+            return NormalDepth{d, section.R, n};
+        }
+        if (pass == kMaxPasses) {
+            throw ComputationFailed();
+        }
+        h = checked::Mul(h, checked::Mul(r, checked::Div(1, delta)));
+        d = checked::Sub(d, h);
+        progress.Dn = d;
+        // Once a step stops moving the depth, one more pass makes depth,
+        // radius and n belong together, and the iteration ends there.
+        if (std::fabs(h) <= kStepTolerance * std::fmax(1.0, std::fabs(d))) {
+            lastPass = true;
+        }
+    }
+}
+
+}  // namespace tessary

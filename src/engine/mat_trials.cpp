@@ -1,0 +1,64 @@
+#include <string_view>
+
+#include "engine/hydraulics.h"
+#include "engine/lining_trials.h"
+#include "engine/messages.h"
+#include "engine/roughness.h"
+
+namespace tessary {
+
+double BtgfmPermissibleShear(double EI) {
+    using namespace checked;
+    return Add(Sub(Add(3.681676, Mul(0.2834514, EI)), Mul(0.1688301, Pow(EI, 2))),
+               Mul(0.01167647, Pow(EI, 3)));
+}
+
+double PsrmPermissibleShear(double EI) {
+    using namespace checked;
+    return Sub(5.141841, Mul(0.1673639, EI));
+}
+
+namespace {
+
+void MatTrial(const TrialContext& ctx, const MatConstants& mat, double (*permissibleShear)(double),
+              std::string_view recommendation, std::string_view code) {
+    DesignResult& r = ctx.result;
+    ctx.ResetNumbers();
+    ctx.Pause();
+    double shear = 0;
+    double permissible = 0;
+    try {
+        const NormalDepth depth = SolveNormalDepth(
+            ctx.in, [&](double, double R, double) { return MatRoughness(R, mat); }, r);
+        r.Dn = depth.d;
+        r.n = depth.n;
+        r.v = Velocity(depth.R, depth.n, ctx.in);
+        shear = BottomShear(r.Dn, ctx.in);
+        r.Dp = DepthOfProtection(r.Dn);
+        permissible = permissibleShear(ctx.in.EI.Value());
+    } catch (const ComputationFailed&) {
+        ctx.AppendLine(kComputationFailedMessage);
+        r.Type = "";
+        return;
+    }
+    ctx.AppendLine(log_text::kDone);
+    ctx.Pause();
+    if (shear > permissible) {
+        r.Type = "";
+        return;
+    }
+    ctx.log += ResultBlock(r, recommendation, false);
+    r.Type = std::string(code);
+}
+
+}  // namespace
+
+void BtgfmTrial(const TrialContext& ctx) {
+    MatTrial(ctx, kGlassFiberMat, BtgfmPermissibleShear, log_text::kBtgfmName, "BTGFM");
+}
+
+void PsrmTrial(const TrialContext& ctx) {
+    MatTrial(ctx, kSoilReinforcingMat, PsrmPermissibleShear, log_text::kPsrmName, "PSRM");
+}
+
+}  // namespace tessary

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessary {
+
+// The value of a field's text when it is a number: blanks around it, an
+// optional sign, digits with at most one decimal point, an optional exponent.
+// The decimal separator is always a period, whatever the locale. A number too
+// large for a double comes back infinite; callers decide what that means.
+std::optional<double> ParseNumber(std::string_view text);
+
+// Fixed formats of the design run ("###0.000", "###0.00", "###0.0",
+// "###0.0000", "0.0"): at least one digit before the point, exactly
+// `decimals` after it, no grouping; rounded half away from zero on the
+// value's shortest round-trip decimal form; no minus sign on a zero.
+std::string FormatFixed(double value, int decimals);
+
+// The same format applied to a field's text: a text that is not a finite
+// number comes back unchanged.
+std::string FormatFixedText(std::string_view text, int decimals);
+
+// Decimals of the formats the design run uses.
+inline constexpr int kRoughnessDecimals = 3;  // "###0.000": n, D50
+inline constexpr int kVelocityDecimals = 2;   // "###0.00": v, da, q
+inline constexpr int kDepthDecimals = 1;      // "###0.0" and "0.0": Dn, Dp, ei
+inline constexpr int kSlopeDecimals = 4;      // "###0.0000": s
+
+}  // namespace tessary

@@ -1,0 +1,29 @@
+#include "engine/messages.h"
+#include "engine/number_text.h"
+#include "engine/trial_context.h"
+
+namespace tessary {
+
+std::string ResultBlock(const DesignResult& result, std::string_view recommendation,
+                        bool withD50) {
+    using namespace log_text;
+    std::string block;
+    block.reserve(200);
+    const auto line = [&block](std::string_view label, const std::string& value) {
+        block += kLineEnd;
+        block += label;
+        block += value;
+    };
+    line(kRoughness, FormatFixed(result.n, kRoughnessDecimals));
+    line(kVelocity, FormatFixed(result.v, kVelocityDecimals));
+    line(kDepth, FormatFixed(result.Dn, kDepthDecimals));
+    line(kDepthOfProtection, FormatFixed(result.Dp, kDepthDecimals));
+    if (withD50) {
+        line(kD50, FormatFixed(result.D50, kRoughnessDecimals));
+    }
+    line(kRecommended, std::string(recommendation));
+    block += kLineEnd;
+    return block;
+}
+
+}  // namespace tessary

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/channel_inputs.h"
+#include "engine/design_host.h"
+#include "model/design_result.h"
+
+namespace tessary {
+
+inline constexpr double kPauseSeconds = 0.1;
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+// What a lining trial works on: the segment's numbers, the working result,
+// the result log and the host that pauses and shows messages. A trial reports
+// its outcome only through result.Type ("" = its lining is not stable).
+struct TrialContext {
+    const ChannelInputs& in;
+    DesignResult& result;
+    std::string& log;
+    DesignHost& host;
+
+    void Pause() const { host.Pause(kPauseSeconds, log); }
+    void AppendLine(std::string_view line) const {
+        log += kLineEnd;
+        log += line;
+    }
+    void ResetNumbers() const {
+        result.n = 0;
+        result.Dn = 0;
+        result.v = 0;
+        result.Dp = 0;
+        result.D50 = 0;
+    }
+};
+
+// The block a trial appends when its lining holds: n, v, Dn, Dp, the stone
+// size for riprap, the recommendation, and a closing line end.
+std::string ResultBlock(const DesignResult& result, std::string_view recommendation,
+                        bool withD50);
+
+}  // namespace tessary

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessary {
+
+// Project files are Windows-1252 text; the program holds UTF-8.
+
+// A character the code page lacks, and every byte of invalid UTF-8, becomes
+// "?". U+0081, U+008D, U+008F, U+0090 and U+009D become the undefined bytes of
+// the same value, so that any file text survives a read and a write.
+[[nodiscard]] std::string Utf8ToCp1252(std::string_view utf8);
+void AppendUtf8AsCp1252(std::string& out, std::string_view utf8);
+
+// Total: every byte has a character; the undefined bytes 0x81, 0x8D, 0x8F,
+// 0x90 and 0x9D become the control characters of the same value.
+[[nodiscard]] std::string Cp1252ToUtf8(std::string_view cp1252);
+
+}  // namespace tessary
