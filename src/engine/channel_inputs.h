@@ -12,7 +12,7 @@ namespace tessary {
 // A field's text read as a number. Reading it fails at the moment a step
 // needs it, so that a bad text stops the computation where the value enters.
 class NumberInput {
-public:
+  public:
     explicit NumberInput(std::string_view text) : value_(ParseNumber(text)) {}
     [[nodiscard]] double Value() const {
         if (!value_) {
@@ -21,7 +21,7 @@ public:
         return checked::Finite(*value_);
     }
 
-private:
+  private:
     std::optional<double> value_;
 };
 
@@ -35,7 +35,7 @@ struct ChannelInputs {
     NumberInput EI;  // erosion index
 
     static ChannelInputs FromFields(const SegmentFields& f) {
-        return ChannelInputs{NumberInput(f.q), NumberInput(f.s),  NumberInput(f.b),
+        return ChannelInputs{NumberInput(f.q),  NumberInput(f.s),  NumberInput(f.b),
                              NumberInput(f.z1), NumberInput(f.z2), NumberInput(f.ei)};
     }
 };

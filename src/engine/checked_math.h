@@ -11,7 +11,7 @@ namespace tessary {
 // on with NaN or infinity; the design engine must stop where it happens.
 // Each trial catches it and turns it into an explicit outcome.
 class ComputationFailed : public std::runtime_error {
-public:
+  public:
     ComputationFailed() : std::runtime_error("computation failed") {}
 };
 
@@ -24,9 +24,15 @@ inline double Finite(double x) {
     return x;
 }
 
-inline double Add(double a, double b) { return Finite(a + b); }
-inline double Sub(double a, double b) { return Finite(a - b); }
-inline double Mul(double a, double b) { return Finite(a * b); }
+inline double Add(double a, double b) {
+    return Finite(a + b);
+}
+inline double Sub(double a, double b) {
+    return Finite(a - b);
+}
+inline double Mul(double a, double b) {
+    return Finite(a * b);
+}
 
 inline double Div(double a, double b) {
     if (b == 0) {

@@ -22,7 +22,7 @@ struct Message {
 // log repaint) and shows message boxes; the command line and the tests
 // neither wait nor block.
 class DesignHost {
-public:
+  public:
     virtual ~DesignHost() = default;
     // Every caller passes 0.1 s; the log shown should be `log`.
     virtual void Pause(double seconds, const std::string& log) = 0;

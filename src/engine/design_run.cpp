@@ -11,8 +11,8 @@
 namespace tessary {
 namespace {
 
-constexpr std::array<std::string_view, 6> kCaptionPrefixes = {"N: ",   "V: ",    "Dn: ",
-                                                              "Dp: ", "D50: ", "Lining Type: "};
+constexpr std::array<std::string_view, 6> kCaptionPrefixes = {
+    "N: ", "V: ", "Dn: ", "Dp: ", "D50: ", "Lining Type: "};
 
 // The trial sequence: the first trial that leaves a Type ends it.
 void RunTrialSequence(const TrialContext& ctx, std::string_view slopeText) {
@@ -21,18 +21,22 @@ void RunTrialSequence(const TrialContext& ctx, std::string_view slopeText) {
     ctx.Pause();
     ctx.AppendLine(kCheckingGrass);
     GrassTrial(ctx);
-    if (!ctx.result.Type.empty()) return;
+    if (!ctx.result.Type.empty())
+        return;
     ctx.AppendLine(kCheckingBtgfm);
     BtgfmTrial(ctx);
-    if (!ctx.result.Type.empty()) return;
+    if (!ctx.result.Type.empty())
+        return;
     ctx.AppendLine(kCheckingPsrm);
     PsrmTrial(ctx);
-    if (!ctx.result.Type.empty()) return;
+    if (!ctx.result.Type.empty())
+        return;
     const std::optional<double> S = ParseNumber(slopeText);
     if (S && *S < kRiprapSlopeLimit) {
         ctx.AppendLine(kCheckingRiprap);
         RiprapTrial(ctx);
-        if (!ctx.result.Type.empty()) return;
+        if (!ctx.result.Type.empty())
+            return;
     }
     ctx.AppendLine(kCheckingConcrete);
     ConcreteTrial(ctx);

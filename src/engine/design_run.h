@@ -16,9 +16,9 @@ namespace tessary {
 struct DesignRequest {
     SegmentFields fields;
     bool designerMode = false;
-    std::string log;         // the text of the result box
-    int currentSN = 0;       // the row that a stored result goes to
-    DesignResult result;     // the working result left by the run before
+    std::string log;      // the text of the result box
+    int currentSN = 0;    // the row that a stored result goes to
+    DesignResult result;  // the working result left by the run before
 };
 
 enum class DesignOutcome {
@@ -35,11 +35,11 @@ ResultCaptions BareResultCaptions();
 struct DesignRunResult {
     DesignOutcome outcome = DesignOutcome::EmptyField;
     std::optional<InputField> emptyField;  // the field to focus after EmptyField
-    SegmentFields fields;   // the input texts, reformatted when stored
-    DesignResult result;    // the working result after the run
-    std::string log;        // the new text of the result box
-    ResultCaptions captions;      // set when stored
-    std::optional<Segment> row;   // the row to store at currentSN
+    SegmentFields fields;                  // the input texts, reformatted when stored
+    DesignResult result;                   // the working result after the run
+    std::string log;                       // the new text of the result box
+    ResultCaptions captions;               // set when stored
+    std::optional<Segment> row;            // the row to store at currentSN
     bool fieldOk = false;
 
     // The window marks the project changed after any run that passed the field check,

@@ -14,10 +14,14 @@ enum class LiningRule { Grass, GlassFiberMat, SoilReinforcingMat, Riprap, Concre
 
 // Any text that is none of these codes (letter case counts) is computed as concrete.
 LiningRule RuleFor(std::string_view lining) {
-    if (lining == "GRASS") return LiningRule::Grass;
-    if (lining == "BTGFM") return LiningRule::GlassFiberMat;
-    if (lining == "PSRM") return LiningRule::SoilReinforcingMat;
-    if (lining == "RRTP1" || lining == "RRTP3") return LiningRule::Riprap;
+    if (lining == "GRASS")
+        return LiningRule::Grass;
+    if (lining == "BTGFM")
+        return LiningRule::GlassFiberMat;
+    if (lining == "PSRM")
+        return LiningRule::SoilReinforcingMat;
+    if (lining == "RRTP1" || lining == "RRTP3")
+        return LiningRule::Riprap;
     return LiningRule::Concrete;
 }
 
@@ -28,6 +32,28 @@ void ReplaceLog(const TrialContext& ctx, std::string_view first, std::string_vie
 }
 
 }  // namespace
+
+DesignerVerdict JudgeDesignerLining(std::string_view lining, double D50) {
+    using namespace log_text;
+    const bool tp3 = lining == "RRTP3";
+    const bool tp1 = lining == "RRTP1";
+    if (tp3 && D50 <= kRiprapTp3Size) {
+        return {true, kRiprapTp3Size, {}, {}};
+    }
+    if (tp1 && D50 <= kRiprapTp3Size) {
+        return {false, D50, kTp1Overdesign, kUseTp3};
+    }
+    if (tp3 && D50 > kRiprapTp3Size && D50 <= kRiprapTp1Size) {
+        return {false, D50, kTp3Unstable, kTryTp1};
+    }
+    if (D50 > kRiprapTp1Size) {
+        return {false, D50, kRiprapUnstable, kUseConcrete};
+    }
+    if (tp1 && D50 > kRiprapTp3Size && D50 <= kRiprapTp1Size) {
+        return {true, kRiprapTp1Size, {}, {}};
+    }
+    return {true, D50, {}, {}};
+}
 
 bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
     using namespace log_text;
@@ -47,15 +73,19 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
         }
         const auto roughness = [&](double d, double R, double nPrev) {
             switch (rule) {
-                case LiningRule::Grass: return GrassRoughness(R, ctx.in.S.Value());
-                case LiningRule::GlassFiberMat: return MatRoughness(R, kGlassFiberMat);
-                case LiningRule::SoilReinforcingMat: return MatRoughness(R, kSoilReinforcingMat);
+                case LiningRule::Grass:
+                    return GrassRoughness(R, ctx.in.S.Value());
+                case LiningRule::GlassFiberMat:
+                    return MatRoughness(R, kGlassFiberMat);
+                case LiningRule::SoilReinforcingMat:
+                    return MatRoughness(R, kSoilReinforcingMat);
                 case LiningRule::Riprap: {
                     const RiprapRoughnessResult rough = RiprapRoughness(d, R, ctx.in.S.Value());
                     r.D50 = rough.D50;
                     return rough.n;
                 }
-                case LiningRule::Concrete: return ConcreteRoughness(d, nPrev);
+                case LiningRule::Concrete:
+                    return ConcreteRoughness(d, nPrev);
             }
             return nPrev;
         };
@@ -67,28 +97,18 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
     } catch (const ComputationFailed&) {
         const std::string_view text =
             rule == LiningRule::Grass ? kDesignerGrassFailedMessage : kComputationFailedMessage;
-        ctx.host.ShowMessage(
-            Message{std::string(text), std::string(kProgramTitle), MessageIcon::None, MessageButtons::Ok});
+        ctx.host.ShowMessage(Message{std::string(text), std::string(kProgramTitle),
+                                     MessageIcon::None, MessageButtons::Ok});
         ctx.AppendLine(text);
         return false;
     }
 
-    const bool tp3 = lining == "RRTP3";
-    const bool tp1 = lining == "RRTP1";
-    if (tp3 && r.D50 <= kRiprapTp3Size) {
-        r.D50 = kRiprapTp3Size;
-    } else if (tp1 && r.D50 <= kRiprapTp3Size) {
-        ReplaceLog(ctx, kTp1Overdesign, kUseTp3);
+    const DesignerVerdict verdict = JudgeDesignerLining(lining, r.D50);
+    if (!verdict.accepted) {
+        ReplaceLog(ctx, verdict.firstLine, verdict.secondLine);
         return false;
-    } else if (tp3 && r.D50 > kRiprapTp3Size && r.D50 <= kRiprapTp1Size) {
-        ReplaceLog(ctx, kTp3Unstable, kTryTp1);
-        return false;
-    } else if (r.D50 > kRiprapTp1Size) {
-        ReplaceLog(ctx, kRiprapUnstable, kUseConcrete);
-        return false;
-    } else if (tp1 && r.D50 > kRiprapTp3Size && r.D50 <= kRiprapTp1Size) {
-        r.D50 = kRiprapTp1Size;
     }
+    r.D50 = verdict.D50;
     r.Type = "**" + std::string(lining);
     return true;
 }

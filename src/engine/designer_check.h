@@ -13,4 +13,15 @@ namespace tessary {
 // message and appends it to the log. Neither changes result.Type.
 bool DesignerCheck(const TrialContext& ctx, std::string_view lining);
 
+// The verdict on the stone size of the last pass. An accepted riprap stores
+// the gradation's own size, not the computed one; every lining other than
+// riprap is accepted with its D50 unchanged.
+struct DesignerVerdict {
+    bool accepted = false;
+    double D50 = 0;
+    std::string_view firstLine;  // the rejection's two log lines
+    std::string_view secondLine;
+};
+DesignerVerdict JudgeDesignerLining(std::string_view lining, double D50);
+
 }  // namespace tessary

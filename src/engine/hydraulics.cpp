@@ -37,6 +37,8 @@ double BottomShear(double d, const ChannelInputs& in) {
     return Mul(in.S.Value(), Mul(d, kUnitWeightOfWater));
 }
 
-double DepthOfProtection(double d) { return Add(d, kFreeboard); }
+double DepthOfProtection(double d) {
+    return Add(d, kFreeboard);
+}
 
 }  // namespace tessary

@@ -12,7 +12,7 @@ namespace hydraulic_constants {
 inline constexpr double kStartDepthFactor = 0.033;
 inline constexpr double kStartDepthExponent = 0.6;
 inline constexpr double kManning = 1.486;
-inline constexpr double kRadiusExponent = 0.6667;  // the design method's figure, not 2/3
+inline constexpr double kRadiusExponent = 0.6667;   // the design method's figure, not 2/3
 inline constexpr double kUnitWeightOfWater = 62.4;  // lb/ft^3
 inline constexpr double kFreeboard = 0.5;           // ft
 inline constexpr double kLogToCommon = 0.4342945;   // ln x times this is log10 x
@@ -56,7 +56,8 @@ struct NormalDepth {
 // current depth is kept in progress.Dn and the current n in progress.n, so
 // that a caller that catches a failure still sees where it got to.
 template <class RoughnessRule>
-NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule, DesignResult& progress) {
+NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
+                             DesignResult& progress) {
     using namespace hydraulic_constants;
     double d = StartDepth(in);
     progress.Dn = d;

@@ -38,7 +38,8 @@ inline constexpr std::string_view kPsrmName = "Permanent Soil Reinforcing Mat";
 inline constexpr std::string_view kConcreteName = "Concrete Ditch Paving";
 
 // Verdicts of the designer's riprap check: two lines each.
-inline constexpr std::string_view kRiprapUnstableSteep = "RIP RAPs ARE UNSTABLE FOR INPUT CONDITION.";
+inline constexpr std::string_view kRiprapUnstableSteep =
+    "RIP RAPs ARE UNSTABLE FOR INPUT CONDITION.";
 inline constexpr std::string_view kUseConcreteSteep = " USE CONCRETE DITCH PAVING!";
 inline constexpr std::string_view kTp1Overdesign = "THE USE OF RIP RAP TP1 IS A SLIGHT OVERDESIGN.";
 inline constexpr std::string_view kUseTp3 = "USE RIP RAP TP3!";

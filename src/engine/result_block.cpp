@@ -4,8 +4,7 @@
 
 namespace tessary {
 
-std::string ResultBlock(const DesignResult& result, std::string_view recommendation,
-                        bool withD50) {
+std::string ResultBlock(const DesignResult& result, std::string_view recommendation, bool withD50) {
     using namespace log_text;
     std::string block;
     block.reserve(200);

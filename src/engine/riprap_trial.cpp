@@ -29,12 +29,8 @@ void RiprapTrial(const TrialContext& ctx) {
         return;
     }
     ctx.AppendLine(log_text::kDone);
-    if (r.D50 <= kRiprapTp3Size) {
-        r.Type = "RRTP3";
-    } else if (r.D50 > kRiprapTp3Size && r.D50 < kRiprapTp1Size) {
-        r.Type = "RRTP1";
-    } else {
-        r.Type = "";
+    r.Type = std::string(TrialGradation(r.D50));
+    if (r.Type.empty()) {
         return;
     }
     ctx.Pause();

@@ -11,8 +11,8 @@ namespace tessary {
 enum class InputField { ilsl, iusl, da, q, s, ei, b, z1, z2, cg, side, lining };
 
 inline constexpr std::array<InputField, 12> kInputFieldOrder = {
-    InputField::ilsl, InputField::iusl, InputField::da, InputField::q,
-    InputField::s,    InputField::ei,   InputField::b,  InputField::z1,
+    InputField::ilsl, InputField::iusl, InputField::da,   InputField::q,
+    InputField::s,    InputField::ei,   InputField::b,    InputField::z1,
     InputField::z2,   InputField::cg,   InputField::side, InputField::lining};
 
 // The caption of each field's label, which the empty-field message quotes.

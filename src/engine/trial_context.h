@@ -37,7 +37,6 @@ struct TrialContext {
 
 // The block a trial appends when its lining holds: n, v, Dn, Dp, the stone
 // size for riprap, the recommendation, and a closing line end.
-std::string ResultBlock(const DesignResult& result, std::string_view recommendation,
-                        bool withD50);
+std::string ResultBlock(const DesignResult& result, std::string_view recommendation, bool withD50);
 
 }  // namespace tessary

@@ -12,7 +12,7 @@ namespace tessary {
 // and a set one as a quoted text, so the difference survives a save. For every
 // other purpose an unset cell is the empty text.
 class Cell {
-public:
+  public:
     Cell() = default;
     Cell(std::string text) : value_(std::move(text)) {}
     Cell(const char* text) : value_(std::string(text)) {}
@@ -26,8 +26,9 @@ public:
 
     friend bool operator==(const Cell& a, const Cell& b) { return a.text() == b.text(); }
     friend bool operator==(const Cell& a, std::string_view b) { return a.text() == b; }
+    friend bool operator==(const Cell& a, const char* b) { return a.text() == b; }
 
-private:
+  private:
     std::optional<std::string> value_;
 };
 

@@ -1,0 +1,379 @@
+// Calculate as the window and the command line run it: the empty-field check,
+// the trial sequence with its full log, the designer's check, and what is
+// stored.
+#include "engine/design_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/designer_check.h"
+#include "engine/messages.h"
+#include "recording_host.h"
+
+namespace tessary {
+namespace {
+
+using testing::Channel;
+using testing::Lines;
+using testing::RecordingHost;
+
+DesignRunResult Calculate(const SegmentFields& fields, RecordingHost& host, std::string log = "",
+                          int currentSN = 0) {
+    DesignRequest request;
+    request.fields = fields;
+    request.log = std::move(log);
+    request.currentSN = currentSN;
+    return RunDesign(request, host);
+}
+
+DesignRunResult CalculateAs(std::string lining, SegmentFields fields, RecordingHost& host,
+                            std::string log) {
+    DesignRequest request;
+    fields.lining = std::move(lining);
+    request.fields = std::move(fields);
+    request.designerMode = true;
+    request.log = std::move(log);
+    request.result.Type = "before";
+    return RunDesign(request, host);
+}
+
+const std::string kGrassChecked =
+    Lines({"Computing.......", "Checking Grass Iteration...", "Done!"});
+const std::string kBtgfmChecked =
+    kGrassChecked + Lines({"", "Checking BTGFM Iteration...", "Done!"});
+const std::string kPsrmChecked = kBtgfmChecked + Lines({"", "Checking PSRM Iteration...", "Done!"});
+const std::string kRiprapChecked =
+    kPsrmChecked + Lines({"", "Checking Rip Rap Iteration...", "Done!"});
+
+struct OutcomeCase {
+    const char* name;
+    SegmentFields fields;
+    std::string log;
+    std::array<const char*, 6> captions;
+    size_t pauses;
+};
+
+TEST(RunDesign, FullLogOfEveryOutcome) {
+    const OutcomeCase cases[] = {
+        {"Grass",
+         Channel("10", "0.01", "2", "3", "5"),
+         kGrassChecked +
+             Lines({"", "Roughness Coefficient: 0.090", "Velocity: 1.35", "Depth: 1.3",
+                    "Depth of Protection: 1.8", "Type of Protection Recommended: GRASS", ""}),
+         {"N: 0.090", "V: 1.35", "Dn: 1.3", "Dp: 1.8", "D50: 0.000", "Lining Type: Grass"},
+         3},
+        {"BTGFM",
+         Channel("50", "0.02", "2", "3", "5"),
+         kBtgfmChecked +
+             Lines({"", "Roughness Coefficient: 0.022", "Velocity: 7.47", "Depth: 1.2",
+                    "Depth of Protection: 1.7",
+                    "Type of Protection Recommended: Bituminous Treated Glass Fiber", ""}),
+         {"N: 0.022", "V: 7.47", "Dn: 1.2", "Dp: 1.7", "D50: 0.000", "Lining Type: BTGFM"},
+         5},
+        {"PSRM",
+         Channel("20", "0.05", "2", "4", "10"),
+         kPsrmChecked +
+             Lines({"", "Roughness Coefficient: 0.030", "Velocity: 6.24", "Depth: 0.7",
+                    "Depth of Protection: 1.2",
+                    "Type of Protection Recommended: Permanent Soil Reinforcing Mat", ""}),
+         {"N: 0.030", "V: 6.24", "Dn: 0.7", "Dp: 1.2", "D50: 0.000", "Lining Type: PSRM"},
+         7},
+        {"RRTP1",
+         Channel("50", "0.06", "2", "4", "10"),
+         kRiprapChecked + Lines({"", "Roughness Coefficient: 0.033", "Velocity: 7.91", "Depth: 1.0",
+                                 "Depth of Protection: 1.5", "D50: 0.773",
+                                 "Type of Protection Recommended: RRTP1", ""}),
+         {"N: 0.033", "V: 7.91", "Dn: 1.0", "Dp: 1.5", "D50: 0.773", "Lining Type: RRTP1"},
+         9},
+        {"CONC after riprap",
+         Channel("50", "0.1", "2", "3", "5"),
+         kRiprapChecked +
+             Lines({"", "Checking Concrete Iteration...", "Done!", "Roughness Coefficient: 0.013",
+                    "Velocity: 20.06", "Depth: 0.6", "Depth of Protection: 1.1",
+                    "Type of Protection Recommended: Concrete Ditch Paving", ""}),
+         {"N: 0.013", "V: 20.06", "Dn: 0.6", "Dp: 1.1", "D50: 0.000", "Lining Type: CONC"},
+         10},
+        // From a slope of 0.2 on riprap is not tried.
+        {"CONC on a steep slope",
+         Channel("20", "0.2", "2", "4", "5"),
+         kPsrmChecked +
+             Lines({"", "Checking Concrete Iteration...", "Done!", "Roughness Coefficient: 0.015",
+                    "Velocity: 17.14", "Depth: 0.3", "Depth of Protection: 0.8",
+                    "Type of Protection Recommended: Concrete Ditch Paving", ""}),
+         {"N: 0.015", "V: 17.14", "Dn: 0.3", "Dp: 0.8", "D50: 0.000", "Lining Type: CONC"},
+         9},
+        {"*Grass",
+         Channel("10", "0.01", "0", "3", "5"),
+         Lines({"Computing.......", "Checking Grass Iteration...", kGrassAssumedMessage}),
+         {"N: 0.000", "V: 0.00", "Dn: 0.0", "Dp: 0.0", "D50: 0.000", "Lining Type: *Grass"},
+         2},
+    };
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingHost host;
+        const DesignRunResult run = Calculate(c.fields, host, "old log", 4);
+        EXPECT_EQ(run.outcome, DesignOutcome::Stored);
+        EXPECT_EQ(run.log, c.log);
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(run.captions[i], c.captions[i]);
+        EXPECT_EQ(host.pauseSeconds, std::vector<double>(c.pauses, 0.1));
+        ASSERT_TRUE(run.row.has_value());
+        EXPECT_EQ(run.row->log.text(), c.log);
+        EXPECT_EQ(run.row->Type.text(), std::string(c.captions[5]).substr(13));
+        EXPECT_EQ(run.row->SN, 4);
+        EXPECT_TRUE(run.SetsUnsavedChanges());
+    }
+}
+
+TEST(RunDesign, LogGrowsLineByLineBetweenPauses) {
+    RecordingHost host;
+    Calculate(Channel("10", "0.01", "2", "3", "5"), host);
+    EXPECT_EQ(host.logsAtPauses,
+              (std::vector<std::string>{"Computing.......",
+                                        Lines({"Computing.......", "Checking Grass Iteration..."}),
+                                        kGrassChecked}));
+}
+
+TEST(RunDesign, StoresTheReformattedRow) {
+    SegmentFields fields = Channel("10", ".01", "4", "3", "5");
+    fields.da = "2.5";
+    fields.side = "LT";
+    RecordingHost host;
+    const DesignRunResult run = Calculate(fields, host, "", 2);
+    ASSERT_TRUE(run.row.has_value());
+    const Segment& row = *run.row;
+    EXPECT_EQ(run.fields.da, "2.50");
+    EXPECT_EQ(run.fields.q, "10.00");
+    EXPECT_EQ(run.fields.s, "0.0100");
+    EXPECT_EQ(run.fields.ei, "5.0");
+    EXPECT_EQ(run.fields.b, "4");
+    EXPECT_EQ(row.ilsl.text(), "10+00");
+    EXPECT_EQ(row.iusl.text(), "12+50");
+    EXPECT_EQ(row.da.text(), "2.50");
+    EXPECT_EQ(row.q.text(), "10.00");
+    EXPECT_EQ(row.s.text(), "0.0100");
+    EXPECT_EQ(row.b.text(), "4");
+    EXPECT_EQ(row.z1.text(), "3");
+    EXPECT_EQ(row.z2.text(), "3");
+    EXPECT_EQ(row.ei.text(), "5.0");
+    EXPECT_EQ(row.side.text(), "LT");
+    EXPECT_EQ(row.cg.text(), "Trapezoidal");
+    EXPECT_EQ(row.D50.text(), "0.000");
+    EXPECT_EQ(row.SN, 2);
+}
+
+TEST(RunDesign, EmptyFieldsAreReportedOneAtATimeInTableOrder) {
+    const std::pair<InputField, const char*> order[] = {
+        {InputField::ilsl, "Field Segment Starting From is empty!"},
+        {InputField::iusl, "Field Segment Ending At is empty!"},
+        {InputField::da, "Field Discharge Area (acres) is empty!"},
+        {InputField::q, "Field Discharge (cfs) is empty!"},
+        {InputField::s, "Field Slope (ft/ft) is empty!"},
+        {InputField::ei, "Field Erosion Index is empty!"},
+        {InputField::b, "Field Bottom Width is empty!"},
+        {InputField::z1, "Field Left Side Slope is empty!"},
+        {InputField::z2, "Field Right Side Slope is empty!"},
+        {InputField::cg, "Field Channel Geometry is empty!"},
+        {InputField::side, "Field Channel Location is empty!"},
+        {InputField::lining, "Field Lining Types is empty!"},
+    };
+    // Emptying every field from one on shows only that field's message.
+    for (size_t first = 0; first < std::size(order); ++first) {
+        SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+        for (size_t i = first; i < std::size(order); ++i)
+            fields.Text(order[i].first).clear();
+        RecordingHost host;
+        const DesignRunResult run = Calculate(fields, host, "kept");
+        EXPECT_EQ(run.outcome, DesignOutcome::EmptyField);
+        EXPECT_EQ(run.emptyField, order[first].first);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0], (Message{order[first].second, "Empty Field Error",
+                                             MessageIcon::Warning, MessageButtons::Ok}));
+        EXPECT_EQ(run.log, "kept");
+        EXPECT_FALSE(run.row.has_value());
+        EXPECT_TRUE(host.pauseSeconds.empty());
+        EXPECT_FALSE(run.SetsUnsavedChanges());
+    }
+}
+
+TEST(RunDesign, BlanksPassTheFieldCheckAndGrassIsAssumed) {
+    RecordingHost host;
+    const DesignRunResult run = Calculate(Channel("  ", "0.01", "2", "3", "5"), host);
+    EXPECT_EQ(run.outcome, DesignOutcome::Stored);
+    EXPECT_EQ(run.row->Type.text(), "*Grass");
+    EXPECT_EQ(run.row->q.text(), "  ");
+}
+
+struct VerdictCase {
+    const char* lining;
+    const char* q;
+    const char* s;
+    const char* z;
+    std::string log;  // empty: accepted, the log kept
+    const char* type;
+    const char* d50;
+};
+
+TEST(DesignerCheck, VerdictsOfTheDesignersLining) {
+    const VerdictCase cases[] = {
+        {"RRTP3", "20", "0.05", "4", "", "**RRTP3", "0.573"},
+        {"RRTP1", "20", "0.05", "4",
+         Lines({"THE USE OF RIP RAP TP1 IS A SLIGHT OVERDESIGN.", "USE RIP RAP TP3!"}), "", ""},
+        {"RRTP3", "50", "0.05", "3",
+         Lines({"RIP RAP TP3 IS UNSTABLE FOR INPUT CONDITION.", "TRY A RIP RAP TP1 LINING!"}), "",
+         ""},
+        {"RRTP1", "50", "0.05", "3", "", "**RRTP1", "1.078"},
+        {"RRTP3", "50", "0.1", "3",
+         Lines({"RIP RAPs ARE UNSTABLE FOR INPUT CONDITION.", "USE CONCRETE DITCH PAVING!"}), "",
+         ""},
+        {"RRTP1", "50", "0.1", "3",
+         Lines({"RIP RAPs ARE UNSTABLE FOR INPUT CONDITION.", "USE CONCRETE DITCH PAVING!"}), "",
+         ""},
+        {"RRTP1", "50", "0.25", "3",
+         Lines({"RIP RAPs ARE UNSTABLE FOR INPUT CONDITION.", " USE CONCRETE DITCH PAVING!"}), "",
+         ""},
+        {"RRTP3", "50", "0.25", "3",
+         Lines({"RIP RAPs ARE UNSTABLE FOR INPUT CONDITION.", " USE CONCRETE DITCH PAVING!"}), "",
+         ""},
+        {"GRASS", "50", "0.25", "3", "", "**GRASS", "0.000"},
+        {"BTGFM", "50", "0.02", "3", "", "**BTGFM", "0.000"},
+        {"PSRM", "50", "0.02", "3", "", "**PSRM", "0.000"},
+        {"CONC", "50", "0.02", "3", "", "**CONC", "0.000"},
+        {"psrm", "50", "0.02", "3", "", "**psrm", "0.000"},  // computed as concrete
+    };
+    for (const VerdictCase& c : cases) {
+        SCOPED_TRACE(std::string(c.lining) + " S=" + c.s + " Q=" + c.q);
+        RecordingHost host;
+        const DesignRunResult run =
+            CalculateAs(c.lining, Channel(c.q, c.s, "2", c.z, "5"), host, "earlier log");
+        EXPECT_TRUE(host.pauseSeconds.empty());
+        EXPECT_TRUE(host.messages.empty());
+        if (c.log.empty()) {
+            EXPECT_EQ(run.outcome, DesignOutcome::Stored);
+            EXPECT_TRUE(run.fieldOk);
+            EXPECT_EQ(run.log, "earlier log");
+            ASSERT_TRUE(run.row.has_value());
+            EXPECT_EQ(run.row->Type.text(), c.type);
+            EXPECT_EQ(run.row->D50.text(), c.d50);
+            EXPECT_EQ(run.row->log.text(), "earlier log");
+        } else {
+            EXPECT_EQ(run.outcome, DesignOutcome::DesignerRejected);
+            EXPECT_FALSE(run.fieldOk);
+            EXPECT_EQ(run.log, c.log);
+            EXPECT_EQ(run.result.Type, "before");
+            EXPECT_FALSE(run.row.has_value());
+            EXPECT_TRUE(run.SetsUnsavedChanges());
+        }
+    }
+}
+
+TEST(DesignerCheck, ConcreteRuleGivesTheSameDepthAsTheConcreteTrial) {
+    RecordingHost host;
+    const DesignRunResult designer =
+        CalculateAs("CONC", Channel("10", "0.01", "2", "4", "5"), host, "");
+    EXPECT_EQ(designer.captions[2], "Dn: 0.5");
+    EXPECT_EQ(designer.captions[1], "V: 4.78");
+}
+
+TEST(DesignerCheck, RiprapLimitsAreInclusiveWhereTheTrialsAreNot) {
+    struct Case {
+        const char* lining;
+        double D50;
+        bool accepted;
+        double stored;
+        std::string_view firstLine;
+    } const cases[] = {
+        {"RRTP3", 0.573, true, 0.573, {}},
+        {"RRTP1", 0.573, false, 0.573, log_text::kTp1Overdesign},
+        {"RRTP3", 1.078, false, 1.078, log_text::kTp3Unstable},
+        {"RRTP1", 1.078, true, 1.078, {}},
+        {"RRTP1", 0.6, true, 1.078, {}},
+        {"RRTP1", std::nextafter(1.078, 2.0), false, std::nextafter(1.078, 2.0),
+         log_text::kRiprapUnstable},
+        {"CONC", 0, true, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const DesignerVerdict v = JudgeDesignerLining(c.lining, c.D50);
+        EXPECT_EQ(v.accepted, c.accepted) << c.lining << ' ' << c.D50;
+        EXPECT_EQ(v.D50, c.stored) << c.lining << ' ' << c.D50;
+        EXPECT_EQ(v.firstLine, c.firstLine) << c.lining << ' ' << c.D50;
+    }
+}
+
+TEST(DesignerCheck, FailuresShowAMessageAndAppendIt) {
+    struct Case {
+        const char* lining;
+        SegmentFields fields;
+        std::string_view text;
+    } const cases[] = {
+        // With grass chosen every failure has the check's own text.
+        {"GRASS", Channel("abc", "0.05", "2", "3", "5"), kDesignerGrassFailedMessage},
+        {"GRASS", Channel("10", "0", "2", "3", "5"), kDesignerGrassFailedMessage},
+        {"GRASS", Channel("10", "0.01", "0", "3", "5"), kDesignerGrassFailedMessage},
+        {"PSRM", Channel("10", "0.05", "0", "3", "5"), kComputationFailedMessage},
+        {"RRTP3", Channel("10", "-0.05", "2", "3", "5"), kComputationFailedMessage},
+        {"CONC", Channel("0", "0.05", "2", "3", "5"), kComputationFailedMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lining) + " q=" + c.fields.q + " s=" + c.fields.s);
+        RecordingHost host;
+        const DesignRunResult run = CalculateAs(c.lining, c.fields, host, "earlier log");
+        EXPECT_EQ(run.outcome, DesignOutcome::DesignerRejected);
+        EXPECT_FALSE(run.fieldOk);
+        EXPECT_EQ(run.log, Lines({"earlier log", c.text}));
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0], (Message{std::string(c.text), "Tessary - Beta",
+                                             MessageIcon::None, MessageButtons::Ok}));
+    }
+}
+
+bool HoldsNanOrInf(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+}
+
+// Whatever a designer types, a run ends, and no stored or shown text holds
+// a non-number.
+TEST(RunDesign, BadInputsNeverHangCrashOrStoreNonNumbers) {
+    const char* texts[] = {"abc",    " ",      "0",     "-1",     "-0", "1e308",
+                           "-1e308", "1e-300", "1e999", "0.0001", "5",  "1e20"};
+    const InputField numeric[] = {InputField::q,  InputField::s,  InputField::b,
+                                  InputField::z1, InputField::z2, InputField::ei};
+    const char* linings[] = {nullptr, "GRASS", "BTGFM", "PSRM", "RRTP1", "RRTP3", "CONC"};
+    for (const char* lining : linings) {
+        for (const InputField field : numeric) {
+            for (const char* text : texts) {
+                SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+                fields.Text(field) = text;
+                SCOPED_TRACE(std::string(lining ? lining : "sequence") + " field " +
+                             std::string(FieldCaption(field)) + " = '" + text + "'");
+                RecordingHost host;
+                const DesignRunResult run =
+                    lining ? CalculateAs(lining, fields, host, "") : Calculate(fields, host);
+                EXPECT_NE(run.outcome, DesignOutcome::EmptyField);
+                EXPECT_FALSE(HoldsNanOrInf(run.log));
+                for (const std::string& caption : run.captions)
+                    EXPECT_FALSE(HoldsNanOrInf(caption));
+                if (run.row) {
+                    for (const Cell* cell : {&run.row->n, &run.row->v, &run.row->Dn, &run.row->Dp,
+                                             &run.row->D50, &run.row->Type}) {
+                        EXPECT_FALSE(HoldsNanOrInf(cell->text()));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(RunDesign, FlatSlopeWithSmallDischargeIsAssumedGrass) {
+    // The grass roughness turns negative and the depth runs away.
+    RecordingHost host;
+    const DesignRunResult run = Calculate(Channel("0.1", "0.0001", "2", "3", "5"), host);
+    EXPECT_EQ(run.row->Type.text(), "*Grass");
+}
+
+}  // namespace
+}  // namespace tessary

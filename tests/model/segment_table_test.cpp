@@ -1,0 +1,82 @@
+#include "model/segment_table.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace tessary {
+namespace {
+
+Segment StoredRow(const char* ilsl, int sn) {
+    Segment row;
+    row.ilsl = ilsl;
+    row.Type = "Grass";
+    row.SN = sn;
+    return row;
+}
+
+TEST(Cell, UnsetEqualsTheEmptyText) {
+    const Cell unset;
+    EXPECT_FALSE(unset.isSet());
+    EXPECT_EQ(unset, Cell(""));
+    EXPECT_EQ(unset, "");
+    EXPECT_TRUE(Cell("").isSet());
+    EXPECT_NE(Cell("a"), unset);
+}
+
+TEST(SegmentTable, FreshTableHasOneEmptyRowAndTheSpare) {
+    const SegmentTable table;
+    EXPECT_EQ(table.segmentCount(), 1);
+    EXPECT_EQ(table.Row(0), Segment{});
+    EXPECT_EQ(table.Row(1), Segment{});
+    EXPECT_THROW((void)table.Row(2), std::out_of_range);
+}
+
+TEST(SegmentTable, NewRecordReusesAnUnstoredLastRow) {
+    SegmentTable table;
+    EXPECT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::ReusedLastRow);
+    EXPECT_EQ(table.segmentCount(), 1);
+
+    table.StoreRow(0, StoredRow("10+00", 0));
+    EXPECT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::AddedRow);
+    EXPECT_EQ(table.segmentCount(), 2);
+    EXPECT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::ReusedLastRow);
+    EXPECT_EQ(table.segmentCount(), 2);
+    EXPECT_EQ(table.Row(0).ilsl, "10+00");
+}
+
+TEST(SegmentTable, NewRecordIsRefusedAtTheLimit) {
+    SegmentTable table;
+    table.ResizePreserving(SegmentTable::kMaxSegments);
+    table.StoreRow(SegmentTable::kMaxSegments - 1, StoredRow("99+00", 32766));
+    EXPECT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::RefusedTableFull);
+    EXPECT_EQ(table.segmentCount(), SegmentTable::kMaxSegments);
+    EXPECT_EQ(SegmentTable::kTableFullMessage, "A project holds at most 32767 segments.");
+}
+
+TEST(SegmentTable, ResizeKeepsRowsAndTheShrunkSpareRowKeepsItsCells) {
+    SegmentTable table;
+    table.ResizePreserving(3);
+    for (int i = 0; i < 3; ++i)
+        table.StoreRow(i, StoredRow("1+00", i));
+    table.ResizePreserving(2);
+    EXPECT_EQ(table.segmentCount(), 2);
+    EXPECT_EQ(table.Row(1).SN, 1);
+    EXPECT_EQ(table.Row(2).SN, 2);  // the spare row after a shrink
+    table.ResizePreserving(4);
+    EXPECT_EQ(table.Row(2).SN, 2);
+    EXPECT_EQ(table.Row(4), Segment{});
+    EXPECT_THROW(table.ResizePreserving(32768), std::out_of_range);
+    EXPECT_THROW(table.ResizePreserving(-1), std::out_of_range);
+}
+
+TEST(SegmentTable, ResetLeavesOneEmptyRow) {
+    SegmentTable table;
+    table.ResizePreserving(5);
+    table.StoreRow(0, StoredRow("1+00", 0));
+    table.ResetToOneEmptyRow();
+    EXPECT_EQ(table, SegmentTable{});
+}
+
+}  // namespace
+}  // namespace tessary
