@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
@@ -12,9 +13,6 @@ namespace {
 
 constexpr bool IsSeparator(char c) {
     return c == ',' || c == '\r' || c == '\n';
-}
-constexpr bool IsBlankChar(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -44,6 +42,7 @@ struct NumberParts {
     std::string_view integerDigits;
     std::string_view fractionDigits;
     std::string_view unsignedText;  // digits, point and exponent, for from_chars
+    std::size_t length = 0;         // sign included
     bool exponentNegative = false;
     std::string_view exponentDigits;
 };
@@ -80,6 +79,7 @@ std::optional<NumberParts> SplitLeadingNumber(std::string_view text) {
         }
     }
     parts.unsignedText = text.substr(start, i - start);
+    parts.length = i;
     return parts;
 }
 
@@ -155,38 +155,24 @@ void FileItemScanner::SkipPastSeparator() {
 
 std::optional<int> ReadWholeNumber(std::string_view text, int max) {
     text = TrimSpaces(text);
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t digits = CountDigits(text, i);
-    if (digits == 0) {
+    const std::optional<NumberParts> parts = SplitLeadingNumber(text);
+    if (!parts || parts->length != text.size()) {
         return std::nullopt;
     }
-    int value = 0;
-    for (const char c : text.substr(i, digits)) {
-        value = value * 10 + (c - '0');
-        if (value > max) {
-            return std::nullopt;
-        }
-    }
-    i += digits;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && text[i] == '0') {
-            ++i;
-        }
-    }
-    if (i != text.size() || (negative && value != 0)) {
+    double value = 0;
+    const char* const first = parts->unsignedText.data();
+    const char* const last = first + parts->unsignedText.size();
+    if (std::from_chars(first, last, value).ec != std::errc()) {
         return std::nullopt;
     }
-    return value;
+    if ((parts->negative && value != 0) || value > max || value != std::floor(value)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
 }
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
-    while (!text.empty() && IsBlankChar(text.front())) {
+    while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
     }
     const std::optional<NumberParts> parts = SplitLeadingNumber(text);
@@ -209,12 +195,7 @@ std::optional<double> ReadLeadingNumber(std::string_view text) {
 }
 
 bool IsBlank(std::string_view text) {
-    for (const char c : text) {
-        if (!IsBlankChar(c)) {
-            return false;
-        }
-    }
-    return true;
+    return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 }  // namespace tessary

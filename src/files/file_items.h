@@ -38,16 +38,16 @@ class FileItemScanner {
     std::size_t pos_ = 0;
 };
 
-// A whole number in 0..max: optional sign, digits, optionally a period and
-// digits that are all zero; spaces around it are allowed.
+// A decimal number (sign, digits with at most one point, exponent) whose
+// value is a whole number in 0..max; spaces around it are allowed.
 [[nodiscard]] std::optional<int> ReadWholeNumber(std::string_view text, int max);
 
 // The decimal number at the start of a text (sign, digits, point, exponent),
-// after leading blanks; 0 when the text starts with no number. nullopt when
+// after leading spaces; 0 when the text starts with no number. nullopt when
 // the number is too large for a double; one too small to tell from zero is 0.
 [[nodiscard]] std::optional<double> ReadLeadingNumber(std::string_view text);
 
-// Only spaces, tabs and line breaks, or nothing at all.
+// Only spaces, or nothing at all.
 [[nodiscard]] bool IsBlank(std::string_view text);
 
 }  // namespace tessary

@@ -43,6 +43,9 @@ void AppendCell(std::string& out, const Cell& cell) {
 
 // Plain decimal, as short as reads back to the same value: 0, 1, 12, 2.5.
 void AppendNumber(std::string& out, double value) {
+    if (value == 0) {
+        value = 0;  // no sign on a negative zero
+    }
     std::array<char, 400> buffer{};
     const std::to_chars_result result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                                       value, std::chars_format::fixed);
@@ -211,6 +214,11 @@ std::optional<LoadedProject> ReadProjectFile(std::string_view bytes) {
             return std::nullopt;
         }
         loaded.table.StoreRow(i, std::move(*row));
+    }
+    // Nothing follows the last record: more bytes mean a count that does not
+    // match the records, and guessing which is wrong would lose data silently.
+    if (items.remaining() != 0) {
+        return std::nullopt;
     }
     return loaded;
 }

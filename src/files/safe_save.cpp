@@ -79,22 +79,22 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-// Created with the usual permissions (0666 less the umask), as the target
-// itself would be.
-std::optional<TemporaryFile> CreateTemporary(const fs::path& target, std::error_code& error) {
+std::optional<TemporaryFile> CreateTemporary(const fs::path& target,
+                                             const SaveOperations& operations,
+                                             std::error_code& error) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     constexpr int kAttempts = 32;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         fs::path path = folder / ("." + target.filename().string() + ".save-" + RandomSuffix());
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return std::optional<TemporaryFile>(std::in_place, fd, std::move(path));
+        const CreatedFile created = operations.create(path);
+        if (!created.error) {
+            return std::optional<TemporaryFile>(std::in_place, created.fd, std::move(path));
         }
-        if (errno != EEXIST) {
+        error = created.error;
+        if (error != std::errc::file_exists) {
             break;
         }
     }
-    error = LastError();
     return std::nullopt;
 }
 
@@ -133,6 +133,16 @@ SaveResult Failed(SaveStep step, std::error_code error) {
 
 }  // namespace
 
+// Created with the usual permissions (0666 less the umask), as the target
+// itself would be.
+CreatedFile CreateNewFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return {-1, LastError()};
+    }
+    return {fd, {}};
+}
+
 std::error_code WriteAllBytes(int fd, std::string_view bytes) {
     constexpr std::size_t kChunk = std::size_t{1} << 30;
     while (!bytes.empty()) {
@@ -155,11 +165,15 @@ std::error_code FlushToDisk(int fd) {
     return ::fsync(fd) == 0 ? std::error_code() : LastError();
 }
 
+std::error_code ReplaceFile(const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
+}
+
 SaveResult SaveFileAtomically(const fs::path& target, std::string_view bytes,
                               const SaveOperations& operations) {
     const fs::path destination = ResolveLinks(target);
     std::error_code error;
-    std::optional<TemporaryFile> temporary = CreateTemporary(destination, error);
+    std::optional<TemporaryFile> temporary = CreateTemporary(destination, operations, error);
     if (!temporary) {
         return Failed(SaveStep::CreateTemporary, error);
     }
@@ -174,8 +188,8 @@ SaveResult SaveFileAtomically(const fs::path& target, std::string_view bytes,
     if ((error = temporary->fd().Close())) {
         return Failed(SaveStep::Flush, error);
     }
-    if (::rename(temporary->path().c_str(), destination.c_str()) != 0) {
-        return Failed(SaveStep::Replace, LastError());
+    if ((error = operations.replace(temporary->path(), destination))) {
+        return Failed(SaveStep::Replace, error);
     }
     temporary->Keep();
     FlushFolder(destination);
@@ -183,7 +197,9 @@ SaveResult SaveFileAtomically(const fs::path& target, std::string_view bytes,
 }
 
 std::optional<LoadedProject> LoadProjectFile(const fs::path& path) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking, so that a named pipe chosen by mistake fails instead of
+    // waiting for a writer; fstat then turns it away.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::uintmax_t>(status.st_size) > kMaxProjectFileBytes) {

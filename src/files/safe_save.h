@@ -23,13 +23,25 @@ struct SaveResult {
     [[nodiscard]] bool ok() const { return !failure.has_value(); }
 };
 
-// Writing and flushing an open file; tests replace one to make a save fail.
+// The steps of a save on the file system; tests replace one to make a save
+// fail there.
+struct CreatedFile {
+    int fd = -1;
+    std::error_code error;
+};
+// A new file that did not exist before.
+[[nodiscard]] CreatedFile CreateNewFile(const std::filesystem::path& path);
 [[nodiscard]] std::error_code WriteAllBytes(int fd, std::string_view bytes);
 [[nodiscard]] std::error_code FlushToDisk(int fd);
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& from,
+                                          const std::filesystem::path& to);
 
 struct SaveOperations {
+    std::function<CreatedFile(const std::filesystem::path&)> create = CreateNewFile;
     std::function<std::error_code(int fd, std::string_view bytes)> write = WriteAllBytes;
     std::function<std::error_code(int fd)> flush = FlushToDisk;
+    std::function<std::error_code(const std::filesystem::path&, const std::filesystem::path&)>
+        replace = ReplaceFile;
 };
 
 // Writes a temporary file in the target's folder and renames it over the

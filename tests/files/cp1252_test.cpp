@@ -20,16 +20,26 @@ TEST(Cp1252Test, Utf8ToCodePage) {
         {"euro and dash", "\xE2\x82\xAC 5 \xE2\x80\x94 x", "\x80 5 \x97 x"},
         {"curly quotes", "\xE2\x80\x9Cq\xE2\x80\x9D", "\x93q\x94"},
         {"last of the block", "\xC5\xB8", "\x9F"},
-        {"undefined bytes kept", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "\x81\x8D\x8F\x90\x9D"},
-        {"missing character", "a\xE4\xB8\xAD" "b", "a?b"},
+        {"undefined bytes kept", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D",
+         "\x81\x8D\x8F\x90\x9D"},
+        {"missing character",
+         "a\xE4\xB8\xAD"
+         "b",
+         "a?b"},
         {"four-byte character", "\xF0\x9F\x98\x80", "?"},
         {"U+0080 has no byte", "\xC2\x80", "?"},
-        {"stray continuation", "a\x80" "b", "a?b"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         "a?b"},
         {"truncated sequence", "a\xE2\x82", "a??"},
         {"overlong form", "\xC0\xAF", "??"},
         {"surrogate", "\xED\xA0\x80", "???"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
-        {"invalid lead", "\xFF" "x", "?x"},
+        {"invalid lead",
+         "\xFF"
+         "x",
+         "?x"},
     };
     for (const Conversion& c : cases) {
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.name;
@@ -39,11 +49,11 @@ TEST(Cp1252Test, Utf8ToCodePage) {
 TEST(Cp1252Test, CodePageToUtf8) {
     const Conversion cases[] = {
         {"ascii", "Done!\r\n", "Done!\r\n"},
-        {"euro", "\x80", "\xE2\x82\xAC"},
-        {"small y diaeresis", "\xFF", "\xC3\xBF"},
-        {"no-break space", "\xA0", "\xC2\xA0"},
-        {"undefined byte", "\x8D", "\xC2\x8D"},
-        {"trademark between ascii", "a\x99z", "a\xE2\x84\xA2z"},
+        {"euro", "\xE2\x82\xAC", "\x80"},
+        {"small y diaeresis", "\xC3\xBF", "\xFF"},
+        {"no-break space", "\xC2\xA0", "\xA0"},
+        {"undefined byte", "\xC2\x8D", "\x8D"},
+        {"trademark between ascii", "a\xE2\x84\xA2z", "a\x99z"},
     };
     for (const Conversion& c : cases) {
         EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.name;

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/project.h"
+#include "model/segment.h"
+#include "model/segment_table.h"
+
+namespace tessary::test {
+
+// The text cells of a row with their names, so that a mismatch names its field.
+inline std::array<std::pair<const char*, const Cell*>, 18> NamedCells(const Segment& row) {
+    return {{{"ilsl", &row.ilsl},
+             {"iusl", &row.iusl},
+             {"side", &row.side},
+             {"da", &row.da},
+             {"q", &row.q},
+             {"s", &row.s},
+             {"b", &row.b},
+             {"z1", &row.z1},
+             {"z2", &row.z2},
+             {"ei", &row.ei},
+             {"n", &row.n},
+             {"v", &row.v},
+             {"Dn", &row.Dn},
+             {"Dp", &row.Dp},
+             {"D50", &row.D50},
+             {"Type", &row.Type},
+             {"log", &row.log},
+             {"cg", &row.cg}}};
+}
+
+// Cell equality treats unset as empty; a file must keep the difference.
+inline void ExpectSameRow(const Segment& actual, const Segment& expected, std::string_view where) {
+    const auto a = NamedCells(actual);
+    const auto e = NamedCells(expected);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].second->isSet(), e[i].second->isSet()) << where << " " << a[i].first;
+        EXPECT_EQ(a[i].second->text(), e[i].second->text()) << where << " " << a[i].first;
+    }
+    EXPECT_EQ(actual.SN, expected.SN) << where << " SN";
+}
+
+inline void ExpectSameTable(const SegmentTable& actual, const SegmentTable& expected) {
+    ASSERT_EQ(actual.segmentCount(), expected.segmentCount());
+    for (int i = 0; i <= actual.segmentCount(); ++i) {
+        ExpectSameRow(actual.Row(i), expected.Row(i), "row " + std::to_string(i));
+    }
+}
+
+// A segment as a design run stores it at the given row index.
+inline Segment CalculatedRow(int index) {
+    Segment row;
+    row.ilsl = "10+00.00";
+    row.iusl = "12+50.00";
+    row.side = "RT";
+    row.da = "1.50";
+    row.q = "12.30";
+    row.s = "0.0200";
+    row.b = "4";
+    row.z1 = "2";
+    row.z2 = "2";
+    row.ei = "1.0";
+    row.n = "0.035";
+    row.v = "2.45";
+    row.Dn = "0.6";
+    row.Dp = "1.0";
+    row.D50 = "0.000";
+    row.Type = "Grass";
+    row.SN = index;
+    row.log = "Computing.......\r\nChecking Grass Iteration...\r\nDone!";
+    row.cg = "Trapezoidal";
+    return row;
+}
+
+inline Project SampleProject() {
+    Project project;
+    project.pn = "R-2211";
+    project.co = "Wake";
+    project.lsl = "10+00";
+    project.usl = "95+50";
+    project.ProjectDesc = "Widening of NC 54";
+    return project;
+}
+
+// One record of the file from its items as they stand in the bytes.
+inline std::string Record(const std::vector<std::string>& items) {
+    std::string record;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        record += (i == 0 ? "" : ",") + items[i];
+    }
+    return record + "\r\n";
+}
+
+}  // namespace tessary::test
