@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "batch/exit_code.h"
+#include "model/project.h"
+
+namespace tessary {
+
+struct DesignCommand {
+    std::filesystem::path segmentsCsv;
+    std::filesystem::path projectFile;
+    std::optional<std::filesystem::path> reportFile;
+    Project header;     // pn, co, drp, lsl, usl, ProjectDesc as given
+    std::string today;  // the date written into the project file
+};
+
+// Designs every row of the CSV, writes one line per row to `out` and the
+// messages of each row to `err`, then saves the project (and the report).
+// Nothing is written when the CSV cannot be read.
+ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::ostream& err);
+
+// The report of every counted row of a project file, as the window previews it.
+ExitCode RunReportCommand(const std::filesystem::path& projectFile, const std::string& returnPeriod,
+                          std::ostream& out, std::ostream& err);
+
+// The number of segments of a project file that loads.
+ExitCode RunCheckCommand(const std::filesystem::path& projectFile, std::ostream& out,
+                         std::ostream& err);
+
+}  // namespace tessary

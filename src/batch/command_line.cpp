@@ -1,0 +1,131 @@
+#include "batch/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <ostream>
+
+#include "batch/batch_commands.h"
+#include "files/project_file.h"
+
+namespace tessary {
+namespace {
+
+constexpr const char* kDescription =
+    "Tessary batch: designs the lining of roadside ditch segments from a CSV file,\n"
+    "and prints or checks the report of a project file.";
+
+constexpr const char* kDesignFooter = R"(The CSV has a header line naming its columns, in any order:
+  start_station, end_station, location, drainage_area, discharge, slope,
+  erosion_index, bottom_width, left_side_slope, right_side_slope
+and optionally lining. Each data row is designed as a new segment; a row with a
+lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC) is checked with that lining
+instead of the trial sequence. Text is UTF-8; fields are quoted as in RFC 4180.
+
+"Row N" is the N-th data row, counting from 1 after the header line. Standard
+output gets one line per row: N, start station, end station and the lining
+type, or "not stored", separated by tabs. Standard error gets "row N: " and
+each message of the row, or the verdict on a row that was not stored.
+
+Exit status: 0 every row was stored; 1 some rows were not stored; 2 usage
+error or a CSV that cannot be read (nothing is written); 3 the project or
+the report could not be saved.)";
+
+constexpr const char* kReportFooter =
+    "Exit status: 0 the report was printed; 1 the file does not load.";
+constexpr const char* kCheckFooter =
+    "Exit status: 0 the file loads (its segment count is printed); 1 it does not.";
+
+// Lines of a description are CR LF apart, as the window's box keeps them.
+std::string WithCrLfLineEnds(const std::string& text) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            result += "\r\n";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+    CLI::App app(kDescription, "tessary-batch");
+    app.set_version_flag("--version", kBatchVersion);
+    app.require_subcommand(1);
+    app.footer(
+        "Row numbers in messages count the CSV's data rows from 1, after the header line.\n"
+        "Run 'tessary-batch design --help' for the CSV columns and the exit statuses.");
+
+    DesignCommand design;
+    std::string segmentsCsv;
+    std::string projectFile;
+    std::string reportFile;
+    CLI::App* designApp =
+        app.add_subcommand("design", "Design every row of a segment CSV into a project file.");
+    designApp->add_option("SEGMENTS.csv", segmentsCsv, "segments to design")->required();
+    designApp->add_option("-o,--output", projectFile, "project file to write")->required();
+    designApp->add_option("--report", reportFile, "also write the report text to this file");
+    designApp->add_option("--project-number", design.header.pn, "project number");
+    designApp->add_option("--county", design.header.co, "county");
+    designApp->add_option("--lower", design.header.lsl, "lower station limit");
+    designApp->add_option("--upper", design.header.usl, "upper station limit");
+    designApp->add_option("--description", design.header.ProjectDesc, "project description");
+    designApp
+        ->add_option("--return-period", design.header.drp,
+                     "design return period in years, printed in the report")
+        ->capture_default_str();
+    designApp->footer(kDesignFooter);
+
+    std::string reportProject;
+    std::string reportReturnPeriod = "25";
+    CLI::App* reportApp =
+        app.add_subcommand("report", "Print the report of a project file (CR LF line ends).");
+    reportApp->add_option("PROJECT", reportProject, "project file")->required();
+    reportApp->add_option("--return-period", reportReturnPeriod, "design return period in years")
+        ->capture_default_str();
+    reportApp->footer(kReportFooter);
+
+    std::string checkProject;
+    CLI::App* checkApp = app.add_subcommand("check", "Check that a project file loads.");
+    checkApp->add_option("PROJECT", checkProject, "project file")->required();
+    checkApp->footer(kCheckFooter);
+
+    try {
+        std::reverse(arguments.begin(), arguments.end());
+        app.parse(arguments);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e, out, err);
+        return status == 0 ? static_cast<int>(ExitCode::Ok)
+                           : static_cast<int>(ExitCode::UsageError);
+    }
+
+    ExitCode status = ExitCode::Ok;
+    if (designApp->parsed()) {
+        design.segmentsCsv = segmentsCsv;
+        design.projectFile = projectFile;
+        if (!reportFile.empty()) {
+            design.reportFile = reportFile;
+        }
+        design.header.ProjectDesc = WithCrLfLineEnds(design.header.ProjectDesc);
+        design.today = TodayShortDate();
+        status = RunDesignCommand(design, out, err);
+    } else if (reportApp->parsed()) {
+        status = RunReportCommand(reportProject, reportReturnPeriod, out, err);
+    } else if (checkApp->parsed()) {
+        status = RunCheckCommand(checkProject, out, err);
+    }
+    out.flush();
+    if (!out) {
+        err << "standard output could not be written\n";
+        return static_cast<int>(ExitCode::NotWritten);
+    }
+    return static_cast<int>(status);
+}
+
+}  // namespace tessary

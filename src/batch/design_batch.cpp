@@ -1,0 +1,84 @@
+#include "batch/design_batch.h"
+
+#include <algorithm>
+
+#include "engine/design_run.h"
+
+namespace tessary {
+namespace {
+
+// Answers every message box at once and keeps its text; nothing waits.
+class CollectingHost : public DesignHost {
+  public:
+    void Pause(double, const std::string&) override {}
+    MessageAnswer ShowMessage(const Message& message) override {
+        texts_.push_back(message.text);
+        return MessageAnswer::Ok;
+    }
+    [[nodiscard]] std::vector<std::string> TakeTexts() { return std::move(texts_); }
+
+  private:
+    std::vector<std::string> texts_;
+};
+
+// The verdict a rejected designer check leaves in the log, on one line.
+std::string LogOnOneLine(const std::string& log) {
+    std::string line;
+    size_t start = 0;
+    while (start <= log.size()) {
+        size_t end = log.find("\r\n", start);
+        if (end == std::string::npos) {
+            end = log.size();
+        }
+        if (end > start) {
+            if (!line.empty()) {
+                line += ' ';
+            }
+            line.append(log, start, end - start);
+        }
+        start = end + 2;
+    }
+    return line;
+}
+
+RowOutcome DesignRow(const SegmentInput& input, int number, SegmentTable& table, int& stored) {
+    CollectingHost host;
+    DesignRequest request;
+    request.fields = input.fields;
+    request.designerMode = input.designerMode;
+    request.currentSN = stored;
+    DesignRunResult run = RunDesign(request, host);
+
+    RowOutcome outcome{number, input.fields.ilsl, input.fields.iusl, std::nullopt,
+                       host.TakeTexts()};
+    if (run.outcome == DesignOutcome::Stored && run.row) {
+        outcome.type = run.row->Type.text();
+        if (stored > 0) {
+            table.ResizePreserving(stored + 1);
+        }
+        table.StoreRow(stored, std::move(*run.row));
+        ++stored;
+    } else if (outcome.notes.empty() && !run.log.empty()) {
+        outcome.notes.push_back(LogOnOneLine(run.log));
+    }
+    return outcome;
+}
+
+}  // namespace
+
+bool DesignedSegments::AllStored() const {
+    return std::all_of(rows.begin(), rows.end(),
+                       [](const RowOutcome& row) { return row.type.has_value(); });
+}
+
+DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs) {
+    DesignedSegments designed;
+    int stored = 0;
+    int number = 0;
+    for (const SegmentInput& input : inputs) {
+        designed.rows.push_back(DesignRow(input, ++number, designed.table, stored));
+    }
+    return designed;
+}
+
+}  // namespace tessary

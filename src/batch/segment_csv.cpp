@@ -1,0 +1,226 @@
+#include "batch/segment_csv.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "model/segment_table.h"
+
+namespace tessary {
+namespace {
+
+struct ColumnName {
+    SegmentColumn column;
+    std::string_view name;
+    bool required;
+};
+
+constexpr std::array<ColumnName, 11> kColumns = {{
+    {SegmentColumn::start_station, "start_station", true},
+    {SegmentColumn::end_station, "end_station", true},
+    {SegmentColumn::location, "location", true},
+    {SegmentColumn::drainage_area, "drainage_area", true},
+    {SegmentColumn::discharge, "discharge", true},
+    {SegmentColumn::slope, "slope", true},
+    {SegmentColumn::erosion_index, "erosion_index", true},
+    {SegmentColumn::bottom_width, "bottom_width", true},
+    {SegmentColumn::left_side_slope, "left_side_slope", true},
+    {SegmentColumn::right_side_slope, "right_side_slope", true},
+    {SegmentColumn::lining, "lining", false},
+}};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::optional<SegmentColumn> ColumnNamed(std::string_view name) {
+    for (const ColumnName& c : kColumns) {
+        if (c.name == name) {
+            return c.column;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 if none.
+size_t Utf8SequenceLength(std::string_view s) {
+    const auto byte = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    size_t length = 0;
+    unsigned char low = 0x80;   // bounds of the second byte: no overlong form,
+    unsigned char high = 0xBF;  // no surrogate, nothing beyond U+10FFFF
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (s.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0u) != 0x80u) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The line of the first byte that is not UTF-8: a project file holds its texts
+// in a single-byte code page, and such a byte would become "?" there.
+std::optional<int> LineOfInvalidUtf8(std::string_view bytes) {
+    int line = 1;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const size_t length = Utf8SequenceLength(bytes.substr(i));
+        if (length == 0) {
+            return line;
+        }
+        if (EndsLine(bytes, i)) {
+            ++line;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+using ColumnOrder = std::vector<SegmentColumn>;
+
+struct Header {
+    ColumnOrder columns;
+    std::optional<CsvError> error;
+};
+
+Header ReadHeader(const CsvRecord& record) {
+    Header header;
+    const auto fail = [&record](std::string message) {
+        return Header{{}, CsvError{record.line, std::move(message)}};
+    };
+    for (const std::string& name : record.fields) {
+        const std::optional<SegmentColumn> column = ColumnNamed(name);
+        if (!column) {
+            return fail("unknown column " + Quoted(name));
+        }
+        if (std::find(header.columns.begin(), header.columns.end(), *column) !=
+            header.columns.end()) {
+            return fail("column " + Quoted(name) + " appears twice");
+        }
+        header.columns.push_back(*column);
+    }
+    for (const ColumnName& c : kColumns) {
+        if (c.required && std::find(header.columns.begin(), header.columns.end(), c.column) ==
+                              header.columns.end()) {
+            return fail("missing column " + Quoted(c.name));
+        }
+    }
+    return header;
+}
+
+void Assign(SegmentInput& row, SegmentColumn column, std::string text) {
+    SegmentFields& f = row.fields;
+    switch (column) {
+        case SegmentColumn::start_station:
+            f.ilsl = std::move(text);
+            return;
+        case SegmentColumn::end_station:
+            f.iusl = std::move(text);
+            return;
+        case SegmentColumn::location:
+            f.side = std::move(text);
+            return;
+        case SegmentColumn::drainage_area:
+            f.da = std::move(text);
+            return;
+        case SegmentColumn::discharge:
+            f.q = std::move(text);
+            return;
+        case SegmentColumn::slope:
+            f.s = std::move(text);
+            return;
+        case SegmentColumn::erosion_index:
+            f.ei = std::move(text);
+            return;
+        case SegmentColumn::bottom_width:
+            f.b = std::move(text);
+            return;
+        case SegmentColumn::left_side_slope:
+            f.z1 = std::move(text);
+            return;
+        case SegmentColumn::right_side_slope:
+            f.z2 = std::move(text);
+            return;
+        case SegmentColumn::lining:
+            // An empty lining leaves the box at its initial text and the row
+            // to the trial sequence.
+            if (!text.empty()) {
+                f.lining = std::move(text);
+                row.designerMode = true;
+            }
+            return;
+    }
+}
+
+SegmentInput ReadRow(CsvRecord& record, const ColumnOrder& columns) {
+    SegmentInput row;
+    row.line = record.line;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        Assign(row, columns[i], std::move(record.fields[i]));
+    }
+    return row;
+}
+
+SegmentCsv Failed(CsvError error) {
+    return SegmentCsv{{}, std::move(error)};
+}
+
+}  // namespace
+
+SegmentCsv ReadSegmentCsv(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    if (const std::optional<int> line = LineOfInvalidUtf8(bytes)) {
+        return Failed(CsvError{*line, "text is not UTF-8"});
+    }
+    CsvRecords csv = ReadCsvRecords(bytes);
+    if (csv.error) {
+        return Failed(std::move(*csv.error));
+    }
+    if (csv.records.empty()) {
+        return Failed(CsvError{1, "no header line"});
+    }
+    Header header = ReadHeader(csv.records.front());
+    if (header.error) {
+        return Failed(std::move(*header.error));
+    }
+    SegmentCsv result;
+    for (size_t i = 1; i < csv.records.size(); ++i) {
+        CsvRecord& record = csv.records[i];
+        if (record.fields.size() != header.columns.size()) {
+            return Failed(CsvError{record.line, std::to_string(record.fields.size()) +
+                                                    " fields where the header names " +
+                                                    std::to_string(header.columns.size())});
+        }
+        if (result.rows.size() == static_cast<size_t>(SegmentTable::kMaxSegments)) {
+            return Failed(CsvError{record.line, "a project holds at most " +
+                                                    std::to_string(SegmentTable::kMaxSegments) +
+                                                    " segments"});
+        }
+        result.rows.push_back(ReadRow(record, header.columns));
+    }
+    return result;
+}
+
+}  // namespace tessary
