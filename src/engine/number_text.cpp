@@ -1,6 +1,7 @@
 #include "engine/number_text.h"
 
 #include <locale.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -79,60 +80,66 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (!IsNumberGrammar(trimmed)) {
         return std::nullopt;
     }
+    // from_chars is locale-free and quick, but takes no '+' and leaves values
+    // beyond a double's range to strtod, which gives them as infinity or zero.
+    const std::string_view unsigned_ = trimmed.front() == '+' ? trimmed.substr(1) : trimmed;
+    double value = 0;
+    const auto [end, ec] =
+        std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), value);
+    if (ec == std::errc() && end == unsigned_.data() + unsigned_.size()) {
+        return value;
+    }
     return ParseInCLocale(std::string(trimmed));
 }
 
 std::string FormatFixed(double value, int decimals) {
     // Shortest round-trip form, d.ddde±x: its digits are the decimal the
     // designer sees, so 2.675 rounds to 2.68 as it would on paper.
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                         std::chars_format::scientific);
+    char form[64];
+    const auto [formEnd, ec] =
+        std::to_chars(form, form + sizeof form, std::fabs(value), std::chars_format::scientific);
     (void)ec;
-    const std::string_view form(buffer, static_cast<size_t>(end - buffer));
-    const size_t ePos = form.find('e');
-    std::string digits;
-    for (const char c : form.substr(0, ePos)) {
-        if (c != '.') {
-            digits += c;
-        }
+    char digits[24];
+    int digitCount = 0;
+    const char* p = form;
+    for (; p != formEnd && *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[digitCount++] = *p;
     }
     int exponent = 0;
-    std::from_chars(form.data() + ePos + 1 + (form[ePos + 1] == '+' ? 1 : 0),
-                    form.data() + form.size(), exponent);
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), formEnd, exponent);
 
-    // Value = 0.d1d2d3... x 10^(exponent + 1). Keep the digits down to the last decimal,
-    // behind a leading '0' that takes a carry; at least decimals + 1 digits are kept so
-    // that the integer part has a digit.
+    // Value = 0.d1d2d3... x 10^(exponent + 1). Keep the digits down to the last
+    // decimal, behind a leading '0' that takes a carry; at least decimals + 1
+    // digits so that the integer part has one.
     const int keep = exponent + 1 + decimals;
-    const size_t width = static_cast<size_t>(std::max(keep, decimals + 1));
-    std::string kept(width + 1, '0');
-    const size_t pad = width - static_cast<size_t>(std::max(keep, 0));
-    for (size_t i = 0; keep > 0 && i < static_cast<size_t>(keep) && i < digits.size(); ++i) {
+    const int width = std::max(keep, decimals + 1);
+    char kept[400];
+    std::fill(kept, kept + width + 1, '0');
+    const int pad = width - std::max(keep, 0);
+    for (int i = 0; i < keep && i < digitCount; ++i) {
         kept[1 + pad + i] = digits[i];
     }
-    if (keep >= 0 && static_cast<size_t>(keep) < digits.size() &&
-        digits[static_cast<size_t>(keep)] >= '5') {
-        size_t i = kept.size() - 1;
+    if (keep >= 0 && keep < digitCount && digits[keep] >= '5') {
+        int i = width;
         while (kept[i] == '9') {
-            kept[i] = '0';
-            --i;
+            kept[i--] = '0';
         }
         ++kept[i];
     }
-    if (kept[0] == '0') {
-        kept.erase(0, 1);
-    }
-    const size_t integerDigits = kept.size() - static_cast<size_t>(decimals);
+    const char* first = kept[0] == '0' ? kept + 1 : kept;
+    const char* last = kept + width + 1;
+    const char* point = last - decimals;
+
     std::string out;
-    const bool isZero = kept.find_first_not_of('0') == std::string::npos;
-    if (std::signbit(value) && !isZero) {
+    out.reserve(static_cast<size_t>(last - first) + 2);
+    if (std::signbit(value) && std::find_if(first, last, [](char c) { return c != '0'; }) != last) {
         out += '-';
     }
-    out.append(kept, 0, integerDigits);
+    out.append(first, point);
     if (decimals > 0) {
         out += '.';
-        out.append(kept, integerDigits, std::string::npos);
+        out.append(point, last);
     }
     return out;
 }
