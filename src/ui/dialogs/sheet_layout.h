@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessary::ui {
+
+// How much fixed-pitch text one printed sheet holds.
+struct SheetSize {
+    int columns = 1;
+    int lines = 1;
+};
+
+// The lines of one printed sheet, tabs expanded, none wider than the sheet.
+using Sheet = std::vector<std::string>;
+
+// Lays out texts (UTF-8, CR LF or LF between lines) for one print job: each
+// text starts on a new sheet and runs on to further sheets when it is longer
+// than one; a line wider than the sheet wraps, at a space where it can.
+[[nodiscard]] std::vector<Sheet> LayOutSheets(const std::vector<std::string>& texts,
+                                              SheetSize size);
+
+}  // namespace tessary::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/design_host.h"
+
+namespace tessary::ui {
+
+enum class FileDialogMode { Save, Open };
+
+// What the window's one file dialog is asked: its title, the name it offers
+// (the name last chosen in it, or none) and its file-type filter.
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::Save;
+    std::string title;
+    std::string fileName;
+    std::string filter;  // empty: no filter
+
+    friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
+};
+
+// The modal questions of the window. The program shows real dialogs; tests
+// answer from a script and record what was asked.
+class Prompts {
+  public:
+    virtual ~Prompts() = default;
+    virtual MessageAnswer ShowMessage(const Message& message) = 0;
+    // The chosen path, or nothing when the dialog was cancelled.
+    virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace tessary::ui

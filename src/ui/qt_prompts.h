@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+
+#include "ui/prompts.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace tessary::ui {
+
+// Real modal message boxes and the one file dialog of the window, which keeps
+// the folder the designer last worked in.
+class QtPrompts final : public Prompts {
+  public:
+    explicit QtPrompts(QWidget* parent = nullptr);
+    // The dialogs belong to the parent window and go with it.
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    MessageAnswer ShowMessage(const Message& message) override;
+    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+
+  private:
+    QPointer<QWidget> parent_;
+    QPointer<QFileDialog> dialog_;
+};
+
+}  // namespace tessary::ui
