@@ -72,21 +72,26 @@ CsvRecords ReadCsvRecords(std::string_view bytes) {
 
     RecordCollector collector;
     int line = 1;
-    // Fed one byte at a time so that every record and error knows its line.
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (!collector.inRecord && !IsLineBreak(c)) {
+    // Fed one line at a time: a record can only end on a line break, so every
+    // record and error knows its line.
+    size_t begin = 0;
+    while (begin < bytes.size()) {
+        const size_t lineBreak = bytes.find_first_of("\r\n", begin);
+        const size_t end = lineBreak == std::string_view::npos ? bytes.size() : lineBreak + 1;
+        const std::string_view piece = bytes.substr(begin, end - begin);
+        if (!collector.inRecord && !IsLineBreak(piece.front())) {
             collector.inRecord = true;
             collector.recordLine = line;
         }
-        if (csv_parse(parser.get(), &c, 1, RecordCollector::OnField, RecordCollector::OnRecordEnd,
-                      &collector) != 1) {
+        if (csv_parse(parser.get(), piece.data(), piece.size(), RecordCollector::OnField,
+                      RecordCollector::OnRecordEnd, &collector) != piece.size()) {
             return CsvRecords{
                 {}, CsvError{line, ErrorText(csv_error(parser.get()), "misplaced double quote")}};
         }
-        if (EndsLine(bytes, i)) {
+        if (lineBreak != std::string_view::npos && EndsLine(bytes, lineBreak)) {
             ++line;
         }
+        begin = end;
     }
     if (csv_fini(parser.get(), RecordCollector::OnField, RecordCollector::OnRecordEnd,
                  &collector) != 0) {

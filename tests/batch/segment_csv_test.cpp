@@ -1,0 +1,184 @@
+#include "batch/segment_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessary {
+namespace {
+
+constexpr std::string_view kHeader =
+    "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+    "bottom_width,left_side_slope,right_side_slope";
+
+SegmentFields Fields(std::string ilsl, std::string iusl, std::string side, std::string da,
+                     std::string q, std::string s, std::string ei, std::string b, std::string z1,
+                     std::string z2) {
+    SegmentFields f;
+    f.ilsl = std::move(ilsl);
+    f.iusl = std::move(iusl);
+    f.side = std::move(side);
+    f.da = std::move(da);
+    f.q = std::move(q);
+    f.s = std::move(s);
+    f.ei = std::move(ei);
+    f.b = std::move(b);
+    f.z1 = std::move(z1);
+    f.z2 = std::move(z2);
+    return f;
+}
+
+const SegmentFields kPlainRow =
+    Fields("10+00", "12+50", "RT", "1.5", "12.3", ".02", "3", "4", "2", "3");
+
+TEST(SegmentCsv, MapsEachColumnToTheFieldOfTheSameMeaning) {
+    const SegmentCsv csv =
+        ReadSegmentCsv(std::string(kHeader) + "\n10+00,12+50,RT,1.5,12.3,.02,3,4,2,3\n");
+    ASSERT_FALSE(csv.error) << csv.error->message;
+    ASSERT_EQ(csv.rows.size(), 1u);
+    EXPECT_EQ(csv.rows[0], (SegmentInput{2, kPlainRow, false}));
+    EXPECT_EQ(csv.rows[0].fields.cg, "Trapezoidal");
+    EXPECT_EQ(csv.rows[0].fields.lining, "GRASS");
+}
+
+struct GoodCase {
+    const char* name;
+    std::string text;
+    std::vector<SegmentInput> rows;
+};
+
+SegmentFields WithLining(SegmentFields f, std::string lining) {
+    f.lining = std::move(lining);
+    return f;
+}
+
+class SegmentCsvReads : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(SegmentCsvReads, Rows) {
+    const SegmentCsv csv = ReadSegmentCsv(GetParam().text);
+    ASSERT_FALSE(csv.error) << "line " << csv.error->line << ": " << csv.error->message;
+    EXPECT_EQ(csv.rows, GetParam().rows);
+}
+
+const std::string kHeaderLine = std::string(kHeader);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SegmentCsvReads,
+    testing::Values(
+        GoodCase{
+            "CrLfLineEnds",
+            kHeaderLine + "\r\n10+00,12+50,RT,1.5,12.3,.02,3,4,2,3\r\n"
+                          "12+50,15+00,RT,1.5,12.3,.02,3,4,2,3\r\n",
+            {{2, kPlainRow, false},
+             {3, Fields("12+50", "15+00", "RT", "1.5", "12.3", ".02", "3", "4", "2", "3"), false}}},
+        GoodCase{"NoLineEndAfterTheLastRow",
+                 kHeaderLine + "\n10+00,12+50,RT,1.5,12.3,.02,3,4,2,3",
+                 {{2, kPlainRow, false}}},
+        GoodCase{"BlankLinesAreSkippedButCounted",
+                 kHeaderLine + "\n\n10+00,12+50,RT,1.5,12.3,.02,3,4,2,3\n\n",
+                 {{3, kPlainRow, false}}},
+        GoodCase{"ColumnsInAnyOrder",
+                 "right_side_slope,left_side_slope,bottom_width,erosion_index,slope,discharge,"
+                 "drainage_area,location,end_station,start_station\n3,2,4,3,.02,12.3,1.5,RT,12+50,"
+                 "10+00\n",
+                 {{2, kPlainRow, false}}},
+        GoodCase{
+            "QuotedFieldsHoldCommasQuotesAndLineBreaks",
+            kHeaderLine + "\n\"10+00, \"\"A\"\"\",\"12+50\r\nramp\",RT,1.5,12.3,.02,3,4,2,3\n"
+                          "12+50,15+00,RT,1.5,12.3,.02,3,4,2,3\n",
+            {{2,
+              Fields("10+00, \"A\"", "12+50\r\nramp", "RT", "1.5", "12.3", ".02", "3", "4", "2",
+                     "3"),
+              false},
+             {4, Fields("12+50", "15+00", "RT", "1.5", "12.3", ".02", "3", "4", "2", "3"), false}}},
+        // A field of blanks reaches the engine as typed, and empty stays empty.
+        GoodCase{
+            "BlanksAndEmptyFieldsAreKept",
+            kHeaderLine + "\n 10+00 ,12+50,RT,,12.3,.02,3,4,2,  \n",
+            {{2, Fields(" 10+00 ", "12+50", "RT", "", "12.3", ".02", "3", "4", "2", "  "), false}}},
+        GoodCase{"LiningColumnChoosesTheDesignerCheckWhenFilled",
+                 kHeaderLine + ",lining\n10+00,12+50,RT,1.5,12.3,.02,3,4,2,3,RRTP3\n"
+                               "10+00,12+50,RT,1.5,12.3,.02,3,4,2,3,\n",
+                 {{2, WithLining(kPlainRow, "RRTP3"), true}, {3, kPlainRow, false}}},
+        GoodCase{"ByteOrderMarkIsNotPartOfTheFirstColumn",
+                 "\xEF\xBB\xBF" + kHeaderLine + "\n10+00,12+50,RT,1.5,12.3,.02,3,4,2,3\n",
+                 {{2, kPlainRow, false}}},
+        GoodCase{"Utf8TextIsKept",
+                 kHeaderLine + "\n10+00,12+50,\xC3\xBC"
+                               "ber,1.5,12.3,.02,3,4,2,3\n",
+                 {{2,
+                   Fields("10+00", "12+50",
+                          "\xC3\xBC"
+                          "ber",
+                          "1.5", "12.3", ".02", "3", "4", "2", "3"),
+                   false}}},
+        GoodCase{"HeaderOnly", kHeaderLine + "\n", {}}),
+    [](const testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    int line;
+    std::string message;
+};
+
+class SegmentCsvRefuses : public testing::TestWithParam<BadCase> {};
+
+TEST_P(SegmentCsvRefuses, NamingTheLine) {
+    const SegmentCsv csv = ReadSegmentCsv(GetParam().text);
+    ASSERT_TRUE(csv.error);
+    EXPECT_EQ(csv.error->line, GetParam().line);
+    EXPECT_EQ(csv.error->message, GetParam().message);
+    EXPECT_TRUE(csv.rows.empty());
+}
+
+const std::string kRow = "10+00,12+50,RT,1.5,12.3,.02,3,4,2,3\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SegmentCsvRefuses,
+    testing::Values(
+        BadCase{"Empty", "", 1, "no header line"},
+        BadCase{"UnclosedQuoteIsNamedByTheLineItOpens",
+                kHeaderLine + "\n" + kRow + "\"10+00,12+50,RT\n1.5,12.3\n", 3,
+                "unclosed quoted field"},
+        BadCase{"QuoteInsideAnUnquotedField", kHeaderLine + "\n" + kRow + "10\"00," + kRow, 3,
+                "misplaced double quote"},
+        BadCase{"TextAfterAClosingQuote", kHeaderLine + "\r\n\"10+00\"x,12+50\r\n", 2,
+                "misplaced double quote"},
+        BadCase{"TooFewFields", kHeaderLine + "\n" + kRow + "10+00,12+50,RT\n", 3,
+                "3 fields where the header names 10"},
+        BadCase{"TooManyFields", kHeaderLine + "\n" + kRow + "10+00," + kRow, 3,
+                "11 fields where the header names 10"},
+        BadCase{"LineOfARecordAfterAMultiLineField",
+                kHeaderLine + "\n\"10+00\n\nA\",12+50,RT,1.5,12.3,.02,3,4,2,3\n1,2\n", 5,
+                "2 fields where the header names 10"},
+        BadCase{"MissingColumn",
+                "start_station,end_station,location,drainage_area,discharge,erosion_index,"
+                "bottom_width,left_side_slope,right_side_slope\n",
+                1, "missing column \"slope\""},
+        BadCase{"RepeatedColumn", kHeaderLine + ",slope\n", 1, "column \"slope\" appears twice"},
+        BadCase{"UnknownColumn", "\n\n" + kHeaderLine + ",Slope\n", 3, "unknown column \"Slope\""},
+        BadCase{"TextThatIsNotUtf8",
+                kHeaderLine + "\n" + kRow +
+                    "10+00,12+50,\xFC"
+                    "ber\n",
+                3, "text is not UTF-8"},
+        BadCase{"Utf8EncodedSurrogate", kHeaderLine + "\n\xED\xA0\x80\n", 2, "text is not UTF-8"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST(SegmentCsv, RefusesMoreRowsThanAProjectHolds) {
+    std::string text = kHeaderLine + "\n";
+    for (int i = 0; i < 32767; ++i) {
+        text += kRow;
+    }
+    EXPECT_FALSE(ReadSegmentCsv(text).error);
+    text += kRow;
+    const SegmentCsv csv = ReadSegmentCsv(text);
+    ASSERT_TRUE(csv.error);
+    EXPECT_EQ(csv.error->line, 32769);
+    EXPECT_EQ(csv.error->message, "a project holds at most 32767 segments");
+}
+
+}  // namespace
+}  // namespace tessary
