@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace tessary {
@@ -102,8 +103,19 @@ bool IsAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
 }
 
-// End of the run of ASCII bytes that starts at `from`.
+// End of the run of ASCII bytes that starts at `from`. Eight bytes at a time:
+// project files are nearly all ASCII, and this scan is most of their reading
+// and writing.
 std::size_t AsciiRunEnd(std::string_view s, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    while (from + sizeof(std::uint64_t) <= s.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, s.data() + from, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+        from += sizeof word;
+    }
     while (from < s.size() && IsAscii(s[from])) {
         ++from;
     }

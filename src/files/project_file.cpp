@@ -31,7 +31,9 @@ void AppendText(std::string& out, std::string_view utf8) {
     out += '"';
     const std::size_t start = out.size();
     AppendUtf8AsCp1252(out, utf8);
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '"', '\'');
+    if (utf8.find('"') != std::string_view::npos) {
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '"', '\'');
+    }
     out += '"';
 }
 
