@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "batch/design_batch.h"
 #include "batch/segment_csv.h"
+#include "files/cp1252.h"
 #include "files/project_file.h"
 
 namespace {
@@ -61,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(reread->table.segmentCount() == designed.table.segmentCount());
     for (int i = 0; i < static_cast<int>(stored); ++i) {
         Require(reread->table.Row(i).SN == i);
-        Require(reread->table.Row(i).Type == designed.table.Row(i).Type);
+        // The file's code page lacks most characters; those come back as "?".
+        const std::string& type = designed.table.Row(i).Type.text();
+        Require(reread->table.Row(i).Type.text() ==
+                tessary::Cp1252ToUtf8(tessary::Utf8ToCp1252(type)));
     }
     return 0;
 }
