@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kTabColumns = 8;
 
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
 
 // Splits a text into its lines; a line end after the last line ends it and
 // starts no further line.

@@ -1,0 +1,70 @@
+#include "ui/dialogs/report_printer.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace tessary::ui {
+namespace {
+
+std::string WithPdfExtension(const std::string& path) {
+    std::filesystem::path file(path);
+    if (!file.has_extension()) {
+        file += ".pdf";
+    }
+    return file.string();
+}
+
+}  // namespace
+
+PrintOutcome ReportPrinter::Print(const std::vector<std::string>& texts,
+                                  const std::string& pdfName) {
+    bool done = false;
+    PrintOutcome outcome = PrintOutcome::Printed;
+    if (device_.HasDefaultPrinter()) {
+        done = device_.PrintOnDefaultPrinter(texts);
+    } else {
+        if (prompts_.ShowMessage({std::string(kNoPrinterQuestion), "", MessageIcon::Information,
+                                  MessageButtons::OkCancel}) != MessageAnswer::Ok) {
+            return PrintOutcome::Cancelled;
+        }
+        const std::optional<std::string> chosen = prompts_.ChooseFile(
+            {FileDialogMode::Save, std::string(kSavePdfTitle), pdfName, std::string(kPdfFilter)});
+        if (!chosen || chosen->empty()) {
+            return PrintOutcome::Cancelled;
+        }
+        const std::string path = WithPdfExtension(*chosen);
+        if (!MayWriteTo(path)) {
+            return PrintOutcome::Cancelled;
+        }
+        done = device_.SaveAsPdf(texts, path);
+        outcome = PrintOutcome::SavedAsPdf;
+    }
+    if (!done) {
+        prompts_.ShowMessage(
+            {std::string(kNotPrintedMessage), "", MessageIcon::Warning, MessageButtons::Ok});
+        return PrintOutcome::NotPrinted;
+    }
+    return outcome;
+}
+
+bool ReportPrinter::MayWriteTo(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return true;
+    }
+    const std::string name = std::filesystem::path(path).filename().string();
+    return prompts_.ShowMessage({name + " already exists.\nDo you want to replace it?", "",
+                                 MessageIcon::Warning, MessageButtons::OkCancel}) ==
+           MessageAnswer::Ok;
+}
+
+std::string PdfNameFor(const std::string& projectFile) {
+    if (projectFile.empty()) {
+        return "report.pdf";
+    }
+    std::filesystem::path file(projectFile);
+    file.replace_extension(".pdf");
+    return file.string();
+}
+
+}  // namespace tessary::ui

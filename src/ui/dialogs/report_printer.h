@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/dialogs/print_device.h"
+#include "ui/prompts.h"
+
+namespace tessary::ui {
+
+enum class PrintOutcome { Printed, SavedAsPdf, Cancelled, NotPrinted };
+
+inline constexpr std::string_view kNotPrintedMessage = "The report was not printed.";
+inline constexpr std::string_view kNoPrinterQuestion =
+    "No printer is set up on this computer.\nDo you want to save the report as a PDF file "
+    "instead?";
+inline constexpr std::string_view kSavePdfTitle = "Save report as PDF";
+inline constexpr std::string_view kPdfFilter = "PDF files (*.pdf)";
+
+// Prints texts as one job on the default printer. Where the system has no
+// printer it offers to save the same sheets as a PDF file; a print or save
+// that fails says so.
+class ReportPrinter {
+  public:
+    ReportPrinter(PrintDevice& device, Prompts& prompts) : device_(device), prompts_(prompts) {}
+
+    // pdfName: the file name the PDF dialog offers.
+    PrintOutcome Print(const std::vector<std::string>& texts, const std::string& pdfName);
+
+  private:
+    [[nodiscard]] bool MayWriteTo(const std::string& path);
+
+    PrintDevice& device_;
+    Prompts& prompts_;
+};
+
+// The PDF name offered for a project file: its own name with ".pdf", in its
+// folder; "report.pdf" before the project has a file.
+[[nodiscard]] std::string PdfNameFor(const std::string& projectFile);
+
+}  // namespace tessary::ui

@@ -1,0 +1,75 @@
+// Shows one of the windows beside the main window for a look, or times the
+// largest report:
+//   dialogs_demo preview SEGMENTS | help | about | splash
+//   dialogs_demo pdf SEGMENTS FILE      print the report's pages into a PDF
+//   dialogs_demo time SEGMENTS FILE     time View Report and the PDF print
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "fakes.h"
+#include "report/report_pages.h"
+#include "ui/dialogs/companion_windows.h"
+#include "ui/dialogs/preview_window.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/dialogs/system_print_device.h"
+
+namespace {
+
+using tessary::test::SampleProject;
+using tessary::test::TableOf;
+using Seconds = std::chrono::duration<double>;
+
+template <typename Work>
+double Timed(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return Seconds(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const std::string mode = argc > 1 ? argv[1] : "preview";
+    const int segments = argc > 2 ? std::stoi(argv[2]) : 25;
+    const std::string file = argc > 3 ? argv[3] : "/tmp/tessary-report.pdf";
+    tessary::test::ScriptedPrompts prompts;
+    prompts.files = {file};
+    tessary::ui::CompanionWindows windows(prompts, nullptr);
+    const tessary::Project project = SampleProject();
+
+    if (mode == "pdf" || mode == "time") {
+        const tessary::SegmentTable table = TableOf(segments);
+        if (mode == "time") {
+            const double view = Timed([&] {
+                windows.ViewReport(project, table, "/work/route.tsy");
+                QApplication::processEvents();
+            });
+            std::printf("View Report of %d segments: %.3f s\n", segments, view);
+        }
+        tessary::ui::SystemPrintDevice device;
+        bool saved = false;
+        const double print = Timed(
+            [&] { saved = device.SaveAsPdf(tessary::BuildPrintPages(project, table), file); });
+        std::printf("Print Report of %d segments to PDF: %.3f s (%s)\n", segments, print,
+                    saved ? "saved" : "FAILED");
+        return saved ? 0 : 1;
+    }
+    if (mode == "preview") {
+        windows.ViewReport(project, TableOf(segments), "/home/designer/route-54.tsy");
+    } else if (mode == "help") {
+        windows.ShowUserGuide();
+    } else if (mode == "about") {
+        windows.ShowAbout();
+    } else if (mode == "splash") {
+        tessary::ui::SteadyClock clock;
+        QLabel mainWindow(QStringLiteral("The main window"));
+        tessary::ui::RunSplashThenShow(clock, [&]() -> QWidget& { return mainWindow; });
+        return QApplication::exec();
+    }
+    return QApplication::exec();
+}

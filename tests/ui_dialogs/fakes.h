@@ -1,0 +1,157 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/project.h"
+#include "model/segment_table.h"
+#include "ui/clock.h"
+#include "ui/dialogs/print_device.h"
+#include "ui/dialogs/program_starter.h"
+#include "ui/prompts.h"
+
+namespace tessary::test {
+
+// Answers questions from a script (OK when the script runs out) and keeps
+// what was asked.
+class ScriptedPrompts final : public ui::Prompts {
+  public:
+    std::deque<MessageAnswer> answers;
+    std::deque<std::optional<std::string>> files;
+    std::vector<Message> messages;
+    std::vector<ui::FileDialogRequest> dialogs;
+
+    MessageAnswer ShowMessage(const Message& message) override {
+        messages.push_back(message);
+        if (answers.empty()) {
+            return MessageAnswer::Ok;
+        }
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> ChooseFile(const ui::FileDialogRequest& request) override {
+        dialogs.push_back(request);
+        if (files.empty()) {
+            return std::nullopt;
+        }
+        std::optional<std::string> file = files.front();
+        files.pop_front();
+        return file;
+    }
+};
+
+// Keeps every job instead of printing it.
+class RecordingPrintDevice final : public ui::PrintDevice {
+  public:
+    struct Job {
+        std::vector<std::string> texts;
+        std::optional<std::string> pdfPath;  // none: the printer
+    };
+    bool hasPrinter = true;
+    bool succeeds = true;
+    std::vector<Job> jobs;
+
+    bool HasDefaultPrinter() override { return hasPrinter; }
+    bool PrintOnDefaultPrinter(const std::vector<std::string>& texts) override {
+        jobs.push_back({texts, std::nullopt});
+        return succeeds;
+    }
+    bool SaveAsPdf(const std::vector<std::string>& texts, const std::string& path) override {
+        jobs.push_back({texts, path});
+        return succeeds;
+    }
+};
+
+class FakeStarter final : public ui::ProgramStarter {
+  public:
+    std::vector<std::string> installed;  // programs found on the PATH
+    bool starts = true;
+    std::vector<std::pair<std::string, std::vector<std::string>>> started;
+
+    std::optional<std::string> FindProgram(const std::string& name) override {
+        for (const std::string& program : installed) {
+            if (program == name) {
+                return "/usr/bin/" + name;
+            }
+        }
+        return std::nullopt;
+    }
+    bool Start(const std::string& program, const std::vector<std::string>& arguments) override {
+        started.emplace_back(program, arguments);
+        return starts;
+    }
+};
+
+class DrivenClock final : public ui::Clock {
+  public:
+    double now = 1000.0;
+    double stepPerReading = 0;  // a clock that moves on by itself each time it is read
+    double Now() override {
+        const double reading = now;
+        now += stepPerReading;
+        return reading;
+    }
+};
+
+inline Project SampleProject() {
+    Project project;
+    project.pn = "R-2291";
+    project.co = "Ashford";
+    project.lsl = "10+00";
+    project.usl = "42+50";
+    project.ProjectDesc = "Widening of the county road";
+    return project;
+}
+
+// A project of `count` segments; all calculated unless the last one was only
+// added.
+inline SegmentTable TableOf(int count, bool lastCalculated = true) {
+    SegmentTable table;
+    table.ResizePreserving(count);
+    for (int index = 0; index < count; ++index) {
+        if (index == count - 1 && !lastCalculated) {
+            break;
+        }
+        Segment row;
+        row.ilsl = "10+00.00";
+        row.iusl = "12+00.00";
+        row.side = "RT";
+        row.da = "12.50";
+        row.q = "40.00";
+        row.s = "0.0200";
+        row.b = "4";
+        row.z1 = "2";
+        row.z2 = "2";
+        row.ei = "1.0";
+        row.n = "0.045";
+        row.v = "3.10";
+        row.Dn = "0.71";
+        row.Dp = "1.0";
+        row.D50 = "";
+        row.Type = "Grass";
+        row.SN = index;
+        table.StoreRow(index, row);
+    }
+    return table;
+}
+
+// The lines of a CR LF text; a line end after the last line starts none.
+inline std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+}  // namespace tessary::test

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "fakes.h"
+#include "report/report_pages.h"
+#include "ui/dialogs/companion_windows.h"
+#include "ui/dialogs/preview_window.h"
+#include "ui/dialogs/report_printer.h"
+#include "ui/dialogs/system_print_device.h"
+
+namespace tessary::ui {
+namespace {
+
+using test::LinesOf;
+using test::RecordingPrintDevice;
+using test::SampleProject;
+using test::ScriptedPrompts;
+using test::TableOf;
+
+const Message kNotPrinted{"The report was not printed.", "", MessageIcon::Warning,
+                          MessageButtons::Ok};
+
+class ReportPrinterTest : public testing::Test {
+  protected:
+    RecordingPrintDevice device;
+    ScriptedPrompts prompts;
+    ReportPrinter printer{device, prompts};
+    const std::vector<std::string> texts{"page 1\r\n", "page 2\r\n"};
+};
+
+TEST_F(ReportPrinterTest, WithAPrinterAllTextsGoOutAsOneJobWithoutAQuestion) {
+    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::Printed);
+    ASSERT_EQ(device.jobs.size(), 1U);
+    EXPECT_EQ(device.jobs[0].texts, texts);
+    EXPECT_FALSE(device.jobs[0].pdfPath);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.dialogs.empty());
+}
+
+TEST_F(ReportPrinterTest, WithoutAPrinterTheSameSheetsCanBeSavedAsPdf) {
+    device.hasPrinter = false;
+    prompts.files = {"/tmp/road"};
+    EXPECT_EQ(printer.Print(texts, "/work/road.pdf"), PrintOutcome::SavedAsPdf);
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkCancel);
+    ASSERT_EQ(prompts.dialogs.size(), 1U);
+    EXPECT_EQ(prompts.dialogs[0], (FileDialogRequest{FileDialogMode::Save, "Save report as PDF",
+                                                     "/work/road.pdf", "PDF files (*.pdf)"}));
+    ASSERT_EQ(device.jobs.size(), 1U);
+    EXPECT_EQ(device.jobs[0].texts, texts);
+    EXPECT_EQ(device.jobs[0].pdfPath, "/tmp/road.pdf");
+}
+
+TEST_F(ReportPrinterTest, DecliningTheQuestionOrTheDialogPrintsNothingAndSaysNothing) {
+    device.hasPrinter = false;
+    prompts.answers = {MessageAnswer::Cancel};
+    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::Cancelled);
+    EXPECT_TRUE(prompts.dialogs.empty());
+
+    prompts.files = {std::nullopt};
+    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::Cancelled);
+    EXPECT_TRUE(device.jobs.empty());
+    EXPECT_EQ(prompts.messages.size(), 2U);  // the two questions only
+}
+
+TEST_F(ReportPrinterTest, AnExistingPdfIsReplacedOnlyWhenTheDesignerAgrees) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("road.pdf")).toStdString();
+    QFile existing(QString::fromStdString(path));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    device.hasPrinter = false;
+
+    prompts.files = {path};
+    prompts.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::Cancelled);
+    EXPECT_TRUE(device.jobs.empty());
+    EXPECT_EQ(prompts.messages.back().text, "road.pdf already exists.\nDo you want to replace it?");
+
+    prompts.files = {path};
+    prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::SavedAsPdf);
+    EXPECT_EQ(device.jobs.size(), 1U);
+}
+
+TEST_F(ReportPrinterTest, AFailedPrintOrPdfSaysTheReportWasNotPrinted) {
+    device.succeeds = false;
+    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::NotPrinted);
+    EXPECT_EQ(prompts.messages, std::vector<Message>{kNotPrinted});
+
+    device.hasPrinter = false;
+    prompts.files = {"/tmp/road.pdf"};
+    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::NotPrinted);
+    EXPECT_EQ(prompts.messages.back(), kNotPrinted);
+}
+
+TEST(PdfName, FollowsTheProjectFile) {
+    EXPECT_EQ(PdfNameFor(""), "report.pdf");
+    EXPECT_EQ(PdfNameFor("/home/ann/route 54.tsy"), "/home/ann/route 54.pdf");
+}
+
+// Print Report through the window's companions, recording what the printer gets.
+class PrintReportTest : public testing::Test {
+  protected:
+    std::vector<std::string> PrintedPages(const SegmentTable& table) {
+        windows.PrintReport(project, table, "/work/route.tsy");
+        if (device.jobs.empty()) {
+            return {};
+        }
+        EXPECT_EQ(device.jobs.size(), 1U) << "one print job for the whole report";
+        return device.jobs.front().texts;
+    }
+
+    RecordingPrintDevice device;
+    ScriptedPrompts prompts;
+    test::FakeStarter starter;
+    CompanionWindows windows{prompts, device, starter, nullptr};
+    const Project project = SampleProject();
+};
+
+struct PageCase {
+    int segments;
+    bool lastCalculated;
+    std::vector<int> rowsPerPage;
+};
+
+class PrintReportPages : public PrintReportTest, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(PrintReportPages, EveryPageHasItsRowsFillerAndPageLineAsItsFiftyFirstLine) {
+    const SegmentTable table = TableOf(GetParam().segments, GetParam().lastCalculated);
+    const std::vector<std::string> pages = PrintedPages(table);
+
+    EXPECT_EQ(pages, BuildPrintPages(project, table));
+    ASSERT_EQ(pages.size(), GetParam().rowsPerPage.size());
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const std::vector<std::string> lines = LinesOf(pages[page]);
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        ASSERT_EQ(lines.size(), 51U);
+        EXPECT_EQ(lines.back(), std::string(58, ' ') + "Page " + std::to_string(page + 1));
+        long rows = 0;
+        for (const std::string& line : lines) {
+            rows += line.starts_with("     10+00.00") ? 1 : 0;
+        }
+        EXPECT_EQ(rows, GetParam().rowsPerPage[page]);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, PrintReportPages,
+                         testing::Values(PageCase{18, true, {18}}, PageCase{19, true, {18, 1}},
+                                         PageCase{36, true, {18, 18}},
+                                         // a last row only added: its page has no rows
+                                         PageCase{19, false, {18, 0}}, PageCase{5, false, {4}}));
+
+TEST_F(PrintReportTest, OneSegmentPrintsNothingAndAsksNothing) {
+    EXPECT_TRUE(PrintedPages(TableOf(1)).empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(PrintReportTest, PrintingClosesAnOpenPreview) {
+    windows.ViewReport(project, TableOf(19), "/work/route.tsy");
+    ASSERT_NE(windows.preview(), nullptr);
+    ASSERT_TRUE(windows.preview()->isVisible());
+    PrintedPages(TableOf(19));
+    EXPECT_TRUE(windows.preview() == nullptr || !windows.preview()->isVisible());
+}
+
+// The sheets as the PDF holds them: each page's box, width by height in points.
+std::vector<std::pair<double, double>> PdfPageBoxes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    std::vector<std::pair<double, double>> boxes;
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    for (const QRegularExpressionMatch& match : box.globalMatch(pdf)) {
+        boxes.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    return boxes;
+}
+
+TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("route.pdf"));
+    SystemPrintDevice device;
+    ASSERT_TRUE(
+        device.SaveAsPdf(BuildPrintPages(SampleProject(), TableOf(19)), path.toStdString()));
+    const auto boxes = PdfPageBoxes(path);
+    ASSERT_EQ(boxes.size(), 2U);
+    for (const auto& [width, height] : boxes) {
+        EXPECT_GT(width, height);
+    }
+}
+
+TEST(SystemPrintDevice, AFolderThatCannotBeWrittenFails) {
+    SystemPrintDevice device;
+    EXPECT_FALSE(device.SaveAsPdf({"page"}, "/nonexistent-folder/route.pdf"));
+}
+
+}  // namespace
+}  // namespace tessary::ui
