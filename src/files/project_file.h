@@ -17,9 +17,9 @@ inline constexpr std::string_view kBackupErrorMessage =
 
 inline constexpr std::string_view kEntryDatePrefix = "Last Entry Date: ";
 
-// Refused before reading: no project comes near these (a full table of
-// 32767 segments with long logs is a few tens of MB), and they keep a hostile
-// or mistaken file from tying up memory and time.
+// A larger file, or a larger item in it, is refused: no project comes near
+// these (a full table of 32767 segments with long logs is about 20 MB), and
+// they keep a hostile or mistaken file from tying up memory and time.
 inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{256} << 20;
 inline constexpr std::size_t kMaxProjectItemBytes = std::size_t{64} << 20;
 
