@@ -1,0 +1,210 @@
+// Calculate from the window: the Enter chain, the empty-field check, the
+// trial sequence with its growing log, designer mode and the Computing state.
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QMenu>
+
+#include "engine/messages.h"
+#include "window_fixture.h"
+
+namespace tessary::ui::testing {
+namespace {
+
+using CalculateTest = WindowTest;
+
+TEST_F(CalculateTest, EnterWalksTheFormAndEndsInCalculate) {
+    StartProject();
+    Find<QWidget>("pn")->setFocus();
+    const char* chain[] = {"co",   "drp", "lsl", "usl", "ProjectDesc", "ilsl", "iusl", "cg",
+                           "side", "da",  "q",   "s",   "ei",          "b",    "z1",   "z2"};
+    for (const char* next : chain) {
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(HasFocus(next)) << next;
+    }
+    EXPECT_TRUE(Find<QPlainTextEdit>("ProjectDesc")->toPlainText().isEmpty());
+    Press(Qt::Key_Return);
+    // The run found ilsl empty: its message, the focus back in ilsl.
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0],
+              (Message{"Field Segment Starting From is empty!", "Empty Field Error",
+                       MessageIcon::Warning, MessageButtons::Ok}));
+    EXPECT_TRUE(HasFocus("ilsl"));
+}
+
+TEST_F(CalculateTest, GrassSegmentIsReformattedShownAndStored) {
+    StartProject();
+    SegmentFields f = Channel("10", ".01", "2", "3", "3");
+    EnterSegment(f);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(Text("da"), QStringLiteral("2.50"));
+    EXPECT_EQ(Text("q"), QStringLiteral("10.00"));
+    EXPECT_EQ(Text("s"), QStringLiteral("0.0100"));
+    EXPECT_EQ(Text("ei"), QStringLiteral("3.0"));
+    EXPECT_EQ(Text("b"), QStringLiteral("2"));
+    EXPECT_EQ(Text("RuffCoeV"), QStringLiteral("N: 0.090"));
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: Grass"));
+    EXPECT_EQ(Text("D50V"), QStringLiteral("D50: 0.000"));
+    EXPECT_TRUE(Find<QWidget>("screen")->isHidden());
+    EXPECT_EQ(Find<QGroupBox>("Frame1")->title(),
+              QStringLiteral("Channel Design Criteria and Result Recommendation"));
+    EXPECT_FALSE(Find<QWidget>("Frame3")->isEnabled());
+    EXPECT_FALSE(Box("pn")->isEnabled());
+    EXPECT_TRUE(window->programState().unsavedChanges);
+    EXPECT_EQ(window->state(), WindowState::Open);
+
+    const Segment& row = window->segmentTable().Row(0);
+    EXPECT_EQ(row.Type, "Grass");
+    EXPECT_EQ(row.da, "2.50");
+    EXPECT_EQ(row.SN, 0);
+    EXPECT_EQ(row.side, "RT");
+    EXPECT_EQ(row.log.text().substr(0, 18), "Computing.......\r\n");
+    // The log shown is the stored one, one line per line.
+    EXPECT_TRUE(Find<QPlainTextEdit>("screen")->toPlainText().startsWith(
+        QStringLiteral("Computing.......\nChecking Grass Iteration...")));
+}
+
+TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
+    StartProject();
+    const std::pair<const char*, const char*> fields[] = {
+        {"ilsl", "Segment Starting From"},
+        {"iusl", "Segment Ending At"},
+        {"da", "Discharge Area (acres)"},
+        {"q", "Discharge (cfs)"},
+        {"s", "Slope (ft/ft)"},
+        {"ei", "Erosion Index"},
+        {"b", "Bottom Width"},
+        {"z1", "Left Side Slope"},
+        {"z2", "Right Side Slope"},
+        {"cg", "Channel Geometry"},
+        {"side", "Channel Location"},
+    };
+    for (const auto& [field, caption] : fields) {
+        SCOPED_TRACE(field);
+        FillSegment(Channel("10", "0.01", "2", "3", "5"));
+        TypeInto(field, {});
+        // side comes last in the order and must not be reported as well.
+        TypeInto("side", {});
+        prompts.messages.clear();
+        Click("OKCmd");
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, "Field " + std::string(caption) + " is empty!");
+        EXPECT_EQ(prompts.messages[0].title, "Empty Field Error");
+        EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(HasFocus(field));
+        EXPECT_FALSE(Find<QWidget>("screen")->isHidden());
+        EXPECT_FALSE(Box("pn")->isEnabled());
+        EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
+        EXPECT_EQ(window->state(), WindowState::Open);
+        EXPECT_FALSE(window->programState().unsavedChanges);
+        EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+    }
+}
+
+TEST_F(CalculateTest, CommandShortcutsWinInsideTextFields) {
+    StartProject();
+    QApplication::clipboard()->setText(QStringLiteral("clipboard"));
+    TypeInto("ilsl", QStringLiteral("1+00"));
+    Box("ilsl")->selectAll();
+    Ctrl(Qt::Key_V);  // View Report, not a paste
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("1+00"));
+    Ctrl(Qt::Key_C);  // Compute, not a copy
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clipboard"));
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Field Segment Ending At is empty!"});
+}
+
+TEST_F(CalculateTest, ComputingStateRefusesEveryCommandButHelp) {
+    StartProject();
+    FillSegment(Channel("50", "0.1", "2", "3", "5"));
+    std::vector<QString> logs;
+    bool tried = false;
+    clock.onReading = [&] {
+        if (window->state() != WindowState::Computing) {
+            return;
+        }
+        const QString log = Find<QPlainTextEdit>("screen")->toPlainText();
+        if (logs.empty() || logs.back() != log) {
+            logs.push_back(log);
+        }
+        if (tried) {
+            return;
+        }
+        tried = true;
+        for (const char* frame : {"Frame1", "Frame2", "Frame4"}) {
+            EXPECT_FALSE(Find<QWidget>(frame)->isEnabled()) << frame;
+        }
+        EXPECT_FALSE(Find<QMenu>("fileCmd")->menuAction()->isEnabled());
+        EXPECT_FALSE(Find<QMenu>("opCmd")->menuAction()->isEnabled());
+        EXPECT_TRUE(Find<QMenu>("helpCmd")->menuAction()->isEnabled());
+        EXPECT_TRUE(Find<QAction>("aboutCmd")->isEnabled());
+        for (const int key : {Qt::Key_N, Qt::Key_L, Qt::Key_O, Qt::Key_E, Qt::Key_S, Qt::Key_C,
+                              Qt::Key_G, Qt::Key_R, Qt::Key_T, Qt::Key_D}) {
+            Ctrl(key);
+        }
+        Click("NewChannel");
+        Click("NewProject");
+        window->close();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->segmentTable().segmentCount(), 1);
+        EXPECT_TRUE(prompts.messages.empty());
+    };
+    Click("OKCmd");
+    clock.onReading = nullptr;
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(window->state(), WindowState::Open);
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: CONC"));
+    // The log grew line by line while the window processed its events.
+    ASSERT_GE(logs.size(), 5u);
+    for (size_t i = 1; i < logs.size(); ++i) {
+        EXPECT_TRUE(logs[i].startsWith(logs[i - 1])) << i;
+    }
+    for (const char* frame : {"Frame1", "Frame2", "Frame4"}) {
+        EXPECT_TRUE(Find<QWidget>(frame)->isEnabled()) << frame;
+    }
+    EXPECT_TRUE(Find<QMenu>("fileCmd")->menuAction()->isEnabled());
+    EXPECT_TRUE(Find<QAction>("compCmd")->isEnabled());
+}
+
+TEST_F(CalculateTest, DesignerLiningAcceptedIsStoredWithItsMark) {
+    StartProject();
+    FillSegment(Channel("10", "0.01", "2", "3", "5"));
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral("CONC"));
+    Ctrl(Qt::Key_C);
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: **CONC"));
+    EXPECT_EQ(window->segmentTable().Row(0).Type, "**CONC");
+    EXPECT_FALSE(window->programState().designerMode);
+    EXPECT_TRUE(Find<QWidget>("lining")->isHidden());
+    EXPECT_TRUE(Find<QWidget>("Label12")->isHidden());
+    EXPECT_TRUE(window->programState().unsavedChanges);
+}
+
+TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
+    StartProject();
+    FillSegment(Channel("10", "0.25", "2", "3", "5"));
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral("RRTP1"));
+    Click("OKCmd");
+    const QString verdict =
+        QStringLiteral("RIP RAPs ARE UNSTABLE FOR INPUT CONDITION.\n USE CONCRETE DITCH PAVING!");
+    EXPECT_EQ(Text("screen"), verdict);
+    EXPECT_FALSE(Find<QWidget>("screen")->isHidden());
+    EXPECT_TRUE(window->programState().designerMode);
+    EXPECT_TRUE(window->programState().unsavedChanges);
+    EXPECT_FALSE(window->programState().fieldOk);
+    EXPECT_TRUE(Find<QWidget>("lining")->isHidden());
+    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+    EXPECT_EQ(Text("s"), QStringLiteral("0.25"));  // nothing reformatted
+    EXPECT_EQ(window->state(), WindowState::Open);
+
+    // Still in designer mode: the next Calculate checks the lining again.
+    TypeInto("s", QStringLiteral("0.01"));
+    Click("OKCmd");
+    EXPECT_EQ(Text("screen"), QStringLiteral("THE USE OF RIP RAP TP1 IS A SLIGHT OVERDESIGN.\n"
+                                             "USE RIP RAP TP3!"));
+    EXPECT_TRUE(window->programState().designerMode);
+}
+
+}  // namespace
+}  // namespace tessary::ui::testing

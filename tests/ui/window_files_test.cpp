@@ -1,0 +1,270 @@
+// Save, load, the automatic backup and closing, with the faults of the old
+// behaviour mended: no result is dropped by a save that did not happen, and a
+// failed load leaves the open project as it was.
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <fstream>
+#include <sstream>
+
+#include "files/project_file.h"
+#include "window_fixture.h"
+
+namespace tessary::ui::testing {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class FilesTest : public WindowTest {
+  protected:
+    // A project of three calculated segments typed with the Enter chain.
+    void EnterThreeSegments() {
+        StartProject("project.tsy");
+        TypeInto("ProjectDesc", QStringLiteral("North ditch"));
+        Press(Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(Focused(), QStringLiteral("second line"));
+        EnterSegment(Channel("10", "0.01", "2", "3", "5", "10+00", "12+50"));
+        Ctrl(Qt::Key_S);
+        EnterSegment(Channel("50", "0.02", "2", "3", "5", "12+50", "15+00"));
+        Click("NewChannel");
+        SegmentFields third = Channel("50", "0.1", "2", "3", "5", "15+00", "17+00");
+        third.side = "LT";
+        EnterSegment(third);
+        ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+    }
+
+    void SaveAs(const std::string& name) {
+        prompts.files.push_back(PathIn(name));
+        Ctrl(Qt::Key_O);
+    }
+
+    void Load(const std::string& name) {
+        prompts.files.push_back(PathIn(name));
+        Ctrl(Qt::Key_L);
+    }
+
+    QPoint FrameSurface() {
+        // Just inside the frame's border, away from its controls.
+        return {3, Find<QWidget>("Frame1")->height() - 3};
+    }
+};
+
+TEST_F(FilesTest, ThreeSegmentsSavedAndLoadedIntoAFreshWindowComeBackFieldByField) {
+    EnterThreeSegments();
+    EXPECT_EQ(window->segmentTable().Row(2).Type, "CONC");
+    Click("BackBttn");
+    Click("BackBttn");
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: Grass"));
+    Click("ForwardBttn");
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: BTGFM"));
+
+    SaveAs("saved.tsy");
+    ASSERT_EQ(prompts.dialogs.size(), 2u);
+    EXPECT_EQ(prompts.dialogs[1], (FileDialogRequest{FileDialogMode::Save, "Save file as...",
+                                                     PathIn("project.tsy"), ""}));
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    EXPECT_EQ(Status(1), QString::fromStdString("Active File: " + PathIn("saved.tsy")));
+    const std::string saved = ReadAll(PathIn("saved.tsy"));
+    EXPECT_NE(saved.find("\"North ditch\r\nsecond line\""), std::string::npos);
+    EXPECT_NE(saved.find("\"Last Entry Date: " + TodayShortDate() + "\"\r\n"), std::string::npos);
+
+    const SegmentTable table = window->segmentTable();
+    const std::array<QString, 4> header = {Text("pn"), Text("co"), Text("lsl"), Text("usl")};
+    window = MakeWindow();
+    TypeInto("drp", QStringLiteral("10"));
+    Load("saved.tsy");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(window->state(), WindowState::Open);
+    EXPECT_EQ(window->segmentTable(), table);
+    EXPECT_EQ((std::array<QString, 4>{Text("pn"), Text("co"), Text("lsl"), Text("usl")}), header);
+    EXPECT_EQ(Text("ProjectDesc"), QStringLiteral("North ditch\nsecond line"));
+    EXPECT_EQ(Text("drp"), QStringLiteral("10"));
+    EXPECT_EQ(Text("EntryDate"), QString::fromStdString("Last Entry Date: " + TodayShortDate()));
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
+    EXPECT_TRUE(HasFocus("ilsl"));
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("10+00"));
+    EXPECT_EQ(Text("da"), QStringLiteral("2.50"));
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: Grass"));
+    EXPECT_TRUE(Box("pn")->isEnabled());
+    Ctrl(Qt::Key_T);
+    Ctrl(Qt::Key_T);
+    EXPECT_EQ(Text("side"), QStringLiteral("LT"));
+    EXPECT_EQ(Text("RuffCoeV"), QStringLiteral("N: 0.013"));
+    EXPECT_EQ(prompts.dialogs.back(),
+              (FileDialogRequest{FileDialogMode::Open, "Which file you want to load?", "", ""}));
+}
+
+TEST_F(FilesTest, SaveAsksBeforeOverwritingAndReportsAFailedWrite) {
+    StartProject();
+    { std::ofstream(PathIn("there.tsy")) << "old"; }
+    prompts.answers.push_back(MessageAnswer::Cancel);
+    SaveAs("there.tsy");
+    EXPECT_EQ(ReadAll(PathIn("there.tsy")), "old");
+    EXPECT_EQ(window->programState().activeFile, PathIn("project.tsy"));
+
+    prompts.messages.clear();
+    SaveAs("no-such-folder/p.tsy");
+    EXPECT_EQ(prompts.messages.back(), (Message{"No file save performed.", "Tessary - Beta",
+                                                MessageIcon::Information, MessageButtons::Ok}));
+    EXPECT_EQ(window->programState().activeFile, PathIn("no-such-folder/p.tsy"));
+    EXPECT_EQ(Status(1), QString::fromStdString("Active File: " + PathIn("project.tsy")));
+
+    prompts.answers.push_back(MessageAnswer::Ok);
+    SaveAs("there.tsy");
+    EXPECT_EQ(ReadAll(PathIn("there.tsy")).substr(0, 9), "\"R-2291\",");
+    // The dialog offers the name chosen last.
+    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("no-such-folder/p.tsy"));
+}
+
+TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
+    EnterThreeSegments();
+    const SegmentTable before = window->segmentTable();
+    const QString ilsl = Text("ilsl");
+    {
+        std::ofstream bad(PathIn("short.tsy"), std::ios::binary);
+        bad << "\"P\",\"C\",\"1\",\"2\",\"D\",3,\"Last Entry Date: 1/1/2026\"\r\n"
+            << ",,,,,,,,,,,,,,,,,,\r\n";
+    }
+    prompts.answers.push_back(MessageAnswer::Cancel);  // do not save first
+    Load("short.tsy");
+    EXPECT_EQ(prompts.MessageTexts(),
+              (std::vector<std::string>{"Do you want to save the data?",
+                                        "Loading Error. Check file format."}));
+    EXPECT_EQ(prompts.messages[1].icon, MessageIcon::Critical);
+    EXPECT_EQ(window->segmentTable(), before);
+    EXPECT_EQ(Text("pn"), QStringLiteral("R-2291"));
+    EXPECT_EQ(Text("ilsl"), ilsl);
+    EXPECT_EQ(window->programState().activeFile, PathIn("project.tsy"));
+    EXPECT_EQ(window->programState().currentSN, 2);
+    // Load's first step has unlocked the header.
+    EXPECT_TRUE(Box("pn")->isEnabled());
+
+    prompts.messages.clear();
+    prompts.answers.push_back(MessageAnswer::Cancel);
+    Load("missing.tsy");
+    EXPECT_EQ(prompts.messages.back(), (Message{"File does not exists!", "Tessary - Beta",
+                                                MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_EQ(prompts.dialogs.back().filter, "*.*");
+}
+
+TEST_F(FilesTest, NewProjectAndLoadOfferToSaveUnsavedResults) {
+    EnterThreeSegments();
+    // OK, then the save dialog cancelled: the command does not go on.
+    prompts.answers.push_back(MessageAnswer::Ok);
+    prompts.files.push_back(std::nullopt);
+    Ctrl(Qt::Key_N);
+    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(prompts.dialogs.back().title, "Save file as...");
+
+    // OK and saved: the new project follows.
+    prompts.answers.push_back(MessageAnswer::Ok);
+    prompts.files.push_back(PathIn("kept.tsy"));
+    prompts.files.push_back(PathIn("next.tsy"));
+    Ctrl(Qt::Key_N);
+    EXPECT_TRUE(std::filesystem::exists(PathIn("kept.tsy")));
+    EXPECT_EQ(window->segmentTable().segmentCount(), 1);
+    EXPECT_EQ(window->programState().activeFile, PathIn("next.tsy"));
+    EXPECT_FALSE(window->programState().unsavedChanges);
+
+    // Cancel drops the results and goes on.
+    EnterSegment(Channel("10", "0.01", "2", "3", "5"));
+    prompts.answers.push_back(MessageAnswer::Cancel);
+    Load("kept.tsy");
+    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"Do you want to save the data?",
+                                                                "Do you want to save the data?",
+                                                                "Do you want to save the data?"}));
+}
+
+TEST_F(FilesTest, ClosingKeepsTheWindowOpenWhenTheSaveDidNotHappen) {
+    EnterThreeSegments();
+    prompts.answers.push_back(MessageAnswer::Ok);
+    prompts.files.push_back(std::nullopt);
+    Click("ExitCmd");
+    EXPECT_TRUE(window->isVisible());
+
+    { std::ofstream(PathIn("there.tsy")) << "old"; }
+    prompts.answers.push_back(MessageAnswer::Ok);
+    prompts.files.push_back(PathIn("there.tsy"));
+    prompts.answers.push_back(MessageAnswer::Cancel);  // not over the file there
+    Ctrl(Qt::Key_E);
+    EXPECT_TRUE(window->isVisible());
+
+    prompts.answers.push_back(MessageAnswer::Ok);
+    prompts.files.push_back(PathIn("closing.tsy"));
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(PathIn("closing.tsy")));
+}
+
+TEST_F(FilesTest, ClosingAsksOnlyAfterACalculateAndCancelClosesWithoutSaving) {
+    StartProject();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(prompts.messages.empty());
+
+    window = MakeWindow();
+    StartProject();
+    EnterSegment(Channel("10", "0.01", "2", "3", "5"));
+    prompts.answers.push_back(MessageAnswer::Cancel);
+    Click("ExitCmd");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Do you want to save the data?"});
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_FALSE(std::filesystem::exists(PathIn("project.tsy")));
+}
+
+TEST_F(FilesTest, BackupFollowsTheMouseOverTheFrameAtMostOnceAMinute) {
+    StartProject();
+    QWidget* frame = Find<QWidget>("Frame1");
+    const double start = clock.now;
+    MoveMouseOver(frame, FrameSurface());
+    EXPECT_FALSE(std::filesystem::exists(backupFile));  // less than a minute since start-up
+
+    clock.now = start + 61;
+    MoveMouseOver(Box("q"), {5, 5});  // over a box inside the frame: no backup
+    EXPECT_FALSE(std::filesystem::exists(backupFile));
+    MoveMouseOver(frame, FrameSurface());
+    ASSERT_TRUE(std::filesystem::exists(backupFile));
+    const std::string backup = ReadAll(backupFile);
+    EXPECT_EQ(backup.substr(backup.size() - 20), ",,,,,,,,,,,,,,,,,,\r\n");
+
+    EnterSegment(Channel("10", "0.01", "2", "3", "5"));
+    clock.now += 30;
+    MoveMouseOver(frame, FrameSurface());
+    EXPECT_EQ(ReadAll(backupFile), backup);
+    clock.now += 31;
+    MoveMouseOver(frame, FrameSurface());
+    EXPECT_NE(ReadAll(backupFile), backup);
+    // The backup is not a save: the close question still comes.
+    EXPECT_TRUE(window->programState().unsavedChanges);
+
+    // A backup and a save of the same project on the same day are the same bytes.
+    SaveAs("same.tsy");
+    EXPECT_EQ(ReadAll(PathIn("same.tsy")), ReadAll(backupFile));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FilesTest, FailingBackupReportsAtMostOnceAMinute) {
+    { std::ofstream(PathIn("data")) << "a file where the folder should be"; }
+    StartProject();
+    QWidget* frame = Find<QWidget>("Frame1");
+    const Message failed{"Automatic Back-up File Save failed. Save your file manually.",
+                         "Tessary - Beta", MessageIcon::Information, MessageButtons::Ok};
+    clock.now += 61;
+    MoveMouseOver(frame, FrameSurface());
+    MoveMouseOver(frame, FrameSurface());
+    clock.now += 59;
+    MoveMouseOver(frame, FrameSurface());
+    EXPECT_EQ(prompts.messages, std::vector<Message>{failed});
+    clock.now += 2;
+    MoveMouseOver(frame, FrameSurface());
+    EXPECT_EQ(prompts.messages, (std::vector<Message>{failed, failed}));
+}
+
+}  // namespace
+}  // namespace tessary::ui::testing

@@ -1,0 +1,247 @@
+#include "window_fixture.h"
+
+#include <QMouseEvent>
+
+namespace tessary::ui::testing {
+
+std::string_view InputFieldName(InputField field) {
+    switch (field) {
+        case InputField::ilsl:
+            return "ilsl";
+        case InputField::iusl:
+            return "iusl";
+        case InputField::da:
+            return "da";
+        case InputField::q:
+            return "q";
+        case InputField::s:
+            return "s";
+        case InputField::ei:
+            return "ei";
+        case InputField::b:
+            return "b";
+        case InputField::z1:
+            return "z1";
+        case InputField::z2:
+            return "z2";
+        case InputField::cg:
+            return "cg";
+        case InputField::side:
+            return "side";
+        case InputField::lining:
+            return "lining";
+    }
+    return {};
+}
+
+MessageAnswer ScriptedPrompts::ShowMessage(const Message& message) {
+    messages.push_back(message);
+    if (onMessage) {
+        onMessage(message);
+    }
+    if (message.buttons == MessageButtons::Ok) {
+        return MessageAnswer::Ok;
+    }
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << message.text;
+        return MessageAnswer::Cancel;
+    }
+    const MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedPrompts::ChooseFile(const FileDialogRequest& request) {
+    dialogs.push_back(request);
+    if (files.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << request.title;
+        return std::nullopt;
+    }
+    std::optional<std::string> file = files.front();
+    files.pop_front();
+    return file;
+}
+
+std::vector<std::string> ScriptedPrompts::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const Message& message : messages) {
+        texts.push_back(message.text);
+    }
+    return texts;
+}
+
+double DrivenClock::Now() {
+    if (onReading) {
+        // A reading taken from inside the hook does not run it again.
+        const std::function<void()> hook = std::move(onReading);
+        hook();
+        if (!onReading) {
+            onReading = hook;
+        }
+    }
+    now += stepPerReading;
+    return now;
+}
+
+namespace {
+
+// One QApplication for the test program, gone before the process exits
+// (Qt's devices must not outlive it into the exit handlers).
+class ApplicationEnvironment final : public ::testing::Environment {
+  public:
+    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { application_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[16] = "tessary-ui-test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+// gtest owns the environments it is given.
+[[maybe_unused]] ::testing::Environment* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+}  // namespace
+
+WindowTest::WindowTest() {
+    backupFile = std::filesystem::path(folder.path().toStdString()) / "data" / "backup";
+    window = MakeWindow();
+}
+
+WindowTest::~WindowTest() {
+    window.reset();
+    EXPECT_TRUE(prompts.answers.empty()) << "questions scripted but never asked";
+    EXPECT_TRUE(prompts.files.empty()) << "file dialogs scripted but never shown";
+}
+
+std::unique_ptr<MainWindow> WindowTest::MakeWindow() {
+    auto made = std::make_unique<MainWindow>(WindowServices{prompts, clock, backupFile});
+    made->show();
+    made->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));
+    return made;
+}
+
+QString WindowTest::Text(const char* name) {
+    QObject* control = window->findChild<QObject*>(QString::fromLatin1(name));
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        return box->text();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        return combo->currentText();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
+        return multi->toPlainText();
+    }
+    ADD_FAILURE() << "no text control " << name;
+    return {};
+}
+
+QString WindowTest::Status(int panel) {
+    return Label(QStringLiteral("StatusPanel%1").arg(panel).toLatin1().constData())->text();
+}
+
+void WindowTest::Click(const char* button) {
+    QTest::mouseClick(Find<QToolButton>(button), Qt::LeftButton);
+}
+
+void WindowTest::Press(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = Focused() != nullptr ? Focused() : window.get();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+QWidget* WindowTest::Focused() const {
+    return QApplication::focusWidget();
+}
+
+bool WindowTest::HasFocus(const char* name) {
+    QWidget* focused = Focused();
+    // An editable combo box may hand the focus to its line edit.
+    while (focused != nullptr && focused->objectName().isEmpty()) {
+        focused = focused->parentWidget();
+    }
+    return focused != nullptr && focused->objectName() == QLatin1String(name);
+}
+
+void WindowTest::TypeInto(const char* field, const QString& text) {
+    QWidget* widget = Find<QWidget>(field);
+    widget->setFocus();
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->selectAll();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->lineEdit()->selectAll();
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        multi->selectAll();
+    }
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    QTest::keyClicks(Focused(), text);
+}
+
+void WindowTest::MoveMouseOver(QWidget* widget, QPoint at) {
+    // A move with no button held, as the pointer passing over the widget.
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+std::string WindowTest::PathIn(const std::string& name) const {
+    return (std::filesystem::path(folder.path().toStdString()) / name).string();
+}
+
+void WindowTest::StartProject(const std::string& file) {
+    prompts.files.push_back(PathIn(file));
+    Click("NewProject");
+    TypeInto("pn", QStringLiteral("R-2291"));
+    TypeInto("lsl", QStringLiteral("10+00"));
+    TypeInto("usl", QStringLiteral("42+50"));
+}
+
+void WindowTest::FillSegment(const SegmentFields& f) {
+    for (const InputField field : kInputFieldOrder) {
+        if (field != InputField::lining) {
+            const std::string_view name = InputFieldName(field);
+            TypeInto(std::string(name).c_str(), QString::fromStdString(f.Text(field)));
+        }
+    }
+}
+
+void WindowTest::EnterSegment(const SegmentFields& f) {
+    Find<QWidget>("ilsl")->setFocus();
+    for (const std::string* text :
+         {&f.ilsl, &f.iusl, &f.cg, &f.side, &f.da, &f.q, &f.s, &f.ei, &f.b, &f.z1, &f.z2}) {
+        QWidget* field = Focused();
+        if (auto* box = qobject_cast<QLineEdit*>(field)) {
+            box->selectAll();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(field)) {
+            combo->lineEdit()->selectAll();
+        }
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QString::fromStdString(*text));
+        Press(Qt::Key_Return);
+    }
+}
+
+SegmentFields WindowTest::Channel(std::string q, std::string s, std::string b, std::string z,
+                                  std::string ei, std::string ilsl, std::string iusl) {
+    SegmentFields f;
+    f.ilsl = std::move(ilsl);
+    f.iusl = std::move(iusl);
+    f.da = "2.5";
+    f.q = std::move(q);
+    f.s = std::move(s);
+    f.b = std::move(b);
+    f.z1 = z;
+    f.z2 = std::move(z);
+    f.ei = std::move(ei);
+    return f;
+}
+
+}  // namespace tessary::ui::testing

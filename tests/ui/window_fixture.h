@@ -1,0 +1,109 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/segment_fields.h"
+#include "ui/main_window.h"
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tessary::ui::testing {
+
+// The control's name of an input field.
+std::string_view InputFieldName(InputField field);
+
+// Answers the window's questions from a script and records what was asked.
+// A question that the script did not expect fails the test.
+class ScriptedPrompts final : public Prompts {
+  public:
+    std::deque<MessageAnswer> answers;             // for OK/Cancel questions
+    std::deque<std::optional<std::string>> files;  // for file dialogs; nullopt cancels
+    std::vector<Message> messages;
+    std::vector<FileDialogRequest> dialogs;
+    std::function<void(const Message&)> onMessage;  // runs while the box would be open
+
+    MessageAnswer ShowMessage(const Message& message) override;
+    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+
+    [[nodiscard]] std::vector<std::string> MessageTexts() const;
+};
+
+// A clock that moves only when told, plus a small step at every reading so
+// that the design run's pauses end without waiting.
+class DrivenClock final : public Clock {
+  public:
+    double now = 1000;
+    double stepPerReading = 0.05;
+    std::function<void()> onReading;  // runs at each reading, e.g. inside a pause
+
+    [[nodiscard]] double Now() override;
+};
+
+// A shown main window with scripted questions and a driven clock.
+class WindowTest : public ::testing::Test {
+  protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    template <typename Widget>
+    Widget* Find(MainWindow& window, const char* name) {
+        auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    template <typename Widget>
+    Widget* Find(const char* name) {
+        return Find<Widget>(*window, name);
+    }
+    QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
+    QComboBox* Combo(const char* name) { return Find<QComboBox>(name); }
+    QLabel* Label(const char* name) { return Find<QLabel>(name); }
+    QString Text(const char* name);  // text of a box or combo box, caption of a label
+    QString Status(int panel);       // 1 to 3
+
+    std::unique_ptr<MainWindow> MakeWindow();
+    void Click(const char* button);
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Ctrl(int key) { Press(key, Qt::ControlModifier); }
+    void TypeInto(const char* field, const QString& text);
+    [[nodiscard]] QWidget* Focused() const;
+    [[nodiscard]] bool HasFocus(const char* name);
+    void MoveMouseOver(QWidget* widget, QPoint at);
+
+    std::string PathIn(const std::string& name) const;
+    // New Project naming `file`; the header fields filled so the description check is quiet.
+    void StartProject(const std::string& file = "project.tsy");
+    // Types the segment's texts into its fields.
+    void FillSegment(const SegmentFields& fields);
+    // Types a segment into the fields with Enter from ilsl, ending in Calculate.
+    void EnterSegment(const SegmentFields& fields);
+    static SegmentFields Channel(std::string q, std::string s, std::string b, std::string z,
+                                 std::string ei, std::string ilsl = "10+00",
+                                 std::string iusl = "12+50");
+
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    DrivenClock clock;
+    std::filesystem::path backupFile;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace tessary::ui::testing

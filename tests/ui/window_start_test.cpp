@@ -1,0 +1,162 @@
+// The window as it opens: controls, captions, lists, the Empty state and the
+// command map.
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "files/project_file.h"
+#include "ui/county_list.h"
+#include "window_fixture.h"
+
+namespace tessary::ui::testing {
+namespace {
+
+using StartTest = WindowTest;
+
+TEST_F(StartTest, OpensEmptyWithCaptionStatusAndInitialTexts) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvane Tessary - Version 1.0.2 BETA"));
+    EXPECT_EQ(window->state(), WindowState::Empty);
+    for (const char* frame : {"Frame1", "Frame2", "Frame3"}) {
+        EXPECT_TRUE(Find<QWidget>(frame)->isHidden()) << frame;
+    }
+    EXPECT_TRUE(Find<QWidget>("Frame4")->isVisible());
+    EXPECT_EQ(Status(1), QString());
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
+    EXPECT_EQ(Status(3), QString::fromStdString(TodayShortDate()));
+    EXPECT_FALSE(Find<QMenu>("opCmd")->menuAction()->isEnabled());
+
+    EXPECT_EQ(Text("drp"), QStringLiteral("25"));
+    EXPECT_EQ(Text("cg"), QStringLiteral("Trapezoidal"));
+    EXPECT_EQ(Text("side"), QStringLiteral("RT"));
+    EXPECT_EQ(Text("lining"), QStringLiteral("GRASS"));
+    EXPECT_EQ(Text("EntryDate"), QStringLiteral("Last Entry Date:"));
+    EXPECT_EQ(Find<QGroupBox>("Frame1")->title(),
+              QStringLiteral(" Channel Design Criteria and Result Recommendation:"));
+    EXPECT_TRUE(Find<QWidget>("screen")->isHidden());
+    EXPECT_TRUE(Find<QWidget>("lining")->isHidden());
+    EXPECT_TRUE(Find<QWidget>("Label12")->isHidden());
+    EXPECT_TRUE(Find<QWidget>("PrintCmd")->isHidden());
+    EXPECT_EQ(Box("pn")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+TEST_F(StartTest, CountyListIsAlphabeticalAndStartsTheBox) {
+    const auto& names = CountyNames();
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    QComboBox* co = Combo("co");
+    ASSERT_EQ(co->count(), 158);
+    EXPECT_EQ(co->currentText(), QString::fromLatin1(names.front().data(), names.front().size()));
+    EXPECT_EQ(co->itemText(157), QString::fromLatin1(names.back().data(), names.back().size()));
+    EXPECT_TRUE(co->isEditable());
+    EXPECT_EQ(Combo("side")->count(), 3);
+    EXPECT_EQ(Combo("lining")->count(), 6);
+}
+
+TEST_F(StartTest, PictureButtonsCarryTheirToolTipsAndPictures) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"NewProject", "New Project"},
+        {"LoadFile", "Load Project"},
+        {"SaveFile", "Save"},
+        {"ViewFile", "View Report"},
+        {"PrintFile", "Print Report"},
+        {"ExitCmd", "Exit"},
+        {"HelpFile", "Help"},
+        {"MakeChanges", "Custom Design Channel"},
+        {"NewChannel", "New Record"},
+        {"OKCmd", "Calculate Data"},
+        {"BackBttn", "Previous Record"},
+        {"ForwardBttn", "Next Record"},
+        {"SoftBttn1", "Flip Display"},
+    };
+    for (const auto& [name, tip] : buttons) {
+        auto* button = Find<QToolButton>(name);
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(tip)) << name;
+        EXPECT_EQ(button->accessibleName(), QString::fromLatin1(tip)) << name;
+        EXPECT_FALSE(button->icon().pixmap(32, 32).isNull()) << name;
+        EXPECT_TRUE(button->text().isEmpty() ||
+                    button->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    }
+}
+
+TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
+    struct Entry {
+        const char* menu;
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Entry entries[] = {
+        {"fileCmd", "newCmd", "&New Project", "Ctrl+N"},
+        {"fileCmd", "loadCmd", "&Load Project", "Ctrl+L"},
+        {"fileCmd", "saveCmd", "Save Pr&oject", "Ctrl+O"},
+        {"fileCmd", "viewCmd", "&View Report", "Ctrl+V"},
+        {"fileCmd", "printerCmd", "&Print Report", "Ctrl+P"},
+        {"fileCmd", "unloadCmd", "&Exit", "Ctrl+E"},
+        {"opCmd", "newSeg", "New &Segment", "Ctrl+S"},
+        {"opCmd", "compCmd", "&Compute", "Ctrl+C"},
+        {"opCmd", "typeCmd", "Chan&ge Type", "Ctrl+G"},
+        {"opCmd", "prevCmd", "P&revious", "Ctrl+R"},
+        {"opCmd", "nextCmd", "Nex&t", "Ctrl+T"},
+        {"opCmd", "dispCmd", "&Display", "Ctrl+D"},
+        {"helpCmd", "userCmd", "&User Guide", "Ctrl+U"},
+        {"helpCmd", "aboutCmd", "&About", "Ctrl+A"},
+    };
+    for (const Entry& e : entries) {
+        auto* menu = Find<QMenu>(e.menu);
+        auto* action = Find<QAction>(e.name);
+        EXPECT_TRUE(menu->actions().contains(action)) << e.name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(e.caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(e.shortcut)));
+    }
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Options"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(Find<QMenu>("fileCmd")->actions().size(), 8);  // two separators
+    EXPECT_EQ(Find<QMenu>("opCmd")->actions().size(), 8);
+    EXPECT_EQ(Find<QMenu>("helpCmd")->actions().size(), 3);
+}
+
+TEST_F(StartTest, EmptyStateRefusesOptionsAndSaveDoesNothing) {
+    window->setFocus();
+    for (const int key : {Qt::Key_C, Qt::Key_S, Qt::Key_G, Qt::Key_R, Qt::Key_T, Qt::Key_D}) {
+        Ctrl(key);
+    }
+    Ctrl(Qt::Key_O);
+    Click("SaveFile");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.dialogs.empty());
+    EXPECT_EQ(window->state(), WindowState::Empty);
+    EXPECT_TRUE(Find<QWidget>("screen")->isHidden());
+    EXPECT_EQ(window->segmentTable().segmentCount(), 1);
+}
+
+TEST_F(StartTest, NewProjectCancelledStaysEmpty) {
+    prompts.files.push_back(std::nullopt);
+    Ctrl(Qt::Key_N);
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0],
+              (FileDialogRequest{FileDialogMode::Save, "Create a new file to store your new data.",
+                                 "", ""}));
+    EXPECT_EQ(window->state(), WindowState::Empty);
+    EXPECT_EQ(Status(1), QString());
+    EXPECT_TRUE(Find<QWidget>("Frame1")->isHidden());
+}
+
+TEST_F(StartTest, MenuEntryAndButtonDoTheSame) {
+    StartProject();
+    QWidget* screen = Find<QWidget>("screen");
+    Ctrl(Qt::Key_D);
+    EXPECT_FALSE(screen->isHidden());
+    Click("SoftBttn1");
+    EXPECT_TRUE(screen->isHidden());
+    Ctrl(Qt::Key_D);
+    Ctrl(Qt::Key_D);
+    EXPECT_TRUE(screen->isHidden());
+}
+
+}  // namespace
+}  // namespace tessary::ui::testing
