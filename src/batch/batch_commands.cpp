@@ -94,15 +94,20 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
         PrintRow(row, out, err);
     }
 
-    if (!Save(command.projectFile, WriteProjectFile(command.header, designed.table, command.today),
-              err)) {
+    const std::string projectBytes =
+        WriteProjectFile(command.header, designed.table, command.today);
+    if (!Save(command.projectFile, projectBytes, err)) {
         return ExitCode::NotWritten;
     }
     if (command.reportFile) {
-        // The report says what the saved file says, as if it had been loaded.
-        Project header = command.header;
-        header.entryDateText = std::string(kEntryDatePrefix) + command.today;
-        if (!Save(*command.reportFile, WholeReport(header, designed.table), err)) {
+        // The report shows what the saved file holds, entry date and code page included.
+        std::optional<LoadedProject> saved = ReadProjectFile(projectBytes);
+        if (!saved) {
+            err << kLoadErrorMessage << '\n';
+            return ExitCode::NotWritten;
+        }
+        saved->header.drp = command.header.drp;
+        if (!Save(*command.reportFile, WholeReport(saved->header, saved->table), err)) {
             return ExitCode::NotWritten;
         }
     }

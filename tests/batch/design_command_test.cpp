@@ -108,6 +108,18 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
     EXPECT_NE(report.str().find("Design Return Period: 50\t"), std::string::npos);
 }
 
+// A character the file's code page lacks is saved as "?", and the report says so too.
+TEST_F(DesignCommandTest, ReportFileShowsWhatTheProjectFileHolds) {
+    const DesignCommand command = Command(
+        std::string(kHeaderLine) + "10+00 \xE2\x86\x92 A,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
+    EXPECT_EQ(Run(command), ExitCode::Ok);
+    std::ostringstream report;
+    std::ostringstream ignored;
+    ASSERT_EQ(RunReportCommand(command.projectFile, "50", report, ignored), ExitCode::Ok);
+    EXPECT_EQ(Read(*command.reportFile), report.str());
+    EXPECT_NE(report.str().find("10+00 ? A"), std::string::npos);
+}
+
 TEST_F(DesignCommandTest, ExitsZeroWhenEveryRowIsStored) {
     DesignCommand command = Command(std::string(kHeaderLine) +
                                     "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n"
