@@ -27,6 +27,7 @@ class Cell {
     friend bool operator==(const Cell& a, const Cell& b) { return a.text() == b.text(); }
     friend bool operator==(const Cell& a, std::string_view b) { return a.text() == b; }
     friend bool operator==(const Cell& a, const char* b) { return a.text() == b; }
+    friend bool operator==(const Cell& a, const std::string& b) { return a.text() == b; }
 
   private:
     std::optional<std::string> value_;
