@@ -14,6 +14,7 @@
 #include "report/report_pages.h"
 #include "ui/dialogs/companion_windows.h"
 #include "ui/dialogs/preview_window.h"
+#include "ui/dialogs/sheet_painter.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/system_print_device.h"
 
@@ -45,6 +46,11 @@ int main(int argc, char* argv[]) {
     if (mode == "pdf" || mode == "time") {
         const tessary::SegmentTable table = TableOf(segments);
         if (mode == "time") {
+            // The program opens the preview with its main window up: fonts are loaded.
+            QWidget warm;
+            warm.setFont(tessary::ui::ReportFont());
+            warm.show();
+            QApplication::processEvents();
             const double view = Timed([&] {
                 windows.ViewReport(project, table, "/work/route.tsy");
                 QApplication::processEvents();

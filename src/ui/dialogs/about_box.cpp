@@ -11,10 +11,14 @@
 namespace tessary::ui {
 namespace {
 
+// A set width lets each wrapped label know its height.
+constexpr int kTextWidth = 380;
+
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
+    label->setFixedWidth(kTextWidth);
     return label;
 }
 
@@ -34,7 +38,8 @@ AboutBox::AboutBox(ProgramStarter& starter, Prompts& prompts, QWidget* parent)
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdOK->setDefault(true);
 
-    auto* picture = Label(this, "picIcon", {});
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picIcon"));
     picture->setPixmap(QIcon(QString::fromLatin1(kProgramIcon)).pixmap(64, 64));
     picture->setAlignment(Qt::AlignTop);
 
@@ -79,7 +84,7 @@ AboutBox::AboutBox(ProgramStarter& starter, Prompts& prompts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    setFixedWidth(480);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this,
