@@ -323,6 +323,10 @@ WindowControls BuildWindowControls(QMainWindow& window) {
     column->addWidget(BuildHeaderFrame(central, c));
     column->addWidget(BuildSegmentFrame(central, c), 1);
     column->addWidget(BuildCommandStrip(central, c));
+    // Keeps the toolbar at the top while the frames are hidden.
+    column->addStretch(0);
+    c.Frame4->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    c.Frame2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     window.setCentralWidget(central);
     BuildMenus(window, c);
     BuildStatusBar(window, c);
