@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         "backup";
     tessary::ui::MainWindow window({prompts, clock, backup});
     prompts.SetParent(&window);
-    window.show();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -73,7 +74,7 @@ int main(int argc, char* argv[]) {
     FastClock clock;
     MainWindow window({prompts, clock, "/tmp/tessary-showcase/backup"});
     window.show();
-    window.move(40, 20);
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
     (void)QTest::qWaitForWindowExposed(&window);
     if (state != "empty") {
         Click(window, "NewProject");
