@@ -217,11 +217,8 @@ std::optional<LoadedProject> ReadProjectFile(std::string_view bytes) {
         }
         loaded.table.StoreRow(i, std::move(*row));
     }
-    // Nothing follows the last record: more bytes mean a count that does not
-    // match the records, and guessing which is wrong would lose data silently.
-    if (items.remaining() != 0) {
-        return std::nullopt;
-    }
+    // Whatever follows the counted records is not read, as it never was:
+    // files that other tools or editors left with extra lines still open.
     return loaded;
 }
 

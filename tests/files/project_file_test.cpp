@@ -225,6 +225,12 @@ TEST(ProjectFileReaderTest, ReadingRules) {
         {"SN not a number", with(16, "abc"), calculated([](Segment& r) { r.SN = 0; })},
         {"SN nothing", with(16, ""), calculated([](Segment& r) { r.SN = std::nullopt; })},
         {"SN empty quotes", with(16, "\"\""), calculated([](Segment& r) { r.SN = std::nullopt; })},
+        {"a further record after the counted ones is not read",
+         std::string(kHeaderOfOne) + Record(CalculatedItems()) + Record(CalculatedItems()),
+         calculated([](Segment&) {})},
+        {"text after the last record is not read",
+         std::string(kHeaderOfOne) + Record(CalculatedItems()) + "x\r\n",
+         calculated([](Segment&) {})},
     };
     for (const Case& c : cases) {
         const std::optional<LoadedProject> loaded = ReadProjectFile(c.bytes);
@@ -303,10 +309,6 @@ TEST(ProjectFileReaderTest, MalformedFilesDoNotLoad) {
         {"quote never closed in record", header + "1" + date + record.substr(0, record.size() - 3)},
         {"record one item short", header + "1" + date + kUnsetRecord.substr(1) + "\r\n"},
         {"nothing after the last comma", header + "1" + date + kUnsetRecord},
-        {"trailing record", header + "1" + date + record + record},
-        {"trailing text", header + "1" + date + record + "x"},
-        {"trailing line end", header + "1" + date + record + "\r\n"},
-        {"trailing space", header + "1" + date + record + " "},
         {"SN beyond a double", header + "1" + date + Record(sn)},
         {"binary", "\x89PNG\r\n\x1A\n" + std::string(16, '\0') + "IHDR" + noise},
         {"noise", noise},
