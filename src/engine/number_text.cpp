@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -92,7 +93,9 @@ std::optional<double> ParseNumber(std::string_view text) {
     return ParseInCLocale(std::string(trimmed));
 }
 
-std::string FormatFixed(double value, int decimals) {
+namespace {
+
+std::string FormatFromShortestForm(double value, int decimals) {
     // Shortest round-trip form, d.ddde±x: its digits are the decimal the
     // designer sees, so 2.675 rounds to 2.68 as it would on paper.
     char form[64];
@@ -140,6 +143,55 @@ std::string FormatFixed(double value, int decimals) {
     if (decimals > 0) {
         out += '.';
         out.append(point, last);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+    // Quick path: scale, and round the product by its fraction. The product
+    // is correctly rounded, so it lies on the same side of a half as the
+    // exact scaled value, and so does the shortest form; only near a half
+    // (where the shortest form may be the half itself) is that form needed.
+    static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double magnitude = std::fabs(value);
+    if (decimals < 0 || decimals > 6 || !(magnitude < 1e15)) {
+        return FormatFromShortestForm(value, decimals);
+    }
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (!(scaled < 1e15)) {
+        return FormatFromShortestForm(value, decimals);
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= 1e-14 * std::fmax(1.0, scaled)) {
+        return FormatFromShortestForm(value, decimals);
+    }
+    const auto kept = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, kept);
+    (void)ec;
+    const int count = static_cast<int>(end - digits);
+    std::string out;
+    out.reserve(static_cast<size_t>(std::max(count, decimals + 1)) + 3);
+    if (std::signbit(value) && kept != 0) {
+        out += '-';
+    }
+    if (count <= decimals) {
+        out += '0';
+        if (decimals > 0) {
+            out += '.';
+            out.append(static_cast<size_t>(decimals - count), '0');
+            out.append(digits, end);
+        }
+        return out;
+    }
+    out.append(digits, end - decimals);
+    if (decimals > 0) {
+        out += '.';
+        out.append(end - decimals, end);
     }
     return out;
 }
