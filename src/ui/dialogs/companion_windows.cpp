@@ -10,7 +10,7 @@
 namespace tessary::ui {
 namespace {
 
-inline constexpr char kPreviewCaptionPrefix[] = "Data Preview From File ";
+constexpr char kPreviewCaptionPrefix[] = "Data Preview From File ";
 
 void Present(QWidget& window) {
     window.show();
