@@ -61,6 +61,8 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& i
     combo->setEditable(true);
     // Typing a text that is not in the list must not add it to the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: no completion from the list.
+    combo->setCompleter(nullptr);
     combo->addItems(items);
     combo->setEditText(text);
     return combo;

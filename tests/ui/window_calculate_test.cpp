@@ -15,6 +15,7 @@ using CalculateTest = WindowTest;
 
 TEST_F(CalculateTest, EnterWalksTheFormAndEndsInCalculate) {
     StartProject();
+    TypeInto("side", QStringLiteral("L"));  // not completed to an item of the list
     Find<QWidget>("pn")->setFocus();
     const char* chain[] = {"co",   "drp", "lsl", "usl", "ProjectDesc", "ilsl", "iusl", "cg",
                            "side", "da",  "q",   "s",   "ei",          "b",    "z1",   "z2"};
@@ -23,6 +24,7 @@ TEST_F(CalculateTest, EnterWalksTheFormAndEndsInCalculate) {
         EXPECT_TRUE(HasFocus(next)) << next;
     }
     EXPECT_TRUE(Find<QPlainTextEdit>("ProjectDesc")->toPlainText().isEmpty());
+    EXPECT_EQ(Text("side"), QStringLiteral("L"));
     Press(Qt::Key_Return);
     // The run found ilsl empty: its message, the focus back in ilsl.
     ASSERT_EQ(prompts.messages.size(), 1u);
