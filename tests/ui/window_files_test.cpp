@@ -168,6 +168,7 @@ TEST_F(FilesTest, NewProjectAndLoadOfferToSaveUnsavedResults) {
     EXPECT_TRUE(std::filesystem::exists(PathIn("kept.tsy")));
     EXPECT_EQ(window->segmentTable().segmentCount(), 1);
     EXPECT_EQ(window->programState().activeFile, PathIn("next.tsy"));
+    EXPECT_TRUE(Box("pn")->isEnabled());  // New Project unlocks the header
     EXPECT_FALSE(window->programState().unsavedChanges);
 
     // Cancel drops the results and goes on.

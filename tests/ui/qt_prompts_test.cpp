@@ -1,0 +1,91 @@
+// The program's real questions: message boxes as the designer sees them and
+// the one file dialog, answered by a helper once they are open.
+#include "ui/qt_prompts.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "window_fixture.h"
+
+namespace tessary::ui::testing {
+namespace {
+
+// Runs `answer` on the modal dialog once it is open.
+template <typename Dialog>
+void AnswerWhenOpen(std::function<void(Dialog&)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+}
+
+// As the designer types a name into the open dialog.
+void TypeFileName(QFileDialog& dialog, const std::string& path) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(path));
+}
+
+using QtPromptsTest = WindowTest;
+
+TEST_F(QtPromptsTest, MessageBoxCarriesTextTitleIconAndButtons) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    AnswerWhenOpen<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.text(), QStringLiteral("Do you want to save the data?"));
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Tessary - Beta"));
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        EXPECT_NE(box.button(QMessageBox::Ok), nullptr);
+        box.button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(real.ShowMessage(Message{"Do you want to save the data?", "", MessageIcon::None,
+                                       MessageButtons::OkCancel}),
+              MessageAnswer::Cancel);
+
+    AnswerWhenOpen<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Empty Field Error"));
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_EQ(box.button(QMessageBox::Cancel), nullptr);
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(real.ShowMessage(Message{"Field Discharge (cfs) is empty!", "Empty Field Error",
+                                       MessageIcon::Warning, MessageButtons::Ok}),
+              MessageAnswer::Ok);
+}
+
+TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    const std::string existing = PathIn("there.tsy");
+    { std::ofstream(existing) << "old"; }
+    AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save file as..."));
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        TypeFileName(dialog, existing);
+        static_cast<QDialog&>(dialog).accept();  // as the dialog's own Save or Open
+    });
+    EXPECT_EQ(real.ChooseFile({FileDialogMode::Save, "Save file as...", "", ""}), existing);
+
+    // Open also takes a name that does not exist: the window reports it itself.
+    const std::string missing = PathIn("missing.tsy");
+    AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        TypeFileName(dialog, missing);
+        static_cast<QDialog&>(dialog).accept();  // as the dialog's own Save or Open
+    });
+    EXPECT_EQ(real.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", ""}),
+              missing);
+
+    AnswerWhenOpen<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(real.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),
+              std::nullopt);
+}
+
+}  // namespace
+}  // namespace tessary::ui::testing
