@@ -208,5 +208,23 @@ TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
     EXPECT_TRUE(window->programState().designerMode);
 }
 
+// Concrete that cannot be computed leaves no lining: the run ends as after a
+// rejected designer check, but the project has not changed.
+TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
+    StartProject();
+    FillSegment(Channel("1e200", "0.01", "1e30", "3", "5"));
+    Click("OKCmd");
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{std::string(kNoLiningMessage)});
+    EXPECT_TRUE(Text("screen").endsWith(QString::fromStdString(std::string(kNoLiningMessage))));
+    EXPECT_FALSE(Find<QWidget>("screen")->isHidden());
+    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    EXPECT_EQ(Text("q"), QStringLiteral("1e200"));
+    EXPECT_EQ(window->state(), WindowState::Open);
+    EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
+    window->close();
+    EXPECT_FALSE(window->isVisible());  // nothing to ask about
+}
+
 }  // namespace
 }  // namespace tessary::ui::testing
