@@ -1,7 +1,8 @@
 #include <QApplication>
-#include <QScreen>
 #include <QStandardPaths>
+#include <optional>
 
+#include "ui/dialogs/splash_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_prompts.h"
 
@@ -17,9 +18,11 @@ int main(int argc, char* argv[]) {
         std::filesystem::path(
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
         "backup";
-    tessary::ui::MainWindow window({prompts, clock, backup});
-    prompts.SetParent(&window);
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
-    window.show();
+    std::optional<tessary::ui::MainWindow> window;
+    tessary::ui::RunSplashThenShow(clock, [&]() -> QWidget& {
+        window.emplace(tessary::ui::WindowServices{prompts, clock, backup});
+        prompts.SetParent(&*window);
+        return *window;
+    });
     return QApplication::exec();
 }

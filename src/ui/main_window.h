@@ -11,6 +11,7 @@
 #include "model/project.h"
 #include "model/segment_table.h"
 #include "ui/clock.h"
+#include "ui/dialogs/companion_windows.h"
 #include "ui/prompts.h"
 #include "ui/window_controls.h"
 #include "ui/window_state.h"
@@ -83,11 +84,11 @@ class MainWindow final : public QMainWindow {
     bool OfferToSaveBeforeDropping();
     [[nodiscard]] std::string ProjectFileBytes() const;
 
-    // Commands whose windows come later
-    void ViewFile_Click() {}
-    void PrintFile_Click() {}
-    void HelpFile_Click() {}
-    void ShowAbout() {}
+    // Commands of the windows beside this one
+    void ViewFile_Click();
+    void PrintFile_Click();
+    void HelpFile_Click();
+    void ShowAbout();
 
     // Field texts and the window's small pieces of state
     [[nodiscard]] SegmentFields ReadSegmentFields() const;
@@ -106,6 +107,7 @@ class MainWindow final : public QMainWindow {
     Clock& clock_;
     std::filesystem::path backupFile_;
     WindowControls c_;
+    CompanionWindows companions_{prompts_, this};
 
     SegmentTable table_;
     ProgramState program_;
