@@ -119,10 +119,10 @@ SegmentTable FullTable() {
 Project SampleProject() {
     Project project;
     project.pn = "R-2211";
-    project.co = "Wake";
+    project.co = "Aldermere";
     project.lsl = "10+00";
     project.usl = "95+50";
-    project.ProjectDesc = "Widening of NC 54\r\nfrom I-40 to US 1";
+    project.ProjectDesc = "Widening of Route 54\r\nfrom Mill Road to the river";
     return project;
 }
 

@@ -43,7 +43,7 @@ SegmentTable TableOf(std::vector<Segment> rows) {
 
 TEST(ProjectFileWriterTest, WritesHeaderCalculatedAndUncalculatedRows) {
     Project header = SampleProject();
-    header.ProjectDesc = "Widening of NC 54\r\nPhase 2";
+    header.ProjectDesc = "Widening of Route 54\r\nPhase 2";
     header.drp = "50";
     header.entryDateText = "Last Entry Date: 1/1/2020";
     Segment later = CalculatedRow(12);
@@ -51,7 +51,7 @@ TEST(ProjectFileWriterTest, WritesHeaderCalculatedAndUncalculatedRows) {
     later.log = Cell();
     later.D50 = "";
     const std::string expected =
-        "\"R-2211\",\"Wake\",\"10+00\",\"95+50\",\"Widening of NC 54\r\nPhase 2\",3,"
+        "\"R-2211\",\"Aldermere\",\"10+00\",\"95+50\",\"Widening of Route 54\r\nPhase 2\",3,"
         "\"Last Entry Date: 12/5/2026\"\r\n"
         "\"10+00.00\",\"12+50.00\",\"1.50\",\"12.30\",\"0.0200\",\"4\",\"2\",\"2\",\"1.0\","
         "\"Computing.......\r\nChecking Grass Iteration...\r\nDone!\","

@@ -81,10 +81,10 @@ inline Segment CalculatedRow(int index) {
 inline Project SampleProject() {
     Project project;
     project.pn = "R-2211";
-    project.co = "Wake";
+    project.co = "Aldermere";
     project.lsl = "10+00";
     project.usl = "95+50";
-    project.ProjectDesc = "Widening of NC 54";
+    project.ProjectDesc = "Widening of Route 54";
     return project;
 }
 

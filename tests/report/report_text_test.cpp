@@ -86,23 +86,23 @@ TEST(ReportText, HeaderCarriesEntryDateAndProjectFields) {
     const auto lines = SplitLines(BuildReportText(project, table, 0, last));
 
     EXPECT_EQ(lines[0], kTitle + "Last Entry Date: 3/14/2024");
-    EXPECT_EQ(
-        lines[2],
-        "Design Return Period: 50\tProject NO.: R-2211\tCounty: Wake\t  From: 10+00\t  to: 95+50");
-    EXPECT_EQ(lines[3], "Project Description: Widening of NC 54");
+    EXPECT_EQ(lines[2],
+              "Design Return Period: 50\tProject NO.: R-2211\tCounty: Aldermere\t  From: 10+00\t  "
+              "to: 95+50");
+    EXPECT_EQ(lines[3], "Project Description: Widening of Route 54");
 }
 
 TEST(ReportText, TwoLineDescriptionMakesTheHeaderOneLineLonger) {
     const SegmentTable table = TableOf(2, 2);
     Project twoLines = SampleProject();
-    twoLines.ProjectDesc = "Widening of NC 54\r\nfrom I-40 to US 1";
+    twoLines.ProjectDesc = "Widening of Route 54\r\nfrom Mill Road to the river";
     int last = 1;
     const auto oneLineText = SplitLines(BuildReportText(SampleProject(), table, 0, last));
     const auto twoLineText = SplitLines(BuildReportText(twoLines, table, 0, last));
 
     ASSERT_EQ(twoLineText.size(), oneLineText.size() + 1);
-    EXPECT_EQ(twoLineText[3], "Project Description: Widening of NC 54");
-    EXPECT_EQ(twoLineText[4], "from I-40 to US 1");
+    EXPECT_EQ(twoLineText[3], "Project Description: Widening of Route 54");
+    EXPECT_EQ(twoLineText[4], "from Mill Road to the river");
     for (size_t line = 4; line < oneLineText.size(); ++line) {
         EXPECT_EQ(twoLineText[line + 1], oneLineText[line]) << "line " << line;
     }
