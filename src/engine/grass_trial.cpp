@@ -1,7 +1,7 @@
-#include "engine/hydraulics.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
 #include "engine/roughness.h"
+#include "engine/shear_trial.h"
 
 namespace tessary {
 
@@ -15,18 +15,11 @@ void GrassTrial(const TrialContext& ctx) {
     DesignResult& r = ctx.result;
     ctx.ResetNumbers();
     ctx.Pause();
-    double shear = 0;
-    double permissible = 0;
+    ShearComparison comparison{};
     try {
-        const NormalDepth depth = SolveNormalDepth(
-            ctx.in, [&](double, double R, double) { return GrassRoughness(R, ctx.in.S.Value()); },
-            r);
-        r.Dn = depth.d;
-        r.n = depth.n;
-        r.v = Velocity(depth.R, depth.n, ctx.in);
-        shear = BottomShear(r.Dn, ctx.in);
-        r.Dp = DepthOfProtection(r.Dn);
-        permissible = GrassPermissibleShear(ctx.in.EI.Value());
+        comparison = SolveForShear(
+            ctx, [&](double, double R, double) { return GrassRoughness(R, ctx.in.S.Value()); },
+            GrassPermissibleShear);
     } catch (const ComputationFailed&) {
         // Grass is assumed: the numbers stay where the computation got to.
         ctx.host.ShowMessage(Message{std::string(kGrassAssumedMessage), std::string(kProgramTitle),
@@ -37,7 +30,7 @@ void GrassTrial(const TrialContext& ctx) {
     }
     ctx.AppendLine(log_text::kDone);
     ctx.Pause();
-    if (shear > permissible) {
+    if (comparison.shear > comparison.permissible) {
         r.Type = "";
         return;
     }

@@ -1,9 +1,9 @@
 #include <string_view>
 
-#include "engine/hydraulics.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
 #include "engine/roughness.h"
+#include "engine/shear_trial.h"
 
 namespace tessary {
 
@@ -25,17 +25,10 @@ void MatTrial(const TrialContext& ctx, const MatConstants& mat, double (*permiss
     DesignResult& r = ctx.result;
     ctx.ResetNumbers();
     ctx.Pause();
-    double shear = 0;
-    double permissible = 0;
+    ShearComparison comparison{};
     try {
-        const NormalDepth depth = SolveNormalDepth(
-            ctx.in, [&](double, double R, double) { return MatRoughness(R, mat); }, r);
-        r.Dn = depth.d;
-        r.n = depth.n;
-        r.v = Velocity(depth.R, depth.n, ctx.in);
-        shear = BottomShear(r.Dn, ctx.in);
-        r.Dp = DepthOfProtection(r.Dn);
-        permissible = permissibleShear(ctx.in.EI.Value());
+        comparison = SolveForShear(
+            ctx, [&](double, double R, double) { return MatRoughness(R, mat); }, permissibleShear);
     } catch (const ComputationFailed&) {
         ctx.AppendLine(kComputationFailedMessage);
         r.Type = "";
@@ -43,7 +36,7 @@ void MatTrial(const TrialContext& ctx, const MatConstants& mat, double (*permiss
     }
     ctx.AppendLine(log_text::kDone);
     ctx.Pause();
-    if (shear > permissible) {
+    if (comparison.shear > comparison.permissible) {
         r.Type = "";
         return;
     }
