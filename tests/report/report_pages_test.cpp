@@ -104,6 +104,47 @@ TEST(PrintPages, UncalculatedLastSegmentAloneLeavesALastPageWithoutRows) {
     ExpectFullHeightPage(pages[1], 2);
 }
 
+// Whatever the number of rows on the last page, and whether its last row was
+// calculated, the page line stands where it stands on a full page.
+TEST(PrintPages, LastPageIsFilledToFullHeight) {
+    struct Case {
+        int count;
+        int calculated;
+        std::vector<std::vector<int>> serialNumbers;  // per page
+    };
+    const Case cases[] = {
+        {2, 2, {Range(1, 2)}},
+        {2, 1, {Range(1, 1)}},
+        {18, 17, {Range(1, 17)}},
+        {20, 20, {Range(1, 18), Range(19, 20)}},
+        {35, 34, {Range(1, 18), Range(19, 34)}},
+        {37, 36, {Range(1, 18), Range(19, 36), {}}},
+        {54, 54, {Range(1, 18), Range(19, 36), Range(37, 54)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " rows, " + std::to_string(c.calculated) +
+                     " calculated");
+        const auto pages = BuildPrintPages(SampleProject(), TableOf(c.count, c.calculated));
+        ASSERT_EQ(pages.size(), c.serialNumbers.size());
+        for (size_t page = 0; page < pages.size(); ++page) {
+            EXPECT_EQ(SerialNumbersOn(pages[page]), c.serialNumbers[page]) << "page " << page + 1;
+            ExpectFullHeightPage(pages[page], static_cast<int>(page) + 1);
+        }
+    }
+}
+
+// Row indexes run up to 32766 and a page range passes it by up to 17 before it
+// is cut back: the last pages of the largest table must still be whole.
+TEST(PrintPages, LargestTableEndsWithItsLastSevenRows) {
+    const SegmentTable table = TableOf(SegmentTable::kMaxSegments, SegmentTable::kMaxSegments);
+    const auto pages = BuildPrintPages(SampleProject(), table);
+
+    ASSERT_EQ(pages.size(), 1821U);
+    EXPECT_EQ(SerialNumbersOn(pages[1819]), Range(32743, 32760));
+    EXPECT_EQ(SerialNumbersOn(pages[1820]), Range(32761, 32767));
+    ExpectFullHeightPage(pages[1820], 1821);
+}
+
 // A hand-edited file can leave a row without SN at the end of a page; the
 // pages after it still hold 18 rows each and skip none.
 TEST(PrintPages, RowWithoutSerialNumberAtAPageEndSkipsNoLaterRow) {
