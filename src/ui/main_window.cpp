@@ -164,7 +164,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             ProjectDesc_LostFocus();
         }
-    } else if (watched == c_.Frame1 && event->type() == QEvent::MouseMove) {
+    } else if (watched == c_.Frame1 && event->type() == QEvent::MouseMove &&
+               c_.Frame1->isEnabled()) {
+        // The filter sees moves over a disabled frame too; no backup may come
+        // in the middle of a design run.
         const QWidget* under =
             c_.Frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         // Only the frame's own surface counts, with the bare containers that

@@ -1,6 +1,7 @@
 #include "ui/qt_prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "engine/messages.h"
@@ -22,6 +23,12 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// "*.*" asks for every file; taken literally it would hide every name
+// without a dot, the backup file's among them.
+QString NameFilter(const std::string& filter) {
+    return filter == "*.*" ? QStringLiteral("*") : QString::fromStdString(filter);
+}
+
 }  // namespace
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
@@ -38,25 +45,29 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
 }
 
 std::optional<std::string> QtPrompts::ChooseFile(const FileDialogRequest& request) {
-    if (dialog_.isNull()) {
-        dialog_ = new QFileDialog(parent_);
-        dialog_->setOption(QFileDialog::DontUseNativeDialog);
-        // The window asks its own overwrite question.
-        dialog_->setOption(QFileDialog::DontConfirmOverwrite);
-        // Load names a missing file too, and says so itself.
-        dialog_->setFileMode(QFileDialog::AnyFile);
-    }
-    QFileDialog& dialog = *dialog_;
-    dialog.setWindowTitle(QString::fromStdString(request.title));
+    // A new dialog each time, so that a name the window has cleared does not
+    // come back from the dialog's own memory; only the folder carries over.
+    QFileDialog dialog(parent_, QString::fromStdString(request.title), folder_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The window asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Load names a missing file too, and says so itself.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(request.mode == FileDialogMode::Save ? QFileDialog::AcceptSave
                                                               : QFileDialog::AcceptOpen);
-    dialog.setNameFilter(request.filter.empty() ? QString()
-                                                : QString::fromStdString(request.filter));
-    dialog.selectFile(QString::fromStdString(request.fileName));
+    if (!request.filter.empty()) {
+        dialog.setNameFilter(NameFilter(request.filter));
+    }
+    if (!request.fileName.empty()) {
+        dialog.selectFile(QString::fromStdString(request.fileName));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        folder_ = dialog.directory().absolutePath();
         return std::nullopt;
     }
-    return dialog.selectedFiles().front().toStdString();
+    const QString chosen = dialog.selectedFiles().front();
+    folder_ = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
 }
 
 }  // namespace tessary::ui

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 #include "ui/prompts.h"
 
-class QFileDialog;
 class QWidget;
 
 namespace tessary::ui {
 
-// Real modal message boxes and the one file dialog of the window, which keeps
-// the folder the designer last worked in.
+// Real modal message boxes and the window's file dialog, which keeps the
+// folder the designer last worked in.
 class QtPrompts final : public Prompts {
   public:
     explicit QtPrompts(QWidget* parent = nullptr);
@@ -22,7 +22,7 @@ class QtPrompts final : public Prompts {
 
   private:
     QPointer<QWidget> parent_;
-    QPointer<QFileDialog> dialog_;
+    QString folder_;
 };
 
 }  // namespace tessary::ui

@@ -3,6 +3,7 @@
 #include "ui/qt_prompts.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -83,6 +84,45 @@ TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
               missing);
 
     AnswerWhenOpen<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(real.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),
+              std::nullopt);
+}
+
+// New Project clears the name: the dialog then offers none, though it opens in
+// the folder of the name chosen before.
+TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("jobs")));
+    const std::string chosen = PathIn("jobs/first.tsy");
+    AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        TypeFileName(dialog, chosen);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_EQ(real.ChooseFile({FileDialogMode::Save, "Save file as...", "", ""}), chosen);
+
+    AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QString());
+        EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(PathIn("jobs")));
+        dialog.reject();
+    });
+    EXPECT_EQ(real.ChooseFile(
+                  {FileDialogMode::Save, "Create a new file to store your new data.", "", ""}),
+              std::nullopt);
+}
+
+// Load's "*.*" stands for every file, also one without a dot such as the backup.
+TEST_F(QtPromptsTest, LoadFilterLetsEveryNameThrough) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    AnswerWhenOpen<QFileDialog>([](QFileDialog& dialog) {
+        for (const char* name : {"backup", "project.tsy"}) {
+            EXPECT_TRUE(QDir::match(dialog.nameFilters(), QString::fromLatin1(name))) << name;
+        }
+        dialog.reject();
+    });
     EXPECT_EQ(real.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),
               std::nullopt);
 }

@@ -250,6 +250,31 @@ TEST_F(FilesTest, BackupFollowsTheMouseOverTheFrameAtMostOnceAMinute) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// The frame is disabled while a design run holds the window: moving over it
+// then neither writes the backup nor starts the minute again.
+TEST_F(FilesTest, NoBackupWhileADesignRunHoldsTheFrame) {
+    StartProject();
+    FillSegment(Channel("50", "0.1", "2", "3", "5"));
+    QWidget* frame = Find<QWidget>("Frame1");
+    const double start = clock.now;
+    bool moved = false;
+    clock.onReading = [&] {
+        if (window->state() == WindowState::Computing && !moved) {
+            moved = true;
+            clock.now = start + 61;
+            MoveMouseOver(frame, FrameSurface());
+        }
+    };
+    Click("OKCmd");
+    clock.onReading = nullptr;
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(std::filesystem::exists(backupFile));
+
+    MoveMouseOver(frame, FrameSurface());
+    ASSERT_TRUE(std::filesystem::exists(backupFile));
+    EXPECT_NE(ReadAll(backupFile).find("\"CONC\""), std::string::npos);
+}
+
 TEST_F(FilesTest, FailingBackupReportsAtMostOnceAMinute) {
     { std::ofstream(PathIn("data")) << "a file where the folder should be"; }
     StartProject();
