@@ -1,5 +1,6 @@
 // Calculate: the window's side of a design run. The core decides everything;
 // the window locks itself, shows the log growing and takes the outcome back.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "engine/design_run.h"
 #include "ui/main_window.h"
@@ -43,6 +45,9 @@ void MainWindow::RunDesign() {
     if (!FieldsPassEmptyCheck()) {
         return;
     }
+    // Disabling the frames takes the focus away; the designer gets it back
+    // where it was, so that typing can go on after the run.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     EnterComputing();
 
     RunHost host(*this);
@@ -71,6 +76,8 @@ void MainWindow::RunDesign() {
     }
     if (run.outcome == DesignOutcome::EmptyField && run.emptyField) {
         c_.FieldWidget(*run.emptyField)->setFocus();
+    } else if (focused && focused->isEnabled() && focused->isVisible()) {
+        focused->setFocus();
     }
 }
 

@@ -54,6 +54,8 @@ TEST_F(CalculateTest, GrassSegmentIsReformattedShownAndStored) {
     EXPECT_FALSE(Box("pn")->isEnabled());
     EXPECT_TRUE(window->programState().unsavedChanges);
     EXPECT_EQ(window->state(), WindowState::Open);
+    // Enter in z2 ran it; the focus is back there, so typing can go on.
+    EXPECT_TRUE(HasFocus("z2"));
 
     const Segment& row = window->segmentTable().Row(0);
     EXPECT_EQ(row.Type, "Grass");
