@@ -20,6 +20,8 @@ class NumberInput {
         }
         return checked::Finite(*value_);
     }
+    // The number as read, for a step that decides without failing.
+    [[nodiscard]] const std::optional<double>& Read() const { return value_; }
 
   private:
     std::optional<double> value_;

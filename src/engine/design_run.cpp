@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 6> kCaptionPrefixes = {
     "N: ", "V: ", "Dn: ", "Dp: ", "D50: ", "Lining Type: "};
 
 // The trial sequence: the first trial that leaves a Type ends it.
-void RunTrialSequence(const TrialContext& ctx, std::string_view slopeText) {
+void RunTrialSequence(const TrialContext& ctx) {
     using namespace log_text;
     ctx.log.assign(kComputing);
     ctx.Pause();
@@ -31,7 +31,7 @@ void RunTrialSequence(const TrialContext& ctx, std::string_view slopeText) {
     PsrmTrial(ctx);
     if (!ctx.result.Type.empty())
         return;
-    const std::optional<double> S = ParseNumber(slopeText);
+    const std::optional<double>& S = ctx.in.S.Read();
     if (S && *S < kRiprapSlopeLimit) {
         ctx.AppendLine(kCheckingRiprap);
         RiprapTrial(ctx);
@@ -126,7 +126,7 @@ DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
         }
     } else {
         run.fieldOk = true;
-        RunTrialSequence(ctx, request.fields.s);
+        RunTrialSequence(ctx);
         if (run.result.Type.empty()) {
             run.outcome = DesignOutcome::NoLining;
             return run;

@@ -28,14 +28,7 @@ void GrassTrial(const TrialContext& ctx) {
         r.Type = "*Grass";
         return;
     }
-    ctx.AppendLine(log_text::kDone);
-    ctx.Pause();
-    if (comparison.shear > comparison.permissible) {
-        r.Type = "";
-        return;
-    }
-    ctx.log += ResultBlock(r, log_text::kGrassName, false);
-    r.Type = "Grass";
+    ConcludeShearTrial(ctx, comparison, log_text::kGrassName, "Grass");
 }
 
 }  // namespace tessary

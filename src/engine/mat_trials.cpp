@@ -34,14 +34,7 @@ void MatTrial(const TrialContext& ctx, const MatConstants& mat, double (*permiss
         r.Type = "";
         return;
     }
-    ctx.AppendLine(log_text::kDone);
-    ctx.Pause();
-    if (comparison.shear > comparison.permissible) {
-        r.Type = "";
-        return;
-    }
-    ctx.log += ResultBlock(r, recommendation, false);
-    r.Type = std::string(code);
+    ConcludeShearTrial(ctx, comparison, recommendation, code);
 }
 
 }  // namespace

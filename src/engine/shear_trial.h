@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/hydraulics.h"
 #include "engine/trial_context.h"
 
@@ -26,5 +28,11 @@ ShearComparison SolveForShear(const TrialContext& ctx, RoughnessRule&& rule,
     r.Dp = DepthOfProtection(r.Dn);
     return ShearComparison{shear, permissibleShear(ctx.in.EI.Value())};
 }
+
+// The end that grass and the mats share once the computation stands: "Done!",
+// the second pause, then the result block and the lining's code unless the
+// shear exceeds what the lining withstands.
+void ConcludeShearTrial(const TrialContext& ctx, const ShearComparison& comparison,
+                        std::string_view recommendation, std::string_view code);
 
 }  // namespace tessary

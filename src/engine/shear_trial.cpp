@@ -1,0 +1,21 @@
+#include "engine/shear_trial.h"
+
+#include <string>
+
+#include "engine/messages.h"
+
+namespace tessary {
+
+void ConcludeShearTrial(const TrialContext& ctx, const ShearComparison& comparison,
+                        std::string_view recommendation, std::string_view code) {
+    ctx.AppendLine(log_text::kDone);
+    ctx.Pause();
+    if (comparison.shear > comparison.permissible) {
+        ctx.result.Type = "";
+        return;
+    }
+    ctx.log += ResultBlock(ctx.result, recommendation, false);
+    ctx.result.Type = std::string(code);
+}
+
+}  // namespace tessary
