@@ -17,6 +17,7 @@
 #include "files/safe_save.h"
 #include "model/project.h"
 #include "model/segment_table.h"
+#include "support/sample_project.h"
 
 // The counting operators below pair malloc with free; GCC sees only the
 // new/free pair once they are inlined into the library's allocators.
@@ -116,13 +117,10 @@ SegmentTable FullTable() {
     return table;
 }
 
+// The tests' sample header with a description of two lines.
 Project SampleProject() {
-    Project project;
-    project.pn = "R-2211";
-    project.co = "Aldermere";
-    project.lsl = "10+00";
-    project.usl = "95+50";
-    project.ProjectDesc = "Widening of Route 54\r\nfrom Mill Road to the river";
+    Project project = tessary::test::SampleProject();
+    project.ProjectDesc += "\r\nfrom Mill Road to the river";
     return project;
 }
 

@@ -4,6 +4,7 @@
 #include "model/segment_table.h"
 #include "report/report_pages.h"
 #include "report/report_text.h"
+#include "support/sample_project.h"
 
 namespace {
 
@@ -41,13 +42,10 @@ SegmentTable FullTable() {
     return table;
 }
 
+// The tests' sample header with a description of two lines.
 Project SampleProject() {
-    Project project;
-    project.pn = "R-2211";
-    project.co = "Aldermere";
-    project.lsl = "10+00";
-    project.usl = "95+50";
-    project.ProjectDesc = "Widening of Route 54\r\nfrom Mill Road to the river";
+    Project project = tessary::test::SampleProject();
+    project.ProjectDesc += "\r\nfrom Mill Road to the river";
     project.entryDateText = "Last Entry Date: 3/14/2024";
     return project;
 }

@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "model/segment.h"
 #include "model/segment_table.h"
+#include "support/sample_project.h"
 
 namespace tessary::test {
 
@@ -55,37 +56,7 @@ inline void ExpectSameTable(const SegmentTable& actual, const SegmentTable& expe
 
 // A segment as a design run stores it at the given row index.
 inline Segment CalculatedRow(int index) {
-    Segment row;
-    row.ilsl = "10+00.00";
-    row.iusl = "12+50.00";
-    row.side = "RT";
-    row.da = "1.50";
-    row.q = "12.30";
-    row.s = "0.0200";
-    row.b = "4";
-    row.z1 = "2";
-    row.z2 = "2";
-    row.ei = "1.0";
-    row.n = "0.035";
-    row.v = "2.45";
-    row.Dn = "0.6";
-    row.Dp = "1.0";
-    row.D50 = "0.000";
-    row.Type = "Grass";
-    row.SN = index;
-    row.log = "Computing.......\r\nChecking Grass Iteration...\r\nDone!";
-    row.cg = "Trapezoidal";
-    return row;
-}
-
-inline Project SampleProject() {
-    Project project;
-    project.pn = "R-2211";
-    project.co = "Aldermere";
-    project.lsl = "10+00";
-    project.usl = "95+50";
-    project.ProjectDesc = "Widening of Route 54";
-    return project;
+    return CalculatedRow(index, "Computing.......\r\nChecking Grass Iteration...\r\nDone!");
 }
 
 // One record of the file from its items as they stand in the bytes.

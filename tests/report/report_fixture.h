@@ -7,32 +7,13 @@
 #include "model/project.h"
 #include "model/segment.h"
 #include "model/segment_table.h"
+#include "support/sample_project.h"
 
 namespace tessary::test {
 
-// A grass-lined segment as a design run stores it at the given row index.
+// A grass-lined segment with a one-line log.
 inline Segment CalculatedRow(int index) {
-    Segment row;
-    row.ilsl = "10+00.00";
-    row.iusl = "12+50.00";
-    row.side = "RT";
-    row.da = "1.50";
-    row.q = "12.30";
-    row.s = "0.0200";
-    row.b = "4";
-    row.z1 = "2";
-    row.z2 = "2";
-    row.ei = "1.0";
-    row.n = "0.035";
-    row.v = "2.45";
-    row.Dn = "0.6";
-    row.Dp = "1.0";
-    row.D50 = "0.000";
-    row.Type = "Grass";
-    row.SN = index;
-    row.log = "Computing.......";
-    row.cg = "Trapezoidal";
-    return row;
+    return CalculatedRow(index, "Computing.......");
 }
 
 // count counted rows, the first `calculated` of them stored by a design run.
@@ -43,16 +24,6 @@ inline SegmentTable TableOf(int count, int calculated) {
         table.StoreRow(index, CalculatedRow(index));
     }
     return table;
-}
-
-inline Project SampleProject() {
-    Project project;
-    project.pn = "R-2211";
-    project.co = "Aldermere";
-    project.lsl = "10+00";
-    project.usl = "95+50";
-    project.ProjectDesc = "Widening of Route 54";
-    return project;
 }
 
 // The text's lines without their CR LF; a text ending in CR LF gives a last
