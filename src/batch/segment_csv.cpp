@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "files/cp1252.h"
 #include "model/segment_table.h"
 
 namespace tessary {
@@ -44,56 +45,20 @@ std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
-// Length of the well-formed UTF-8 sequence at the start of `s`, 0 if none.
-size_t Utf8SequenceLength(std::string_view s) {
-    const auto byte = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    size_t length = 0;
-    unsigned char low = 0x80;   // bounds of the second byte: no overlong form,
-    unsigned char high = 0xBF;  // no surrogate, nothing beyond U+10FFFF
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (s.size() < length || byte(1) < low || byte(1) > high) {
-        return 0;
-    }
-    for (size_t i = 2; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 // The line of the first byte that is not UTF-8: a project file holds its texts
 // in a single-byte code page, and such a byte would become "?" there.
 std::optional<int> LineOfInvalidUtf8(std::string_view bytes) {
+    const size_t valid = WellFormedUtf8Length(bytes);
+    if (valid == bytes.size()) {
+        return std::nullopt;
+    }
     int line = 1;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const size_t length = Utf8SequenceLength(bytes.substr(i));
-        if (length == 0) {
-            return line;
-        }
+    for (size_t i = 0; i < valid; ++i) {
         if (EndsLine(bytes, i)) {
             ++line;
         }
-        i += length;
     }
-    return std::nullopt;
+    return line;
 }
 
 using ColumnOrder = std::vector<SegmentColumn>;

@@ -151,6 +151,18 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::size_t WellFormedUtf8Length(std::string_view text) {
+    std::size_t i = 0;
+    while ((i = AsciiRunEnd(text, i)) < text.size()) {
+        const std::optional<Decoded> decoded = DecodeUtf8(text.substr(i));
+        if (!decoded) {
+            break;
+        }
+        i += decoded->length;
+    }
+    return i;
+}
+
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::size_t i = AsciiRunEnd(cp1252, 0);
     if (i == cp1252.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,9 @@ void AppendUtf8AsCp1252(std::string& out, std::string_view utf8);
 // Total: every byte has a character; the undefined bytes 0x81, 0x8D, 0x8F,
 // 0x90 and 0x9D become the control characters of the same value.
 [[nodiscard]] std::string Cp1252ToUtf8(std::string_view cp1252);
+
+// How far `text` is well-formed UTF-8: no overlong forms, no surrogates,
+// nothing beyond U+10FFFF.
+[[nodiscard]] std::size_t WellFormedUtf8Length(std::string_view text);
 
 }  // namespace tessary

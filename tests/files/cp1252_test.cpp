@@ -68,5 +68,15 @@ TEST(Cp1252Test, EveryByteSurvivesTheRoundTrip) {
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
 }
 
+TEST(Cp1252Test, WellFormedUtf8Length) {
+    EXPECT_EQ(WellFormedUtf8Length(""), 0u);
+    EXPECT_EQ(WellFormedUtf8Length("plain ascii text"), 16u);
+    EXPECT_EQ(WellFormedUtf8Length("a\xE2\x82\xAC\xF0\x9F\x98\x80z"), 9u);
+    EXPECT_EQ(WellFormedUtf8Length("ab\xE2\x82"), 2u);
+    EXPECT_EQ(WellFormedUtf8Length("abc\xC0\xAF"), 3u);
+    EXPECT_EQ(WellFormedUtf8Length("\xED\xA0\x80"), 0u);
+    EXPECT_EQ(WellFormedUtf8Length("long ascii run then\xF4\x90\x80\x80"), 19u);
+}
+
 }  // namespace
 }  // namespace tessary
