@@ -69,6 +69,11 @@ class TemporaryFile {
     bool kept_ = false;
 };
 
+// A bare file name lies in the current folder.
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 std::string RandomSuffix() {
     std::random_device device;
     std::uniform_int_distribution<unsigned> digit(0, 15);
@@ -82,7 +87,7 @@ std::string RandomSuffix() {
 std::optional<TemporaryFile> CreateTemporary(const fs::path& target,
                                              const SaveOperations& operations,
                                              std::error_code& error) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     constexpr int kAttempts = 32;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         fs::path path = folder / ("." + target.filename().string() + ".save-" + RandomSuffix());
@@ -120,8 +125,7 @@ fs::path ResolveLinks(const fs::path& target) {
 // Makes the rename itself survive a power cut. The file is in place by then,
 // so a failure here does not make the save fail.
 void FlushFolder(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor fd(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid()) {
         ::fsync(fd.get());
     }
