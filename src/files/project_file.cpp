@@ -114,25 +114,27 @@ bool ReadSerialNumber(const FileItem& item, std::optional<double>& SN) {
     return SN.has_value();
 }
 
+// false when an item is missing or cannot be read.
+template <std::size_t N>
+bool ReadCells(FileItemScanner& items, const std::array<Cell Segment::*, N>& fields, Segment& row) {
+    for (const auto field : fields) {
+        const std::optional<FileItem> item = items.Next();
+        if (!item) {
+            return false;
+        }
+        row.*field = ReadCell(*item);
+    }
+    return true;
+}
+
 std::optional<Segment> ReadRecord(FileItemScanner& items) {
     Segment row;
-    for (const auto field : kItemsBeforeSN) {
-        const std::optional<FileItem> item = items.Next();
-        if (!item) {
-            return std::nullopt;
-        }
-        row.*field = ReadCell(*item);
-    }
-    const std::optional<FileItem> serial = items.Next();
-    if (!serial || !ReadSerialNumber(*serial, row.SN)) {
+    if (!ReadCells(items, kItemsBeforeSN, row)) {
         return std::nullopt;
     }
-    for (const auto field : kItemsAfterSN) {
-        const std::optional<FileItem> item = items.Next();
-        if (!item) {
-            return std::nullopt;
-        }
-        row.*field = ReadCell(*item);
+    const std::optional<FileItem> serial = items.Next();
+    if (!serial || !ReadSerialNumber(*serial, row.SN) || !ReadCells(items, kItemsAfterSN, row)) {
+        return std::nullopt;
     }
     return row;
 }
