@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/project.h"
+#include "../report/report_fixture.h"
 #include "model/segment_table.h"
 #include "ui/clock.h"
 #include "ui/dialogs/print_device.h"
@@ -96,46 +96,10 @@ class DrivenClock final : public ui::Clock {
     }
 };
 
-inline Project SampleProject() {
-    Project project;
-    project.pn = "R-2291";
-    project.co = "Ashford";
-    project.lsl = "10+00";
-    project.usl = "42+50";
-    project.ProjectDesc = "Widening of the county road";
-    return project;
-}
-
 // A project of `count` segments; all calculated unless the last one was only
 // added.
 inline SegmentTable TableOf(int count, bool lastCalculated = true) {
-    SegmentTable table;
-    table.ResizePreserving(count);
-    for (int index = 0; index < count; ++index) {
-        if (index == count - 1 && !lastCalculated) {
-            break;
-        }
-        Segment row;
-        row.ilsl = "10+00.00";
-        row.iusl = "12+00.00";
-        row.side = "RT";
-        row.da = "12.50";
-        row.q = "40.00";
-        row.s = "0.0200";
-        row.b = "4";
-        row.z1 = "2";
-        row.z2 = "2";
-        row.ei = "1.0";
-        row.n = "0.045";
-        row.v = "3.10";
-        row.Dn = "0.71";
-        row.Dp = "1.0";
-        row.D50 = "";
-        row.Type = "Grass";
-        row.SN = index;
-        table.StoreRow(index, row);
-    }
-    return table;
+    return TableOf(count, lastCalculated ? count : count - 1);
 }
 
 // The lines of a CR LF text; a line end after the last line starts none.
