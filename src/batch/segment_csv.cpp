@@ -11,31 +11,32 @@ namespace tessary {
 namespace {
 
 struct ColumnName {
-    SegmentColumn column;
+    InputField field;
     std::string_view name;
     bool required;
 };
 
+// The columns a header line may name, in any order; only lining may be left out.
 constexpr std::array<ColumnName, 11> kColumns = {{
-    {SegmentColumn::start_station, "start_station", true},
-    {SegmentColumn::end_station, "end_station", true},
-    {SegmentColumn::location, "location", true},
-    {SegmentColumn::drainage_area, "drainage_area", true},
-    {SegmentColumn::discharge, "discharge", true},
-    {SegmentColumn::slope, "slope", true},
-    {SegmentColumn::erosion_index, "erosion_index", true},
-    {SegmentColumn::bottom_width, "bottom_width", true},
-    {SegmentColumn::left_side_slope, "left_side_slope", true},
-    {SegmentColumn::right_side_slope, "right_side_slope", true},
-    {SegmentColumn::lining, "lining", false},
+    {InputField::ilsl, "start_station", true},
+    {InputField::iusl, "end_station", true},
+    {InputField::side, "location", true},
+    {InputField::da, "drainage_area", true},
+    {InputField::q, "discharge", true},
+    {InputField::s, "slope", true},
+    {InputField::ei, "erosion_index", true},
+    {InputField::b, "bottom_width", true},
+    {InputField::z1, "left_side_slope", true},
+    {InputField::z2, "right_side_slope", true},
+    {InputField::lining, "lining", false},
 }};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::optional<SegmentColumn> ColumnNamed(std::string_view name) {
+std::optional<InputField> ColumnNamed(std::string_view name) {
     for (const ColumnName& c : kColumns) {
         if (c.name == name) {
-            return c.column;
+            return c.field;
         }
     }
     return std::nullopt;
@@ -61,7 +62,7 @@ std::optional<int> LineOfInvalidUtf8(std::string_view bytes) {
     return line;
 }
 
-using ColumnOrder = std::vector<SegmentColumn>;
+using ColumnOrder = std::vector<InputField>;
 
 struct Header {
     ColumnOrder columns;
@@ -74,7 +75,7 @@ Header ReadHeader(const CsvRecord& record) {
         return Header{{}, CsvError{record.line, std::move(message)}};
     };
     for (const std::string& name : record.fields) {
-        const std::optional<SegmentColumn> column = ColumnNamed(name);
+        const std::optional<InputField> column = ColumnNamed(name);
         if (!column) {
             return fail("unknown column " + Quoted(name));
         }
@@ -85,7 +86,7 @@ Header ReadHeader(const CsvRecord& record) {
         header.columns.push_back(*column);
     }
     for (const ColumnName& c : kColumns) {
-        if (c.required && std::find(header.columns.begin(), header.columns.end(), c.column) ==
+        if (c.required && std::find(header.columns.begin(), header.columns.end(), c.field) ==
                               header.columns.end()) {
             return fail("missing column " + Quoted(c.name));
         }
@@ -93,48 +94,17 @@ Header ReadHeader(const CsvRecord& record) {
     return header;
 }
 
-void Assign(SegmentInput& row, SegmentColumn column, std::string text) {
-    SegmentFields& f = row.fields;
-    switch (column) {
-        case SegmentColumn::start_station:
-            f.ilsl = std::move(text);
-            return;
-        case SegmentColumn::end_station:
-            f.iusl = std::move(text);
-            return;
-        case SegmentColumn::location:
-            f.side = std::move(text);
-            return;
-        case SegmentColumn::drainage_area:
-            f.da = std::move(text);
-            return;
-        case SegmentColumn::discharge:
-            f.q = std::move(text);
-            return;
-        case SegmentColumn::slope:
-            f.s = std::move(text);
-            return;
-        case SegmentColumn::erosion_index:
-            f.ei = std::move(text);
-            return;
-        case SegmentColumn::bottom_width:
-            f.b = std::move(text);
-            return;
-        case SegmentColumn::left_side_slope:
-            f.z1 = std::move(text);
-            return;
-        case SegmentColumn::right_side_slope:
-            f.z2 = std::move(text);
-            return;
-        case SegmentColumn::lining:
-            // An empty lining leaves the box at its initial text and the row
-            // to the trial sequence.
-            if (!text.empty()) {
-                f.lining = std::move(text);
-                row.designerMode = true;
-            }
-            return;
+void Assign(SegmentInput& row, InputField field, std::string text) {
+    // An empty lining leaves the box at its initial text and the row to the
+    // trial sequence.
+    if (field == InputField::lining) {
+        if (!text.empty()) {
+            row.fields.lining = std::move(text);
+            row.designerMode = true;
+        }
+        return;
     }
+    row.fields.Text(field) = std::move(text);
 }
 
 SegmentInput ReadRow(CsvRecord& record, const ColumnOrder& columns) {

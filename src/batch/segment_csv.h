@@ -9,22 +9,6 @@
 
 namespace tessary {
 
-// The columns a segment CSV may name in its header line, in any order; only
-// lining may be left out.
-enum class SegmentColumn {
-    start_station,
-    end_station,
-    location,
-    drainage_area,
-    discharge,
-    slope,
-    erosion_index,
-    bottom_width,
-    left_side_slope,
-    right_side_slope,
-    lining,
-};
-
 // One data row of the CSV, as the designer would type it into a fresh segment.
 struct SegmentInput {
     int line = 0;               // where its record begins in the CSV
