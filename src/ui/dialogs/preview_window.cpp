@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ui/dialogs/sheet_layout.h"
 #include "ui/dialogs/sheet_painter.h"
 #include "ui/dialogs/twips.h"
 
@@ -22,7 +23,6 @@ constexpr int kTextWidth = 14775;
 constexpr int kTextHeight = 6735;
 constexpr int kWidthAllowance = 100;
 constexpr int kHeightAllowance = 1000;
-constexpr int kTabColumns = 8;
 
 QToolButton* PictureButton(QWidget* parent, const char* name, const char* picture,
                            const QString& toolTip) {

@@ -6,8 +6,6 @@
 namespace tessary::ui {
 namespace {
 
-constexpr int kTabColumns = 8;
-
 bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
 }

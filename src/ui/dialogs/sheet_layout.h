@@ -5,6 +5,9 @@
 
 namespace tessary::ui {
 
+// Tabs reach the next multiple of this column, in the preview as on paper.
+inline constexpr int kTabColumns = 8;
+
 // How much fixed-pitch text one printed sheet holds.
 struct SheetSize {
     int columns = 1;
