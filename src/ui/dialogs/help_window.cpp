@@ -19,8 +19,6 @@ namespace {
 constexpr int kChapterRole = Qt::UserRole;
 constexpr int kDeepestListedHeading = 2;
 
-}  // namespace
-
 QString UserGuideText() {
     QFile file(QStringLiteral(":/help/user-guide.md"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -28,6 +26,8 @@ QString UserGuideText() {
     }
     return QString::fromUtf8(file.readAll());
 }
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), contents_(new QListWidget), guide_(new QTextBrowser) {

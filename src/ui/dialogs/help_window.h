@@ -26,7 +26,4 @@ class HelpWindow final : public QWidget {
     QTextBrowser* guide_;
 };
 
-// The user guide's Markdown text.
-[[nodiscard]] QString UserGuideText();
-
 }  // namespace tessary::ui
