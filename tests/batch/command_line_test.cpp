@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "batch_fixture.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
+#include "support/temp_folder.h"
 
 namespace tessary {
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "project_fixture.h"
+#include "support/temp_folder.h"
 
 namespace tessary {
 namespace {
@@ -28,17 +29,8 @@ void WriteAll(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class SafeSaveTest : public ::testing::Test {
+class SafeSaveTest : public test::TempFolder {
   protected:
-    void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder_ = fs::temp_directory_path() /
-                  ("tessary-safe-save-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     [[nodiscard]] std::vector<std::string> FolderContents() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -47,8 +39,6 @@ class SafeSaveTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path folder_;
 };
 
 TEST_F(SafeSaveTest, CreatesANewFile) {
