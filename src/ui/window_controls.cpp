@@ -49,6 +49,13 @@ QLabel* Label(QWidget* parent, const char* name, const QString& caption) {
     return Named(new QLabel(caption, parent), name);
 }
 
+// The empty-field message quotes the same caption.
+QLabel* FieldCaptionLabel(QWidget* parent, const char* name, InputField field) {
+    const std::string_view caption = FieldCaption(field);
+    return Label(parent, name,
+                 QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
 QLineEdit* OneLineBox(QWidget* parent, const char* name, const QString& text = {}) {
     auto* box = Named(new QLineEdit(text, parent), name);
     box->setAlignment(Qt::AlignRight);
@@ -190,19 +197,19 @@ QGroupBox* BuildSegmentFrame(QWidget* parent, WindowControls& c) {
               "Frame1");
     auto* columns = new QHBoxLayout(c.Frame1);
     auto* left = new QGridLayout;
-    const std::array<std::tuple<QLabel**, const char*, const char*, QLineEdit**, const char*>, 9>
-        inputs = {{{&c.Label11, "Label11", "Segment Starting From:", &c.ilsl, "ilsl"},
-                   {&c.Label10, "Label10", "Segment Ending At:", &c.iusl, "iusl"},
-                   {&c.Label13, "Label13", "Discharge Area (acres):", &c.da, "da"},
-                   {&c.Label14, "Label14", "Discharge (cfs):", &c.q, "q"},
-                   {&c.Label15, "Label15", "Slope (ft/ft):", &c.s, "s"},
-                   {&c.Label16, "Label16", "Erosion Index:", &c.ei, "ei"},
-                   {&c.Label20, "Label20", "Bottom Width:", &c.b, "b"},
-                   {&c.Label19, "Label19", "Left Side Slope:", &c.z1, "z1"},
-                   {&c.Label18, "Label18", "Right Side Slope:", &c.z2, "z2"}}};
+    const std::array<std::tuple<QLabel**, const char*, InputField, QLineEdit**, const char*>, 9>
+        inputs = {{{&c.Label11, "Label11", InputField::ilsl, &c.ilsl, "ilsl"},
+                   {&c.Label10, "Label10", InputField::iusl, &c.iusl, "iusl"},
+                   {&c.Label13, "Label13", InputField::da, &c.da, "da"},
+                   {&c.Label14, "Label14", InputField::q, &c.q, "q"},
+                   {&c.Label15, "Label15", InputField::s, &c.s, "s"},
+                   {&c.Label16, "Label16", InputField::ei, &c.ei, "ei"},
+                   {&c.Label20, "Label20", InputField::b, &c.b, "b"},
+                   {&c.Label19, "Label19", InputField::z1, &c.z1, "z1"},
+                   {&c.Label18, "Label18", InputField::z2, &c.z2, "z2"}}};
     int row = 0;
-    for (const auto& [label, labelName, caption, box, boxName] : inputs) {
-        *label = Label(c.Frame1, labelName, QString::fromLatin1(caption));
+    for (const auto& [label, labelName, field, box, boxName] : inputs) {
+        *label = FieldCaptionLabel(c.Frame1, labelName, field);
         *box = OneLineBox(c.Frame1, boxName);
         left->addWidget(*label, row, 0);
         left->addWidget(*box, row, 1);
@@ -211,12 +218,12 @@ QGroupBox* BuildSegmentFrame(QWidget* parent, WindowControls& c) {
     left->setRowStretch(row, 1);
 
     auto* right = new QGridLayout;
-    c.Label17 = Label(c.Frame1, "Label17", "Channel Geometry:");
+    c.Label17 = FieldCaptionLabel(c.Frame1, "Label17", InputField::cg);
     c.cg = EditableCombo(c.Frame1, "cg", {"Trapezoidal"}, "Trapezoidal");
     c.cg->setToolTip(QStringLiteral("Right now, there is only one type."));
-    c.Label9 = Label(c.Frame1, "Label9", "Channel Location:");
+    c.Label9 = FieldCaptionLabel(c.Frame1, "Label9", InputField::side);
     c.side = EditableCombo(c.Frame1, "side", {"RT", "LT", "MED"}, "RT");
-    c.Label12 = Label(c.Frame1, "Label12", "Lining Types:");
+    c.Label12 = FieldCaptionLabel(c.Frame1, "Label12", InputField::lining);
     c.lining = EditableCombo(c.Frame1, "lining",
                              {"GRASS", "BTGFM", "PSRM", "RRTP1", "RRTP3", "CONC"}, "GRASS");
     right->addWidget(c.Label17, 0, 0);
