@@ -42,7 +42,8 @@ void MainWindow::RunDesign() {
     c_.screen->show();
     LockHeaderFields();
     c_.Frame1->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
-    if (!FieldsPassEmptyCheck()) {
+    const SegmentFields fields = ReadSegmentFields();
+    if (!FieldsPassEmptyCheck(fields)) {
         return;
     }
     // Disabling the frames takes the focus away; the designer gets it back
@@ -51,8 +52,7 @@ void MainWindow::RunDesign() {
     EnterComputing();
 
     RunHost host(*this);
-    const DesignRequest request{ReadSegmentFields(), program_.designerMode, log_,
-                                program_.currentSN, result_};
+    const DesignRequest request{fields, program_.designerMode, log_, program_.currentSN, result_};
     const DesignRunResult run = tessary::RunDesign(request, host);
     result_ = run.result;
     program_.fieldOk = run.fieldOk;
@@ -83,12 +83,10 @@ void MainWindow::RunDesign() {
 
 // Each field is checked with the caption its label shows, in the run's order;
 // the first empty one ends the run with the focus on it.
-bool MainWindow::FieldsPassEmptyCheck() {
+bool MainWindow::FieldsPassEmptyCheck(const SegmentFields& fields) {
     MessageHost host([this](const Message& message) { return Ask(message); });
-    const SegmentFields fields = ReadSegmentFields();
     for (const InputField field : kInputFieldOrder) {
-        if (!CheckEmptyField(fields.Text(field), c_.FieldLabel(field)->text().toStdString(),
-                             host)) {
+        if (!CheckEmptyField(fields.Text(field), FieldCaption(field), host)) {
             program_.fieldOk = false;
             c_.FieldWidget(field)->setFocus();
             return false;

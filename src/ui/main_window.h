@@ -55,7 +55,7 @@ class MainWindow final : public QMainWindow {
 
     // Calculate
     void RunDesign();
-    bool FieldsPassEmptyCheck();
+    bool FieldsPassEmptyCheck(const SegmentFields& fields);
     void EnterComputing();
     void LeaveComputing();
 

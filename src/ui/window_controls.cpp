@@ -372,34 +372,4 @@ QWidget* WindowControls::FieldWidget(InputField field) const {
     return nullptr;
 }
 
-QLabel* WindowControls::FieldLabel(InputField field) const {
-    switch (field) {
-        case InputField::ilsl:
-            return Label11;
-        case InputField::iusl:
-            return Label10;
-        case InputField::da:
-            return Label13;
-        case InputField::q:
-            return Label14;
-        case InputField::s:
-            return Label15;
-        case InputField::ei:
-            return Label16;
-        case InputField::b:
-            return Label20;
-        case InputField::z1:
-            return Label19;
-        case InputField::z2:
-            return Label18;
-        case InputField::cg:
-            return Label17;
-        case InputField::side:
-            return Label9;
-        case InputField::lining:
-            return Label12;
-    }
-    return nullptr;
-}
-
 }  // namespace tessary::ui

@@ -118,7 +118,6 @@ struct WindowControls {
         return {RuffCoeV, VelocityV, DeepV, DpV, D50V, TypeV};
     }
     [[nodiscard]] QWidget* FieldWidget(InputField field) const;
-    [[nodiscard]] QLabel* FieldLabel(InputField field) const;
 };
 
 // Builds the controls, menus and status bar into the window.
