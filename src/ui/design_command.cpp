@@ -74,9 +74,9 @@ void MainWindow::RunDesign() {
     if (run.outcome == DesignOutcome::Stored) {
         program_.designerMode = false;
     }
-    if (run.outcome == DesignOutcome::EmptyField && run.emptyField) {
-        c_.FieldWidget(*run.emptyField)->setFocus();
-    } else if (focused && focused->isEnabled() && focused->isVisible()) {
+    // The fields passed the same empty check above, so the run cannot end
+    // on an empty field.
+    if (focused && focused->isEnabled() && focused->isVisible()) {
         focused->setFocus();
     }
 }
