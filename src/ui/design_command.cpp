@@ -40,7 +40,7 @@ void MainWindow::RunDesign() {
         return;
     }
     c_.screen->show();
-    LockHeaderFields();
+    SetHeaderEnabled(false);
     c_.Frame1->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
     const SegmentFields fields = ReadSegmentFields();
     if (!FieldsPassEmptyCheck(fields)) {

@@ -46,7 +46,7 @@ void MainWindow::LoadFile_Click() {
     if (!OfferToSaveBeforeDropping()) {
         return;
     }
-    UnlockHeaderFields();
+    SetHeaderEnabled(true);
     const std::optional<std::string> chosen =
         ChooseFile(FileDialogMode::Open, "Which file you want to load?");
     dialogFilter_ = "*.*";

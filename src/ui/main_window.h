@@ -68,8 +68,7 @@ class MainWindow final : public QMainWindow {
     void SoftBttn1_Click();
     void ProjectDesc_LostFocus();
     void ShowSegment();
-    void LockHeaderFields();
-    void UnlockHeaderFields();
+    void SetHeaderEnabled(bool enabled);
     void UnlockSegmentFields();
     void ClearHeaderFields();
     void ClearStationFields();

@@ -52,7 +52,7 @@ void MainWindow::NewProject_Click() {
     ClearHeaderFields();
     ClearStationFields();
     ClearSegmentFields();
-    UnlockHeaderFields();
+    SetHeaderEnabled(true);
     UnlockSegmentFields();
     ShowActiveFile();
     ShowSegmentNumber(1);
@@ -136,7 +136,7 @@ void MainWindow::MakeChanges_Click() {
     c_.lining->show();
     c_.Frame1->setTitle(QStringLiteral("Modified Channel Design Criteria:"));
     c_.ilsl->setFocus();
-    LockHeaderFields();
+    SetHeaderEnabled(false);
     program_.designerMode = true;
 }
 
@@ -174,29 +174,15 @@ void MainWindow::ProjectDesc_LostFocus() {
     leavingDescription_ = false;
 }
 
-void MainWindow::LockHeaderFields() {
+void MainWindow::SetHeaderEnabled(bool enabled) {
     for (QWidget* control : std::initializer_list<QWidget*>{
              c_.drp, c_.pn, c_.co, c_.lsl, c_.usl, c_.Label1, c_.Label2, c_.Label3, c_.Label4,
              c_.Label5, c_.ProjectDesc, c_.Label22, c_.Frame3, c_.EntryDate}) {
-        control->setEnabled(false);
+        control->setEnabled(enabled);
     }
-    for (QWidget* field : {static_cast<QWidget*>(c_.ProjectDesc), static_cast<QWidget*>(c_.drp),
-                           static_cast<QWidget*>(c_.pn), static_cast<QWidget*>(c_.co),
-                           static_cast<QWidget*>(c_.lsl), static_cast<QWidget*>(c_.usl)}) {
-        SetFieldColour(field, false);
-    }
-}
-
-void MainWindow::UnlockHeaderFields() {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             c_.drp, c_.pn, c_.co, c_.lsl, c_.usl, c_.Label1, c_.Label2, c_.Label3, c_.Label4,
-             c_.Label5, c_.ProjectDesc, c_.Label22, c_.Frame3, c_.EntryDate}) {
-        control->setEnabled(true);
-    }
-    for (QWidget* field : {static_cast<QWidget*>(c_.ProjectDesc), static_cast<QWidget*>(c_.drp),
-                           static_cast<QWidget*>(c_.pn), static_cast<QWidget*>(c_.co),
-                           static_cast<QWidget*>(c_.lsl), static_cast<QWidget*>(c_.usl)}) {
-        SetFieldColour(field, true);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{c_.ProjectDesc, c_.drp, c_.pn, c_.co, c_.lsl, c_.usl}) {
+        SetFieldColour(field, enabled);
     }
 }
 
