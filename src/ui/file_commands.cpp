@@ -1,11 +1,6 @@
 // Save, Load and the automatic backup. The core reads and writes whole files;
 // the window asks the questions and shows what came of them.
-#include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <filesystem>
 
 #include "files/project_file.h"
@@ -66,16 +61,7 @@ void MainWindow::LoadFile_Click() {
     }
     program_.activeFile = *chosen;
     c_.Frame3->setEnabled(true);
-    const Project& header = loaded->header;
-    c_.pn->setText(QString::fromStdString(header.pn));
-    c_.co->setEditText(QString::fromStdString(header.co));
-    c_.lsl->setText(QString::fromStdString(header.lsl));
-    c_.usl->setText(QString::fromStdString(header.usl));
-    QString description = QString::fromStdString(header.ProjectDesc);
-    description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    c_.ProjectDesc->setPlainText(description);
-    entryDateText_ = header.entryDateText;
-    c_.EntryDate->setText(QString::fromStdString(entryDateText_));
+    WriteHeaderFields(loaded->header);
     table_ = std::move(loaded->table);
     program_.currentSN = 1;
     ShowProjectFrames();

@@ -222,6 +222,17 @@ Project MainWindow::HeaderFromFields() const {
     return header;
 }
 
+// The return period is not among them: the one in the box stays.
+void MainWindow::WriteHeaderFields(const Project& header) {
+    c_.pn->setText(FromStd(header.pn));
+    c_.co->setEditText(FromStd(header.co));
+    c_.lsl->setText(FromStd(header.lsl));
+    c_.usl->setText(FromStd(header.usl));
+    c_.ProjectDesc->setPlainText(WithLf(header.ProjectDesc));
+    entryDateText_ = header.entryDateText;
+    c_.EntryDate->setText(FromStd(entryDateText_));
+}
+
 void MainWindow::SetLog(std::string log) {
     log_ = std::move(log);
     c_.screen->setPlainText(WithLf(log_));

@@ -93,6 +93,7 @@ class MainWindow final : public QMainWindow {
     [[nodiscard]] SegmentFields ReadSegmentFields() const;
     void WriteSegmentFields(const SegmentFields& fields);
     [[nodiscard]] Project HeaderFromFields() const;
+    void WriteHeaderFields(const Project& header);
     void SetLog(std::string log);
     void SetResultCaptions(const std::array<std::string, 6>& captions);
     void ShowSegmentNumber(int number);
