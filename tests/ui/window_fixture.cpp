@@ -4,36 +4,6 @@
 
 namespace tessary::ui::testing {
 
-std::string_view InputFieldName(InputField field) {
-    switch (field) {
-        case InputField::ilsl:
-            return "ilsl";
-        case InputField::iusl:
-            return "iusl";
-        case InputField::da:
-            return "da";
-        case InputField::q:
-            return "q";
-        case InputField::s:
-            return "s";
-        case InputField::ei:
-            return "ei";
-        case InputField::b:
-            return "b";
-        case InputField::z1:
-            return "z1";
-        case InputField::z2:
-            return "z2";
-        case InputField::cg:
-            return "cg";
-        case InputField::side:
-            return "side";
-        case InputField::lining:
-            return "lining";
-    }
-    return {};
-}
-
 MessageAnswer ScriptedPrompts::ShowMessage(const Message& message) {
     messages.push_back(message);
     if (onMessage) {
@@ -84,6 +54,18 @@ double DrivenClock::Now() {
 }
 
 namespace {
+
+void SelectAllIn(QWidget* field) {
+    if (auto* box = qobject_cast<QLineEdit*>(field)) {
+        box->selectAll();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        combo->lineEdit()->selectAll();
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(field)) {
+        multi->selectAll();
+    }
+}
 
 // One QApplication for the test program, gone before the process exits
 // (Qt's devices must not outlive it into the exit handlers).
@@ -171,15 +153,7 @@ bool WindowTest::HasFocus(const char* name) {
 void WindowTest::TypeInto(const char* field, const QString& text) {
     QWidget* widget = Find<QWidget>(field);
     widget->setFocus();
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        box->selectAll();
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        combo->lineEdit()->selectAll();
-    }
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
-        multi->selectAll();
-    }
+    SelectAllIn(widget);
     QTest::keyClick(Focused(), Qt::Key_Backspace);
     QTest::keyClicks(Focused(), text);
 }
@@ -204,11 +178,12 @@ void WindowTest::StartProject(const std::string& file) {
 }
 
 void WindowTest::FillSegment(const SegmentFields& f) {
-    for (const InputField field : kInputFieldOrder) {
-        if (field != InputField::lining) {
-            const std::string_view name = InputFieldName(field);
-            TypeInto(std::string(name).c_str(), QString::fromStdString(f.Text(field)));
-        }
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"ilsl", &f.ilsl}, {"iusl", &f.iusl}, {"da", &f.da},    {"q", &f.q},
+        {"s", &f.s},       {"ei", &f.ei},     {"b", &f.b},      {"z1", &f.z1},
+        {"z2", &f.z2},     {"cg", &f.cg},     {"side", &f.side}};
+    for (const auto& [name, text] : fields) {
+        TypeInto(name, QString::fromStdString(*text));
     }
 }
 
@@ -217,12 +192,7 @@ void WindowTest::EnterSegment(const SegmentFields& f) {
     for (const std::string* text :
          {&f.ilsl, &f.iusl, &f.cg, &f.side, &f.da, &f.q, &f.s, &f.ei, &f.b, &f.z1, &f.z2}) {
         QWidget* field = Focused();
-        if (auto* box = qobject_cast<QLineEdit*>(field)) {
-            box->selectAll();
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(field)) {
-            combo->lineEdit()->selectAll();
-        }
+        SelectAllIn(field);
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, QString::fromStdString(*text));
         Press(Qt::Key_Return);

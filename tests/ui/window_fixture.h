@@ -27,9 +27,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace tessary::ui::testing {
 
-// The control's name of an input field.
-std::string_view InputFieldName(InputField field);
-
 // Answers the window's questions from a script and records what was asked.
 // A question that the script did not expect fails the test.
 class ScriptedPrompts final : public Prompts {
