@@ -101,19 +101,26 @@ bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost
     return false;
 }
 
+std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHost& host) {
+    for (const InputField field : kInputFieldOrder) {
+        if (!CheckEmptyField(fields.Text(field), FieldCaption(field), host)) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
 DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
     DesignRunResult run;
     run.fields = request.fields;
     run.result = request.result;
     run.log = request.log;
 
-    for (const InputField field : kInputFieldOrder) {
-        if (!CheckEmptyField(request.fields.Text(field), FieldCaption(field), host)) {
-            run.outcome = DesignOutcome::EmptyField;
-            run.emptyField = field;
-            run.fieldOk = false;
-            return run;
-        }
+    if (const std::optional<InputField> empty = FirstEmptyField(request.fields, host)) {
+        run.outcome = DesignOutcome::EmptyField;
+        run.emptyField = empty;
+        run.fieldOk = false;
+        return run;
     }
 
     const ChannelInputs inputs = ChannelInputs::FromFields(request.fields);

@@ -53,6 +53,10 @@ struct DesignRunResult {
 // returns false when the text is exactly "".
 bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost& host);
 
+// The empty-field check of the twelve fields in their order: the first empty
+// one is reported and returned; nullopt when none is empty.
+std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHost& host);
+
 // Calculate: the empty-field check, then the trial sequence (or the designer's
 // check in designer mode), formatting and the row to store.
 DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host);

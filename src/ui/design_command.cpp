@@ -85,12 +85,10 @@ void MainWindow::RunDesign() {
 // the first empty one ends the run with the focus on it.
 bool MainWindow::FieldsPassEmptyCheck(const SegmentFields& fields) {
     MessageHost host([this](const Message& message) { return Ask(message); });
-    for (const InputField field : kInputFieldOrder) {
-        if (!CheckEmptyField(fields.Text(field), FieldCaption(field), host)) {
-            program_.fieldOk = false;
-            c_.FieldWidget(field)->setFocus();
-            return false;
-        }
+    if (const std::optional<InputField> empty = FirstEmptyField(fields, host)) {
+        program_.fieldOk = false;
+        c_.FieldWidget(*empty)->setFocus();
+        return false;
     }
     program_.fieldOk = true;
     return true;
