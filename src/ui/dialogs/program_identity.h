@@ -9,10 +9,7 @@ namespace tessary::ui {
 
 // "Version 1.0.2", as the About box and the splash show it.
 [[nodiscard]] inline QString VersionLabel(const ProgramVersion& version = kProgramVersion) {
-    return QStringLiteral("Version %1.%2.%3")
-        .arg(version.major)
-        .arg(version.minor)
-        .arg(version.revision);
+    return QStringLiteral("Version ") + QString::fromStdString(VersionNumber(version));
 }
 
 [[nodiscard]] inline QString ProgramTitle() {
