@@ -1,7 +1,6 @@
-#include "engine/hydraulics.h"
+#include "engine/lining_flow.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
-#include "engine/roughness.h"
 
 namespace tessary {
 
@@ -10,12 +9,7 @@ void ConcreteTrial(const TrialContext& ctx) {
     ctx.ResetNumbers();
     ctx.Pause();
     try {
-        const NormalDepth depth = SolveNormalDepth(
-            ctx.in, [](double d, double, double nPrev) { return ConcreteRoughness(d, nPrev); }, r);
-        r.Dn = depth.d;
-        r.n = depth.n;
-        r.v = Velocity(depth.R, depth.n, ctx.in);
-        r.Dp = DepthOfProtection(r.Dn);
+        ConcreteFlow(ctx.in, r);
     } catch (const ComputationFailed&) {
         ctx.host.ShowMessage(Message{std::string(kNoLiningMessage), std::string(kProgramTitle),
                                      MessageIcon::Warning, MessageButtons::Ok});

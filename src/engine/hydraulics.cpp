@@ -41,4 +41,12 @@ double DepthOfProtection(double d) {
     return Add(d, kFreeboard);
 }
 
+double TopWidth(double d, const ChannelInputs& in) {
+    return Add(in.b.Value(), Mul(Add(in.z1.Value(), in.z2.Value()), d));
+}
+
+double FroudeNumber(double v, double A, double T) {
+    return Div(v, Sqrt(Mul(kGravity, Div(A, T))));
+}
+
 }  // namespace tessary

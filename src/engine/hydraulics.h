@@ -16,6 +16,7 @@ inline constexpr double kRadiusExponent = 0.6667;   // the design method's figur
 inline constexpr double kUnitWeightOfWater = 62.4;  // lb/ft^3
 inline constexpr double kFreeboard = 0.5;           // ft
 inline constexpr double kLogToCommon = 0.4342945;   // ln x times this is log10 x
+inline constexpr double kGravity = 32.2;            // ft/s^2
 // The secant iteration stops when a step no longer moves the depth, and
 // gives up after this many passes.
 inline constexpr double kStepTolerance = 1e-10;
@@ -45,10 +46,17 @@ double BottomShear(double d, const ChannelInputs& in);
 // Dp = d + 0.5
 double DepthOfProtection(double d);
 
+// T = b + (z1 + z2) d, the width of the water surface, ft
+double TopWidth(double d, const ChannelInputs& in);
+
+// Fr = v / sqrt(32.2 A / T); above 1 the flow is supercritical.
+double FroudeNumber(double v, double A, double T);
+
 struct NormalDepth {
     double d;  // final depth, ft
     double R;  // hydraulic radius of the last pass
     double n;  // roughness of the last pass
+    double A;  // flow area of the last pass, ft^2
 };
 
 // Normal depth by a secant iteration with a carried step. `rule(d, R, nPrev)`
@@ -72,12 +80,12 @@ NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
         nPrev = n;
         const double r = ManningResidual(section, n, in);
         if (lastPass || r == 0) {
-            return NormalDepth{d, section.R, n};
+            return NormalDepth{d, section.R, n, section.A};
         }
         const double delta = checked::Sub(rPrev, r);
         rPrev = r;
         if (delta == 0) {
-            return NormalDepth{d, section.R, n};
+            return NormalDepth{d, section.R, n, section.A};
         }
         if (pass == kMaxPasses) {
             throw ComputationFailed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lining_flow.h"
 #include "engine/trial_context.h"
 
 namespace tessary {
@@ -21,10 +22,5 @@ void RiprapTrial(const TrialContext& ctx);
 // Concrete always holds; only a failed computation leaves "" (after a
 // warning), and the segment then gets no lining.
 void ConcreteTrial(const TrialContext& ctx);
-
-// Permissible shears, lb/ft^2, for an erosion index.
-double GrassPermissibleShear(double EI);
-double BtgfmPermissibleShear(double EI);
-double PsrmPermissibleShear(double EI);
 
 }  // namespace tessary

@@ -1,8 +1,7 @@
-#include "engine/hydraulics.h"
+#include "engine/lining_flow.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
 #include "engine/riprap_gradation.h"
-#include "engine/roughness.h"
 
 namespace tessary {
 
@@ -11,18 +10,7 @@ void RiprapTrial(const TrialContext& ctx) {
     ctx.Pause();
     ctx.ResetNumbers();
     try {
-        const NormalDepth depth = SolveNormalDepth(
-            ctx.in,
-            [&](double d, double R, double) {
-                const RiprapRoughnessResult rough = RiprapRoughness(d, R, ctx.in.S.Value());
-                r.D50 = rough.D50;
-                return rough.n;
-            },
-            r);
-        r.Dn = depth.d;
-        r.n = depth.n;
-        r.v = Velocity(depth.R, depth.n, ctx.in);
-        r.Dp = DepthOfProtection(r.Dn);
+        RiprapFlow(ctx.in, r);
     } catch (const ComputationFailed&) {
         ctx.AppendLine(kComputationFailedMessage);
         r.Type = "";

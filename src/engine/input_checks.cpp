@@ -1,0 +1,142 @@
+#include "engine/input_checks.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/checked_math.h"
+#include "engine/lining_flow.h"
+#include "engine/number_text.h"
+#include "engine/riprap_gradation.h"
+
+namespace tessary {
+namespace {
+
+// Whether a number of the field may be zero or negative.
+enum class Sign { Any, Positive, NotNegative };
+
+struct NumberField {
+    InputField field;
+    Sign sign;
+};
+
+constexpr std::array<NumberField, 7> kNumberFields = {{
+    {InputField::da, Sign::Any},
+    {InputField::q, Sign::Positive},
+    {InputField::s, Sign::Positive},
+    {InputField::ei, Sign::Any},
+    {InputField::b, Sign::Positive},
+    {InputField::z1, Sign::NotNegative},
+    {InputField::z2, Sign::NotNegative},
+}};
+
+struct PermissibleShearOf {
+    Lining lining;
+    double (*shear)(double EI);
+};
+
+constexpr std::array<PermissibleShearOf, 3> kPermissibleShears = {{
+    {Lining::Grass, GrassPermissibleShear},
+    {Lining::GlassFiberMat, BtgfmPermissibleShear},
+    {Lining::SoilReinforcingMat, PsrmPermissibleShear},
+}};
+
+// The caption as a designer reads it in a sentence, without its colon.
+std::string FieldName(InputField field) {
+    std::string_view caption = FieldCaption(field);
+    if (caption.ends_with(':')) {
+        caption.remove_suffix(1);
+    }
+    return std::string(caption);
+}
+
+// The linings that the erosion index leaves with nothing to withstand.
+std::string LiningsWithoutStrength(double EI) {
+    std::string names;
+    for (const PermissibleShearOf& p : kPermissibleShears) {
+        try {
+            if (p.shear(EI) > 0) {
+                continue;
+            }
+        } catch (const ComputationFailed&) {
+            continue;  // beyond computing: the comparison shows that lining failed
+        }
+        names += names.empty() ? "" : ", ";
+        names += LiningCode(p.lining);
+    }
+    return names;
+}
+
+class CheckList {
+  public:
+    void Problem(InputField field, std::string_view remark) {
+        checks_.push_back({field, CheckSeverity::Problem, FieldName(field) + std::string(remark)});
+    }
+    void Advice(InputField field, std::string_view remark) {
+        checks_.push_back({field, CheckSeverity::Advice, FieldName(field) + std::string(remark)});
+    }
+    std::vector<InputCheck> Take() { return std::move(checks_); }
+
+  private:
+    std::vector<InputCheck> checks_;
+};
+
+void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& checks) {
+    const std::string& text = fields.Text(f.field);
+    if (text.empty()) {
+        checks.Problem(f.field, " is empty.");
+        return;
+    }
+    const std::optional<double> value = ParseNumber(text);
+    if (!value) {
+        checks.Problem(f.field, " is not a number.");
+        return;
+    }
+    if (!std::isfinite(*value)) {
+        checks.Problem(f.field, " is too large.");
+        return;
+    }
+    if (f.sign == Sign::Positive && *value <= 0) {
+        checks.Problem(f.field, " must be greater than zero.");
+    } else if (f.sign == Sign::NotNegative && *value < 0) {
+        checks.Problem(f.field, " must not be negative.");
+    }
+    if (f.field == InputField::s && *value >= kRiprapSlopeLimit) {
+        checks.Advice(f.field, " is 0.2 or more: riprap is not used.");
+    }
+    if (f.field == InputField::ei) {
+        const std::string linings = LiningsWithoutStrength(*value);
+        if (!linings.empty()) {
+            checks.Problem(f.field, " leaves " + linings + " a permissible shear of zero or less.");
+        }
+    }
+}
+
+void CheckSupercritical(const LiningComparison& comparison, std::optional<Lining> chosen,
+                        CheckList& checks) {
+    if (!chosen) {
+        return;
+    }
+    const LiningAssessment& flow = comparison.Of(*chosen);
+    if (flow.froude && *flow.froude > 1) {
+        checks.Advice(InputField::s, " gives supercritical flow with " +
+                                         std::string(LiningCode(*chosen)) + " (Froude " +
+                                         FormatFixed(*flow.froude, 2) +
+                                         "): check freeboard and hydraulic jumps separately.");
+    }
+}
+
+}  // namespace
+
+std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
+                                           const LiningComparison& comparison,
+                                           std::optional<Lining> chosen) {
+    CheckList checks;
+    for (const NumberField& f : kNumberFields) {
+        CheckNumber(fields, f, checks);
+    }
+    CheckSupercritical(comparison, chosen, checks);
+    return checks.Take();
+}
+
+}  // namespace tessary

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/segment_fields.h"
+
+namespace tessary {
+
+// The linings in the order the trial sequence tries them.
+enum class Lining { Grass, GlassFiberMat, SoilReinforcingMat, RiprapTp3, RiprapTp1, Concrete };
+
+inline constexpr std::array<Lining, 6> kLiningOrder = {
+    Lining::Grass,     Lining::GlassFiberMat, Lining::SoilReinforcingMat,
+    Lining::RiprapTp3, Lining::RiprapTp1,     Lining::Concrete};
+
+// "GRASS", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC": the codes of the lining box.
+std::string_view LiningCode(Lining lining);
+
+enum class LiningVerdict {
+    Stable,    // the lining holds
+    Unstable,  // it does not
+    Failed,    // its computation failed
+    NotUsed,   // riprap on slopes of 0.2 and more
+};
+
+// "stable", "unstable", "failed", "not used"
+std::string_view VerdictText(LiningVerdict verdict);
+
+// One lining computed on its own for a segment, with its trial's own start
+// depth, roughness rule, iteration and formulas. A value that does not apply
+// to the lining, or that its computation did not reach, is empty.
+struct LiningAssessment {
+    Lining lining = Lining::Grass;
+    LiningVerdict verdict = LiningVerdict::Failed;
+    std::optional<double> n;
+    std::optional<double> normalDepth;       // ft
+    std::optional<double> velocity;          // ft/s
+    std::optional<double> protectionDepth;   // ft
+    std::optional<double> flowArea;          // A at the normal depth, ft^2
+    std::optional<double> topWidth;          // T at the normal depth, ft
+    std::optional<double> froude;            // v / sqrt(32.2 A / T)
+    std::optional<double> bottomShear;       // lb/ft^2
+    std::optional<double> permissibleShear;  // lb/ft^2: grass and the mats
+    std::optional<double> safetyFactor;      // tau_p / tau, or the gradation's size / D50
+    std::optional<double> d50;               // riprap
+
+    friend bool operator==(const LiningAssessment&, const LiningAssessment&) = default;
+};
+
+struct LiningComparison {
+    std::array<LiningAssessment, 6> linings;  // in kLiningOrder
+
+    [[nodiscard]] const LiningAssessment& Of(Lining lining) const;
+
+    // The lining the trial sequence ends with: the first stable one. None
+    // when grass failed (the run assumes grass) or when nothing holds
+    // (concrete failed and the run stores nothing).
+    [[nodiscard]] std::optional<Lining> RunChoice() const;
+
+    friend bool operator==(const LiningComparison&, const LiningComparison&) = default;
+};
+
+// Every lining for one segment's field texts, as the trials would find it;
+// the stored design and the log are not touched. The lining box is not read.
+LiningComparison CompareLinings(const SegmentFields& fields);
+
+}  // namespace tessary

@@ -1,0 +1,97 @@
+#include "engine/lining_flow.h"
+
+#include "engine/roughness.h"
+
+namespace tessary {
+
+using namespace checked;
+
+double GrassPermissibleShear(double EI) {
+    return Add(Mul(0.007470954, Pow(EI, 3)),
+               Sub(Sub(3.638528, Mul(0.1693771, EI)), Mul(0.08256547, Pow(EI, 2))));
+}
+
+double BtgfmPermissibleShear(double EI) {
+    return Add(Sub(Add(3.681676, Mul(0.2834514, EI)), Mul(0.1688301, Pow(EI, 2))),
+               Mul(0.01167647, Pow(EI, 3)));
+}
+
+double PsrmPermissibleShear(double EI) {
+    return Sub(5.141841, Mul(0.1673639, EI));
+}
+
+namespace {
+
+// Normal depth, velocity and depth of protection, in the order the trials
+// keep them.
+template <class RoughnessRule>
+LiningFlow SolveFlow(const ChannelInputs& in, RoughnessRule&& rule, DesignResult& working) {
+    LiningFlow flow;
+    flow.depth = SolveNormalDepth(in, rule, working);
+    working.Dn = flow.depth.d;
+    working.n = flow.depth.n;
+    flow.v = Velocity(flow.depth.R, flow.depth.n, in);
+    working.v = flow.v;
+    return flow;
+}
+
+// Grass and the mats: the bottom shear is taken before the depth of
+// protection, the permissible shear last.
+template <class RoughnessRule>
+LiningFlow SolveShearFlow(const ChannelInputs& in, RoughnessRule&& rule,
+                          double (*permissibleShear)(double), DesignResult& working) {
+    LiningFlow flow = SolveFlow(in, rule, working);
+    const double shear = BottomShear(flow.depth.d, in);
+    flow.Dp = DepthOfProtection(flow.depth.d);
+    working.Dp = flow.Dp;
+    flow.shear = ShearComparison{shear, permissibleShear(in.EI.Value())};
+    return flow;
+}
+
+LiningFlow MatFlow(const ChannelInputs& in, const MatConstants& mat,
+                   double (*permissibleShear)(double), DesignResult& working) {
+    return SolveShearFlow(
+        in, [&](double, double R, double) { return MatRoughness(R, mat); }, permissibleShear,
+        working);
+}
+
+}  // namespace
+
+LiningFlow GrassFlow(const ChannelInputs& in, DesignResult& working) {
+    return SolveShearFlow(
+        in, [&](double, double R, double) { return GrassRoughness(R, in.S.Value()); },
+        GrassPermissibleShear, working);
+}
+
+LiningFlow GlassFiberMatFlow(const ChannelInputs& in, DesignResult& working) {
+    return MatFlow(in, kGlassFiberMat, BtgfmPermissibleShear, working);
+}
+
+LiningFlow SoilReinforcingMatFlow(const ChannelInputs& in, DesignResult& working) {
+    return MatFlow(in, kSoilReinforcingMat, PsrmPermissibleShear, working);
+}
+
+LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working) {
+    LiningFlow flow = SolveFlow(
+        in,
+        [&](double d, double R, double) {
+            const RiprapRoughnessResult rough = RiprapRoughness(d, R, in.S.Value());
+            working.D50 = rough.D50;
+            return rough.n;
+        },
+        working);
+    flow.D50 = working.D50;
+    flow.Dp = DepthOfProtection(flow.depth.d);
+    working.Dp = flow.Dp;
+    return flow;
+}
+
+LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working) {
+    LiningFlow flow = SolveFlow(
+        in, [](double d, double, double nPrev) { return ConcreteRoughness(d, nPrev); }, working);
+    flow.Dp = DepthOfProtection(flow.depth.d);
+    working.Dp = flow.Dp;
+    return flow;
+}
+
+}  // namespace tessary

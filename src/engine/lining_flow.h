@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/channel_inputs.h"
+#include "engine/hydraulics.h"
+#include "model/design_result.h"
+
+namespace tessary {
+
+struct ShearComparison {
+    double shear;        // bottom shear at the normal depth, lb/ft^2
+    double permissible;  // what the lining withstands, lb/ft^2
+};
+
+// The flow that a lining's trial computes for a segment, without its pauses,
+// log lines or outcome: the trials and the lining comparison share it.
+struct LiningFlow {
+    NormalDepth depth;                     // d, R, n and A of the last pass
+    double v = 0;                          // velocity, ft/s
+    double Dp = 0;                         // depth of protection, ft
+    std::optional<ShearComparison> shear;  // grass and the mats judge by shear
+    double D50 = 0;                        // riprap: the stone size of the last pass
+};
+
+// Each computes its lining's flow exactly as its trial does and keeps the
+// trial's working numbers in `working` as they come: Dn and n in every pass
+// (and D50 for riprap), then v and Dp. A computation that fails throws
+// ComputationFailed and leaves `working` where it got to, which is what the
+// grass trial stores when grass is assumed.
+LiningFlow GrassFlow(const ChannelInputs& in, DesignResult& working);
+LiningFlow GlassFiberMatFlow(const ChannelInputs& in, DesignResult& working);
+LiningFlow SoilReinforcingMatFlow(const ChannelInputs& in, DesignResult& working);
+LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working);
+LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working);
+
+// Permissible shears, lb/ft^2, for an erosion index.
+double GrassPermissibleShear(double EI);
+double BtgfmPermissibleShear(double EI);
+double PsrmPermissibleShear(double EI);
+
+}  // namespace tessary
