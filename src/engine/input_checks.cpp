@@ -50,19 +50,25 @@ std::string FieldName(InputField field) {
     return std::string(caption);
 }
 
-// The linings that the erosion index leaves with nothing to withstand.
+// The linings that the erosion index leaves with nothing to withstand, as
+// "GRASS and BTGFM".
 std::string LiningsWithoutStrength(double EI) {
-    std::string names;
+    std::vector<std::string_view> codes;
     for (const PermissibleShearOf& p : kPermissibleShears) {
         try {
-            if (p.shear(EI) > 0) {
-                continue;
+            if (p.shear(EI) <= 0) {
+                codes.push_back(LiningCode(p.lining));
             }
         } catch (const ComputationFailed&) {
-            continue;  // beyond computing: the comparison shows that lining failed
+            // Beyond computing: the comparison shows that lining failed.
         }
-        names += names.empty() ? "" : ", ";
-        names += LiningCode(p.lining);
+    }
+    std::string names;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (i > 0) {
+            names += i + 1 == codes.size() ? " and " : ", ";
+        }
+        names += codes[i];
     }
     return names;
 }

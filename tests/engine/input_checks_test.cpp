@@ -1,0 +1,122 @@
+// The remarks the segment panel shows on the fields of the segment on screen.
+#include "engine/input_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/number_text.h"
+#include "recording_host.h"
+
+namespace tessary {
+
+void PrintTo(const InputCheck& check, std::ostream* os) {
+    *os << FieldCaption(check.field)
+        << (check.severity == CheckSeverity::Problem ? " problem " : " advice ") << '"'
+        << check.text << '"';
+}
+
+namespace {
+
+using testing::Channel;
+
+std::vector<InputCheck> Check(const SegmentFields& fields) {
+    const LiningComparison comparison = CompareLinings(fields);
+    return CheckSegmentInputs(fields, comparison, comparison.RunChoice());
+}
+
+struct FieldCase {
+    InputField field;
+    const char* text;
+    std::vector<InputCheck> checks;
+};
+
+constexpr CheckSeverity kProblem = CheckSeverity::Problem;
+constexpr CheckSeverity kAdvice = CheckSeverity::Advice;
+
+TEST(CheckSegmentInputs, EachFieldByItsCaption) {
+    const FieldCase cases[] = {
+        {InputField::q, "", {{InputField::q, kProblem, "Discharge (cfs) is empty."}}},
+        {InputField::q, "1O", {{InputField::q, kProblem, "Discharge (cfs) is not a number."}}},
+        {InputField::q, "1e400", {{InputField::q, kProblem, "Discharge (cfs) is too large."}}},
+        {InputField::q,
+         "0",
+         {{InputField::q, kProblem, "Discharge (cfs) must be greater than zero."}}},
+        {InputField::da,
+         "n/a",
+         {{InputField::da, kProblem, "Discharge Area (acres) is not a number."}}},
+        {InputField::da, "-1", {}},
+        {InputField::s,
+         "-0.01",
+         {{InputField::s, kProblem, "Slope (ft/ft) must be greater than zero."}}},
+        {InputField::b,
+         "0",
+         {{InputField::b, kProblem, "Bottom Width must be greater than zero."}}},
+        {InputField::z1,
+         "-1",
+         {{InputField::z1, kProblem, "Left Side Slope must not be negative."}}},
+        {InputField::z2, "0", {}},
+        {InputField::s, "0.19", {}},
+        {InputField::s,
+         "0.2",
+         {{InputField::s, kAdvice, "Slope (ft/ft) is 0.2 or more: riprap is not used."}}},
+        {InputField::ei, "30", {}},
+        {InputField::ei,
+         "31",
+         {{InputField::ei, kProblem,
+           "Erosion Index leaves PSRM a permissible shear of zero or less."}}},
+        {InputField::ei,
+         "-10",
+         {{InputField::ei, kProblem,
+           "Erosion Index leaves GRASS and BTGFM a permissible shear of zero or less."}}},
+        // The cubes of grass and BTGFM overflow: the comparison shows them failed.
+        {InputField::ei,
+         "1e200",
+         {{InputField::ei, kProblem,
+           "Erosion Index leaves PSRM a permissible shear of zero or less."}}},
+    };
+    for (const FieldCase& c : cases) {
+        SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+        fields.Text(c.field) = c.text;
+        SCOPED_TRACE(std::string(FieldCaption(c.field)) + " '" + c.text + "'");
+        std::vector<InputCheck> checks = Check(fields);
+        // A steep slope also gives supercritical flow; that check has its own test.
+        std::erase_if(checks, [](const InputCheck& check) {
+            return check.text.find("supercritical") != std::string::npos;
+        });
+        EXPECT_EQ(checks, c.checks);
+    }
+}
+
+TEST(CheckSegmentInputs, ChecksFollowTheFieldOrder) {
+    SegmentFields fields = Channel("abc", "0.3", "2", "3", "5");
+    fields.z1 = "-2";
+    std::vector<InputField> order;
+    for (const InputCheck& check : Check(fields)) {
+        order.push_back(check.field);
+    }
+    EXPECT_EQ(order, (std::vector<InputField>{InputField::q, InputField::s, InputField::z1}));
+}
+
+TEST(CheckSegmentInputs, SupercriticalFlowOfTheChosenLining) {
+    // The soil reinforcing mat holds this steep ditch at a Froude number of about 1.7.
+    const SegmentFields steep = Channel("20", "0.05", "2", "4", "10");
+    const LiningComparison comparison = CompareLinings(steep);
+    ASSERT_EQ(comparison.RunChoice(), Lining::SoilReinforcingMat);
+    const double froude = *comparison.Of(Lining::SoilReinforcingMat).froude;
+    EXPECT_NEAR(froude, 1.67, 0.02);
+    EXPECT_EQ(
+        CheckSegmentInputs(steep, comparison, comparison.RunChoice()),
+        (std::vector<InputCheck>{{InputField::s, kAdvice,
+                                  "Slope (ft/ft) gives supercritical flow with PSRM (Froude " +
+                                      FormatFixed(froude, 2) +
+                                      "): check freeboard and hydraulic jumps separately."}}));
+
+    // The grass example flows below critical, but a designer's concrete would not.
+    const SegmentFields gentle = Channel("10", "0.01", "2", "3", "5");
+    const LiningComparison grass = CompareLinings(gentle);
+    EXPECT_TRUE(CheckSegmentInputs(gentle, grass, Lining::Grass).empty());
+    ASSERT_EQ(CheckSegmentInputs(gentle, grass, Lining::Concrete).size(), 1u);
+    EXPECT_TRUE(CheckSegmentInputs(gentle, grass, std::nullopt).empty());
+}
+
+}  // namespace
+}  // namespace tessary

@@ -1,0 +1,300 @@
+// Every lining of a segment evaluated on its own: it must give what each
+// trial computes, bit for bit, and agree with the outcome of the design run.
+#include "engine/lining_comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "engine/design_run.h"
+#include "engine/lining_trials.h"
+#include "recording_host.h"
+
+namespace tessary {
+namespace {
+
+using testing::Channel;
+using testing::RecordingHost;
+
+using Trial = void (*)(const TrialContext&);
+
+struct WorkedCase {
+    const char* name;
+    SegmentFields fields;
+    Lining lining;
+    Trial trial;
+    const char* trialType;  // what the trial leaves in Type
+    LiningVerdict verdict;
+    double depth;  // the worked example's depth, to a few digits
+};
+
+// The worked examples of the lining trials, each lining's trial run on its own.
+const WorkedCase kWorkedCases[] = {
+    {"grass holds", Channel("10", "0.01", "2", "3", "5"), Lining::Grass, GrassTrial, "Grass",
+     LiningVerdict::Stable, 1.28},
+    {"grass fails by shear", Channel("50", "0.02", "2", "3", "5"), Lining::Grass, GrassTrial, "",
+     LiningVerdict::Unstable, 0.0},
+    {"BTGFM holds", Channel("50", "0.02", "2", "3", "5"), Lining::GlassFiberMat, BtgfmTrial,
+     "BTGFM", LiningVerdict::Stable, 1.20},
+    {"BTGFM fails by shear", Channel("20", "0.05", "2", "4", "10"), Lining::GlassFiberMat,
+     BtgfmTrial, "", LiningVerdict::Unstable, 0.0},
+    {"PSRM holds", Channel("20", "0.05", "2", "4", "10"), Lining::SoilReinforcingMat, PsrmTrial,
+     "PSRM", LiningVerdict::Stable, 0.68},
+    {"TP3 holds", Channel("20", "0.05", "2", "4", "5"), Lining::RiprapTp3, RiprapTrial, "RRTP3",
+     LiningVerdict::Stable, 0.665},
+    {"TP3 too small", Channel("50", "0.05", "2", "3", "5"), Lining::RiprapTp3, RiprapTrial, "RRTP1",
+     LiningVerdict::Unstable, 1.14},
+    {"TP1 holds", Channel("50", "0.05", "2", "3", "5"), Lining::RiprapTp1, RiprapTrial, "RRTP1",
+     LiningVerdict::Stable, 1.14},
+    {"TP1 too small", Channel("50", "0.1", "2", "3", "5"), Lining::RiprapTp1, RiprapTrial, "",
+     LiningVerdict::Unstable, 1.08},
+    {"concrete shallow", Channel("20", "0.05", "2", "4", "5"), Lining::Concrete, ConcreteTrial,
+     "CONC", LiningVerdict::Stable, 0.488},
+    {"concrete carried n", Channel("10", "0.01", "2", "4", "5"), Lining::Concrete, ConcreteTrial,
+     "CONC", LiningVerdict::Stable, 0.515},
+    {"concrete deep", Channel("50", "0.02", "2", "3", "5"), Lining::Concrete, ConcreteTrial, "CONC",
+     LiningVerdict::Stable, 0.937},
+};
+
+TEST(CompareLinings, MatchesEachTrialBitForBit) {
+    for (const WorkedCase& c : kWorkedCases) {
+        SCOPED_TRACE(c.name);
+        const ChannelInputs inputs = ChannelInputs::FromFields(c.fields);
+        DesignResult trial;
+        std::string log;
+        RecordingHost host;
+        c.trial(TrialContext{inputs, trial, log, host});
+        ASSERT_EQ(trial.Type, c.trialType);
+
+        const LiningAssessment a = CompareLinings(c.fields).Of(c.lining);
+        EXPECT_EQ(a.verdict, c.verdict);
+        EXPECT_EQ(a.n, trial.n);
+        EXPECT_EQ(a.normalDepth, trial.Dn);
+        EXPECT_EQ(a.velocity, trial.v);
+        EXPECT_EQ(a.protectionDepth, trial.Dp);
+        if (c.lining == Lining::RiprapTp3 || c.lining == Lining::RiprapTp1) {
+            EXPECT_EQ(a.d50, trial.D50);
+        } else {
+            EXPECT_EQ(a.d50, std::nullopt);
+        }
+        if (c.depth > 0) {
+            EXPECT_NEAR(*a.normalDepth, c.depth, 0.01);
+        }
+    }
+}
+
+TEST(CompareLinings, GrassWorkedExampleInFull) {
+    const LiningAssessment a =
+        CompareLinings(Channel("10", "0.01", "2", "3", "5")).Of(Lining::Grass);
+    const double d = *a.normalDepth;
+    EXPECT_DOUBLE_EQ(*a.flowArea, 2 * d + 6 * (d * (d * 0.5)));
+    EXPECT_DOUBLE_EQ(*a.topWidth, 2 + 6 * d);
+    EXPECT_DOUBLE_EQ(*a.froude, *a.velocity / std::sqrt(32.2 * *a.flowArea / *a.topWidth));
+    EXPECT_LT(*a.froude, 1);
+    EXPECT_EQ(*a.bottomShear, 0.01 * (d * 62.4));
+    EXPECT_NEAR(*a.bottomShear, 0.796, 0.001);
+    EXPECT_EQ(*a.permissibleShear, GrassPermissibleShear(5));
+    EXPECT_DOUBLE_EQ(*a.safetyFactor, *a.permissibleShear / *a.bottomShear);
+    EXPECT_NEAR(*a.safetyFactor, 2.09, 0.01);
+}
+
+TEST(CompareLinings, EachLiningShowsOnlyWhatAppliesToIt) {
+    const LiningComparison c = CompareLinings(Channel("50", "0.05", "2", "3", "5"));
+    const LiningAssessment& tp3 = c.Of(Lining::RiprapTp3);
+    const LiningAssessment& tp1 = c.Of(Lining::RiprapTp1);
+    // One iteration serves both gradations; each judges the stone by its own size.
+    EXPECT_EQ(tp3.normalDepth, tp1.normalDepth);
+    EXPECT_EQ(tp3.d50, tp1.d50);
+    EXPECT_DOUBLE_EQ(*tp3.safetyFactor, 0.573 / *tp3.d50);
+    EXPECT_DOUBLE_EQ(*tp1.safetyFactor, 1.078 / *tp1.d50);
+    EXPECT_EQ(tp3.permissibleShear, std::nullopt);
+    EXPECT_TRUE(tp3.bottomShear.has_value());
+
+    const LiningAssessment& conc = c.Of(Lining::Concrete);
+    EXPECT_EQ(conc.verdict, LiningVerdict::Stable);
+    EXPECT_EQ(conc.permissibleShear, std::nullopt);
+    EXPECT_EQ(conc.safetyFactor, std::nullopt);
+    EXPECT_EQ(conc.d50, std::nullopt);
+    EXPECT_TRUE(conc.froude.has_value());
+
+    for (const Lining lining : kLiningOrder) {
+        EXPECT_EQ(c.Of(lining).lining, lining);
+    }
+}
+
+// A verdict with no figures at all.
+LiningAssessment Bare(Lining lining, LiningVerdict verdict) {
+    LiningAssessment a;
+    a.lining = lining;
+    a.verdict = verdict;
+    return a;
+}
+
+TEST(CompareLinings, RiprapIsNotUsedFromASlopeOfTwoTenths) {
+    EXPECT_EQ(CompareLinings(Channel("50", "0.2", "2", "3", "5")).Of(Lining::RiprapTp3),
+              Bare(Lining::RiprapTp3, LiningVerdict::NotUsed));
+    EXPECT_EQ(CompareLinings(Channel("50", "0.2", "2", "3", "5")).Of(Lining::RiprapTp1).verdict,
+              LiningVerdict::NotUsed);
+    EXPECT_NE(CompareLinings(Channel("50", "0.19999", "2", "3", "5")).Of(Lining::RiprapTp3).verdict,
+              LiningVerdict::NotUsed);
+}
+
+TEST(CompareLinings, FailedComputationShowsNoFigures) {
+    // A triangular ditch has no start depth: every lining fails, as grass does in the run.
+    const LiningComparison c = CompareLinings(Channel("10", "0.01", "0", "3", "5"));
+    for (const LiningAssessment& a : c.linings) {
+        EXPECT_EQ(a, Bare(a.lining, LiningVerdict::Failed));
+    }
+    EXPECT_EQ(c.RunChoice(), std::nullopt);
+    // An erosion index that is not a number fails grass and the mats only;
+    // the run then assumes grass whatever else would hold.
+    const LiningComparison noIndex = CompareLinings(Channel("10", "0.01", "2", "3", "x"));
+    for (const Lining lining : {Lining::Grass, Lining::GlassFiberMat, Lining::SoilReinforcingMat}) {
+        EXPECT_EQ(noIndex.Of(lining).verdict, LiningVerdict::Failed);
+    }
+    EXPECT_EQ(noIndex.Of(Lining::RiprapTp3).verdict, LiningVerdict::Stable);
+    EXPECT_EQ(noIndex.RunChoice(), std::nullopt);
+}
+
+// The Type the run stores when a lining is the first that holds.
+std::string StoredType(Lining lining) {
+    return lining == Lining::Grass ? "Grass" : std::string(LiningCode(lining));
+}
+
+std::string ShortestText(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// Segments from the usual to the absurd: typical ditches, zero and negative
+// values, texts that are not numbers, slopes at and around 0.2, huge
+// discharges.
+class SegmentGenerator {
+  public:
+    explicit SegmentGenerator(unsigned seed) : random_(seed) {}
+
+    SegmentFields Next() {
+        if (pinned_ < std::size(kRareOutcomes)) {
+            return kRareOutcomes[pinned_++];
+        }
+        SegmentFields f = Channel("", "", "", "", "");
+        f.q = Field(LogUniform(0.5, 2000), {"0", "-10", "0.01", "1e6", "1e30", "1e300", "1.7e308"});
+        f.s = Field(LogUniform(1e-3, 0.5), {"0.2", ShortestText(std::nextafter(0.2, 0.0)),
+                                            ShortestText(std::nextafter(0.2, 1.0)), "0.20", "2e-1",
+                                            "0.1999", "0.2001", "0", "-0.01", "1e-6"});
+        f.b = Field(Uniform(0.5, 20), {"0", "-2", "1e-9", "1e6"});
+        f.z1 = Field(Uniform(0, 8), {"0", "-1", "100"});
+        f.z2 = Field(Uniform(0, 8), {"0", "-1", "100"});
+        f.ei = Field(Uniform(0, 40), {"0", "-5", "-20", "1e6", "1e200"});
+        return f;
+    }
+
+  private:
+    // Found by a wider search: the run reaches these outcomes only on
+    // segments no ditch has. Riprap TP3 comes after both mats failed (PSRM
+    // could not be computed); concrete fails after nothing else held.
+    static SegmentFields Segment(std::string q, std::string s, std::string b, std::string z1,
+                                 std::string z2, std::string ei) {
+        SegmentFields f = Channel(std::move(q), std::move(s), std::move(b), "", std::move(ei));
+        f.z1 = std::move(z1);
+        f.z2 = std::move(z2);
+        return f;
+    }
+    inline static const SegmentFields kRareOutcomes[] = {
+        Segment("0.0025424229665690825", "0.1323724861211354", "5.208717625388454e-06",
+                "1.4474159677637024", "16.28987482670633", "-12.11857377592954"),
+        Segment("213.13922273465272", "0.9871711839840479", "2.498740556424153",
+                "0.930300721011617", "-1.0894684588748247", "-2.9860416082841787"),
+    };
+
+    double Uniform(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
+    double LogUniform(double low, double high) {
+        return std::exp(Uniform(std::log(low), std::log(high)));
+    }
+    // Mostly a typical value; now and then one of the field's awkward
+    // values or a text no number reads from.
+    std::string Field(double typical, std::vector<std::string> awkward) {
+        static const std::vector<std::string> kTexts = {"",  " ",   "abc", "1,5",   "--1",
+                                                        ".", "nan", "inf", "1e400", "-1e400"};
+        const double pick = Uniform(0, 1);
+        if (pick < 0.04) {
+            return awkward[std::uniform_int_distribution<size_t>(0, awkward.size() - 1)(random_)];
+        }
+        if (pick < 0.05) {
+            return kTexts[std::uniform_int_distribution<size_t>(0, kTexts.size() - 1)(random_)];
+        }
+        return ShortestText(typical);
+    }
+
+    std::mt19937 random_;
+    size_t pinned_ = 0;
+};
+
+TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
+    SegmentGenerator generator(20240610);
+    std::map<std::string, int> outcomes;
+    for (int i = 0; i < 4000; ++i) {
+        const SegmentFields fields = generator.Next();
+        SCOPED_TRACE(::testing::Message()
+                     << "q=" << fields.q << " s=" << fields.s << " b=" << fields.b
+                     << " z1=" << fields.z1 << " z2=" << fields.z2 << " ei=" << fields.ei);
+        RecordingHost host;
+        DesignRequest request;
+        request.fields = fields;
+        const DesignRunResult run = RunDesign(request, host);
+        const LiningComparison comparison = CompareLinings(fields);
+        if (run.outcome == DesignOutcome::EmptyField) {
+            ++outcomes["empty field"];
+            continue;
+        }
+
+        const std::optional<Lining> choice = comparison.RunChoice();
+        if (comparison.Of(Lining::Grass).verdict == LiningVerdict::Failed) {
+            ASSERT_TRUE(run.row);
+            EXPECT_EQ(run.row->Type.text(), "*Grass");
+            EXPECT_EQ(choice, std::nullopt);
+            ++outcomes["*Grass"];
+            continue;
+        }
+        const LiningAssessment* first = nullptr;
+        for (const LiningAssessment& a : comparison.linings) {
+            if (a.verdict == LiningVerdict::Stable) {
+                first = &a;
+                break;
+            }
+        }
+        if (!first) {
+            // Concrete failed: the run stores nothing.
+            EXPECT_EQ(comparison.Of(Lining::Concrete).verdict, LiningVerdict::Failed);
+            EXPECT_EQ(run.outcome, DesignOutcome::NoLining);
+            EXPECT_FALSE(run.row);
+            EXPECT_EQ(choice, std::nullopt);
+            ++outcomes["nothing stored"];
+            continue;
+        }
+        ASSERT_EQ(run.outcome, DesignOutcome::Stored);
+        EXPECT_EQ(run.row->Type.text(), StoredType(first->lining));
+        EXPECT_EQ(choice, first->lining);
+        // The stored lining's numbers are the comparison's, bit for bit.
+        EXPECT_EQ(run.result.n, first->n);
+        EXPECT_EQ(run.result.Dn, first->normalDepth);
+        EXPECT_EQ(run.result.v, first->velocity);
+        EXPECT_EQ(run.result.Dp, first->protectionDepth);
+        EXPECT_EQ(run.result.D50, first->d50.value_or(0));
+        ++outcomes[run.row->Type.text()];
+    }
+    // Every outcome the run knows occurs among the generated segments.
+    for (const char* outcome : {"Grass", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC", "*Grass",
+                                "nothing stored", "empty field"}) {
+        EXPECT_GT(outcomes[outcome], 0) << outcome;
+    }
+}
+
+}  // namespace
+}  // namespace tessary
