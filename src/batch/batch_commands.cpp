@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "batch/design_batch.h"
-#include "batch/segment_csv.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
 #include "report/report_text.h"
@@ -72,24 +71,34 @@ std::optional<std::string> OverwrittenInput(const DesignCommand& command) {
 
 }  // namespace
 
+std::optional<std::vector<SegmentInput>> ReadSegmentsFile(const fs::path& segmentsCsv,
+                                                          std::ostream& err) {
+    const std::optional<std::string> bytes = ReadWholeFile(segmentsCsv);
+    if (!bytes) {
+        err << segmentsCsv.string() << ": cannot be read\n";
+        return std::nullopt;
+    }
+    SegmentCsv csv = ReadSegmentCsv(*bytes);
+    if (csv.error) {
+        err << segmentsCsv.string() << ", line " << csv.error->line << ": " << csv.error->message
+            << '\n';
+        return std::nullopt;
+    }
+    return std::move(csv.rows);
+}
+
 ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::ostream& err) {
     if (const std::optional<std::string> problem = OverwrittenInput(command)) {
         err << *problem << '\n';
         return ExitCode::UsageError;
     }
-    const std::optional<std::string> bytes = ReadWholeFile(command.segmentsCsv);
-    if (!bytes) {
-        err << command.segmentsCsv.string() << ": cannot be read\n";
-        return ExitCode::UsageError;
-    }
-    const SegmentCsv csv = ReadSegmentCsv(*bytes);
-    if (csv.error) {
-        err << command.segmentsCsv.string() << ", line " << csv.error->line << ": "
-            << csv.error->message << '\n';
+    const std::optional<std::vector<SegmentInput>> rows =
+        ReadSegmentsFile(command.segmentsCsv, err);
+    if (!rows) {
         return ExitCode::UsageError;
     }
 
-    const DesignedSegments designed = DesignSegments(csv.rows);
+    const DesignedSegments designed = DesignSegments(*rows);
     for (const RowOutcome& row : designed.rows) {
         PrintRow(row, out, err);
     }

@@ -4,8 +4,10 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/exit_code.h"
+#include "batch/segment_csv.h"
 #include "model/project.h"
 
 namespace tessary {
@@ -17,6 +19,11 @@ struct DesignCommand {
     Project header;     // pn, co, drp, lsl, usl, ProjectDesc as given
     std::string today;  // the date written into the project file
 };
+
+// The data rows of a segment CSV file. A file that cannot be read or is not a
+// segment CSV gives no rows; the reason goes to `err`.
+std::optional<std::vector<SegmentInput>> ReadSegmentsFile(const std::filesystem::path& segmentsCsv,
+                                                          std::ostream& err);
 
 // Designs every row of the CSV, writes one line per row to `out` and the
 // messages of each row to `err`, then saves the project (and the report).

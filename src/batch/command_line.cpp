@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "batch/batch_commands.h"
+#include "batch/compare_command.h"
 #include "files/project_file.h"
 
 namespace tessary {
@@ -91,6 +92,11 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         ->capture_default_str();
     reportApp->footer(kReportFooter);
 
+    std::string compareCsv;
+    CLI::App* compareApp = app.add_subcommand("compare", std::string(kCompareSummary));
+    compareApp->add_option("SEGMENTS.csv", compareCsv, "segments to compare")->required();
+    compareApp->footer(kCompareFooter);
+
     std::string checkProject;
     CLI::App* checkApp = app.add_subcommand("check", "Check that a project file loads.");
     checkApp->add_option("PROJECT", checkProject, "project file")->required();
@@ -117,6 +123,8 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         status = RunDesignCommand(design, out, err);
     } else if (reportApp->parsed()) {
         status = RunReportCommand(reportProject, reportReturnPeriod, out, err);
+    } else if (compareApp->parsed()) {
+        status = RunCompareCommand(compareCsv, out, err);
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
     }

@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
+#include "batch/collecting_host.h"
 #include "engine/design_run.h"
 
 namespace tessary {
 namespace {
-
-// Answers every message box at once and keeps its text; nothing waits.
-class CollectingHost : public DesignHost {
-  public:
-    void Pause(double, const std::string&) override {}
-    MessageAnswer ShowMessage(const Message& message) override {
-        texts_.push_back(message.text);
-        return MessageAnswer::Ok;
-    }
-    [[nodiscard]] std::vector<std::string> TakeTexts() { return std::move(texts_); }
-
-  private:
-    std::vector<std::string> texts_;
-};
 
 // The verdict a rejected designer check leaves in the log, on one line.
 std::string LogOnOneLine(const std::string& log) {

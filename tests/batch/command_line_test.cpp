@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "files/project_file.h"
@@ -37,6 +38,12 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(designHelp.status, 0);
     EXPECT_NE(designHelp.out.find("--return-period"), std::string::npos);
     EXPECT_NE(designHelp.out.find("\"Row N\" is the N-th data row"), std::string::npos);
+
+    const Outcome compareHelp = Batch({"compare", "--help"});
+    EXPECT_EQ(compareHelp.status, 0);
+    EXPECT_NE(compareHelp.out.find("permissible_shear,safety_factor,d50,protection_depth"),
+              std::string::npos);
+    EXPECT_NE(compareHelp.out.find("Exit status: 0 every row was compared"), std::string::npos);
 }
 
 class UsageError : public testing::TestWithParam<std::vector<std::string>> {};
@@ -55,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"design", "a.csv", "-o", "p.tsy", "--colour", "red"},
                     std::vector<std::string>{"design", "a.csv", "b.csv", "-o", "p.tsy"},
                     std::vector<std::string>{"report"}, std::vector<std::string>{"check"},
+                    std::vector<std::string>{"compare"},
+                    std::vector<std::string>{"compare", "a.csv", "-o", "p.tsy"},
                     std::vector<std::string>{"check", "a.tsy", "b.tsy"},
                     std::vector<std::string>{"print", "a.tsy"}));
 
@@ -116,6 +125,20 @@ TEST_F(ProjectCommands, FileThatDoesNotLoad) {
             EXPECT_EQ(outcome.err, "Loading Error. Check file format.\n");
         }
     }
+}
+
+TEST_F(ProjectCommands, CompareWritesTheComparisonCsv) {
+    const std::filesystem::path csv = Write(
+        "segments.csv",
+        "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+        "bottom_width,left_side_slope,right_side_slope\n10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3\n");
+    const Outcome outcome = Batch({"compare", csv.string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(outcome.out.starts_with(
+        "row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,permissible_shear,"
+        "safety_factor,d50,protection_depth\n1,GRASS,stable,"))
+        << outcome.out;
+    EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 7);
 }
 
 TEST_F(ProjectCommands, DesignTakesTheHeaderFromItsOptions) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string_view>
+
+#include "batch/exit_code.h"
+#include "engine/lining_comparison.h"
+
+namespace tessary {
+
+inline constexpr std::string_view kCompareSummary =
+    "Compare every lining for each row of a segment CSV, as a CSV on standard output.";
+extern const char* const kCompareFooter;
+
+// The header line of the comparison CSV.
+inline constexpr std::string_view kComparisonHeader =
+    "row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,permissible_shear,"
+    "safety_factor,d50,protection_depth";
+
+// The comparison CSV lines of one data row, one per lining in lining order.
+void WriteComparisonLines(int row, const LiningComparison& comparison, std::ostream& out);
+
+// Compares every lining for each data row of the CSV (its lining column is
+// ignored). A row with an empty field gets no lines; its message goes to
+// `err`. Nothing is written when the CSV cannot be read.
+ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
+                           std::ostream& err);
+
+}  // namespace tessary

@@ -1,0 +1,151 @@
+#include "batch/compare_command.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "support/temp_folder.h"
+
+namespace tessary {
+namespace {
+
+constexpr const char* kHeaderLine =
+    "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+    "bottom_width,left_side_slope,right_side_slope,lining\r\n";
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) {
+        parts.push_back(part);
+    }
+    if (!text.empty() && text.back() == separator) {
+        parts.emplace_back();
+    }
+    return parts;
+}
+
+std::optional<double> ReadBack(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const std::from_chars_result read =
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(read.ptr, text.data() + text.size()) << text;
+    return value;
+}
+
+class CompareCommandTest : public test::TempFolder {
+  protected:
+    ExitCode Run(const std::string& csv) {
+        out_.str("");
+        err_.str("");
+        return RunCompareCommand(Write("segments.csv", csv), out_, err_);
+    }
+    // The output lines after the header line.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines = Split(out_.str(), '\n');
+        EXPECT_EQ(lines.at(0), kComparisonHeader);
+        lines.erase(lines.begin());
+        EXPECT_EQ(lines.back(), "");  // every line ends with a line break
+        lines.pop_back();
+        return lines;
+    }
+
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(CompareCommandTest, OneLinePerRowAndLiningWithNumbersThatReadBackExactly) {
+    ASSERT_EQ(Run(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50,0.02,5,2,3,3,\r\n"),
+              ExitCode::Ok);
+    EXPECT_EQ(err_.str(), "");
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u);
+
+    SegmentFields fields;
+    fields.q = "50";
+    fields.s = "0.02";
+    fields.ei = "5";
+    fields.b = "2";
+    fields.z1 = "3";
+    fields.z2 = "3";
+    const LiningComparison expected = CompareLinings(fields);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        const std::vector<std::string> cells = Split(lines[i], ',');
+        ASSERT_EQ(cells.size(), 12u);
+        const LiningAssessment& a = expected.linings[i];
+        EXPECT_EQ(cells[0], "1");
+        EXPECT_EQ(cells[1], LiningCode(a.lining));
+        EXPECT_EQ(cells[2], VerdictText(a.verdict));
+        const std::optional<double> values[] = {a.n,
+                                                a.normalDepth,
+                                                a.velocity,
+                                                a.froude,
+                                                a.bottomShear,
+                                                a.permissibleShear,
+                                                a.safetyFactor,
+                                                a.d50,
+                                                a.protectionDepth};
+        for (size_t c = 0; c < std::size(values); ++c) {
+            EXPECT_EQ(ReadBack(cells[3 + c]), values[c]) << "column " << 3 + c;
+        }
+    }
+    // The glass fiber mat example: grass fails by shear, the mat holds.
+    EXPECT_TRUE(lines[0].starts_with("1,GRASS,unstable,"));
+    EXPECT_TRUE(lines[1].starts_with("1,BTGFM,stable,"));
+    EXPECT_TRUE(lines[5].starts_with("1,CONC,stable,0.013,"));
+}
+
+TEST_F(CompareCommandTest, ValuesThatDoNotApplyAreEmpty) {
+    ASSERT_EQ(Run(std::string(kHeaderLine) +
+                  "10+00,12+50,RT,4.2,50,0.25,5,2,3,3,\r\n"    // riprap not used
+                  "12+50,15+00,RT,4.2,10,0.01,5,0,3,3,\r\n"),  // V ditch: nothing computes
+              ExitCode::Ok);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[3], "1,RRTP3,not used,,,,,,,,,");
+    EXPECT_EQ(lines[4], "1,RRTP1,not used,,,,,,,,,");
+    const std::vector<std::string> concrete = Split(lines[5], ',');
+    EXPECT_EQ(concrete[8], "");   // permissible_shear
+    EXPECT_EQ(concrete[9], "");   // safety_factor
+    EXPECT_EQ(concrete[10], "");  // d50
+    EXPECT_NE(concrete[11], "");  // protection_depth
+    for (size_t i = 6; i < 12; ++i) {
+        EXPECT_TRUE(lines[i].starts_with("2,")) << lines[i];
+        EXPECT_TRUE(lines[i].ends_with(",failed,,,,,,,,,")) << lines[i];
+    }
+}
+
+TEST_F(CompareCommandTest, RowWithAnEmptyFieldGetsNoLines) {
+    EXPECT_EQ(Run(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50,0.02,5,2,3,3,\r\n"
+                                             "12+50,15+00,LT,1,,0.02,3,2,3,3,\r\n"
+                                             "15+00,17+50,RT,4.2,50,0.02,5,2,3,3,RRTP3\r\n"),
+              ExitCode::RowsLeftOut);
+    EXPECT_EQ(err_.str(), "row 2: Field Discharge (cfs) is empty!\n");
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 12u);
+    // Row numbers count the data rows, and the lining column is ignored.
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(lines[i + 6], "3" + lines[i].substr(1));
+    }
+}
+
+TEST_F(CompareCommandTest, UnreadableCsvWritesNothing) {
+    EXPECT_EQ(Run("start_station,nonsense\r\n1,2\r\n"), ExitCode::UsageError);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_NE(err_.str().find("line 1: unknown column \"nonsense\""), std::string::npos);
+
+    out_.str("");
+    err_.str("");
+    EXPECT_EQ(RunCompareCommand(Path("absent.csv"), out_, err_), ExitCode::UsageError);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_NE(err_.str().find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessary
