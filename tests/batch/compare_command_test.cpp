@@ -5,6 +5,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "batch/segment_csv.h"
 #include "support/temp_folder.h"
 
 namespace tessary {
@@ -60,20 +61,13 @@ class CompareCommandTest : public test::TempFolder {
 };
 
 TEST_F(CompareCommandTest, OneLinePerRowAndLiningWithNumbersThatReadBackExactly) {
-    ASSERT_EQ(Run(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50,0.02,5,2,3,3,\r\n"),
-              ExitCode::Ok);
+    const std::string csv = std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50,0.02,5,2,3,3,\r\n";
+    ASSERT_EQ(Run(csv), ExitCode::Ok);
     EXPECT_EQ(err_.str(), "");
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 6u);
 
-    SegmentFields fields;
-    fields.q = "50";
-    fields.s = "0.02";
-    fields.ei = "5";
-    fields.b = "2";
-    fields.z1 = "3";
-    fields.z2 = "3";
-    const LiningComparison expected = CompareLinings(fields);
+    const LiningComparison expected = CompareLinings(ReadSegmentCsv(csv).rows.at(0).fields);
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
         const std::vector<std::string> cells = Split(lines[i], ',');
