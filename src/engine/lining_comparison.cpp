@@ -137,6 +137,16 @@ std::string_view VerdictText(LiningVerdict verdict) {
     return "";
 }
 
+// A lining's place in the comparison is its value.
+static_assert([] {
+    for (size_t i = 0; i < kLiningOrder.size(); ++i) {
+        if (static_cast<size_t>(kLiningOrder[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 const LiningAssessment& LiningComparison::Of(Lining lining) const {
     return linings[static_cast<size_t>(lining)];
 }
