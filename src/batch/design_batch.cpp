@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "engine/design_run.h"
+#include "model/line_ends.h"
 
 namespace tessary {
 namespace {
 
-// Answers every message box at once and keeps its text; nothing waits.
+// Keeps the text of every notification; nothing waits.
 class CollectingHost : public DesignHost {
   public:
     void Pause(double, const std::string&) override {}
-    MessageAnswer ShowMessage(const Message& message) override {
-        texts_.push_back(message.text);
-        return MessageAnswer::Ok;
-    }
+    void Notify(const Notification& notification) override { texts_.push_back(notification.text); }
     [[nodiscard]] std::vector<std::string> TakeTexts() { return std::move(texts_); }
 
   private:
@@ -24,19 +22,14 @@ class CollectingHost : public DesignHost {
 // The verdict a rejected designer check leaves in the log, on one line.
 std::string LogOnOneLine(const std::string& log) {
     std::string line;
-    size_t start = 0;
-    while (start <= log.size()) {
-        size_t end = log.find("\r\n", start);
-        if (end == std::string::npos) {
-            end = log.size();
+    for (const std::string_view part : SplitLines(log)) {
+        if (part.empty()) {
+            continue;
         }
-        if (end > start) {
-            if (!line.empty()) {
-                line += ' ';
-            }
-            line.append(log, start, end - start);
+        if (!line.empty()) {
+            line += ' ';
         }
-        start = end + 2;
+        line += part;
     }
     return line;
 }

@@ -17,8 +17,7 @@ void ConcreteTrial(const TrialContext& ctx) {
         r.v = Velocity(depth.R, depth.n, ctx.in);
         r.Dp = DepthOfProtection(r.Dn);
     } catch (const ComputationFailed&) {
-        ctx.host.ShowMessage(Message{std::string(kNoLiningMessage), std::string(kProgramTitle),
-                                     MessageIcon::Warning, MessageButtons::Ok});
+        ctx.host.Notify({std::string(kNoLiningMessage), Severity::Warning});
         ctx.AppendLine(kNoLiningMessage);
         r.Type = "";
         return;
