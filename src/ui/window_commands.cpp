@@ -1,6 +1,7 @@
 #include "ui/window_commands.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -74,24 +75,41 @@ QAction* CommandAction(QWidget& window, const CommandEntry& entry) {
     auto* action = new QAction(QString::fromLatin1(entry.caption), &window);
     action->setObjectName(QString::fromLatin1(entry.actionName));
     action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-    if (entry.buttonName != nullptr) {
-        // The button shows the picture and the tool tip; the menu shows the caption only.
-        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(entry.picture))));
-        action->setIconVisibleInMenu(false);
+    if (entry.toolTip != nullptr) {
         action->setToolTip(QString::fromLatin1(entry.toolTip));
     }
     return action;
 }
 
-QToolButton* PictureButton(QWidget* parent, const char* name, QAction* action) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setDefaultAction(action);
-    button->setIconSize(QSize(kPictureSize, kPictureSize));
-    button->setAccessibleName(action->toolTip());
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return button;
-}
+// A picture button that takes its command's action: it runs the action, is
+// enabled with it and shows its tool tip. The picture is the button's own,
+// since a menu makes room for pictures beside all its entries as soon as one
+// of its actions has one, and the menus show captions only.
+class CommandButton final : public QToolButton {
+  public:
+    CommandButton(QWidget* parent, const CommandEntry& entry, QAction* action)
+        : QToolButton(parent),
+          picture_(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(entry.picture))) {
+        setObjectName(QString::fromLatin1(entry.buttonName));
+        setDefaultAction(action);
+        setIcon(picture_);
+        setIconSize(QSize(kPictureSize, kPictureSize));
+        setAccessibleName(action->toolTip());
+        setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+
+  protected:
+    void actionEvent(QActionEvent* event) override {
+        QToolButton::actionEvent(event);
+        // Taking the action's changes took its empty picture too.
+        if (event->type() == QEvent::ActionChanged) {
+            setIcon(picture_);
+        }
+    }
+
+  private:
+    QIcon picture_;
+};
 
 }  // namespace
 
@@ -135,8 +153,7 @@ QFrame* CommandActions::buttonRow(QWidget* parent, const char* name,
         row->addStretch();
     }
     for (const Command command : commands) {
-        row->addWidget(
-            PictureButton(frame, kCommands[IndexOf(command)].buttonName, (*this)[command]));
+        row->addWidget(new CommandButton(frame, kCommands[IndexOf(command)], (*this)[command]));
     }
     row->addStretch();
     return frame;
