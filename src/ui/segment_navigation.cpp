@@ -113,18 +113,13 @@ void MainWindow::cleanDescriptionAndCheckHeader() {
         description.replace(QLatin1Char('"'), QLatin1Char('\''));
         header_.descriptionEdit->setPlainText(description);
     }
-    const HeaderControls& h = header_;
-    const std::array<std::pair<QWidget*, QLabel*>, 5> fields = {
-        {{h.upperStationEdit, h.upperStationLabel},
-         {h.lowerStationEdit, h.lowerStationLabel},
-         {h.returnPeriodEdit, h.returnPeriodLabel},
-         {h.countyCombo, h.countyLabel},
-         {h.projectNumberEdit, h.projectNumberLabel}}};
+    // From the bottom up, so that the focus ends in the topmost empty field.
+    const auto fields = header_.labelledFields();
     Host host(*this);
-    for (const auto& [field, label] : fields) {
-        const QString text = field == h.countyCombo ? h.countyCombo->currentText()
-                                                    : static_cast<QLineEdit*>(field)->text();
-        program_.fieldOk = CheckEmptyField(text.toStdString(), label->text().toStdString(), host);
+    for (auto row = fields.rbegin(); row != fields.rend(); ++row) {
+        const auto& [label, field] = *row;
+        program_.fieldOk =
+            CheckEmptyField(FieldText(field).toStdString(), label->text().toStdString(), host);
         if (!program_.fieldOk) {
             field->setFocus();
         }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <algorithm>
 
 // The pictures are compiled into this library; a static library needs them
 // registered by hand.
@@ -30,7 +31,7 @@ struct CommandEntry {
     const char* toolTip;
 };
 
-// Every command, in the order of Command.
+// Every command, with its menu entry and its picture button.
 constexpr std::array<CommandEntry, kCommandCount> kCommands = {{
     {Command::NewProject, "newCmd", "&New Project", "Ctrl+N", "NewProject", "new-project",
      "New Project"},
@@ -61,15 +62,10 @@ constexpr std::size_t IndexOf(Command command) {
     return static_cast<std::size_t>(command);
 }
 
-constexpr bool InEnumOrder() {
-    for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        if (IndexOf(kCommands[i].command) != i) {
-            return false;
-        }
-    }
-    return true;
+const CommandEntry& EntryOf(Command command) {
+    return *std::find_if(kCommands.begin(), kCommands.end(),
+                         [command](const CommandEntry& entry) { return entry.command == command; });
 }
-static_assert(InEnumOrder(), "kCommands is looked up by the command's index");
 
 QAction* CommandAction(QWidget& window, const CommandEntry& entry) {
     auto* action = new QAction(QString::fromLatin1(entry.caption), &window);
@@ -153,7 +149,7 @@ QFrame* CommandActions::buttonRow(QWidget* parent, const char* name,
         row->addStretch();
     }
     for (const Command command : commands) {
-        row->addWidget(new CommandButton(frame, kCommands[IndexOf(command)], (*this)[command]));
+        row->addWidget(new CommandButton(frame, EntryOf(command), (*this)[command]));
     }
     row->addStretch();
     return frame;

@@ -152,11 +152,19 @@ QWidget* BuildResultArea(QWidget* parent, SegmentControls& c) {
 
 }  // namespace
 
-QString SegmentControls::text(InputField f) const {
-    if (const auto* combo = qobject_cast<const QComboBox*>(field(f))) {
+std::array<std::pair<QLabel*, QWidget*>, 5> HeaderControls::labelledFields() const {
+    return {{{projectNumberLabel, projectNumberEdit},
+             {countyLabel, countyCombo},
+             {returnPeriodLabel, returnPeriodEdit},
+             {lowerStationLabel, lowerStationEdit},
+             {upperStationLabel, upperStationEdit}}};
+}
+
+QString FieldText(const QWidget* field) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(field)) {
         return combo->currentText();
     }
-    return static_cast<const QLineEdit*>(field(f))->text();
+    return static_cast<const QLineEdit*>(field)->text();
 }
 
 void SegmentControls::setText(InputField f, const QString& text) const {
@@ -193,12 +201,7 @@ HeaderControls BuildHeaderFrame(QWidget* parent) {
     c.lowerStationEdit = OneLineBox(c.frame, "lsl");
     c.upperStationLabel = Label(c.frame, "Label5", "Upper Station Limit");
     c.upperStationEdit = OneLineBox(c.frame, "usl");
-    const std::array<std::pair<QLabel*, QWidget*>, 5> rows = {
-        {{c.projectNumberLabel, c.projectNumberEdit},
-         {c.countyLabel, c.countyCombo},
-         {c.returnPeriodLabel, c.returnPeriodEdit},
-         {c.lowerStationLabel, c.lowerStationEdit},
-         {c.upperStationLabel, c.upperStationEdit}}};
+    const auto rows = c.labelledFields();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         grid->addWidget(rows[i].first, i, 0);
         grid->addWidget(rows[i].second, i, 1);

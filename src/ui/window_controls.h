@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <utility>
 
 #include "engine/segment_fields.h"
 
@@ -14,6 +15,9 @@ class QStatusBar;
 class QWidget;
 
 namespace tessary::ui {
+
+// The text of a text box or of a combo box's edit line.
+[[nodiscard]] QString FieldText(const QWidget* field);
 
 // The header frame: the project's number, county, return period, station
 // limits, entry date and description, each with its label.
@@ -32,6 +36,9 @@ struct HeaderControls {
     QLabel* entryDateLabel = nullptr;
     QLabel* descriptionLabel = nullptr;
     QPlainTextEdit* descriptionEdit = nullptr;
+
+    // The five one-line fields with their labels, top to bottom.
+    [[nodiscard]] std::array<std::pair<QLabel*, QWidget*>, 5> labelledFields() const;
 };
 
 // The segment frame: the twelve input fields with their labels, the six
@@ -46,7 +53,7 @@ struct SegmentControls {
 
     [[nodiscard]] QWidget* field(InputField f) const { return fields[IndexOf(f)]; }
     [[nodiscard]] QLabel* label(InputField f) const { return labels[IndexOf(f)]; }
-    [[nodiscard]] QString text(InputField f) const;
+    [[nodiscard]] QString text(InputField f) const { return FieldText(field(f)); }
     void setText(InputField f, const QString& text) const;
     // Empties a text box as an edit the designer can undo.
     void clear(InputField f) const;

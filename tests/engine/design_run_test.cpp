@@ -18,9 +18,6 @@ namespace {
 using testing::Channel;
 using testing::Lines;
 using testing::RecordingHost;
-using ui::Message;
-using ui::MessageButtons;
-using ui::MessageIcon;
 
 DesignRunResult Calculate(const SegmentFields& fields, RecordingHost& host, std::string log = "",
                           int currentSN = 0) {

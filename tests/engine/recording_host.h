@@ -7,7 +7,15 @@
 #include "engine/design_run.h"
 #include "ui/base/notification_message.h"
 
-namespace tessary::testing {
+namespace tessary {
+
+// The engine's tests check each notification as the message box the window
+// shows for it.
+using ui::Message;
+using ui::MessageButtons;
+using ui::MessageIcon;
+
+namespace testing {
 
 // A host that neither waits nor blocks: it notes every pause (with the log
 // shown at that moment) and every notification, as the message box the
@@ -56,4 +64,5 @@ inline std::string Lines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-}  // namespace tessary::testing
+}  // namespace testing
+}  // namespace tessary

@@ -15,9 +15,6 @@ namespace {
 using testing::Channel;
 using testing::Lines;
 using testing::RecordingHost;
-using ui::Message;
-using ui::MessageButtons;
-using ui::MessageIcon;
 
 // Runs one trial on a channel, as the design run calls it.
 struct TrialRun {
