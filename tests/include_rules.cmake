@@ -11,8 +11,8 @@ set(rules
     "batch:batch engine files report model version"
     "ui/base:ui/base engine model version"
     "ui/dialogs:ui/dialogs ui/base report model Qt"
-    "ui:ui ui/dialogs ui/base engine files model version Qt"
-    "app:ui ui/dialogs ui/base Qt")
+    "ui:ui ui/dialogs ui/base engine files model Qt"
+    "app:ui ui/dialogs Qt")
 
 set(broken "")
 foreach(rule ${rules})
