@@ -57,7 +57,7 @@ void MainWindow::createCentralArea() {
         central, "Frame4",
         {Command::NewProject, Command::LoadProject, Command::SaveProject, Command::ViewReport,
          Command::PrintReport, Command::Exit, Command::UserGuide},
-        false);
+        RowAlignment::Left);
     column->addWidget(toolbar_);
     header_ = BuildHeaderFrame(central);
     column->addWidget(header_.frame);
@@ -67,7 +67,7 @@ void MainWindow::createCentralArea() {
         actions_.buttonRow(central, "Frame2",
                            {Command::CustomDesign, Command::NewRecord, Command::Calculate,
                             Command::PreviousRecord, Command::NextRecord, Command::FlipDisplay},
-                           true);
+                           RowAlignment::Centre);
     // The old print button of the strip, never shown.
     auto* printButton = new QPushButton(QStringLiteral("Print"), commandStrip_);
     printButton->setObjectName(QStringLiteral("PrintCmd"));
@@ -90,8 +90,8 @@ void MainWindow::createMenus() {
         bar, "opCmd", QStringLiteral("&Options"),
         {Command::NewRecord, Command::Calculate, Command::CustomDesign, std::nullopt,
          Command::PreviousRecord, Command::NextRecord, std::nullopt, Command::FlipDisplay});
-    helpMenu_ = actions_.addMenu(bar, "helpCmd", QStringLiteral("&Help"),
-                                 {Command::UserGuide, std::nullopt, Command::About});
+    actions_.addMenu(bar, "helpCmd", QStringLiteral("&Help"),
+                     {Command::UserGuide, std::nullopt, Command::About});
 }
 
 void MainWindow::createStatusBar() {

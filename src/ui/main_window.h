@@ -138,7 +138,6 @@ class MainWindow final : public QMainWindow {
     QFrame* commandStrip_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
-    QMenu* helpMenu_ = nullptr;
     StatusPanels status_;
 
     SegmentTable table_;

@@ -139,13 +139,14 @@ QMenu* CommandActions::addMenu(QMenuBar& bar, const char* name, const QString& c
 }
 
 QFrame* CommandActions::buttonRow(QWidget* parent, const char* name,
-                                  std::initializer_list<Command> commands, bool centred) const {
+                                  std::initializer_list<Command> commands,
+                                  RowAlignment alignment) const {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFrameShape(QFrame::StyledPanel);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(4, 2, 4, 2);
-    if (centred) {
+    if (alignment == RowAlignment::Centre) {
         row->addStretch();
     }
     for (const Command command : commands) {

@@ -36,6 +36,8 @@ enum class Command {
 
 inline constexpr std::size_t kCommandCount = 14;
 
+enum class RowAlignment { Left, Centre };
+
 // The actions of the commands, owned by the window.
 class CommandActions {
   public:
@@ -49,10 +51,9 @@ class CommandActions {
     // separator.
     QMenu* addMenu(QMenuBar& bar, const char* name, const QString& caption,
                    std::initializer_list<std::optional<Command>> entries) const;
-    // A framed row of picture buttons, each taking its command's action;
-    // centred or from the left.
+    // A framed row of picture buttons, each taking its command's action.
     QFrame* buttonRow(QWidget* parent, const char* name, std::initializer_list<Command> commands,
-                      bool centred) const;
+                      RowAlignment alignment) const;
 
   private:
     std::array<QAction*, kCommandCount> actions_{};

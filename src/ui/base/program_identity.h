@@ -10,9 +10,6 @@ namespace tessary::ui {
 // The title of the message boxes and of the About box and the splash.
 inline constexpr std::string_view kProgramTitle = "Tessary - Beta";
 
-// The program's picture, compiled into the dialogs' library.
-inline constexpr char kProgramIcon[] = ":/dialogs/tessary.svg";
-
 struct ProgramVersion {
     int major = kVersionMajor;
     int minor = kVersionMinor;

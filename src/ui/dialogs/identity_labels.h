@@ -6,7 +6,8 @@
 
 namespace tessary::ui {
 
-// The program's title and version as the About box and the splash show them.
+// The program's title, version and picture as the About box, the splash and
+// the user guide show them.
 
 [[nodiscard]] inline QString ProgramTitle() {
     return QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
@@ -16,5 +17,7 @@ namespace tessary::ui {
 [[nodiscard]] inline QString VersionLabel(const ProgramVersion& version = kProgramVersion) {
     return QStringLiteral("Version ") + QString::fromStdString(VersionNumber(version));
 }
+
+inline constexpr char kProgramIcon[] = ":/dialogs/tessary.svg";
 
 }  // namespace tessary::ui
