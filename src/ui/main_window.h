@@ -99,6 +99,7 @@ class MainWindow final : public QMainWindow {
     bool saveProject();
     void loadProject();
     bool offerToSave();
+    std::optional<std::string> chooseFileToWrite(const char* title);
     void backUpWhenDue();
     [[nodiscard]] std::string projectFileBytes() const;
 
@@ -124,7 +125,6 @@ class MainWindow final : public QMainWindow {
     void tell(std::string_view text, MessageIcon icon);
     void notify(const Notification& notification);
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
-    std::optional<std::string> chooseFileToWrite(const char* title);
 
     Prompts& prompts_;
     Clock& clock_;
