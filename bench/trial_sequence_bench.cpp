@@ -17,7 +17,7 @@ using namespace tessary;
 class SilentHost : public DesignHost {
   public:
     void Pause(double, const std::string&) override {}
-    MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
+    void Notify(const Notification&) override {}
 };
 
 std::string Text(double value, int decimals) {

@@ -7,14 +7,11 @@
 
 namespace tessary {
 
-// Answers every message box at once and keeps its text; nothing waits.
+// Keeps the text of every notification; nothing waits.
 class CollectingHost : public DesignHost {
   public:
     void Pause(double, const std::string&) override {}
-    MessageAnswer ShowMessage(const Message& message) override {
-        texts_.push_back(message.text);
-        return MessageAnswer::Ok;
-    }
+    void Notify(const Notification& notification) override { texts_.push_back(notification.text); }
     [[nodiscard]] std::vector<std::string> TakeTexts() { return std::move(texts_); }
 
   private:

@@ -8,6 +8,8 @@
 #include "batch/batch_commands.h"
 #include "batch/compare_command.h"
 #include "files/project_file.h"
+#include "model/line_ends.h"
+#include "version/program_version.h"
 
 namespace tessary {
 namespace {
@@ -37,27 +39,11 @@ constexpr const char* kReportFooter =
 constexpr const char* kCheckFooter =
     "Exit status: 0 the file loads (its segment count is printed); 1 it does not.";
 
-// Lines of a description are CR LF apart, as the window's box keeps them.
-std::string WithCrLfLineEnds(const std::string& text) {
-    std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            result += "\r\n";
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
-
 }  // namespace
 
 int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "tessary-batch");
-    app.set_version_flag("--version", kBatchVersion);
+    app.set_version_flag("--version", kVersionText);
     app.require_subcommand(1);
     app.footer(
         "Row numbers in messages count the CSV's data rows from 1, after the header line.\n"
@@ -118,7 +104,7 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         if (!reportFile.empty()) {
             design.reportFile = reportFile;
         }
-        design.header.ProjectDesc = WithCrLfLineEnds(design.header.ProjectDesc);
+        design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
         design.today = TodayShortDate();
         status = RunDesignCommand(design, out, err);
     } else if (reportApp->parsed()) {

@@ -6,8 +6,6 @@
 
 namespace tessary {
 
-inline constexpr const char* kBatchVersion = "1.0.2";
-
 // tessary-batch with the arguments that follow the program name; the exit
 // status is that of ExitCode.
 int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err);

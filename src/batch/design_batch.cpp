@@ -4,6 +4,7 @@
 
 #include "batch/collecting_host.h"
 #include "engine/design_run.h"
+#include "model/line_ends.h"
 
 namespace tessary {
 namespace {
@@ -11,19 +12,14 @@ namespace {
 // The verdict a rejected designer check leaves in the log, on one line.
 std::string LogOnOneLine(const std::string& log) {
     std::string line;
-    size_t start = 0;
-    while (start <= log.size()) {
-        size_t end = log.find("\r\n", start);
-        if (end == std::string::npos) {
-            end = log.size();
+    for (const std::string_view part : SplitLines(log)) {
+        if (part.empty()) {
+            continue;
         }
-        if (end > start) {
-            if (!line.empty()) {
-                line += ' ';
-            }
-            line.append(log, start, end - start);
+        if (!line.empty()) {
+            line += ' ';
         }
-        start = end + 2;
+        line += part;
     }
     return line;
 }

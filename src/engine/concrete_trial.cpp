@@ -11,8 +11,7 @@ void ConcreteTrial(const TrialContext& ctx) {
     try {
         ConcreteFlow(ctx.in, r);
     } catch (const ComputationFailed&) {
-        ctx.host.ShowMessage(Message{std::string(kNoLiningMessage), std::string(kProgramTitle),
-                                     MessageIcon::Warning, MessageButtons::Ok});
+        ctx.host.Notify({std::string(kNoLiningMessage), Severity::Warning});
         ctx.AppendLine(kNoLiningMessage);
         r.Type = "";
         return;

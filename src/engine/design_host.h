@@ -4,29 +4,32 @@
 
 namespace tessary {
 
-enum class MessageIcon { None, Information, Warning, Critical };
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageAnswer { Ok, Cancel };
+// How much a notification asks of the designer. The window decides how each
+// looks; the command line keeps only the text.
+enum class Severity {
+    Note,        // the run went on with an assumption, or a lining could not be computed
+    Warning,     // the segment is left without any lining
+    InputError,  // a field that the run needs is empty
+};
 
-// A modal message box as the user sees it.
-struct Message {
+// What a design run tells the designer. Nothing is asked back: the run goes on
+// the same way whatever the designer does with it.
+struct Notification {
     std::string text;
-    std::string title;
-    MessageIcon icon = MessageIcon::None;
-    MessageButtons buttons = MessageButtons::Ok;
+    Severity severity = Severity::Note;
 
-    friend bool operator==(const Message&, const Message&) = default;
+    friend bool operator==(const Notification&, const Notification&) = default;
 };
 
 // What a design run needs of whoever runs it: the window pauses (letting the
-// log repaint) and shows message boxes; the command line and the tests
+// log repaint) and shows notifications; the command line and the tests
 // neither wait nor block.
 class DesignHost {
   public:
     virtual ~DesignHost() = default;
     // Every caller passes 0.1 s; the log shown should be `log`.
     virtual void Pause(double seconds, const std::string& log) = 0;
-    virtual MessageAnswer ShowMessage(const Message& message) = 0;
+    virtual void Notify(const Notification& notification) = 0;
 };
 
 }  // namespace tessary

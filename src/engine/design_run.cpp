@@ -11,8 +11,20 @@
 namespace tessary {
 namespace {
 
-constexpr std::array<std::string_view, 6> kCaptionPrefixes = {
-    "N: ", "V: ", "Dn: ", "Dp: ", "D50: ", "Lining Type: "};
+struct ResultEntry {
+    std::string_view captionPrefix;
+    Cell Segment::*cell;
+};
+
+// The results in the order of their labels.
+constexpr std::array<ResultEntry, std::tuple_size_v<ResultCaptions>> kResults = {{
+    {"N: ", &Segment::n},
+    {"V: ", &Segment::v},
+    {"Dn: ", &Segment::Dn},
+    {"Dp: ", &Segment::Dp},
+    {"D50: ", &Segment::D50},
+    {"Lining Type: ", &Segment::Type},
+}};
 
 // The trial sequence: the first trial that leaves a Type ends it.
 void RunTrialSequence(const TrialContext& ctx) {
@@ -49,43 +61,37 @@ void ReformatInputs(SegmentFields& f) {
     f.ei = FormatFixedText(f.ei, kDepthDecimals);
 }
 
-Segment RowToStore(const SegmentFields& f, const std::string& log, const ResultCaptions& captions,
-                   const DesignResult& result, int currentSN) {
-    // The captions carry the formatted results behind their prefixes.
-    const auto value = [&captions](size_t i) {
-        return captions[i].substr(kCaptionPrefixes[i].size());
-    };
+Segment RowToStore(const SegmentFields& fields, const std::string& log, const DesignResult& result,
+                   int currentSN) {
     Segment row;
-    row.ilsl = f.ilsl;
-    row.iusl = f.iusl;
-    row.side = f.side;
-    row.da = f.da;
-    row.q = f.q;
-    row.s = f.s;
-    row.b = f.b;
-    row.z1 = f.z1;
-    row.z2 = f.z2;
-    row.ei = f.ei;
-    row.n = value(0);
-    row.v = value(1);
-    row.Dn = value(2);
-    row.Dp = value(3);
-    row.D50 = value(4);
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr) {
+            row.*entry.cell = fields.*entry.text;
+        }
+    }
+    row.n = FormatFixed(result.n, kRoughnessDecimals);
+    row.v = FormatFixed(result.v, kVelocityDecimals);
+    row.Dn = FormatFixed(result.Dn, kDepthDecimals);
+    row.Dp = FormatFixed(result.Dp, kDepthDecimals);
+    row.D50 = FormatFixed(result.D50, kRoughnessDecimals);
     row.Type = result.Type;
     row.SN = currentSN;
     row.log = log;
-    row.cg = f.cg;
     return row;
 }
 
 }  // namespace
 
-ResultCaptions BareResultCaptions() {
+ResultCaptions ResultCaptionsOf(const Segment& row) {
     ResultCaptions captions;
     for (size_t i = 0; i < captions.size(); ++i) {
-        captions[i] = std::string(kCaptionPrefixes[i]);
+        captions[i] = std::string(kResults[i].captionPrefix) + (row.*kResults[i].cell).text();
     }
     return captions;
+}
+
+ResultCaptions BareResultCaptions() {
+    return ResultCaptionsOf(Segment{});
 }
 
 bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost& host) {
@@ -95,16 +101,14 @@ bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost
     if (!caption.empty() && caption.back() == ':') {
         caption.remove_suffix(1);
     }
-    host.ShowMessage(Message{"Field " + std::string(caption) + " is empty!",
-                             std::string(kEmptyFieldTitle), MessageIcon::Warning,
-                             MessageButtons::Ok});
+    host.Notify({"Field " + std::string(caption) + " is empty!", Severity::InputError});
     return false;
 }
 
 std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHost& host) {
-    for (const InputField field : kInputFieldOrder) {
-        if (!CheckEmptyField(fields.Text(field), FieldCaption(field), host)) {
-            return field;
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (!CheckEmptyField(fields.*entry.text, entry.caption, host)) {
+            return entry.field;
         }
     }
     return std::nullopt;
@@ -141,14 +145,8 @@ DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
     }
 
     ReformatInputs(run.fields);
-    const DesignResult& r = run.result;
-    run.captions = {std::string(kCaptionPrefixes[0]) + FormatFixed(r.n, kRoughnessDecimals),
-                    std::string(kCaptionPrefixes[1]) + FormatFixed(r.v, kVelocityDecimals),
-                    std::string(kCaptionPrefixes[2]) + FormatFixed(r.Dn, kDepthDecimals),
-                    std::string(kCaptionPrefixes[3]) + FormatFixed(r.Dp, kDepthDecimals),
-                    std::string(kCaptionPrefixes[4]) + FormatFixed(r.D50, kRoughnessDecimals),
-                    std::string(kCaptionPrefixes[5]) + r.Type};
-    run.row = RowToStore(run.fields, run.log, run.captions, r, request.currentSN);
+    run.row = RowToStore(run.fields, run.log, run.result, request.currentSN);
+    run.captions = ResultCaptionsOf(*run.row);
     run.outcome = DesignOutcome::Stored;
     return run;
 }

@@ -28,8 +28,11 @@ enum class DesignOutcome {
     NoLining,          // concrete could not be computed: nothing stored, no unsaved change
 };
 
-// The six result labels: RuffCoeV, VelocityV, DeepV, DpV, D50V, TypeV.
+// The captions of the six result labels (RuffCoeV, VelocityV, DeepV, DpV,
+// D50V, TypeV): each result's prefix and the row's formatted result.
 using ResultCaptions = std::array<std::string, 6>;
+ResultCaptions ResultCaptionsOf(const Segment& row);
+// The prefixes alone, as the labels read before any result.
 ResultCaptions BareResultCaptions();
 
 struct DesignRunResult {

@@ -97,8 +97,7 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
     } catch (const ComputationFailed&) {
         const std::string_view text =
             rule == LiningRule::Grass ? kDesignerGrassFailedMessage : kComputationFailedMessage;
-        ctx.host.ShowMessage(Message{std::string(text), std::string(kProgramTitle),
-                                     MessageIcon::None, MessageButtons::Ok});
+        ctx.host.Notify({std::string(text), Severity::Note});
         ctx.AppendLine(text);
         return false;
     }

@@ -14,8 +14,7 @@ void GrassTrial(const TrialContext& ctx) {
         comparison = *GrassFlow(ctx.in, r).shear;
     } catch (const ComputationFailed&) {
         // Grass is assumed: the numbers stay where the computation got to.
-        ctx.host.ShowMessage(Message{std::string(kGrassAssumedMessage), std::string(kProgramTitle),
-                                     MessageIcon::None, MessageButtons::Ok});
+        ctx.host.Notify({std::string(kGrassAssumedMessage), Severity::Note});
         ctx.AppendLine(kGrassAssumedMessage);
         r.Type = "*Grass";
         return;

@@ -6,9 +6,6 @@ namespace tessary {
 
 // Every fixed text the design run shows or writes into the result log.
 
-inline constexpr std::string_view kProgramTitle = "Tessary - Beta";
-inline constexpr std::string_view kEmptyFieldTitle = "Empty Field Error";
-
 inline constexpr std::string_view kGrassAssumedMessage =
     "Computation failed: Input values were too small or incomputable. Grass is assumed.";
 inline constexpr std::string_view kDesignerGrassFailedMessage =

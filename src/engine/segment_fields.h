@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "model/segment.h"
 
 namespace tessary {
 
@@ -10,13 +13,11 @@ namespace tessary {
 // in which the empty-field check visits them.
 enum class InputField { ilsl, iusl, da, q, s, ei, b, z1, z2, cg, side, lining };
 
-inline constexpr std::array<InputField, 12> kInputFieldOrder = {
-    InputField::ilsl, InputField::iusl, InputField::da,   InputField::q,
-    InputField::s,    InputField::ei,   InputField::b,    InputField::z1,
-    InputField::z2,   InputField::cg,   InputField::side, InputField::lining};
+inline constexpr std::size_t kInputFieldCount = 12;
 
-// The caption of each field's label, which the empty-field message quotes.
-std::string_view FieldCaption(InputField field);
+[[nodiscard]] constexpr std::size_t IndexOf(InputField field) {
+    return static_cast<std::size_t>(field);
+}
 
 // The texts of a segment's input fields as the window holds them; a fresh
 // segment starts with the window's initial texts.
@@ -39,5 +40,39 @@ struct SegmentFields {
 
     friend bool operator==(const SegmentFields&, const SegmentFields&) = default;
 };
+
+// One input field: where its text lives, the cell of the stored row that
+// keeps it, and the caption of its label, which the empty-field message
+// quotes.
+struct InputFieldEntry {
+    InputField field;
+    std::string SegmentFields::*text;
+    Cell Segment::*cell;  // none for the lining: a row keeps it only in its Type
+    std::string_view caption;
+};
+
+// Every input field, in the order of InputField.
+inline constexpr std::array<InputFieldEntry, kInputFieldCount> kInputFields = {{
+    {InputField::ilsl, &SegmentFields::ilsl, &Segment::ilsl, "Segment Starting From:"},
+    {InputField::iusl, &SegmentFields::iusl, &Segment::iusl, "Segment Ending At:"},
+    {InputField::da, &SegmentFields::da, &Segment::da, "Discharge Area (acres):"},
+    {InputField::q, &SegmentFields::q, &Segment::q, "Discharge (cfs):"},
+    {InputField::s, &SegmentFields::s, &Segment::s, "Slope (ft/ft):"},
+    {InputField::ei, &SegmentFields::ei, &Segment::ei, "Erosion Index:"},
+    {InputField::b, &SegmentFields::b, &Segment::b, "Bottom Width:"},
+    {InputField::z1, &SegmentFields::z1, &Segment::z1, "Left Side Slope:"},
+    {InputField::z2, &SegmentFields::z2, &Segment::z2, "Right Side Slope:"},
+    {InputField::cg, &SegmentFields::cg, &Segment::cg, "Channel Geometry:"},
+    {InputField::side, &SegmentFields::side, &Segment::side, "Channel Location:"},
+    {InputField::lining, &SegmentFields::lining, nullptr, "Lining Types:"},
+}};
+
+[[nodiscard]] constexpr const InputFieldEntry& EntryOf(InputField field) {
+    return kInputFields[IndexOf(field)];
+}
+
+[[nodiscard]] constexpr std::string_view FieldCaption(InputField field) {
+    return EntryOf(field).caption;
+}
 
 }  // namespace tessary

@@ -6,11 +6,11 @@
 #include "engine/channel_inputs.h"
 #include "engine/design_host.h"
 #include "model/design_result.h"
+#include "model/line_ends.h"
 
 namespace tessary {
 
 inline constexpr double kPauseSeconds = 0.1;
-inline constexpr std::string_view kLineEnd = "\r\n";
 
 // What a lining trial works on: the segment's numbers, the working result,
 // the result log and the host that pauses and shows messages. A trial reports

@@ -4,19 +4,19 @@
 
 namespace tessary::ui {
 
-void MainWindow::ViewFile_Click() {
-    companions_.ViewReport(HeaderFromFields(), table_, program_.activeFile);
+void MainWindow::viewReport() {
+    companions_.ViewReport(projectHeader(), table_, program_.activeFile);
 }
 
-void MainWindow::PrintFile_Click() {
-    companions_.PrintReport(HeaderFromFields(), table_, program_.activeFile);
+void MainWindow::printReport() {
+    companions_.PrintReport(projectHeader(), table_, program_.activeFile);
 }
 
-void MainWindow::HelpFile_Click() {
+void MainWindow::showUserGuide() {
     companions_.ShowUserGuide();
 }
 
-void MainWindow::ShowAbout() {
+void MainWindow::showAbout() {
     companions_.ShowAbout();
 }
 

@@ -9,78 +9,83 @@
 
 namespace tessary::ui {
 
-std::string MainWindow::ProjectFileBytes() const {
-    return WriteProjectFile(HeaderFromFields(), table_, TodayShortDate());
+std::string MainWindow::projectFileBytes() const {
+    return WriteProjectFile(projectHeader(), table_, TodayShortDate());
 }
 
-bool MainWindow::SaveFile_Click() {
+bool MainWindow::saveProject() {
     if (program_.activeFile.empty()) {
         return false;
     }
-    const std::optional<std::string> chosen = ChooseFile(FileDialogMode::Save, "Save file as...");
+    const std::optional<std::string> chosen = chooseFileToWrite("Save file as...");
     if (!chosen) {
         return false;
     }
-    std::error_code error;
-    if (std::filesystem::exists(*chosen, error) &&
-        AskOkCancel("File exists! Do you want to overwrite this file?") == MessageAnswer::Cancel) {
-        return false;
-    }
     program_.activeFile = *chosen;
-    if (!SaveFileAtomically(program_.activeFile, ProjectFileBytes()).ok()) {
-        Ask(Message{
-            std::string(kSaveErrorMessage), {}, MessageIcon::Information, MessageButtons::Ok});
+    if (!SaveFileAtomically(program_.activeFile, projectFileBytes()).ok()) {
+        tell(kSaveErrorMessage, MessageIcon::Information);
         return false;
     }
-    ShowActiveFile();
+    showActiveFile();
     program_.unsavedChanges = false;
     return true;
 }
 
-void MainWindow::LoadFile_Click() {
-    if (!OfferToSaveBeforeDropping()) {
+void MainWindow::loadProject() {
+    if (!offerToSave()) {
         return;
     }
-    SetHeaderEnabled(true);
+    setHeaderLocked(false);
     const std::optional<std::string> chosen =
-        ChooseFile(FileDialogMode::Open, "Which file you want to load?");
+        chooseFile(FileDialogMode::Open, "Which file you want to load?");
     dialogFilter_ = "*.*";
     if (!chosen) {
         return;
     }
     std::error_code error;
     if (!std::filesystem::exists(*chosen, error)) {
-        Ask(Message{"File does not exists!", {}, MessageIcon::Critical, MessageButtons::Ok});
+        tell("File does not exists!", MessageIcon::Critical);
         return;
     }
     // The whole file is read and checked before anything in the window changes.
     std::optional<LoadedProject> loaded = LoadProjectFile(*chosen);
     if (!loaded) {
-        Ask(Message{std::string(kLoadErrorMessage), {}, MessageIcon::Critical, MessageButtons::Ok});
+        tell(kLoadErrorMessage, MessageIcon::Critical);
         return;
     }
     program_.activeFile = *chosen;
-    c_.Frame3->setEnabled(true);
-    WriteHeaderFields(loaded->header);
+    header_.frame->setEnabled(true);
+    showHeader(loaded->header);
     table_ = std::move(loaded->table);
     program_.currentSN = 1;
-    ShowProjectFrames();
-    BackBttn_Click();
-    ShowActiveFile();
+    setState(WindowState::Open);
+    previousRecord();
+    showActiveFile();
 }
 
-// New Project and Load drop the open project: results not yet saved are
-// offered to Save first, and the command goes on only if they were saved or
-// the designer chose to drop them.
-bool MainWindow::OfferToSaveBeforeDropping() {
+// The save dialog, then the overwrite question when the name chosen is taken.
+std::optional<std::string> MainWindow::chooseFileToWrite(const char* title) {
+    std::optional<std::string> chosen = chooseFile(FileDialogMode::Save, title);
+    std::error_code error;
+    if (chosen && std::filesystem::exists(*chosen, error) &&
+        askOkCancel("File exists! Do you want to overwrite this file?") == MessageAnswer::Cancel) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+// New Project, Load and closing drop the open project: results not yet saved
+// are offered to Save first, and the command goes on only if they were saved
+// or the designer chose to drop them.
+bool MainWindow::offerToSave() {
     if (!program_.unsavedChanges ||
-        AskOkCancel("Do you want to save the data?") == MessageAnswer::Cancel) {
+        askOkCancel("Do you want to save the data?") == MessageAnswer::Cancel) {
         return true;
     }
-    return SaveFile_Click();
+    return saveProject();
 }
 
-void MainWindow::Frame1_MouseMove() {
+void MainWindow::backUpWhenDue() {
     const double now = clock_.Now();
     if (now - lastBackupTime_ <= 60) {
         return;
@@ -89,9 +94,8 @@ void MainWindow::Frame1_MouseMove() {
     lastBackupTime_ = now;
     std::error_code ignored;
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
-    if (!SaveFileAtomically(backupFile_, ProjectFileBytes()).ok()) {
-        Ask(Message{
-            std::string(kBackupErrorMessage), {}, MessageIcon::Information, MessageButtons::Ok});
+    if (!SaveFileAtomically(backupFile_, projectFileBytes()).ok()) {
+        tell(kBackupErrorMessage, MessageIcon::Information);
     }
 }
 

@@ -8,15 +8,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QToolButton>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
 
-#include "engine/messages.h"
 #include "files/project_file.h"
+#include "model/line_ends.h"
+#include "ui/base/notification_message.h"
+#include "ui/base/program_identity.h"
 #include "ui/county_list.h"
 #include "ui/field_keys.h"
-#include "ui/program_version.h"
 
 namespace tessary::ui {
 namespace {
@@ -25,132 +29,208 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The window's boxes separate lines with LF; the project keeps CR LF.
-std::string WithCrLf(const QString& text) {
-    QString crlf = text;
-    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return crlf.toStdString();
-}
-
-QString WithLf(const std::string& text) {
-    QString lf = FromStd(text);
-    lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return lf;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent),
       prompts_(services.prompts),
       clock_(services.clock),
-      backupFile_(std::move(services.backupFile)),
-      c_(BuildWindowControls(*this)) {
-    ConnectCommands();
-    Form_Load();
+      backupFile_(std::move(services.backupFile)) {
+    createCentralArea();
+    createMenus();
+    createStatusBar();
+    connectCommands();
+    connectFieldKeys();
+    watchDescriptionAndSegmentFrame();
+    startEmpty();
     // The working size from the start, so that opening a project does not
     // resize the window; it fits a 1024 x 768 screen.
     resize(1000, 700);
 }
 
-void MainWindow::ConnectCommands() {
-    const auto both = [this](QToolButton* button, QAction* entry, auto handler) {
-        if (button != nullptr) {
-            connect(button, &QToolButton::clicked, this, handler);
-        }
-        if (entry != nullptr) {
-            connect(entry, &QAction::triggered, this, handler);
-        }
-    };
-    both(c_.NewProject, c_.newCmd, [this] { NewProject_Click(); });
-    both(c_.LoadFile, c_.loadCmd, [this] { LoadFile_Click(); });
-    both(c_.SaveFile, c_.saveCmd, [this] { SaveFile_Click(); });
-    both(c_.ViewFile, c_.viewCmd, [this] { ViewFile_Click(); });
-    both(c_.PrintFile, c_.printerCmd, [this] { PrintFile_Click(); });
-    both(c_.ExitCmd, c_.unloadCmd, [this] { close(); });
-    both(c_.HelpFile, c_.userCmd, [this] { HelpFile_Click(); });
-    both(nullptr, c_.aboutCmd, [this] { ShowAbout(); });
-    both(c_.MakeChanges, c_.typeCmd, [this] { MakeChanges_Click(); });
-    both(c_.NewChannel, c_.newSeg, [this] { NewChannel_Click(); });
-    both(c_.OKCmd, c_.compCmd, [this] { RunDesign(); });
-    both(c_.BackBttn, c_.prevCmd, [this] { BackBttn_Click(); });
-    both(c_.ForwardBttn, c_.nextCmd, [this] { ForwardBttn_Click(); });
-    both(c_.SoftBttn1, c_.dispCmd, [this] { SoftBttn1_Click(); });
+// The toolbar, the header frame, the segment frame and the command strip,
+// top to bottom.
+void MainWindow::createCentralArea() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    toolbar_ = actions_.buttonRow(
+        central, "Frame4",
+        {Command::NewProject, Command::LoadProject, Command::SaveProject, Command::ViewReport,
+         Command::PrintReport, Command::Exit, Command::UserGuide},
+        RowAlignment::Left);
+    column->addWidget(toolbar_);
+    header_ = BuildHeaderFrame(central);
+    column->addWidget(header_.frame);
+    segment_ = BuildSegmentFrame(central);
+    column->addWidget(segment_.frame, 1);
+    commandStrip_ =
+        actions_.buttonRow(central, "Frame2",
+                           {Command::CustomDesign, Command::NewRecord, Command::Calculate,
+                            Command::PreviousRecord, Command::NextRecord, Command::FlipDisplay},
+                           RowAlignment::Centre);
+    // The old print button of the strip, never shown.
+    auto* printButton = new QPushButton(QStringLiteral("Print"), commandStrip_);
+    printButton->setObjectName(QStringLiteral("PrintCmd"));
+    printButton->hide();
+    column->addWidget(commandStrip_);
+    // Keeps the toolbar at the top while the frames are hidden.
+    column->addStretch(0);
+    toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    commandStrip_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setCentralWidget(central);
+}
 
-    auto* keys = new FieldKeys(
-        {c_.newCmd, c_.loadCmd, c_.saveCmd, c_.viewCmd, c_.printerCmd, c_.unloadCmd, c_.newSeg,
-         c_.compCmd, c_.typeCmd, c_.prevCmd, c_.nextCmd, c_.dispCmd, c_.userCmd, c_.aboutCmd},
-        this);
+void MainWindow::createMenus() {
+    QMenuBar& bar = *menuBar();
+    fileMenu_ = actions_.addMenu(
+        bar, "fileCmd", QStringLiteral("&File"),
+        {Command::NewProject, Command::LoadProject, Command::SaveProject, std::nullopt,
+         Command::ViewReport, Command::PrintReport, std::nullopt, Command::Exit});
+    optionsMenu_ = actions_.addMenu(
+        bar, "opCmd", QStringLiteral("&Options"),
+        {Command::NewRecord, Command::Calculate, Command::CustomDesign, std::nullopt,
+         Command::PreviousRecord, Command::NextRecord, std::nullopt, Command::FlipDisplay});
+    actions_.addMenu(bar, "helpCmd", QStringLiteral("&Help"),
+                     {Command::UserGuide, std::nullopt, Command::About});
+}
+
+void MainWindow::createStatusBar() {
+    status_ = BuildStatusPanels(*statusBar());
+}
+
+void MainWindow::connectCommands() {
+    const auto run = [this](Command command, auto handler) {
+        connect(actions_[command], &QAction::triggered, this, handler);
+    };
+    run(Command::NewProject, &MainWindow::newProject);
+    run(Command::LoadProject, &MainWindow::loadProject);
+    run(Command::SaveProject, &MainWindow::saveProject);
+    run(Command::ViewReport, &MainWindow::viewReport);
+    run(Command::PrintReport, &MainWindow::printReport);
+    run(Command::Exit, &MainWindow::close);
+    run(Command::NewRecord, &MainWindow::newRecord);
+    run(Command::Calculate, &MainWindow::calculate);
+    run(Command::CustomDesign, &MainWindow::customDesign);
+    run(Command::PreviousRecord, &MainWindow::previousRecord);
+    run(Command::NextRecord, &MainWindow::nextRecord);
+    run(Command::FlipDisplay, &MainWindow::flipDisplay);
+    run(Command::UserGuide, &MainWindow::showUserGuide);
+    run(Command::About, &MainWindow::showAbout);
+}
+
+// Enter moves through the form and runs Calculate from the last field; the
+// commands' shortcuts win over every field's own keys.
+void MainWindow::connectFieldKeys() {
+    auto* keys = new FieldKeys(actions_.all(), this);
     const auto focusTo = [](QWidget* next) {
         return [next] { next->setFocus(Qt::TabFocusReason); };
     };
-    const std::array<std::pair<QWidget*, QWidget*>, 16> chain = {{{c_.pn, c_.co},
-                                                                  {c_.co, c_.drp},
-                                                                  {c_.drp, c_.lsl},
-                                                                  {c_.lsl, c_.usl},
-                                                                  {c_.usl, c_.ProjectDesc},
-                                                                  {c_.ProjectDesc, c_.ilsl},
-                                                                  {c_.ilsl, c_.iusl},
-                                                                  {c_.iusl, c_.cg},
-                                                                  {c_.cg, c_.side},
-                                                                  {c_.side, c_.da},
-                                                                  {c_.da, c_.q},
-                                                                  {c_.q, c_.s},
-                                                                  {c_.s, c_.ei},
-                                                                  {c_.ei, c_.b},
-                                                                  {c_.b, c_.z1},
-                                                                  {c_.z1, c_.z2}}};
-    for (const auto& [field, next] : chain) {
-        keys->OnEnter(field, focusTo(next), field == c_.ProjectDesc);
+    std::vector<QWidget*> chain = {header_.projectNumberEdit, header_.countyCombo,
+                                   header_.returnPeriodEdit,  header_.lowerStationEdit,
+                                   header_.upperStationEdit,  header_.descriptionEdit};
+    for (const InputField field : {InputField::ilsl, InputField::iusl, InputField::cg,
+                                   InputField::side, InputField::da, InputField::q, InputField::s,
+                                   InputField::ei, InputField::b, InputField::z1, InputField::z2}) {
+        chain.push_back(segment_.field(field));
     }
-    keys->OnEnter(c_.z2, [this] { RunDesign(); });
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+        keys->OnEnter(chain[i], focusTo(chain[i + 1]), chain[i] == header_.descriptionEdit);
+    }
+    keys->OnEnter(chain.back(), [this] { calculate(); });
     for (QWidget* widget : centralWidget()->findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus) {
             keys->GiveCommandsPriority(widget);
         }
     }
-
-    c_.ProjectDesc->installEventFilter(this);
-    c_.Frame1->setMouseTracking(true);
-    c_.Frame1->installEventFilter(this);
 }
 
-void MainWindow::Form_Load() {
+void MainWindow::watchDescriptionAndSegmentFrame() {
+    header_.descriptionEdit->installEventFilter(this);
+    segment_.frame->setMouseTracking(true);
+    segment_.frame->installEventFilter(this);
+}
+
+// The window as it opens: one empty row, the frames hidden, the caption,
+// the status bar and the county list set, the backup minute started.
+void MainWindow::startEmpty() {
     program_.currentSN = 0;
     table_.ResizePreserving(1);
-    c_.Frame1->hide();
-    c_.Frame2->hide();
-    c_.Frame3->hide();
-    c_.statusPanel[2]->setText(FromStd(TodayShortDate()));
-    ShowSegmentNumber(1);
-    SetMenuEnabled(c_.opCmd, false);
+    setState(WindowState::Empty);
+    status_.date->setText(FromStd(TodayShortDate()));
+    showSegmentNumber(1);
     setWindowTitle(FromStd(WindowCaption()));
-    FillCountyList();
+    const auto& names = CountyNames();
+    header_.countyCombo->setEditText(FromStd(std::string(names.front())));
+    for (const std::string_view name : names) {
+        header_.countyCombo->addItem(FromStd(std::string(name)));
+    }
     lastBackupTime_ = clock_.Now();
 }
 
-void MainWindow::FillCountyList() {
-    const auto& names = CountyNames();
-    c_.co->setEditText(FromStd(std::string(names.front())));
-    for (const std::string_view name : names) {
-        c_.co->addItem(FromStd(std::string(name)));
+// The frames, the toolbar and the menus in each state: Empty shows only the
+// toolbar with the File and Help menus; Computing leaves only Help usable.
+void MainWindow::setState(WindowState state) {
+    state_ = state;
+    const bool open = state != WindowState::Empty;
+    const bool idle = state != WindowState::Computing;
+    header_.frame->setVisible(open);
+    segment_.frame->setVisible(open);
+    commandStrip_->setVisible(open);
+    // In this order: the frames first, so that the focus leaves them before
+    // the menus and the toolbar go.
+    segment_.frame->setEnabled(idle);
+    commandStrip_->setEnabled(idle);
+    setMenuEnabled(optionsMenu_, open && idle);
+    toolbar_->setEnabled(idle);
+    setMenuEnabled(fileMenu_, idle);
+}
+
+void MainWindow::setMenuEnabled(QMenu* menu, bool enabled) {
+    // The entries too, so that their shortcuts and buttons stop with the menu.
+    menu->menuAction()->setEnabled(enabled);
+    for (QAction* entry : menu->actions()) {
+        entry->setEnabled(enabled);
     }
 }
 
+void MainWindow::setHeaderLocked(bool locked) {
+    const HeaderControls& h = header_;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             h.returnPeriodEdit, h.projectNumberEdit, h.countyCombo, h.lowerStationEdit,
+             h.upperStationEdit, h.returnPeriodLabel, h.projectNumberLabel, h.countyLabel,
+             h.lowerStationLabel, h.upperStationLabel, h.descriptionEdit, h.descriptionLabel,
+             h.frame, h.entryDateLabel}) {
+        control->setEnabled(!locked);
+    }
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{h.descriptionEdit, h.returnPeriodEdit, h.projectNumberEdit,
+                                         h.countyCombo, h.lowerStationEdit, h.upperStationEdit}) {
+        SetFieldColour(field, !locked);
+    }
+}
+
+// The lining box is not among the fields: it only shows in designer mode.
+void MainWindow::unlockSegmentFields() {
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.field != InputField::lining) {
+            QWidget* field = segment_.field(entry.field);
+            field->setEnabled(true);
+            SetFieldColour(field, true);
+        }
+    }
+    for (QLabel* label : segment_.labels) {
+        label->setEnabled(true);
+    }
+    segment_.logView->setEnabled(true);
+    QPalette palette = segment_.frame->palette();
+    palette.setColor(QPalette::WindowText, QColor(15, 0, 0));
+    segment_.frame->setPalette(palette);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A design run holds the window until it ends.
-    if (state_ == WindowState::Computing) {
-        event->ignore();
-        return;
-    }
-    if (!program_.unsavedChanges ||
-        AskOkCancel("Do you want to save the data?") == MessageAnswer::Cancel) {
-        event->accept();
-        return;
-    }
-    // Results are never dropped by a save that did not happen.
-    if (SaveFile_Click()) {
+    // A design run holds the window until it ends; results are never dropped
+    // by a save that did not happen.
+    if (state_ != WindowState::Computing && offerToSave()) {
         event->accept();
     } else {
         event->ignore();
@@ -158,122 +238,107 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == c_.ProjectDesc && event->type() == QEvent::FocusOut) {
+    if (watched == header_.descriptionEdit && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box or menu taking the focus for a moment is not leaving the box.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            ProjectDesc_LostFocus();
+            cleanDescriptionAndCheckHeader();
         }
-    } else if (watched == c_.Frame1 && event->type() == QEvent::MouseMove &&
-               c_.Frame1->isEnabled()) {
+    } else if (watched == segment_.frame && event->type() == QEvent::MouseMove &&
+               segment_.frame->isEnabled()) {
         // The filter sees moves over a disabled frame too; no backup may come
         // in the middle of a design run.
         const QWidget* under =
-            c_.Frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            segment_.frame->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         // Only the frame's own surface counts, with the bare containers that
         // lay it out; not the boxes and labels inside it.
         if (under == nullptr || under->metaObject() == &QWidget::staticMetaObject) {
-            Frame1_MouseMove();
+            backUpWhenDue();
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-SegmentFields MainWindow::ReadSegmentFields() const {
-    SegmentFields f;
-    f.ilsl = c_.ilsl->text().toStdString();
-    f.iusl = c_.iusl->text().toStdString();
-    f.da = c_.da->text().toStdString();
-    f.q = c_.q->text().toStdString();
-    f.s = c_.s->text().toStdString();
-    f.ei = c_.ei->text().toStdString();
-    f.b = c_.b->text().toStdString();
-    f.z1 = c_.z1->text().toStdString();
-    f.z2 = c_.z2->text().toStdString();
-    f.cg = c_.cg->currentText().toStdString();
-    f.side = c_.side->currentText().toStdString();
-    f.lining = c_.lining->currentText().toStdString();
-    return f;
+SegmentFields MainWindow::segmentFields() const {
+    SegmentFields fields;
+    for (const InputFieldEntry& entry : kInputFields) {
+        fields.*entry.text = segment_.text(entry.field).toStdString();
+    }
+    return fields;
 }
 
-void MainWindow::WriteSegmentFields(const SegmentFields& f) {
-    c_.ilsl->setText(FromStd(f.ilsl));
-    c_.iusl->setText(FromStd(f.iusl));
-    c_.da->setText(FromStd(f.da));
-    c_.q->setText(FromStd(f.q));
-    c_.s->setText(FromStd(f.s));
-    c_.ei->setText(FromStd(f.ei));
-    c_.b->setText(FromStd(f.b));
-    c_.z1->setText(FromStd(f.z1));
-    c_.z2->setText(FromStd(f.z2));
-    c_.cg->setEditText(FromStd(f.cg));
-    c_.side->setEditText(FromStd(f.side));
+// The lining is not shown back: a row does not keep it.
+void MainWindow::showSegmentFields(const SegmentFields& fields) {
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr) {
+            segment_.setText(entry.field, FromStd(fields.*entry.text));
+        }
+    }
 }
 
-Project MainWindow::HeaderFromFields() const {
+Project MainWindow::projectHeader() const {
     Project header;
-    header.pn = c_.pn->text().toStdString();
-    header.co = c_.co->currentText().toStdString();
-    header.drp = c_.drp->text().toStdString();
-    header.lsl = c_.lsl->text().toStdString();
-    header.usl = c_.usl->text().toStdString();
-    header.ProjectDesc = WithCrLf(c_.ProjectDesc->toPlainText());
+    header.pn = header_.projectNumberEdit->text().toStdString();
+    header.co = header_.countyCombo->currentText().toStdString();
+    header.drp = header_.returnPeriodEdit->text().toStdString();
+    header.lsl = header_.lowerStationEdit->text().toStdString();
+    header.usl = header_.upperStationEdit->text().toStdString();
+    header.ProjectDesc = WithCrLf(header_.descriptionEdit->toPlainText().toStdString());
     header.entryDateText = entryDateText_;
     return header;
 }
 
 // The return period is not among them: the one in the box stays.
-void MainWindow::WriteHeaderFields(const Project& header) {
-    c_.pn->setText(FromStd(header.pn));
-    c_.co->setEditText(FromStd(header.co));
-    c_.lsl->setText(FromStd(header.lsl));
-    c_.usl->setText(FromStd(header.usl));
-    c_.ProjectDesc->setPlainText(WithLf(header.ProjectDesc));
+void MainWindow::showHeader(const Project& header) {
+    header_.projectNumberEdit->setText(FromStd(header.pn));
+    header_.countyCombo->setEditText(FromStd(header.co));
+    header_.lowerStationEdit->setText(FromStd(header.lsl));
+    header_.upperStationEdit->setText(FromStd(header.usl));
+    header_.descriptionEdit->setPlainText(FromStd(WithLf(header.ProjectDesc)));
     entryDateText_ = header.entryDateText;
-    c_.EntryDate->setText(FromStd(entryDateText_));
+    header_.entryDateLabel->setText(FromStd(entryDateText_));
 }
 
-void MainWindow::SetLog(std::string log) {
+void MainWindow::setLog(std::string log) {
     log_ = std::move(log);
-    c_.screen->setPlainText(WithLf(log_));
-    c_.screen->moveCursor(QTextCursor::End);
+    segment_.logView->setPlainText(FromStd(WithLf(log_)));
+    segment_.logView->moveCursor(QTextCursor::End);
 }
 
-void MainWindow::SetResultCaptions(const std::array<std::string, 6>& captions) {
-    const auto labels = c_.ResultLabels();
-    for (size_t i = 0; i < labels.size(); ++i) {
-        labels[i]->setText(FromStd(captions[i]));
+void MainWindow::setResultCaptions(const std::array<std::string, 6>& captions) {
+    for (size_t i = 0; i < captions.size(); ++i) {
+        segment_.resultLabels[i]->setText(FromStd(captions[i]));
     }
 }
 
-void MainWindow::ShowSegmentNumber(int number) {
-    c_.statusPanel[1]->setText(QStringLiteral("SN: %1").arg(number));
+void MainWindow::showSegmentNumber(int number) {
+    status_.segmentNumber->setText(QStringLiteral("SN: %1").arg(number));
 }
 
-void MainWindow::ShowActiveFile() {
-    c_.statusPanel[0]->setText(QStringLiteral("Active File: ") + FromStd(program_.activeFile));
+void MainWindow::showActiveFile() {
+    status_.activeFile->setText(QStringLiteral("Active File: ") + FromStd(program_.activeFile));
 }
 
-void MainWindow::SetMenuEnabled(QMenu* menu, bool enabled) {
-    // The entries too, so that their shortcuts stop with the menu.
-    menu->menuAction()->setEnabled(enabled);
-    for (QAction* entry : menu->actions()) {
-        entry->setEnabled(enabled);
-    }
-}
-
-MessageAnswer MainWindow::Ask(Message message) {
+MessageAnswer MainWindow::ask(Message message) {
     if (message.title.empty()) {
         message.title = std::string(kProgramTitle);
     }
     return prompts_.ShowMessage(message);
 }
 
-MessageAnswer MainWindow::AskOkCancel(const char* text) {
-    return Ask(Message{text, {}, MessageIcon::None, MessageButtons::OkCancel});
+MessageAnswer MainWindow::askOkCancel(std::string_view question) {
+    return ask(Message{std::string(question), {}, MessageIcon::None, MessageButtons::OkCancel});
 }
 
-std::optional<std::string> MainWindow::ChooseFile(FileDialogMode mode, const char* title) {
+void MainWindow::tell(std::string_view text, MessageIcon icon) {
+    ask(Message{std::string(text), {}, icon, MessageButtons::Ok});
+}
+
+void MainWindow::notify(const Notification& notification) {
+    ask(MessageFor(notification));
+}
+
+std::optional<std::string> MainWindow::chooseFile(FileDialogMode mode, const char* title) {
     std::optional<std::string> chosen =
         prompts_.ChooseFile(FileDialogRequest{mode, title, dialogFileName_, dialogFilter_});
     if (chosen) {

@@ -4,18 +4,22 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/design_host.h"
+#include "engine/segment_fields.h"
 #include "model/design_result.h"
 #include "model/program_state.h"
 #include "model/project.h"
 #include "model/segment_table.h"
-#include "ui/clock.h"
+#include "ui/base/clock.h"
+#include "ui/base/prompts.h"
 #include "ui/dialogs/companion_windows.h"
-#include "ui/prompts.h"
+#include "ui/window_commands.h"
 #include "ui/window_controls.h"
 #include "ui/window_state.h"
 
+class QFrame;
 class QMenu;
 
 namespace tessary::ui {
@@ -46,68 +50,95 @@ class MainWindow final : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    class RunHost;
+    // The host of a design run and of the field checks: the window shows
+    // their notifications, and a run's pauses let it repaint the growing log.
+    class Host final : public DesignHost {
+      public:
+        explicit Host(MainWindow& window) : window_(window) {}
+        void Pause(double seconds, const std::string& log) override;
+        void Notify(const Notification& notification) override { window_.notify(notification); }
 
-    // Start-up
-    void ConnectCommands();
-    void Form_Load();
-    void FillCountyList();
+      private:
+        MainWindow& window_;
+    };
 
-    // Calculate
-    void RunDesign();
-    bool FieldsPassEmptyCheck(const SegmentFields& fields);
-    void EnterComputing();
-    void LeaveComputing();
+    // Building the window (main_window.cpp)
+    void createCentralArea();
+    void createMenus();
+    void createStatusBar();
+    void connectCommands();
+    void connectFieldKeys();
+    void watchDescriptionAndSegmentFrame();
+    void startEmpty();
 
-    // Project entry and navigation
-    void NewProject_Click();
-    void NewChannel_Click();
-    void BackBttn_Click();
-    void ForwardBttn_Click();
-    void MakeChanges_Click();
-    void SoftBttn1_Click();
-    void ProjectDesc_LostFocus();
-    void ShowSegment();
-    void SetHeaderEnabled(bool enabled);
-    void UnlockSegmentFields();
-    void ClearHeaderFields();
-    void ClearStationFields();
-    void ClearSegmentFields();
-    void ClearResults();
-    void ShowProjectFrames();
+    // What is shown and enabled (main_window.cpp)
+    void setState(WindowState state);
+    void setHeaderLocked(bool locked);
+    void unlockSegmentFields();
+    void setMenuEnabled(QMenu* menu, bool enabled);
 
-    // Files
-    bool SaveFile_Click();
-    void LoadFile_Click();
-    void Frame1_MouseMove();
-    bool OfferToSaveBeforeDropping();
-    [[nodiscard]] std::string ProjectFileBytes() const;
+    // Project entry and moving between segments (segment_navigation.cpp)
+    void newProject();
+    void newRecord();
+    void previousRecord();
+    void nextRecord();
+    void customDesign();
+    void flipDisplay();
+    void cleanDescriptionAndCheckHeader();
+    void showSegment();
+    void clearHeaderFields();
+    void clearStationFields();
+    void clearSegmentFields();
+    void clearResults();
 
-    // Commands of the windows beside this one
-    void ViewFile_Click();
-    void PrintFile_Click();
-    void HelpFile_Click();
-    void ShowAbout();
+    // Calculate (design_command.cpp)
+    void calculate();
+    void checkForEmptyField(const SegmentFields& fields);
 
-    // Field texts and the window's small pieces of state
-    [[nodiscard]] SegmentFields ReadSegmentFields() const;
-    void WriteSegmentFields(const SegmentFields& fields);
-    [[nodiscard]] Project HeaderFromFields() const;
-    void WriteHeaderFields(const Project& header);
-    void SetLog(std::string log);
-    void SetResultCaptions(const std::array<std::string, 6>& captions);
-    void ShowSegmentNumber(int number);
-    void ShowActiveFile();
-    void SetMenuEnabled(QMenu* menu, bool enabled);
-    MessageAnswer Ask(Message message);
-    MessageAnswer AskOkCancel(const char* text);
-    std::optional<std::string> ChooseFile(FileDialogMode mode, const char* title);
+    // Files (file_commands.cpp)
+    bool saveProject();
+    void loadProject();
+    bool offerToSave();
+    std::optional<std::string> chooseFileToWrite(const char* title);
+    void backUpWhenDue();
+    [[nodiscard]] std::string projectFileBytes() const;
+
+    // The windows beside this one (companion_commands.cpp)
+    void viewReport();
+    void printReport();
+    void showUserGuide();
+    void showAbout();
+
+    // Field texts and the window's small pieces of state (main_window.cpp)
+    [[nodiscard]] SegmentFields segmentFields() const;
+    void showSegmentFields(const SegmentFields& fields);
+    [[nodiscard]] Project projectHeader() const;
+    void showHeader(const Project& header);
+    void setLog(std::string log);
+    void setResultCaptions(const std::array<std::string, 6>& captions);
+    void showSegmentNumber(int number);
+    void showActiveFile();
+
+    // Questions and messages (main_window.cpp)
+    MessageAnswer ask(Message message);
+    MessageAnswer askOkCancel(std::string_view question);
+    void tell(std::string_view text, MessageIcon icon);
+    void notify(const Notification& notification);
+    std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
 
     Prompts& prompts_;
     Clock& clock_;
     std::filesystem::path backupFile_;
-    WindowControls c_;
     CompanionWindows companions_{prompts_, this};
+
+    CommandActions actions_{*this};
+    QFrame* toolbar_ = nullptr;
+    HeaderControls header_;
+    SegmentControls segment_;
+    QFrame* commandStrip_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    StatusPanels status_;
 
     SegmentTable table_;
     ProgramState program_;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "engine/messages.h"
+#include "ui/base/program_identity.h"
 
 namespace tessary::ui {
 namespace {

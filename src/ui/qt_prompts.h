@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "ui/prompts.h"
+#include "ui/base/prompts.h"
 
 class QWidget;
 

@@ -1,32 +1,54 @@
 #include "ui/window_controls.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-// The pictures are compiled into this library; a static library needs them
-// registered by hand.
-static void RegisterPictures() {
-    Q_INIT_RESOURCE(icons);
-}
+#include <span>
+#include <string_view>
 
 namespace tessary::ui {
 namespace {
 
-constexpr int kPictureSize = 32;
+constexpr std::array<std::string_view, 1> kGeometries = {"Trapezoidal"};
+constexpr std::array<std::string_view, 3> kLocations = {"RT", "LT", "MED"};
+constexpr std::array<std::string_view, 6> kLiningCodes = {"GRASS", "BTGFM", "PSRM",
+                                                          "RRTP1", "RRTP3", "CONC"};
+
+// The widgets of one input field: the names that tests and accessibility look
+// up, and the list of a field chosen from a combo box.
+struct FieldControl {
+    InputField field;
+    const char* boxName;
+    const char* labelName;
+    std::span<const std::string_view> choices;  // empty: a text box
+};
+
+// In the order of InputField; the text boxes fill the left column top to
+// bottom, the combo boxes the right one.
+constexpr std::array<FieldControl, kInputFieldCount> kFieldControls = {{
+    {InputField::ilsl, "ilsl", "Label11", {}},
+    {InputField::iusl, "iusl", "Label10", {}},
+    {InputField::da, "da", "Label13", {}},
+    {InputField::q, "q", "Label14", {}},
+    {InputField::s, "s", "Label15", {}},
+    {InputField::ei, "ei", "Label16", {}},
+    {InputField::b, "b", "Label20", {}},
+    {InputField::z1, "z1", "Label19", {}},
+    {InputField::z2, "z2", "Label18", {}},
+    {InputField::cg, "cg", "Label17", kGeometries},
+    {InputField::side, "side", "Label9", kLocations},
+    {InputField::lining, "lining", "Label12", kLiningCodes},
+}};
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -34,26 +56,8 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-QToolButton* PictureButton(QWidget* parent, const char* name, const char* picture,
-                           const QString& toolTip) {
-    auto* button = Named(new QToolButton(parent), name);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture))));
-    button->setIconSize(QSize(kPictureSize, kPictureSize));
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return button;
-}
-
 QLabel* Label(QWidget* parent, const char* name, const QString& caption) {
     return Named(new QLabel(caption, parent), name);
-}
-
-// The empty-field message quotes the same caption.
-QLabel* FieldCaptionLabel(QWidget* parent, const char* name, InputField field) {
-    const std::string_view caption = FieldCaption(field);
-    return Label(parent, name,
-                 QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 QLineEdit* OneLineBox(QWidget* parent, const char* name, const QString& text = {}) {
@@ -73,6 +77,23 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QStringList& i
     combo->addItems(items);
     combo->setEditText(text);
     return combo;
+}
+
+// The label quotes the caption that the empty-field message quotes too; a
+// fresh combo box shows the text a fresh segment starts with.
+void BuildField(QWidget* parent, const FieldControl& control, SegmentControls& c) {
+    const size_t i = IndexOf(control.field);
+    c.labels[i] = Label(parent, control.labelName, Latin1(FieldCaption(control.field)));
+    if (control.choices.empty()) {
+        c.fields[i] = OneLineBox(parent, control.boxName);
+        return;
+    }
+    QStringList items;
+    for (const std::string_view choice : control.choices) {
+        items.append(Latin1(choice));
+    }
+    c.fields[i] = EditableCombo(parent, control.boxName, items,
+                                QString::fromStdString(SegmentFields{}.Text(control.field)));
 }
 
 void SetBold(QWidget* widget, bool bold) {
@@ -96,65 +117,7 @@ void BoldCaptionOnly(QGroupBox* frame) {
     }
 }
 
-QFrame* BuildToolbar(QWidget* parent, WindowControls& c) {
-    c.Frame4 = Named(new QFrame(parent), "Frame4");
-    c.Frame4->setFrameShape(QFrame::StyledPanel);
-    auto* row = new QHBoxLayout(c.Frame4);
-    row->setContentsMargins(4, 2, 4, 2);
-    c.NewProject = PictureButton(c.Frame4, "NewProject", "new-project", "New Project");
-    c.LoadFile = PictureButton(c.Frame4, "LoadFile", "load-project", "Load Project");
-    c.SaveFile = PictureButton(c.Frame4, "SaveFile", "save", "Save");
-    c.ViewFile = PictureButton(c.Frame4, "ViewFile", "view-report", "View Report");
-    c.PrintFile = PictureButton(c.Frame4, "PrintFile", "print-report", "Print Report");
-    c.ExitCmd = PictureButton(c.Frame4, "ExitCmd", "exit", "Exit");
-    c.HelpFile = PictureButton(c.Frame4, "HelpFile", "help", "Help");
-    for (QToolButton* button :
-         {c.NewProject, c.LoadFile, c.SaveFile, c.ViewFile, c.PrintFile, c.ExitCmd, c.HelpFile}) {
-        row->addWidget(button);
-    }
-    row->addStretch();
-    return c.Frame4;
-}
-
-QGroupBox* BuildHeaderFrame(QWidget* parent, WindowControls& c) {
-    c.Frame3 =
-        Named(new QGroupBox(QStringLiteral("General Project Information"), parent), "Frame3");
-    auto* grid = new QGridLayout(c.Frame3);
-    c.Label2 = Label(c.Frame3, "Label2", "Project Number:");
-    c.pn = OneLineBox(c.Frame3, "pn");
-    c.Label3 = Label(c.Frame3, "Label3", "County:");
-    c.co = EditableCombo(c.Frame3, "co", {}, {});
-    c.Label1 = Label(c.Frame3, "Label1", "Design Return Period (years):");
-    c.drp = OneLineBox(c.Frame3, "drp", "25");
-    c.Label4 = Label(c.Frame3, "Label4", "Lower Station Limit");
-    c.lsl = OneLineBox(c.Frame3, "lsl");
-    c.Label5 = Label(c.Frame3, "Label5", "Upper Station Limit");
-    c.usl = OneLineBox(c.Frame3, "usl");
-    const std::array<std::pair<QLabel*, QWidget*>, 5> rows = {{{c.Label2, c.pn},
-                                                               {c.Label3, c.co},
-                                                               {c.Label1, c.drp},
-                                                               {c.Label4, c.lsl},
-                                                               {c.Label5, c.usl}}};
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        grid->addWidget(rows[i].first, i, 0);
-        grid->addWidget(rows[i].second, i, 1);
-    }
-    c.EntryDate = Label(c.Frame3, "EntryDate", "Last Entry Date:");
-    c.Label22 = Label(c.Frame3, "Label22", "Project Description:");
-    c.ProjectDesc = Named(new QPlainTextEdit(c.Frame3), "ProjectDesc");
-    c.ProjectDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.ProjectDesc->setTabChangesFocus(true);
-    grid->addWidget(c.EntryDate, 0, 3);
-    grid->addWidget(c.Label22, 1, 3);
-    grid->addWidget(c.ProjectDesc, 2, 3, 3, 1);
-    grid->setColumnMinimumWidth(2, 24);
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(3, 3);
-    BoldCaptionOnly(c.Frame3);
-    return c.Frame3;
-}
-
-QWidget* BuildResultArea(QWidget* parent, WindowControls& c) {
+QWidget* BuildResultArea(QWidget* parent, SegmentControls& c) {
     auto* area = new QWidget(parent);
     auto* stack = new QGridLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -162,214 +125,158 @@ QWidget* BuildResultArea(QWidget* parent, WindowControls& c) {
     auto* column = new QVBoxLayout(labels);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    const std::array<std::pair<QLabel**, const char*>, 6> names = {{{&c.RuffCoeV, "RuffCoeV"},
-                                                                    {&c.VelocityV, "VelocityV"},
-                                                                    {&c.DeepV, "DeepV"},
-                                                                    {&c.DpV, "DpV"},
-                                                                    {&c.D50V, "D50V"},
-                                                                    {&c.TypeV, "TypeV"}}};
-    for (const auto& [label, name] : names) {
-        *label = Label(labels, name, {});
-        (*label)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        (*label)->setMinimumHeight((*label)->fontMetrics().height() + 8);
-        column->addWidget(*label);
+    constexpr std::array<const char*, 6> kNames = {"RuffCoeV", "VelocityV", "DeepV",
+                                                   "DpV",      "D50V",      "TypeV"};
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        QLabel* label = Label(labels, kNames[i], {});
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setMinimumHeight(label->fontMetrics().height() + 8);
+        column->addWidget(label);
+        c.resultLabels[i] = label;
     }
-    c.screen = Named(new QPlainTextEdit(area), "screen");
-    c.screen->setReadOnly(true);
-    c.screen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = c.screen->palette();
+    c.logView = Named(new QPlainTextEdit(area), "screen");
+    c.logView->setReadOnly(true);
+    c.logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = c.logView->palette();
     palette.setColor(QPalette::Base, Qt::black);
     palette.setColor(QPalette::Text, QColor(0, 255, 0));
-    c.screen->setPalette(palette);
-    c.screen->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+    c.logView->setPalette(palette);
+    c.logView->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
     // The log lies in the same cell as the labels, on top of them.
     stack->addWidget(labels, 0, 0);
-    stack->addWidget(c.screen, 0, 0);
-    c.screen->raise();
-    c.screen->hide();
+    stack->addWidget(c.logView, 0, 0);
+    c.logView->raise();
+    c.logView->hide();
     return area;
 }
 
-QGroupBox* BuildSegmentFrame(QWidget* parent, WindowControls& c) {
-    c.Frame1 =
+}  // namespace
+
+std::array<std::pair<QLabel*, QWidget*>, 5> HeaderControls::labelledFields() const {
+    return {{{projectNumberLabel, projectNumberEdit},
+             {countyLabel, countyCombo},
+             {returnPeriodLabel, returnPeriodEdit},
+             {lowerStationLabel, lowerStationEdit},
+             {upperStationLabel, upperStationEdit}}};
+}
+
+QString FieldText(const QWidget* field) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(field)) {
+        return combo->currentText();
+    }
+    return static_cast<const QLineEdit*>(field)->text();
+}
+
+void SegmentControls::setText(InputField f, const QString& text) const {
+    if (auto* combo = qobject_cast<QComboBox*>(field(f))) {
+        combo->setEditText(text);
+    } else {
+        static_cast<QLineEdit*>(field(f))->setText(text);
+    }
+}
+
+void SegmentControls::clear(InputField f) const {
+    static_cast<QLineEdit*>(field(f))->clear();
+}
+
+void SetFieldColour(QWidget* field, bool editable) {
+    QPalette palette = field->palette();
+    const QColor colour = editable ? palette.color(QPalette::Active, QPalette::HighlightedText)
+                                   : palette.color(QPalette::Active, QPalette::Button);
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+HeaderControls BuildHeaderFrame(QWidget* parent) {
+    HeaderControls c;
+    c.frame = Named(new QGroupBox(QStringLiteral("General Project Information"), parent), "Frame3");
+    auto* grid = new QGridLayout(c.frame);
+    c.projectNumberLabel = Label(c.frame, "Label2", "Project Number:");
+    c.projectNumberEdit = OneLineBox(c.frame, "pn");
+    c.countyLabel = Label(c.frame, "Label3", "County:");
+    c.countyCombo = EditableCombo(c.frame, "co", {}, {});
+    c.returnPeriodLabel = Label(c.frame, "Label1", "Design Return Period (years):");
+    c.returnPeriodEdit = OneLineBox(c.frame, "drp", "25");
+    c.lowerStationLabel = Label(c.frame, "Label4", "Lower Station Limit");
+    c.lowerStationEdit = OneLineBox(c.frame, "lsl");
+    c.upperStationLabel = Label(c.frame, "Label5", "Upper Station Limit");
+    c.upperStationEdit = OneLineBox(c.frame, "usl");
+    const auto rows = c.labelledFields();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        grid->addWidget(rows[i].first, i, 0);
+        grid->addWidget(rows[i].second, i, 1);
+    }
+    c.entryDateLabel = Label(c.frame, "EntryDate", "Last Entry Date:");
+    c.descriptionLabel = Label(c.frame, "Label22", "Project Description:");
+    c.descriptionEdit = Named(new QPlainTextEdit(c.frame), "ProjectDesc");
+    c.descriptionEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.descriptionEdit->setTabChangesFocus(true);
+    grid->addWidget(c.entryDateLabel, 0, 3);
+    grid->addWidget(c.descriptionLabel, 1, 3);
+    grid->addWidget(c.descriptionEdit, 2, 3, 3, 1);
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 3);
+    BoldCaptionOnly(c.frame);
+    return c;
+}
+
+SegmentControls BuildSegmentFrame(QWidget* parent) {
+    SegmentControls c;
+    c.frame =
         Named(new QGroupBox(QStringLiteral(" Channel Design Criteria and Result Recommendation:"),
                             parent),
               "Frame1");
-    auto* columns = new QHBoxLayout(c.Frame1);
+    auto* columns = new QHBoxLayout(c.frame);
     auto* left = new QGridLayout;
-    const std::array<std::tuple<QLabel**, const char*, InputField, QLineEdit**, const char*>, 9>
-        inputs = {{{&c.Label11, "Label11", InputField::ilsl, &c.ilsl, "ilsl"},
-                   {&c.Label10, "Label10", InputField::iusl, &c.iusl, "iusl"},
-                   {&c.Label13, "Label13", InputField::da, &c.da, "da"},
-                   {&c.Label14, "Label14", InputField::q, &c.q, "q"},
-                   {&c.Label15, "Label15", InputField::s, &c.s, "s"},
-                   {&c.Label16, "Label16", InputField::ei, &c.ei, "ei"},
-                   {&c.Label20, "Label20", InputField::b, &c.b, "b"},
-                   {&c.Label19, "Label19", InputField::z1, &c.z1, "z1"},
-                   {&c.Label18, "Label18", InputField::z2, &c.z2, "z2"}}};
-    int row = 0;
-    for (const auto& [label, labelName, field, box, boxName] : inputs) {
-        *label = FieldCaptionLabel(c.Frame1, labelName, field);
-        *box = OneLineBox(c.Frame1, boxName);
-        left->addWidget(*label, row, 0);
-        left->addWidget(*box, row, 1);
+    auto* right = new QGridLayout;
+    int leftRow = 0;
+    int rightRow = 0;
+    for (const FieldControl& control : kFieldControls) {
+        BuildField(c.frame, control, c);
+        QGridLayout* column = control.choices.empty() ? left : right;
+        int& row = control.choices.empty() ? leftRow : rightRow;
+        column->addWidget(c.label(control.field), row, 0);
+        column->addWidget(c.field(control.field), row, 1);
         ++row;
     }
-    left->setRowStretch(row, 1);
-
-    auto* right = new QGridLayout;
-    c.Label17 = FieldCaptionLabel(c.Frame1, "Label17", InputField::cg);
-    c.cg = EditableCombo(c.Frame1, "cg", {"Trapezoidal"}, "Trapezoidal");
-    c.cg->setToolTip(QStringLiteral("Right now, there is only one type."));
-    c.Label9 = FieldCaptionLabel(c.Frame1, "Label9", InputField::side);
-    c.side = EditableCombo(c.Frame1, "side", {"RT", "LT", "MED"}, "RT");
-    c.Label12 = FieldCaptionLabel(c.Frame1, "Label12", InputField::lining);
-    c.lining = EditableCombo(c.Frame1, "lining",
-                             {"GRASS", "BTGFM", "PSRM", "RRTP1", "RRTP3", "CONC"}, "GRASS");
-    right->addWidget(c.Label17, 0, 0);
-    right->addWidget(c.cg, 0, 1);
-    right->addWidget(c.Label9, 1, 0);
-    right->addWidget(c.side, 1, 1);
-    right->addWidget(c.Label12, 2, 0);
-    right->addWidget(c.lining, 2, 1);
-    right->addWidget(BuildResultArea(c.Frame1, c), 3, 0, 1, 2);
-    right->setRowStretch(3, 1);
+    left->setRowStretch(leftRow, 1);
+    c.field(InputField::cg)->setToolTip(QStringLiteral("Right now, there is only one type."));
+    right->addWidget(BuildResultArea(c.frame, c), rightRow, 0, 1, 2);
+    right->setRowStretch(rightRow, 1);
     right->setColumnStretch(1, 1);
 
     columns->addLayout(left, 1);
     columns->addSpacing(16);
     columns->addLayout(right, 1);
 
-    BoldCaptionOnly(c.Frame1);
-    SetBold(c.Label12, true);
-    SetTextColour(c.Label12, Qt::red);
-    SetTextColour(c.lining, Qt::red);
-    SetBold(c.TypeV, true);
-    SetTextColour(c.TypeV, Qt::blue);
-    c.Label12->setEnabled(false);  // greyed until the segment fields are first unlocked
-    c.Label12->hide();
-    c.lining->hide();
-    return c.Frame1;
-}
-
-QFrame* BuildCommandStrip(QWidget* parent, WindowControls& c) {
-    c.Frame2 = Named(new QFrame(parent), "Frame2");
-    c.Frame2->setFrameShape(QFrame::StyledPanel);
-    auto* row = new QHBoxLayout(c.Frame2);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->addStretch();
-    c.MakeChanges =
-        PictureButton(c.Frame2, "MakeChanges", "custom-design", "Custom Design Channel");
-    c.NewChannel = PictureButton(c.Frame2, "NewChannel", "new-record", "New Record");
-    c.OKCmd = PictureButton(c.Frame2, "OKCmd", "calculate", "Calculate Data");
-    c.BackBttn = PictureButton(c.Frame2, "BackBttn", "previous-record", "Previous Record");
-    c.ForwardBttn = PictureButton(c.Frame2, "ForwardBttn", "next-record", "Next Record");
-    c.SoftBttn1 = PictureButton(c.Frame2, "SoftBttn1", "flip-display", "Flip Display");
-    for (QToolButton* button :
-         {c.MakeChanges, c.NewChannel, c.OKCmd, c.BackBttn, c.ForwardBttn, c.SoftBttn1}) {
-        row->addWidget(button);
-    }
-    c.PrintCmd = Named(new QPushButton(QStringLiteral("Print"), c.Frame2), "PrintCmd");
-    c.PrintCmd->hide();
-    row->addStretch();
-    return c.Frame2;
-}
-
-QAction* MenuEntry(QMenu* menu, const char* name, const QString& caption, const char* shortcut) {
-    QAction* action = Named(menu->addAction(caption), name);
-    action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-    return action;
-}
-
-void BuildMenus(QMainWindow& window, WindowControls& c) {
-    QMenuBar* bar = window.menuBar();
-    c.fileCmd = Named(bar->addMenu(QStringLiteral("&File")), "fileCmd");
-    c.newCmd = MenuEntry(c.fileCmd, "newCmd", "&New Project", "Ctrl+N");
-    c.loadCmd = MenuEntry(c.fileCmd, "loadCmd", "&Load Project", "Ctrl+L");
-    c.saveCmd = MenuEntry(c.fileCmd, "saveCmd", "Save Pr&oject", "Ctrl+O");
-    c.fileCmd->addSeparator();
-    c.viewCmd = MenuEntry(c.fileCmd, "viewCmd", "&View Report", "Ctrl+V");
-    c.printerCmd = MenuEntry(c.fileCmd, "printerCmd", "&Print Report", "Ctrl+P");
-    c.fileCmd->addSeparator();
-    c.unloadCmd = MenuEntry(c.fileCmd, "unloadCmd", "&Exit", "Ctrl+E");
-
-    c.opCmd = Named(bar->addMenu(QStringLiteral("&Options")), "opCmd");
-    c.newSeg = MenuEntry(c.opCmd, "newSeg", "New &Segment", "Ctrl+S");
-    c.compCmd = MenuEntry(c.opCmd, "compCmd", "&Compute", "Ctrl+C");
-    c.typeCmd = MenuEntry(c.opCmd, "typeCmd", "Chan&ge Type", "Ctrl+G");
-    c.opCmd->addSeparator();
-    c.prevCmd = MenuEntry(c.opCmd, "prevCmd", "P&revious", "Ctrl+R");
-    c.nextCmd = MenuEntry(c.opCmd, "nextCmd", "Nex&t", "Ctrl+T");
-    c.opCmd->addSeparator();
-    c.dispCmd = MenuEntry(c.opCmd, "dispCmd", "&Display", "Ctrl+D");
-
-    c.helpCmd = Named(bar->addMenu(QStringLiteral("&Help")), "helpCmd");
-    c.userCmd = MenuEntry(c.helpCmd, "userCmd", "&User Guide", "Ctrl+U");
-    c.helpCmd->addSeparator();
-    c.aboutCmd = MenuEntry(c.helpCmd, "aboutCmd", "&About", "Ctrl+A");
-}
-
-void BuildStatusBar(QMainWindow& window, WindowControls& c) {
-    QStatusBar* bar = Named(window.statusBar(), "StatusBar2");
-    bar->setSizeGripEnabled(true);
-    const std::array<int, 3> stretch = {4, 1, 1};
-    for (size_t i = 0; i < c.statusPanel.size(); ++i) {
-        c.statusPanel[i] = new QLabel(bar);
-        c.statusPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
-        c.statusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        bar->addWidget(c.statusPanel[i], stretch[i]);
-    }
-}
-
-}  // namespace
-
-WindowControls BuildWindowControls(QMainWindow& window) {
-    RegisterPictures();
-    WindowControls c;
-    auto* central = new QWidget(&window);
-    auto* column = new QVBoxLayout(central);
-    column->addWidget(BuildToolbar(central, c));
-    column->addWidget(BuildHeaderFrame(central, c));
-    column->addWidget(BuildSegmentFrame(central, c), 1);
-    column->addWidget(BuildCommandStrip(central, c));
-    // Keeps the toolbar at the top while the frames are hidden.
-    column->addStretch(0);
-    c.Frame4->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    c.Frame2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    window.setCentralWidget(central);
-    BuildMenus(window, c);
-    BuildStatusBar(window, c);
+    BoldCaptionOnly(c.frame);
+    QLabel* liningLabel = c.label(InputField::lining);
+    QWidget* lining = c.field(InputField::lining);
+    SetBold(liningLabel, true);
+    SetTextColour(liningLabel, Qt::red);
+    SetTextColour(lining, Qt::red);
+    QLabel* liningType = c.resultLabels.back();
+    SetBold(liningType, true);
+    SetTextColour(liningType, Qt::blue);
+    liningLabel->setEnabled(false);  // greyed until the segment fields are first unlocked
+    liningLabel->hide();
+    lining->hide();
     return c;
 }
 
-QWidget* WindowControls::FieldWidget(InputField field) const {
-    switch (field) {
-        case InputField::ilsl:
-            return ilsl;
-        case InputField::iusl:
-            return iusl;
-        case InputField::da:
-            return da;
-        case InputField::q:
-            return q;
-        case InputField::s:
-            return s;
-        case InputField::ei:
-            return ei;
-        case InputField::b:
-            return b;
-        case InputField::z1:
-            return z1;
-        case InputField::z2:
-            return z2;
-        case InputField::cg:
-            return cg;
-        case InputField::side:
-            return side;
-        case InputField::lining:
-            return lining;
+StatusPanels BuildStatusPanels(QStatusBar& bar) {
+    bar.setObjectName(QStringLiteral("StatusBar2"));
+    bar.setSizeGripEnabled(true);
+    const std::array<int, 3> stretch = {4, 1, 1};
+    std::array<QLabel*, 3> panels{};
+    for (size_t i = 0; i < panels.size(); ++i) {
+        panels[i] = new QLabel(&bar);
+        panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar.addWidget(panels[i], stretch[i]);
     }
-    return nullptr;
+    return StatusPanels{panels[0], panels[1], panels[2]};
 }
 
 }  // namespace tessary::ui

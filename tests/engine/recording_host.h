@@ -5,25 +5,34 @@
 
 #include "engine/design_host.h"
 #include "engine/design_run.h"
+#include "ui/base/notification_message.h"
 
-namespace tessary::testing {
+namespace tessary {
+
+// The engine's tests check each notification as the message box the window
+// shows for it.
+using ui::Message;
+using ui::MessageButtons;
+using ui::MessageIcon;
+
+namespace testing {
 
 // A host that neither waits nor blocks: it notes every pause (with the log
-// shown at that moment) and every message box, and answers OK.
+// shown at that moment) and every notification, as the message box the
+// window shows for it.
 class RecordingHost : public DesignHost {
   public:
     void Pause(double seconds, const std::string& log) override {
         pauseSeconds.push_back(seconds);
         logsAtPauses.push_back(log);
     }
-    MessageAnswer ShowMessage(const Message& message) override {
-        messages.push_back(message);
-        return MessageAnswer::Ok;
+    void Notify(const Notification& notification) override {
+        messages.push_back(ui::MessageFor(notification));
     }
 
     std::vector<double> pauseSeconds;
     std::vector<std::string> logsAtPauses;
-    std::vector<Message> messages;
+    std::vector<ui::Message> messages;
 };
 
 // A segment as a designer types it into a fresh window.
@@ -55,4 +64,5 @@ inline std::string Lines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-}  // namespace tessary::testing
+}  // namespace testing
+}  // namespace tessary

@@ -120,6 +120,35 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     EXPECT_EQ(Find<QMenu>("helpCmd")->actions().size(), 3);
 }
 
+// A button and its menu entry are one command: the button runs the entry's
+// action and is enabled exactly when the action is.
+TEST_F(StartTest, EveryButtonTakesTheActionOfItsMenuEntry) {
+    const std::pair<const char*, const char*> commands[] = {
+        {"NewProject", "newCmd"}, {"LoadFile", "loadCmd"},     {"SaveFile", "saveCmd"},
+        {"ViewFile", "viewCmd"},  {"PrintFile", "printerCmd"}, {"ExitCmd", "unloadCmd"},
+        {"HelpFile", "userCmd"},  {"MakeChanges", "typeCmd"},  {"NewChannel", "newSeg"},
+        {"OKCmd", "compCmd"},     {"BackBttn", "prevCmd"},     {"ForwardBttn", "nextCmd"},
+        {"SoftBttn1", "dispCmd"},
+    };
+    const auto expectButtonsFollowEntries = [&](const char* when) {
+        for (const auto& [name, entry] : commands) {
+            auto* button = Find<QToolButton>(name);
+            auto* action = Find<QAction>(entry);
+            EXPECT_EQ(button->defaultAction(), action) << name;
+            EXPECT_EQ(button->isEnabled(), action->isEnabled()) << when << ": " << name;
+            // The picture stays the button's when the action changes, and the
+            // menu entry gets none: a menu would make room for it.
+            EXPECT_FALSE(button->icon().isNull()) << when << ": " << name;
+            EXPECT_TRUE(action->icon().isNull()) << name;
+        }
+    };
+    expectButtonsFollowEntries("empty");
+    EXPECT_FALSE(Find<QToolButton>("OKCmd")->isEnabled());
+    StartProject();
+    expectButtonsFollowEntries("open");
+    EXPECT_TRUE(Find<QToolButton>("OKCmd")->isEnabled());
+}
+
 TEST_F(StartTest, EmptyStateRefusesOptionsAndSaveDoesNothing) {
     window->setFocus();
     for (const int key : {Qt::Key_C, Qt::Key_S, Qt::Key_G, Qt::Key_R, Qt::Key_T, Qt::Key_D}) {

@@ -7,10 +7,10 @@
 
 #include "../report/report_fixture.h"
 #include "model/segment_table.h"
-#include "ui/clock.h"
+#include "ui/base/clock.h"
+#include "ui/base/prompts.h"
 #include "ui/dialogs/print_device.h"
 #include "ui/dialogs/program_starter.h"
-#include "ui/prompts.h"
 
 namespace tessary::test {
 
@@ -18,17 +18,17 @@ namespace tessary::test {
 // what was asked.
 class ScriptedPrompts final : public ui::Prompts {
   public:
-    std::deque<MessageAnswer> answers;
+    std::deque<ui::MessageAnswer> answers;
     std::deque<std::optional<std::string>> files;
-    std::vector<Message> messages;
+    std::vector<ui::Message> messages;
     std::vector<ui::FileDialogRequest> dialogs;
 
-    MessageAnswer ShowMessage(const Message& message) override {
+    ui::MessageAnswer ShowMessage(const ui::Message& message) override {
         messages.push_back(message);
         if (answers.empty()) {
-            return MessageAnswer::Ok;
+            return ui::MessageAnswer::Ok;
         }
-        const MessageAnswer answer = answers.front();
+        const ui::MessageAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/program_identity.h"
+#include "ui/dialogs/identity_labels.h"
 
 namespace tessary::ui {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+#include "ui/base/prompts.h"
 #include "ui/dialogs/program_starter.h"
-#include "ui/prompts.h"
 
 class QLabel;
 class QPushButton;

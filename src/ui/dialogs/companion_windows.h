@@ -6,10 +6,10 @@
 
 #include "model/project.h"
 #include "model/segment_table.h"
+#include "ui/base/prompts.h"
 #include "ui/dialogs/print_device.h"
 #include "ui/dialogs/program_starter.h"
 #include "ui/dialogs/report_printer.h"
-#include "ui/prompts.h"
 
 class QWidget;
 

@@ -11,7 +11,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "ui/dialogs/program_identity.h"
+#include "ui/dialogs/identity_labels.h"
 
 namespace tessary::ui {
 namespace {

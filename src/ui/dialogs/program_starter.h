@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/prompts.h"
+#include "ui/base/prompts.h"
 
 namespace tessary::ui {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/base/prompts.h"
 #include "ui/dialogs/print_device.h"
-#include "ui/prompts.h"
 
 namespace tessary::ui {
 

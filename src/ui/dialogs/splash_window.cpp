@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/dialogs/program_identity.h"
+#include "ui/dialogs/identity_labels.h"
 
 namespace tessary::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/clock.h"
+#include "ui/base/clock.h"
 
 class QLabel;
 class QTimer;

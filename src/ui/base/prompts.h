@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/design_host.h"
+#include "ui/base/message.h"
 
 namespace tessary::ui {
 

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "version/program_version.h"
 
 namespace tessary::ui {
 
+// The title of the message boxes and of the About box and the splash.
+inline constexpr std::string_view kProgramTitle = "Tessary - Beta";
+
 struct ProgramVersion {
-    int major = 1;
-    int minor = 0;
-    int revision = 2;
+    int major = kVersionMajor;
+    int minor = kVersionMinor;
+    int revision = kVersionRevision;
 };
 
 inline constexpr ProgramVersion kProgramVersion{};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace tessary::ui {
+
+enum class MessageIcon { None, Information, Warning, Critical };
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageAnswer { Ok, Cancel };
+
+// A modal message box as the designer sees it. An empty title stands for the
+// program's title.
+struct Message {
+    std::string text;
+    std::string title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+}  // namespace tessary::ui
