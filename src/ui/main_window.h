@@ -94,6 +94,7 @@ class MainWindow final : public QMainWindow {
     // Calculate (design_command.cpp)
     void calculate();
     void checkForEmptyField(const SegmentFields& fields);
+    void focusSegmentAfterRun(QWidget* focusedBefore);
 
     // Files (file_commands.cpp)
     bool saveProject();

@@ -1,5 +1,6 @@
 #include "ui/qt_prompts.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -33,6 +34,13 @@ QString NameFilter(const std::string& filter) {
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
+// A question stands over the window it comes from, which gets the keyboard
+// back when it closes: the preview's over the preview.
+QWidget* QtPrompts::owner() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : parent_.data();
+}
+
 MessageAnswer QtPrompts::ShowMessage(const Message& message) {
     const QString title =
         QString::fromStdString(message.title.empty() ? std::string(kProgramTitle) : message.title);
@@ -40,14 +48,14 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
                     message.buttons == MessageButtons::OkCancel
                         ? QMessageBox::Ok | QMessageBox::Cancel
                         : QMessageBox::StandardButtons(QMessageBox::Ok),
-                    parent_);
+                    owner());
     return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 std::optional<std::string> QtPrompts::ChooseFile(const FileDialogRequest& request) {
     // A new dialog each time, so that a name the window has cleared does not
     // come back from the dialog's own memory; only the folder carries over.
-    QFileDialog dialog(parent_, QString::fromStdString(request.title), folder_);
+    QFileDialog dialog(owner(), QString::fromStdString(request.title), folder_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The window asks its own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

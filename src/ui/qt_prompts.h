@@ -21,6 +21,8 @@ class QtPrompts final : public Prompts {
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
 
   private:
+    [[nodiscard]] QWidget* owner() const;
+
     QPointer<QWidget> parent_;
     QString folder_;
 };

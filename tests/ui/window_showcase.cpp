@@ -30,6 +30,7 @@ class ShowcasePrompts final : public Prompts {
 class FastClock final : public Clock {
   public:
     double Now() override { return now_ += 0.05; }
+    void Wait(double seconds) override { now_ += seconds; }
 
   private:
     double now_ = 0;

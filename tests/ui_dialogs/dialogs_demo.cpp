@@ -13,6 +13,7 @@
 #include "fakes.h"
 #include "report/report_pages.h"
 #include "ui/dialogs/companion_windows.h"
+#include "ui/dialogs/paged_printing.h"
 #include "ui/dialogs/preview_window.h"
 #include "ui/dialogs/sheet_painter.h"
 #include "ui/dialogs/splash_window.h"
@@ -53,14 +54,20 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             const double view = Timed([&] {
                 windows.ViewReport(project, table, "/work/route.tsy");
-                QApplication::processEvents();
+                do {
+                    QApplication::processEvents();
+                } while (windows.preview()->filling());
             });
             std::printf("View Report of %d segments: %.3f s\n", segments, view);
         }
         tessary::ui::SystemPrintDevice device;
         bool saved = false;
-        const double print = Timed(
-            [&] { saved = device.SaveAsPdf(tessary::BuildPrintPages(project, table), file); });
+        const double print = Timed([&] {
+            const std::unique_ptr<tessary::ui::SheetJob> job =
+                device.StartPdf(tessary::BuildPrintPages(project, table), file);
+            saved = job && tessary::ui::PaintInSlices(*job, nullptr, QStringLiteral("PDF")) ==
+                               tessary::ui::JobEnd::Finished;
+        });
         std::printf("Print Report of %d segments to PDF: %.3f s (%s)\n", segments, print,
                     saved ? "saved" : "FAILED");
         return saved ? 0 : 1;

@@ -74,7 +74,7 @@ void CompanionWindows::PrintReport(const Project& project, const SegmentTable& t
     if (pages.empty()) {
         return;
     }
-    printer_.Print(pages, PdfNameFor(activeFile));
+    printer_.Print(pages, PdfNameFor(activeFile), mainWindow_);
     if (!preview_.isNull()) {
         preview_->close();
     }
