@@ -9,7 +9,7 @@ namespace tessary::ui {
 namespace {
 
 // Short enough that the windows answer at once between two slices.
-constexpr qint64 kSliceMilliseconds = 25;
+constexpr qint64 kSliceMilliseconds = 15;
 
 enum class SliceEnd { MorePages, LastPage, Failed };
 
