@@ -3,6 +3,7 @@
 //   details_demo [CASE]        grass | btgfm | psrm | rrtp1 | rrtp3-designer | conc |
 //                              failed-grass | empty | preview | wide | vertical | deep
 //   details_demo sheets FILE   one design sheet per case into a PDF
+//   details_demo pictures DIR  each case's cross-section as PNG and SVG files
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "details_segments.h"
 #include "support/sample_project.h"
+#include "ui/details/cross_section_view.h"
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_panel.h"
 
@@ -63,11 +65,34 @@ int WriteSheets(const std::string& file) {
     return outcome.status == tessary::ui::ExportStatus::Written ? 0 : 1;
 }
 
+int WritePictures(const std::string& folder) {
+    QFont pixels(QStringLiteral("DejaVu Sans"));
+    pixels.setPixelSize(13);
+    for (const auto& [name, view] : Cases()) {
+        const tessary::ui::CrossSectionPicture picture =
+            tessary::ui::DescribeCrossSection(tessary::ui::ExamineSegment(view));
+        const std::string stem = folder + "/" + name;
+        for (const auto& failure :
+             {tessary::ui::SaveCrossSectionPng(picture, QSize(640, 400), pixels, stem + ".png"),
+              tessary::ui::SaveCrossSectionSvg(picture, QSize(640, 400), pixels, stem + ".svg")}) {
+            if (failure) {
+                std::fprintf(stderr, "%s\n", failure->c_str());
+                return 1;
+            }
+        }
+    }
+    std::printf("wrote the pictures into %s\n", folder.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const std::string mode = argc > 1 ? argv[1] : "grass";
+    if (mode == "pictures") {
+        return WritePictures(argc > 2 ? argv[2] : "/tmp");
+    }
     if (mode == "sheets") {
         return WriteSheets(argc > 2 ? argv[2] : "/tmp/tessary-design-sheets.pdf");
     }

@@ -19,11 +19,9 @@ inline SegmentFields Typed(std::string q, std::string s, std::string ei, std::st
     return f;
 }
 
-// The segment after Calculate, as the window shows it: the fields as the
-// run reformatted them and the stored row. Designer mode when `lining` is
-// given.
-inline ui::SegmentView Calculated(SegmentFields fields, int number,
-                                  std::optional<std::string> lining = std::nullopt) {
+// The row that Calculate stores for the fields; designer mode when `lining`
+// is given. An empty row when nothing is stored.
+inline Segment DesignedRow(SegmentFields fields, std::optional<std::string> lining = std::nullopt) {
     testing::RecordingHost host;
     DesignRequest request;
     request.fields = std::move(fields);
@@ -31,8 +29,14 @@ inline ui::SegmentView Calculated(SegmentFields fields, int number,
         request.fields.lining = *lining;
         request.designerMode = true;
     }
-    const DesignRunResult run = RunDesign(request, host);
-    return ui::StoredSegmentView(run.row.value_or(Segment{}), number);
+    return RunDesign(request, host).row.value_or(Segment{});
+}
+
+// The segment after Calculate, as the window shows it: the fields as the
+// run reformatted them and the stored row.
+inline ui::SegmentView Calculated(SegmentFields fields, int number,
+                                  std::optional<std::string> lining = std::nullopt) {
+    return ui::StoredSegmentView(DesignedRow(std::move(fields), std::move(lining)), number);
 }
 
 }  // namespace tessary::test

@@ -42,7 +42,7 @@ QColor LiningColour(Lining lining) {
         case Lining::RiprapTp1:
             return QColor(0x5c, 0x5c, 0x5c);
         case Lining::Concrete:
-            return QColor(0xb4, 0xc0, 0xc8);
+            return QColor(0x9f, 0xad, 0xb8);
     }
     return kInk;
 }
@@ -87,9 +87,9 @@ QString ScaleNote(const SectionFit& fit) {
         return QStringLiteral("Drawn to scale");
     }
     if (e > 1) {
-        return QStringLiteral("Vertical scale \u00d7") + QString::number(e, 'g', 7);
+        return QStringLiteral("Vertical scale \u00d7") + Text(FormatFixed(e, 0));
     }
-    return QStringLiteral("Horizontal scale \u00d7") + QString::number(1 / e, 'g', 7);
+    return QStringLiteral("Horizontal scale \u00d7") + Text(FormatFixed(1 / e, 0));
 }
 
 // The reason a field cannot give a dimension, or none when it gives one.
@@ -445,11 +445,17 @@ void PaintCrossSection(QPainter& painter, const QRectF& bounds,
         painter.restore();
         return;
     }
-    const SectionFit fit = FitSection(s, area);
+    // The channel with its labels and the legend stand together in the
+    // middle of the picture, however flat the channel is drawn.
+    SectionFit fit = FitSection(s, area);
+    const double drawn = s.DrawnHeight() * fit.verticalScale;
+    const double block = m.line * 1.3 + drawn + m.line * 2.8 + legendHeight;
+    const double channelTop = body.top() + (body.height() - block) / 2 + m.line * 1.3;
+    fit.bottomLeft.setY(channelTop + drawn);
     const SectionPoints points = PointsOf(s, fit);
     PaintChannel(painter, points, picture.lining, m);
     PaintDimensions(painter, points, s, metrics, m);
-    const QRectF legend(body.left(), body.bottom() - legendHeight, body.width(), legendHeight);
+    const QRectF legend(body.left(), channelTop + drawn + m.line * 2.8, body.width(), legendHeight);
     LayOutLegend(LegendOf(picture, fit), legend, metrics, m, &painter);
     painter.restore();
 }
