@@ -16,7 +16,8 @@ struct SheetSource {
     std::function<SegmentView(int index)> segmentAt;  // index from 0 to count - 1
 };
 
-// Every calculated segment of the table, as stored.
+// Every calculated segment of the table, as stored. The table must outlive
+// the source and stay unchanged while it is read.
 [[nodiscard]] SheetSource CalculatedSegments(const SegmentTable& table);
 // The segment on screen.
 [[nodiscard]] SheetSource OneSegment(SegmentView view);
