@@ -42,39 +42,45 @@ SegmentTable ProjectOf(int count) {
     return table;
 }
 
-// One keystroke's worth of work: the panel takes the fields, compares every
-// lining, checks the inputs and refreshes its table, list and picture.
+// The panel on screen while the designer types into the discharge field.
+class TypingIntoPanel {
+  public:
+    TypingIntoPanel() : view_(Calculated(Ditches()[1], 3)) {
+        panel_.resize(640, 760);
+        panel_.show();
+        QApplication::processEvents();
+        view_.differsFromStored = true;
+    }
+    // One keystroke's worth of work: the panel takes the fields, compares
+    // every lining, checks the inputs and refreshes its table, list and picture.
+    void Keystroke() {
+        view_.fields.q = (++keystrokes_ % 2 == 0) ? "18.0" : "18.05";
+        panel_.showSegment(view_);
+        panel_.updateNow();
+    }
+    ui::SegmentDetailsPanel& panel() { return panel_; }
+
+  private:
+    ui::SegmentDetailsPanel panel_{ui::PanelPrompts{}};
+    ui::SegmentView view_;
+    int keystrokes_ = 0;
+};
+
 void BM_PanelUpdate(benchmark::State& state) {
-    ui::SegmentDetailsPanel panel(ui::PanelPrompts{});
-    panel.resize(640, 760);
-    panel.show();
-    QApplication::processEvents();
-    ui::SegmentView view = Calculated(Ditches()[1], 3);
-    view.differsFromStored = true;
-    int keystroke = 0;
+    TypingIntoPanel typing;
     for (auto _ : state) {
-        view.fields.q = (++keystroke % 2 == 0) ? "18.0" : "18.05";
-        panel.showSegment(view);
-        panel.updateNow();
+        typing.Keystroke();
     }
 }
 BENCHMARK(BM_PanelUpdate)->Unit(benchmark::kMicrosecond);
 
 // The same update followed by the repaint the screen then gets.
 void BM_PanelUpdateAndRepaint(benchmark::State& state) {
-    ui::SegmentDetailsPanel panel(ui::PanelPrompts{});
-    panel.resize(640, 760);
-    panel.show();
-    QApplication::processEvents();
-    ui::SegmentView view = Calculated(Ditches()[1], 3);
-    view.differsFromStored = true;
-    QImage screen(panel.size(), QImage::Format_ARGB32_Premultiplied);
-    int keystroke = 0;
+    TypingIntoPanel typing;
+    QImage screen(typing.panel().size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        view.fields.q = (++keystroke % 2 == 0) ? "18.0" : "18.05";
-        panel.showSegment(view);
-        panel.updateNow();
-        panel.render(&screen);
+        typing.Keystroke();
+        typing.panel().render(&screen);
     }
 }
 BENCHMARK(BM_PanelUpdateAndRepaint)->Unit(benchmark::kMillisecond);
