@@ -100,6 +100,9 @@ CrossSectionView::CrossSectionView(PanelPrompts prompts, QWidget* parent)
     setObjectName(QStringLiteral("crossSectionView"));
     setAccessibleName(QStringLiteral("Cross-section"));
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Focus lets the menu key open the context menu. Its commands take no
+    // shortcuts: the window's shortcuts are all spoken for.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(copy_, &QAction::triggered, this, &CrossSectionView::copyToClipboard);
     connect(savePng_, &QAction::triggered, this,
