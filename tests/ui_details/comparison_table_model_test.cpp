@@ -92,7 +92,7 @@ TEST(ComparisonTableModel, HighlightsAndNamesTheChosenLiningWhateverItsVerdict) 
         const char* text;
     } cases[] = {
         {Chosen(ChoiceSource::TrialSequence, Lining::GlassFiberMat), 1, "BTGFM (chosen)"},
-        {Chosen(ChoiceSource::Designer, Lining::Grass), 0, "GRASS (designer's choice)"},
+        {Chosen(ChoiceSource::Designer, Lining::Grass), 0, "GRASS (designer)"},
         {Chosen(ChoiceSource::GrassAssumed, Lining::Grass), 0, "GRASS (assumed)"},
     };
     for (const auto& c : cases) {

@@ -102,7 +102,7 @@ TEST(ChooseLining, AnEmptyFieldIsNamedAsCalculateWouldFindItFirst) {
 
 TEST(ChooseLining, MarksOnlyTheChosenLining) {
     const LiningChoice designer = ChooseLining(Stored("**GRASS"), CompareLinings(kGrassDitch));
-    EXPECT_EQ(ChoiceMark(designer, Lining::Grass), "designer's choice");
+    EXPECT_EQ(ChoiceMark(designer, Lining::Grass), "designer");
     EXPECT_EQ(ChoiceMark(designer, Lining::Concrete), "");
     EXPECT_EQ(ChoiceSentence(designer), "GRASS, the designer's choice");
     const LiningChoice assumed = ChooseLining(Stored("*Grass"), CompareLinings(kGrassDitch));

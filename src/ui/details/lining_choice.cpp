@@ -148,7 +148,7 @@ std::string_view ChoiceMark(const LiningChoice& choice, Lining lining) {
         case ChoiceSource::GrassAssumed:
             return "assumed";
         case ChoiceSource::Designer:
-            return "designer's choice";
+            return "designer";
         case ChoiceSource::None:
             break;
     }

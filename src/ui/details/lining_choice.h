@@ -50,7 +50,8 @@ struct LiningChoice {
 [[nodiscard]] std::string ChoiceSentence(const LiningChoice& choice);
 
 // The short mark of a lining's row in the comparison: "chosen",
-// "designer's choice", "assumed"; empty for the linings not chosen.
+// "designer", "assumed"; empty for the linings not chosen. Short, for a
+// table cell; ChoiceSentence says it in full.
 [[nodiscard]] std::string_view ChoiceMark(const LiningChoice& choice, Lining lining);
 
 }  // namespace tessary::ui
