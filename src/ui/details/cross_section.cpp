@@ -95,10 +95,7 @@ QString ScaleNote(const SectionFit& fit) {
 // The reason a field cannot give a dimension, or none when it gives one.
 std::optional<std::string> DimensionProblem(const SegmentFields& fields, InputField field,
                                             bool mayBeZero) {
-    std::string name(FieldCaption(field));
-    if (name.ends_with(':')) {
-        name.pop_back();
-    }
+    const std::string name = FieldName(field);
     const std::string& text = fields.Text(field);
     if (text.empty()) {
         return name + " is empty.";

@@ -85,15 +85,6 @@ LiningChoice AsCalculateWould(const SegmentView& view, const LiningComparison& c
     return NoChoice(NoChoiceReason::NothingComputed);
 }
 
-// "Discharge (cfs)" of "Discharge (cfs):"
-std::string FieldName(InputField field) {
-    std::string_view caption = FieldCaption(field);
-    if (caption.ends_with(':')) {
-        caption.remove_suffix(1);
-    }
-    return std::string(caption);
-}
-
 }  // namespace
 
 std::optional<Lining> LiningOfCode(std::string_view code) {

@@ -4,6 +4,14 @@
 
 namespace tessary::ui {
 
+std::string FieldName(InputField field) {
+    std::string_view caption = FieldCaption(field);
+    if (caption.ends_with(':')) {
+        caption.remove_suffix(1);
+    }
+    return std::string(caption);
+}
+
 SegmentView StoredSegmentView(const Segment& row, int number) {
     SegmentView view;
     view.number = number;

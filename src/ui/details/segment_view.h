@@ -39,6 +39,9 @@ struct SegmentView {
     friend bool operator==(const SegmentView&, const SegmentView&) = default;
 };
 
+// A field's caption as a sentence names it: "Discharge (cfs)".
+[[nodiscard]] std::string FieldName(InputField field);
+
 // A stored row as it is shown after navigating to it. `number` is the
 // segment number (the row's index + 1). A row with no Type was never
 // calculated.
