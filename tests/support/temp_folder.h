@@ -11,10 +11,10 @@
 namespace tessary::test {
 
 // A fresh folder per test for the files a command reads and writes.
-class TempFolder : public testing::Test {
+class TempFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("tessary-") + info->test_suite_name() + "-" + info->name() + "-" +
                    std::to_string(::getpid()));
