@@ -4,13 +4,34 @@
 #include <filesystem>
 
 #include "files/project_file.h"
-#include "files/safe_save.h"
 #include "ui/main_window.h"
 
 namespace tessary::ui {
+namespace {
 
-std::string MainWindow::ProjectFileBytes() const {
-    return WriteProjectFile(HeaderFromFields(), table_, TodayShortDate());
+// Why a file command failed, under its fixed message.
+std::string FailureDetail(const std::filesystem::path& path, const std::string& reason) {
+    return path.string() + ": " + reason;
+}
+
+// The fields whose characters became "?", the first few by name.
+std::string LostCharactersText(const std::vector<ItemPlace>& places) {
+    constexpr std::size_t kNamed = 10;
+    std::string text =
+        "Some characters cannot be stored in a project file and were saved as \"?\" in: ";
+    for (std::size_t i = 0; i < places.size() && i < kNamed; ++i) {
+        text += (i == 0 ? "" : ", ") + ItemName(places[i]);
+    }
+    if (places.size() > kNamed) {
+        text += ", and " + std::to_string(places.size() - kNamed) + " more";
+    }
+    return text + ".";
+}
+
+}  // namespace
+
+ProjectFileBytes MainWindow::WriteProject() const {
+    return WriteCheckedProjectFile(HeaderFromFields(), table_, TodayShortDate());
 }
 
 bool MainWindow::SaveFile_Click() {
@@ -27,13 +48,24 @@ bool MainWindow::SaveFile_Click() {
         return false;
     }
     program_.activeFile = *chosen;
-    if (!SaveFileAtomically(program_.activeFile, ProjectFileBytes()).ok()) {
-        Ask(Message{
-            std::string(kSaveErrorMessage), {}, MessageIcon::Information, MessageButtons::Ok});
+    const ProjectFileBytes written = WriteProject();
+    const SaveResult saved = SaveProjectFile(program_.activeFile, written);
+    if (!saved.ok()) {
+        Ask(Message{std::string(kSaveErrorMessage),
+                    {},
+                    MessageIcon::Information,
+                    MessageButtons::Ok,
+                    FailureDetail(program_.activeFile, saved.failure->reason)});
         return false;
     }
     ShowActiveFile();
     program_.unsavedChanges = false;
+    if (!written.lostCharacters.empty()) {
+        Ask(Message{LostCharactersText(written.lostCharacters),
+                    {},
+                    MessageIcon::Warning,
+                    MessageButtons::Ok});
+    }
     return true;
 }
 
@@ -54,9 +86,13 @@ void MainWindow::LoadFile_Click() {
         return;
     }
     // The whole file is read and checked before anything in the window changes.
-    std::optional<LoadedProject> loaded = LoadProjectFile(*chosen);
+    ProjectLoad loaded = LoadProjectFile(*chosen);
     if (!loaded) {
-        Ask(Message{std::string(kLoadErrorMessage), {}, MessageIcon::Critical, MessageButtons::Ok});
+        Ask(Message{std::string(kLoadErrorMessage),
+                    {},
+                    MessageIcon::Critical,
+                    MessageButtons::Ok,
+                    FailureDetail(*chosen, loaded.failure())});
         return;
     }
     program_.activeFile = *chosen;
@@ -89,9 +125,13 @@ void MainWindow::Frame1_MouseMove() {
     lastBackupTime_ = now;
     std::error_code ignored;
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
-    if (!SaveFileAtomically(backupFile_, ProjectFileBytes()).ok()) {
-        Ask(Message{
-            std::string(kBackupErrorMessage), {}, MessageIcon::Information, MessageButtons::Ok});
+    const SaveResult saved = SaveProjectFile(backupFile_, WriteProject());
+    if (!saved.ok()) {
+        Ask(Message{std::string(kBackupErrorMessage),
+                    {},
+                    MessageIcon::Information,
+                    MessageButtons::Ok,
+                    FailureDetail(backupFile_, saved.failure->reason)});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/design_host.h"
+#include "files/project_file.h"
 #include "model/design_result.h"
 #include "model/program_state.h"
 #include "model/project.h"
@@ -81,7 +82,7 @@ class MainWindow final : public QMainWindow {
     void LoadFile_Click();
     void Frame1_MouseMove();
     bool OfferToSaveBeforeDropping();
-    [[nodiscard]] std::string ProjectFileBytes() const;
+    [[nodiscard]] ProjectFileBytes WriteProject() const;
 
     // Commands of the windows beside this one
     void ViewFile_Click();

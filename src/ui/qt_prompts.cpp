@@ -41,6 +41,9 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
                         ? QMessageBox::Ok | QMessageBox::Cancel
                         : QMessageBox::StandardButtons(QMessageBox::Ok),
                     parent_);
+    if (!message.detail.empty()) {
+        box.setDetailedText(QString::fromStdString(message.detail));
+    }
     return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

@@ -104,16 +104,22 @@ TEST_F(ProjectCommands, ReportPrintsEveryCalculatedRowWithCrLf) {
     EXPECT_NE(longer.out.find("Design Return Period: 100\t"), std::string::npos);
 }
 
-TEST_F(ProjectCommands, FileThatDoesNotLoad) {
+TEST_F(ProjectCommands, FileThatDoesNotLoadIsNamedWithTheReason) {
     const std::filesystem::path shortOne =
         Write("short.tsy", "\"\",\"\",\"\",\"\",\"\",3,\"x\"\r\n");
-    for (const std::filesystem::path& path : {shortOne, Path("absent.tsy"), Path("")}) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {shortOne, "the segment count is 3, more segment records than the rest of the file holds"},
+        {Path("absent.tsy"), "no such file or directory"},
+        {std::filesystem::path(), "no such file or directory"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         for (const char* command : {"report", "check"}) {
             const Outcome outcome = Batch({command, path.string()});
             EXPECT_EQ(outcome.status, 1);
             EXPECT_EQ(outcome.out, "");
-            EXPECT_EQ(outcome.err, "Loading Error. Check file format.\n");
+            EXPECT_EQ(outcome.err,
+                      "Loading Error. Check file format. " + path.string() + ": " + reason + "\n");
         }
     }
 }
@@ -130,7 +136,7 @@ TEST_F(ProjectCommands, DesignTakesTheHeaderFromItsOptions) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "1\t10+00\t12+50\tGrass\n");
 
-    const std::optional<LoadedProject> loaded = LoadProjectFile(Path("p.tsy"));
+    const ProjectLoad loaded = LoadProjectFile(Path("p.tsy"));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header.pn, "R-2291");
     EXPECT_EQ(loaded->header.co, "Ashford");

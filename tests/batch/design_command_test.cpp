@@ -73,7 +73,7 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
     EXPECT_EQ(out_.str(), kMixedStdout);
     EXPECT_EQ(err_.str(), kMixedStderr);
 
-    const std::optional<LoadedProject> loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header.pn, "R-2291");
     EXPECT_EQ(loaded->header.co, "Ashford");
@@ -128,22 +128,26 @@ TEST_F(DesignCommandTest, ExitsZeroWhenEveryRowIsStored) {
     EXPECT_EQ(Run(command), ExitCode::Ok);
     EXPECT_EQ(err_.str(), "");
     EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
-    const std::optional<LoadedProject> loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->table.segmentCount(), 2);
 }
 
-// With nothing stored the project is what a new project saves: one row never calculated.
-TEST_F(DesignCommandTest, NoStoredRowGivesOneEmptySegment) {
-    const DesignCommand command =
-        Command(std::string(kHeaderLine) + "12+50,15+00,LT,1,,0.02,3,2,3,3,\n");
-    EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
-    EXPECT_NE(Read(command.projectFile).find("\r\n,,,,,,,,,,,,,,,,,,\r\n"), std::string::npos);
-    const std::optional<LoadedProject> loaded = LoadProjectFile(command.projectFile);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->table.segmentCount(), 1);
-    // The column underline is followed at once by the footnotes.
-    EXPECT_NE(Read(*command.reportFile).find("  ---\r\n* AFTER TYPE"), std::string::npos);
+// An empty project would replace the one there: with no row stored nothing is written.
+TEST_F(DesignCommandTest, NoStoredRowWritesNothing) {
+    const std::string earlier = "an earlier project\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"12+50,15+00,LT,1,,0.02,3,2,3,3,\n", "no row was stored: nothing is written\n"},
+        {"", "the CSV holds no segment rows: nothing is written\n"},
+    };
+    for (const auto& [rows, message] : cases) {
+        Write("project.tsy", earlier);
+        const DesignCommand command = Command(std::string(kHeaderLine) + rows);
+        EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
+        EXPECT_TRUE(err_.str().ends_with(message)) << err_.str();
+        EXPECT_EQ(Read(command.projectFile), earlier);
+        EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
+    }
 }
 
 TEST_F(DesignCommandTest, UnreadableCsvWritesNothing) {
@@ -163,7 +167,8 @@ TEST_F(DesignCommandTest, MissingCsvIsAUsageError) {
     DesignCommand command = Command("");
     command.segmentsCsv = Path("absent.csv");
     EXPECT_EQ(Run(command), ExitCode::UsageError);
-    EXPECT_EQ(err_.str(), command.segmentsCsv.string() + ": cannot be read\n");
+    EXPECT_EQ(err_.str(),
+              command.segmentsCsv.string() + ": cannot be read: no such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(command.projectFile));
 }
 
@@ -185,7 +190,10 @@ TEST_F(DesignCommandTest, FailedSaveIsReported) {
         Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
     command.projectFile = Path("no-such-folder") / "project.tsy";
     EXPECT_EQ(Run(command), ExitCode::NotWritten);
-    EXPECT_TRUE(err_.str().starts_with("No file save performed. "));
+    EXPECT_TRUE(
+        err_.str().ends_with("No file save performed. " + command.projectFile.string() +
+                             ": creating a file in its folder failed: no such file or directory\n"))
+        << err_.str();
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 
     command = Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
