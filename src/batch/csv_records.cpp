@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "files/posix_file.h"
@@ -25,6 +26,20 @@ std::string ErrorText(int error, std::string_view parseError) {
 
 bool IsLineBreak(char c) {
     return c == '\r' || c == '\n';
+}
+
+// The end of the next piece: just past the first line break within
+// kPieceBytes of `begin`, or kPieceBytes on, or the end of the bytes.
+std::size_t PieceEnd(std::string_view bytes, std::size_t begin) {
+    const std::size_t length = std::min(bytes.size() - begin, kPieceBytes);
+    const char* const first = bytes.data() + begin;
+    const void* lf = std::memchr(first, '\n', length);
+    const std::size_t searched =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - first) : length;
+    const void* cr = std::memchr(first, '\r', searched);
+    const std::size_t lineBreak =
+        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - first) : searched;
+    return begin + (lineBreak < length ? lineBreak + 1 : length);
 }
 
 }  // namespace
@@ -65,10 +80,7 @@ class CsvRecordReader::Parser {
         }
         std::size_t begin = 0;
         while (begin < bytes.size()) {
-            const std::size_t lineBreak = bytes.find_first_of("\r\n", begin);
-            const std::size_t end =
-                std::min(lineBreak == std::string_view::npos ? bytes.size() : lineBreak + 1,
-                         begin + kPieceBytes);
+            const std::size_t end = PieceEnd(bytes, begin);
             const std::string_view piece = bytes.substr(begin, end - begin);
             if (!inRecord_ && !IsLineBreak(piece.front())) {
                 inRecord_ = true;
@@ -107,6 +119,10 @@ class CsvRecordReader::Parser {
 
   private:
     bool FeedPiece(std::string_view piece) {
+        // libcsv grows a cell's buffer by its block size: as large as the
+        // buffer, the growth doubles it, and a long cell is not copied over
+        // and over.
+        csv_set_blk_size(&parser_, std::max(parser_.entry_size, kPieceBytes));
         if (csv_parse(&parser_, piece.data(), piece.size(), OnField, OnRecordEnd, this) !=
                 piece.size() &&
             !error_) {
