@@ -143,8 +143,8 @@ TEST_F(DesignSafety, OutputThatIsNotARegularFileIsRefused) {
 
     Outcome outcome = Batch({"design", csv, "-o", pipe.string()});
     EXPECT_EQ(outcome.status, 3);
-    EXPECT_EQ(outcome.err,
-              "No file save performed. " + pipe.string() + ": is a named pipe, not a regular file\n");
+    EXPECT_EQ(outcome.err, "No file save performed. " + pipe.string() +
+                               ": is a named pipe, not a regular file\n");
 
     outcome = Batch({"design", csv, "-o", Project(), "--report", pipe.string()});
     EXPECT_EQ(outcome.status, 3);

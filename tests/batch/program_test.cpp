@@ -100,9 +100,8 @@ class ProgramTest : public test::TempFolder {
 TEST_F(ProgramTest, DashReadsStandardInputAndWritesTheReportToStandardOutput) {
     const fs::path csv =
         Write("segments.csv", std::string(kHeaderLine) + "10+00" + kRowEnd + "12+50" + kRowEnd);
-    EXPECT_EQ(Run({"design", "-", "-o", Path("p.tsy").string(), "--report", "-"}, csv,
-                  Path("stdout")),
-              0)
+    EXPECT_EQ(
+        Run({"design", "-", "-o", Path("p.tsy").string(), "--report", "-"}, csv, Path("stdout")), 0)
         << Read(Path("stderr"));
     const std::string report = Read(Path("stdout"));
     EXPECT_NE(report.find("DITCH DESIGN"), std::string::npos);
@@ -114,8 +113,7 @@ TEST_F(ProgramTest, DashReadsStandardInputAndWritesTheReportToStandardOutput) {
 
 TEST_F(ProgramTest, FullStandardOutputHasItsOwnStatus) {
     const fs::path csv = Write("segments.csv", std::string(kHeaderLine) + "10+00" + kRowEnd);
-    EXPECT_EQ(Run({"design", csv.string(), "-o", Path("p.tsy").string()}, "/dev/null",
-                  "/dev/full"),
+    EXPECT_EQ(Run({"design", csv.string(), "-o", Path("p.tsy").string()}, "/dev/null", "/dev/full"),
               4);
     EXPECT_EQ(Read(Path("stderr")), "standard output could not be written\n");
     EXPECT_EQ(Run({"check", Path("p.tsy").string()}, "/dev/null", "/dev/full"), 4);
@@ -146,9 +144,9 @@ TEST_F(ProgramTest, KilledDuringASaveLeavesTheEarlierFileAndNoTemporaryFile) {
         SCOPED_TRACE(std::string(strsignal(c.signal)) + " after " +
                      std::to_string(c.delay.count()) + " ms");
         Write("p.tsy", earlier);
-        const pid_t pid = Start({"design", Path("segments.csv").string(), "-o",
-                                 Path("p.tsy").string()},
-                                "/dev/null", "/dev/null");
+        const pid_t pid =
+            Start({"design", Path("segments.csv").string(), "-o", Path("p.tsy").string()},
+                  "/dev/null", "/dev/null");
         while (!IsWritingHere(pid, {"segments.csv", "stderr"})) {
             int status = 0;
             ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended before its save";
