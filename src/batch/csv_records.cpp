@@ -1,8 +1,10 @@
 #include "batch/csv_records.h"
 
 #include <csv.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -18,6 +20,17 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 // libcsv trims blanks around unquoted fields by default; RFC 4180 keeps them.
 int NoBlankIsTrimmed(unsigned char) {
     return 0;
+}
+
+// libcsv grows a cell's buffer by a fixed block each time it is full, which
+// copies a long cell over and over; this keeps the room it has and at least
+// doubles it when more is needed.
+void* GrowGeometrically(void* buffer, std::size_t size) {
+    const std::size_t room = buffer == nullptr ? 0 : malloc_usable_size(buffer);
+    if (size <= room) {
+        return buffer;
+    }
+    return std::realloc(buffer, std::max(size, 2 * room));
 }
 
 std::string ErrorText(int error, std::string_view parseError) {
@@ -54,6 +67,7 @@ class CsvRecordReader::Parser {
           sink_(std::move(sink)) {
         if (ready_) {
             csv_set_space_func(&parser_, NoBlankIsTrimmed);
+            csv_set_realloc_func(&parser_, GrowGeometrically);
         } else {
             error_ = CsvError{1, "out of memory"};
         }
@@ -119,10 +133,6 @@ class CsvRecordReader::Parser {
 
   private:
     bool FeedPiece(std::string_view piece) {
-        // libcsv grows a cell's buffer by its block size: as large as the
-        // buffer, the growth doubles it, and a long cell is not copied over
-        // and over.
-        csv_set_blk_size(&parser_, std::max(parser_.entry_size, kPieceBytes));
         if (csv_parse(&parser_, piece.data(), piece.size(), OnField, OnRecordEnd, this) !=
                 piece.size() &&
             !error_) {
