@@ -69,15 +69,6 @@ class ProgramTest : public test::TempFolder {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    [[nodiscard]] std::vector<std::string> FolderContents() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     // Whether the process has a file of this folder open other than `except`:
     // the file a save is writing, named or not.
     bool IsWritingHere(pid_t pid, const std::vector<std::string>& except) const {

@@ -28,14 +28,6 @@ CreatedFile NoUnnamedFiles(const fs::path&) {
 
 class SafeSaveTest : public test::TempFolder {
   protected:
-    [[nodiscard]] std::vector<std::string> FolderContents() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     [[nodiscard]] fs::path Target() const { return Path("ditch.prj"); }
 };
 
