@@ -62,7 +62,8 @@ void RequireLogNumbers(std::string_view log) {
             end = log.size();
         }
         const std::string_view line = log.substr(start, end - start);
-        for (const std::string_view label : {kRoughness, kVelocity, kDepth, kDepthOfProtection, kD50}) {
+        for (const std::string_view label :
+             {kRoughness, kVelocity, kDepth, kDepthOfProtection, kD50}) {
             if (line.starts_with(label)) {
                 RequireFormatted(line.substr(label.size()));
             }

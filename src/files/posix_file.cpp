@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <utility>
 
 namespace tessary {
 

@@ -326,6 +326,7 @@ SaveResult SaveFileAtomically(const fs::path& target, std::string_view bytes,
     TemporaryFile temporary(unnamed.fd, {});
     if (std::optional<SaveResult> failed =
             WriteTemporary(temporary, destination, bytes, operations)) {
+        // Only naming the file failed (no /proc): a named file still serves.
         if (failed->failure->step == SaveStep::CreateTemporary) {
             return SaveThroughNamedFile(destination, bytes, operations);
         }

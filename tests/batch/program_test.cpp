@@ -131,7 +131,17 @@ TEST_F(ProgramTest, KilledDuringASaveLeavesTheEarlierFileAndNoTemporaryFile) {
                           {SIGKILL, milliseconds(60)}, {SIGTERM, milliseconds(0)},
                           {SIGTERM, milliseconds(30)}, {SIGHUP, milliseconds(10)},
                           {SIGINT, milliseconds(10)}};
+    // Without unnamed files a program killed outright leaves its named
+    // temporary file (a later save removes it once it is old).
+    const int unnamed = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool unnamedFiles = unnamed >= 0;
+    if (unnamedFiles) {
+        ::close(unnamed);
+    }
     for (const Case& c : cases) {
+        if (c.signal == SIGKILL && !unnamedFiles) {
+            continue;
+        }
         SCOPED_TRACE(std::string(strsignal(c.signal)) + " after " +
                      std::to_string(c.delay.count()) + " ms");
         Write("p.tsy", earlier);
