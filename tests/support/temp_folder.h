@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace tessary::test {
 
@@ -29,6 +31,15 @@ class TempFolder : public ::testing::Test {
     std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(Path(name), std::ios::binary) << bytes;
         return Path(name);
+    }
+    // The names in the folder, sorted.
+    [[nodiscard]] std::vector<std::string> FolderContents() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
     [[nodiscard]] static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
