@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                       [](const auto& row) { return row.type.has_value(); });
     Require(designed.table.segmentCount() == std::max<int>(1, static_cast<int>(stored)));
 
-    const std::optional<tessary::LoadedProject> reread = tessary::ReadProjectFile(
+    const tessary::ProjectLoad reread = tessary::ReadProjectFile(
         tessary::WriteProjectFile(tessary::Project{}, designed.table, "12/5/2026"));
     Require(reread.has_value());
     Require(reread->table.segmentCount() == designed.table.segmentCount());

@@ -61,12 +61,12 @@ bool SameProject(const LoadedProject& reread, const LoadedProject& first) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::optional<LoadedProject> first = tessary::ReadProjectFile(bytes);
+    const tessary::ProjectLoad first = tessary::ReadProjectFile(bytes);
     if (!first) {
         return 0;
     }
     const std::string written = tessary::WriteProjectFile(first->header, first->table, kDate);
-    const std::optional<LoadedProject> reread = tessary::ReadProjectFile(written);
+    const tessary::ProjectLoad reread = tessary::ReadProjectFile(written);
     if (!reread || !SameProject(*reread, *first) ||
         tessary::WriteProjectFile(reread->header, reread->table, kDate) != written) {
         std::abort();

@@ -11,7 +11,8 @@ set(rules
     "batch:batch engine files report model version"
     "ui/base:ui/base engine model version"
     "ui/dialogs:ui/dialogs ui/base report model Qt"
-    "ui:ui ui/dialogs ui/base engine files model Qt"
+    "ui/details:ui/details ui/base engine model Qt"
+    "ui:ui ui/dialogs ui/details ui/base engine files model Qt"
     "app:ui ui/dialogs Qt")
 
 set(broken "")

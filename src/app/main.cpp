@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 #include <optional>
 
+#include "ui/backup_slot.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/event_loop_clock.h"
 #include "ui/main_window.h"
@@ -15,13 +16,11 @@ int main(int argc, char* argv[]) {
     tessary::ui::QtPrompts prompts;
     tessary::ui::EventLoopClock clock;
     // The per-user data folder: an installed program's own folder is not writable.
-    const std::filesystem::path backup =
-        std::filesystem::path(
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
-        "backup";
+    const tessary::ui::BackupSlot backup(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     std::optional<tessary::ui::MainWindow> window;
     tessary::ui::RunSplashThenShow(clock, [&]() -> QWidget& {
-        window.emplace(tessary::ui::WindowServices{prompts, clock, backup});
+        window.emplace(tessary::ui::WindowServices{prompts, clock, backup.file()});
         prompts.SetParent(&*window);
         return *window;
     });

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/exit_code.h"
@@ -12,12 +14,26 @@
 
 namespace tessary {
 
+// An option of design that fills a header field.
+struct HeaderOption {
+    std::string Project::*field;
+    std::string_view name;
+    std::string_view help;
+};
+inline constexpr std::array<HeaderOption, 5> kHeaderOptions = {{
+    {&Project::pn, "--project-number", "project number"},
+    {&Project::co, "--county", "county"},
+    {&Project::lsl, "--lower", "lower station limit"},
+    {&Project::usl, "--upper", "upper station limit"},
+    {&Project::ProjectDesc, "--description", "project description"},
+}};
+
 struct DesignCommand {
-    std::filesystem::path segmentsCsv;
+    std::filesystem::path segmentsCsv;  // "-": standard input
     std::filesystem::path projectFile;
-    std::optional<std::filesystem::path> reportFile;
-    Project header;     // pn, co, drp, lsl, usl, ProjectDesc as given
-    std::string today;  // the date written into the project file
+    std::optional<std::filesystem::path> reportFile;  // "-": standard output
+    Project header;                                   // pn, co, drp, lsl, usl, ProjectDesc as given
+    std::string today;                                // the date written into the project file
 };
 
 // The data rows of a segment CSV file. A file that cannot be read or is not a
@@ -27,7 +43,8 @@ std::optional<std::vector<SegmentInput>> ReadSegmentsFile(const std::filesystem:
 
 // Designs every row of the CSV, writes one line per row to `out` and the
 // messages of each row to `err`, then saves the project (and the report).
-// Nothing is written when the CSV cannot be read.
+// Nothing is written when the CSV cannot be read, when two of its names mean
+// one file, or when no row is stored.
 ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::ostream& err);
 
 // The report of every counted row of a project file, as the window previews it.

@@ -24,20 +24,48 @@ constexpr const char* kDesignFooter = R"(The CSV has a header line naming its co
 and optionally lining. Each data row is designed as a new segment; a row with a
 lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC) is checked with that lining
 instead of the trial sequence. Text is UTF-8; fields are quoted as in RFC 4180.
+SEGMENTS.csv - reads the CSV from standard input. A CSV larger than 256 MB,
+or with a cell longer than 64 MB, is refused, as a project file would be.
 
 "Row N" is the N-th data row, counting from 1 after the header line. Standard
 output gets one line per row: N, start station, end station and the lining
 type, or "not stored", separated by tabs. Standard error gets "row N: " and
-each message of the row, or the verdict on a row that was not stored.
+each message of the row, or the verdict on a row that was not stored, and a
+warning for text the project file's code page (Windows-1252) turns into "?".
+--report - writes the report to standard output instead of the row lines.
+The CSV, the project file and the report must be three different files.
 
-Exit status: 0 every row was stored; 1 some rows were not stored; 2 usage
-error or a CSV that cannot be read (nothing is written); 3 the project or
-the report could not be saved.)";
+Exit status:
+  0  every row was stored and everything was written
+  1  some rows were not stored; or none was, and then nothing is written
+  2  usage error, or a CSV that cannot be read; nothing is written
+  3  the project or the report could not be saved (the reason follows
+     "No file save performed."); an earlier file of that name is kept
+  4  standard output could not be written
+Where several apply, the first of 2, 3, 4, 1 is the status.)";
 
-constexpr const char* kReportFooter =
-    "Exit status: 0 the report was printed; 1 the file does not load.";
-constexpr const char* kCheckFooter =
-    "Exit status: 0 the file loads (its segment count is printed); 1 it does not.";
+constexpr const char* kReportFooter = R"(Exit status:
+  0  the report was printed
+  1  the file does not load (the reason follows "Loading Error.")
+  2  usage error
+  4  standard output could not be written)";
+constexpr const char* kCheckFooter = R"(Exit status:
+  0  the file loads; its segment count is printed
+  1  the file does not load (the reason follows "Loading Error.")
+  2  usage error
+  4  standard output could not be written)";
+
+constexpr const char* kFooter =
+    R"(Row numbers in messages count the CSV's data rows from 1, after the header line.
+Run 'tessary-batch COMMAND --help' for a command's files and exit statuses.
+
+Exit status:
+  0  success
+  1  design: some rows were not stored, or none (then nothing is written);
+     report, check: the project file does not load
+  2  usage error, or a CSV that cannot be read (nothing is written)
+  3  design: the project or the report could not be saved
+  4  standard output could not be written)";
 
 }  // namespace
 
@@ -45,9 +73,7 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     CLI::App app(kDescription, "tessary-batch");
     app.set_version_flag("--version", kVersionText);
     app.require_subcommand(1);
-    app.footer(
-        "Row numbers in messages count the CSV's data rows from 1, after the header line.\n"
-        "Run 'tessary-batch design --help' for the CSV columns and the exit statuses.");
+    app.footer(kFooter);
 
     DesignCommand design;
     std::string segmentsCsv;
@@ -55,14 +81,15 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     std::string reportFile;
     CLI::App* designApp =
         app.add_subcommand("design", "Design every row of a segment CSV into a project file.");
-    designApp->add_option("SEGMENTS.csv", segmentsCsv, "segments to design")->required();
+    designApp->add_option("SEGMENTS.csv", segmentsCsv, "segments to design; - standard input")
+        ->required();
     designApp->add_option("-o,--output", projectFile, "project file to write")->required();
-    designApp->add_option("--report", reportFile, "also write the report text to this file");
-    designApp->add_option("--project-number", design.header.pn, "project number");
-    designApp->add_option("--county", design.header.co, "county");
-    designApp->add_option("--lower", design.header.lsl, "lower station limit");
-    designApp->add_option("--upper", design.header.usl, "upper station limit");
-    designApp->add_option("--description", design.header.ProjectDesc, "project description");
+    designApp->add_option("--report", reportFile,
+                          "also write the report text to this file; - standard output");
+    for (const HeaderOption& option : kHeaderOptions) {
+        designApp->add_option(std::string(option.name), design.header.*option.field,
+                              std::string(option.help));
+    }
     designApp
         ->add_option("--return-period", design.header.drp,
                      "design return period in years, printed in the report")
@@ -117,7 +144,9 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     out.flush();
     if (!out) {
         err << "standard output could not be written\n";
-        return static_cast<int>(ExitCode::NotWritten);
+        if (status != ExitCode::UsageError && status != ExitCode::NotWritten) {
+            status = ExitCode::OutputFailed;
+        }
     }
     return static_cast<int>(status);
 }

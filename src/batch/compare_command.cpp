@@ -26,9 +26,11 @@ are the shortest decimal text that reads back to the same value; a value that
 does not apply is empty. A row with an empty field gets no lines, and "row N: "
 with its message on standard error.
 
-Exit status: 0 every row was compared; 1 some rows had an empty field; 2 usage
-error or a CSV that cannot be read (nothing is written); 3 standard output
-could not be written.)";
+Exit status:
+  0  every row was compared
+  1  some rows had an empty field
+  2  usage error, or a CSV that cannot be read; nothing is written
+  4  standard output could not be written)";
 
 namespace {
 

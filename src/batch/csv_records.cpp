@@ -1,58 +1,37 @@
 #include "batch/csv_records.h"
 
 #include <csv.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "files/posix_file.h"
 
 namespace tessary {
 namespace {
 
-// Collects records as libcsv reports their fields and ends.
-struct RecordCollector {
-    std::vector<CsvRecord> records;
-    std::vector<std::string> fields;
-    int recordLine = 0;
-    bool inRecord = false;
-
-    static void OnField(void* text, size_t length, void* self) {
-        auto& collector = *static_cast<RecordCollector*>(self);
-        collector.fields.emplace_back(
-            text == nullptr ? std::string() : std::string(static_cast<char*>(text), length));
-    }
-    static void OnRecordEnd(int, void* self) {
-        auto& collector = *static_cast<RecordCollector*>(self);
-        collector.records.push_back(CsvRecord{collector.recordLine, std::move(collector.fields)});
-        collector.fields.clear();
-        collector.inRecord = false;
-    }
-};
+// A long line goes to libcsv in pieces of at most this size, so that a cell
+// over the limit is found while it grows, not after it has filled memory.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 // libcsv trims blanks around unquoted fields by default; RFC 4180 keeps them.
 int NoBlankIsTrimmed(unsigned char) {
     return 0;
 }
 
-// A strict libcsv parser that keeps blanks; freed with its scope.
-class StrictParser {
-  public:
-    StrictParser() : ready_(csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) == 0) {
-        if (ready_) {
-            csv_set_space_func(&parser_, NoBlankIsTrimmed);
-        }
+// libcsv grows a cell's buffer by a fixed block each time it is full, which
+// copies a long cell over and over; this keeps the room it has and at least
+// doubles it when more is needed.
+void* GrowGeometrically(void* buffer, std::size_t size) {
+    const std::size_t room = buffer == nullptr ? 0 : malloc_usable_size(buffer);
+    if (size <= room) {
+        return buffer;
     }
-    ~StrictParser() {
-        if (ready_) {
-            csv_free(&parser_);
-        }
-    }
-    StrictParser(const StrictParser&) = delete;
-    StrictParser& operator=(const StrictParser&) = delete;
-
-    [[nodiscard]] bool ready() const { return ready_; }
-    csv_parser* get() { return &parser_; }
-
-  private:
-    csv_parser parser_{};
-    bool ready_ = false;
-};
+    return std::realloc(buffer, std::max(size, 2 * room));
+}
 
 std::string ErrorText(int error, std::string_view parseError) {
     return error == CSV_EPARSE ? std::string(parseError) : std::string(csv_strerror(error));
@@ -62,44 +41,176 @@ bool IsLineBreak(char c) {
     return c == '\r' || c == '\n';
 }
 
+// The end of the next piece: just past the first line break within
+// kPieceBytes of `begin`, or kPieceBytes on, or the end of the bytes.
+std::size_t PieceEnd(std::string_view bytes, std::size_t begin) {
+    const std::size_t length = std::min(bytes.size() - begin, kPieceBytes);
+    const char* const first = bytes.data() + begin;
+    const void* lf = std::memchr(first, '\n', length);
+    const std::size_t searched =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - first) : length;
+    const void* cr = std::memchr(first, '\r', searched);
+    const std::size_t lineBreak =
+        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - first) : searched;
+    return begin + (lineBreak < length ? lineBreak + 1 : length);
+}
+
 }  // namespace
 
-CsvRecords ReadCsvRecords(std::string_view bytes) {
-    StrictParser parser;
-    if (!parser.ready()) {
-        return CsvRecords{{}, CsvError{1, "out of memory"}};
+// A strict libcsv parser that keeps blanks, fed line by line so that every
+// record and error knows its line: a record can only end on a line break.
+class CsvRecordReader::Parser {
+  public:
+    Parser(std::size_t maxCellBytes, RecordSink sink)
+        : ready_(csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) == 0),
+          maxCellBytes_(maxCellBytes),
+          sink_(std::move(sink)) {
+        if (ready_) {
+            csv_set_space_func(&parser_, NoBlankIsTrimmed);
+            csv_set_realloc_func(&parser_, GrowGeometrically);
+        } else {
+            error_ = CsvError{1, "out of memory"};
+        }
+    }
+    ~Parser() {
+        if (ready_) {
+            csv_free(&parser_);
+        }
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    void KeepFields(std::size_t count) { keep_ = count; }
+
+    bool Feed(std::string_view bytes) {
+        if (error_) {
+            return false;
+        }
+        if (pendingCr_ && !bytes.empty()) {
+            pendingCr_ = false;
+            if (bytes.front() != '\n') {
+                ++line_;
+            }
+        }
+        std::size_t begin = 0;
+        while (begin < bytes.size()) {
+            const std::size_t end = PieceEnd(bytes, begin);
+            const std::string_view piece = bytes.substr(begin, end - begin);
+            if (!inRecord_ && !IsLineBreak(piece.front())) {
+                inRecord_ = true;
+                current_.line = line_;
+            }
+            if (!FeedPiece(piece)) {
+                return false;
+            }
+            if (piece.back() == '\n') {
+                ++line_;
+            } else if (piece.back() == '\r') {
+                if (end == bytes.size()) {
+                    pendingCr_ = true;
+                } else if (bytes[end] != '\n') {
+                    ++line_;
+                }
+            }
+            begin = end;
+        }
+        return true;
     }
 
-    RecordCollector collector;
-    int line = 1;
-    // Fed one line at a time: a record can only end on a line break, so every
-    // record and error knows its line.
-    size_t begin = 0;
-    while (begin < bytes.size()) {
-        const size_t lineBreak = bytes.find_first_of("\r\n", begin);
-        const size_t end = lineBreak == std::string_view::npos ? bytes.size() : lineBreak + 1;
-        const std::string_view piece = bytes.substr(begin, end - begin);
-        if (!collector.inRecord && !IsLineBreak(piece.front())) {
-            collector.inRecord = true;
-            collector.recordLine = line;
+    bool Finish() {
+        if (error_) {
+            return false;
         }
-        if (csv_parse(parser.get(), piece.data(), piece.size(), RecordCollector::OnField,
-                      RecordCollector::OnRecordEnd, &collector) != piece.size()) {
-            return CsvRecords{
-                {}, CsvError{line, ErrorText(csv_error(parser.get()), "misplaced double quote")}};
+        if (csv_fini(&parser_, OnField, OnRecordEnd, this) != 0 && !error_) {
+            error_ =
+                CsvError{current_.line, ErrorText(csv_error(&parser_), "unclosed quoted field")};
         }
-        if (lineBreak != std::string_view::npos && EndsLine(bytes, lineBreak)) {
-            ++line;
-        }
-        begin = end;
+        return !error_;
     }
-    if (csv_fini(parser.get(), RecordCollector::OnField, RecordCollector::OnRecordEnd,
-                 &collector) != 0) {
-        return CsvRecords{{},
-                          CsvError{collector.recordLine,
-                                   ErrorText(csv_error(parser.get()), "unclosed quoted field")}};
+
+    [[nodiscard]] const std::optional<CsvError>& error() const { return error_; }
+    [[nodiscard]] int CurrentLine() const { return line_ + (pendingCr_ ? 1 : 0); }
+
+  private:
+    bool FeedPiece(std::string_view piece) {
+        if (csv_parse(&parser_, piece.data(), piece.size(), OnField, OnRecordEnd, this) !=
+                piece.size() &&
+            !error_) {
+            error_ = CsvError{line_, ErrorText(csv_error(&parser_), "misplaced double quote")};
+        }
+        // The cell being read so far; entry_pos is the length of libcsv's entry.
+        if (!error_ && parser_.entry_pos > maxCellBytes_) {
+            CellTooLong();
+        }
+        return !error_;
     }
-    return CsvRecords{std::move(collector.records), std::nullopt};
+
+    void CellTooLong() {
+        error_ = CsvError{current_.line, "a cell is longer than " + Megabytes(maxCellBytes_)};
+    }
+
+    static void OnField(void* text, std::size_t length, void* self) {
+        auto& parser = *static_cast<Parser*>(self);
+        if (parser.error_) {
+            return;
+        }
+        if (length > parser.maxCellBytes_) {
+            parser.CellTooLong();
+            return;
+        }
+        ++parser.current_.fieldCount;
+        if (parser.current_.fields.size() < parser.keep_) {
+            parser.current_.fields.emplace_back(
+                text == nullptr ? std::string() : std::string(static_cast<char*>(text), length));
+        }
+    }
+
+    static void OnRecordEnd(int, void* self) {
+        auto& parser = *static_cast<Parser*>(self);
+        if (parser.error_) {
+            return;
+        }
+        CsvRecord record = std::move(parser.current_);
+        parser.current_ = CsvRecord{};
+        parser.inRecord_ = false;
+        parser.error_ = parser.sink_(record);
+    }
+
+    csv_parser parser_{};
+    bool ready_ = false;
+    std::size_t maxCellBytes_;
+    std::size_t keep_ = std::numeric_limits<std::size_t>::max();
+    RecordSink sink_;
+    CsvRecord current_;
+    bool inRecord_ = false;
+    int line_ = 1;
+    bool pendingCr_ = false;  // a CR ended the bytes: whether an LF follows is not known yet
+    std::optional<CsvError> error_;
+};
+
+CsvRecordReader::CsvRecordReader(std::size_t maxCellBytes, RecordSink sink)
+    : parser_(std::make_unique<Parser>(maxCellBytes, std::move(sink))) {}
+
+CsvRecordReader::~CsvRecordReader() = default;
+
+void CsvRecordReader::KeepFields(std::size_t count) {
+    parser_->KeepFields(count);
+}
+
+bool CsvRecordReader::Feed(std::string_view bytes) {
+    return parser_->Feed(bytes);
+}
+
+bool CsvRecordReader::Finish() {
+    return parser_->Finish();
+}
+
+const std::optional<CsvError>& CsvRecordReader::error() const {
+    return parser_->error();
+}
+
+int CsvRecordReader::CurrentLine() const {
+    return parser_->CurrentLine();
 }
 
 }  // namespace tessary

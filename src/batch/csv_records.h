@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,17 +18,14 @@ struct CsvError {
     friend bool operator==(const CsvError&, const CsvError&) = default;
 };
 
-// One record of a CSV text and the line on which it begins.
+// One record of a CSV text and the line on which it begins. Fields beyond
+// the reader's keep limit are counted but not kept.
 struct CsvRecord {
     int line = 0;
     std::vector<std::string> fields;
+    std::size_t fieldCount = 0;
 
     friend bool operator==(const CsvRecord&, const CsvRecord&) = default;
-};
-
-struct CsvRecords {
-    std::vector<CsvRecord> records;
-    std::optional<CsvError> error;
 };
 
 // Whether the byte at i ends a line: LF, or CR not followed by LF.
@@ -34,9 +34,36 @@ struct CsvRecords {
            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
 }
 
-// RFC 4180 records: quoted fields may hold commas, quotes (doubled) and line
-// breaks; records end with CR LF, LF or CR; blank lines are skipped; blanks
-// are part of a field. A stray quote or an unclosed quoted field is an error.
-[[nodiscard]] CsvRecords ReadCsvRecords(std::string_view bytes);
+// Reads RFC 4180 records from bytes that come piece by piece: quoted fields
+// may hold commas, quotes (doubled) and line breaks; records end with CR LF,
+// LF or CR; blank lines are skipped; blanks are part of a field. A stray quote
+// or an unclosed quoted field is an error, and so is a field longer than the
+// cell limit, found as soon as it grows past it.
+class CsvRecordReader {
+  public:
+    // Takes each record as it ends; an error it returns ends the reading.
+    using RecordSink = std::function<std::optional<CsvError>(CsvRecord&)>;
+
+    CsvRecordReader(std::size_t maxCellBytes, RecordSink sink);
+    ~CsvRecordReader();
+    CsvRecordReader(const CsvRecordReader&) = delete;
+    CsvRecordReader& operator=(const CsvRecordReader&) = delete;
+
+    // Fields of a record beyond this many are counted, not kept.
+    void KeepFields(std::size_t count);
+
+    // false once the reading has failed: more bytes change nothing.
+    bool Feed(std::string_view bytes);
+    // The end of the bytes: the last record ends, an open quote is an error.
+    bool Finish();
+
+    [[nodiscard]] const std::optional<CsvError>& error() const;
+    // The line of the next byte to come.
+    [[nodiscard]] int CurrentLine() const;
+
+  private:
+    class Parser;
+    std::unique_ptr<Parser> parser_;
+};
 
 }  // namespace tessary

@@ -5,10 +5,11 @@ namespace tessary {
 // Exit statuses of tessary-batch; scripts depend on their values.
 enum class ExitCode : int {
     Ok = 0,
-    RowsLeftOut = 1,  // design: some rows were not stored
-    NotLoaded = 1,    // report, check: the project file does not load
-    UsageError = 2,   // a bad command line, or a CSV that cannot be read
-    NotWritten = 3,   // design: the project or the report could not be saved
+    RowsLeftOut = 1,   // design: some rows were not stored, or none (then nothing is written)
+    NotLoaded = 1,     // report, check: the project file does not load
+    UsageError = 2,    // a bad command line, or a CSV that cannot be read
+    NotWritten = 3,    // design: the project or the report could not be saved
+    OutputFailed = 4,  // standard output could not be written
 };
 
 }  // namespace tessary

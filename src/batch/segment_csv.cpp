@@ -5,36 +5,22 @@
 #include <string>
 
 #include "files/cp1252.h"
+#include "files/posix_file.h"
 #include "model/segment_table.h"
 
 namespace tessary {
 namespace {
 
-struct ColumnName {
-    InputField field;
-    std::string_view name;
-    bool required;
-};
-
-// The columns a header line may name, in any order; only lining may be left out.
-constexpr std::array<ColumnName, 11> kColumns = {{
-    {InputField::ilsl, "start_station", true},
-    {InputField::iusl, "end_station", true},
-    {InputField::side, "location", true},
-    {InputField::da, "drainage_area", true},
-    {InputField::q, "discharge", true},
-    {InputField::s, "slope", true},
-    {InputField::ei, "erosion_index", true},
-    {InputField::b, "bottom_width", true},
-    {InputField::z1, "left_side_slope", true},
-    {InputField::z2, "right_side_slope", true},
-    {InputField::lining, "lining", false},
-}};
-
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A CSV at hand in memory is read in pieces of this size, as a file is.
+constexpr std::size_t kFeedBytes = std::size_t{1} << 20;
+
+// An incomplete UTF-8 sequence at the end of a piece is at most this long.
+constexpr std::size_t kLongestIncompleteSequence = 3;
+
 std::optional<InputField> ColumnNamed(std::string_view name) {
-    for (const ColumnName& c : kColumns) {
+    for (const CsvColumn& c : kCsvColumns) {
         if (c.name == name) {
             return c.field;
         }
@@ -44,22 +30,6 @@ std::optional<InputField> ColumnNamed(std::string_view name) {
 
 std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
-}
-
-// The line of the first byte that is not UTF-8: a project file holds its texts
-// in a single-byte code page, and such a byte would become "?" there.
-std::optional<int> LineOfInvalidUtf8(std::string_view bytes) {
-    const size_t valid = WellFormedUtf8Length(bytes);
-    if (valid == bytes.size()) {
-        return std::nullopt;
-    }
-    int line = 1;
-    for (size_t i = 0; i < valid; ++i) {
-        if (EndsLine(bytes, i)) {
-            ++line;
-        }
-    }
-    return line;
 }
 
 using ColumnOrder = std::vector<InputField>;
@@ -85,7 +55,7 @@ Header ReadHeader(const CsvRecord& record) {
         }
         header.columns.push_back(*column);
     }
-    for (const ColumnName& c : kColumns) {
+    for (const CsvColumn& c : kCsvColumns) {
         if (c.required && std::find(header.columns.begin(), header.columns.end(), c.field) ==
                               header.columns.end()) {
             return fail("missing column " + Quoted(c.name));
@@ -116,46 +86,152 @@ SegmentInput ReadRow(CsvRecord& record, const ColumnOrder& columns) {
     return row;
 }
 
-SegmentCsv Failed(CsvError error) {
-    return SegmentCsv{{}, std::move(error)};
-}
-
 }  // namespace
 
+// The stages a piece of the CSV goes through: the byte order mark at the
+// start, the UTF-8 check (a character cut at the end of a piece waits for the
+// next), the records, then the header and the rows.
+class SegmentCsvReader::State {
+  public:
+    State() : records_(kMaxSegmentCsvCellBytes, [this](CsvRecord& r) { return Take(r); }) {
+        // A header of more names than there are columns names one twice or
+        // one that is unknown among the first of them.
+        records_.KeepFields(kCsvColumns.size() + 1);
+    }
+
+    bool Feed(std::string_view bytes) {
+        if (error_) {
+            return false;
+        }
+        const std::size_t room = kMaxSegmentCsvBytes - total_;
+        const bool over = bytes.size() > room;
+        if (over) {
+            bytes = bytes.substr(0, room);
+        }
+        total_ += bytes.size();
+        if (!FeedStart(bytes, false)) {
+            return false;
+        }
+        if (over) {
+            error_ = CsvError{records_.CurrentLine(),
+                              "the CSV is larger than " + Megabytes(kMaxSegmentCsvBytes)};
+        }
+        return !error_;
+    }
+
+    SegmentCsv Finish() {
+        if (!error_ && FeedStart({}, true) && !records_.Finish()) {
+            error_ = records_.error();
+        }
+        if (!error_ && !columns_) {
+            error_ = CsvError{1, "no header line"};
+        }
+        if (error_) {
+            return SegmentCsv{{}, std::move(error_)};
+        }
+        return SegmentCsv{std::move(rows_), std::nullopt};
+    }
+
+  private:
+    bool FeedStart(std::string_view bytes, bool last) {
+        if (!startSettled_) {
+            const std::size_t needed =
+                std::min(bytes.size(), kByteOrderMark.size() - start_.size());
+            start_.append(bytes.substr(0, needed));
+            bytes.remove_prefix(needed);
+            if (start_.size() < kByteOrderMark.size() && !last) {
+                return true;
+            }
+            startSettled_ = true;
+            const std::string start = std::move(start_);
+            if (!FeedText(start == kByteOrderMark ? std::string_view() : start, false)) {
+                return false;
+            }
+        }
+        return FeedText(bytes, last);
+    }
+
+    bool FeedText(std::string_view bytes, bool last) {
+        std::string joined;
+        std::string_view text = bytes;
+        if (!tail_.empty()) {
+            joined = std::move(tail_);
+            tail_.clear();
+            joined.append(bytes);
+            text = joined;
+        }
+        const std::size_t valid = WellFormedUtf8Length(text);
+        if (!records_.Feed(text.substr(0, valid))) {
+            error_ = records_.error();
+            return false;
+        }
+        const std::string_view rest = text.substr(valid);
+        if (!rest.empty()) {
+            if (last || rest.size() > kLongestIncompleteSequence) {
+                // A project file holds its texts in a single-byte code page,
+                // where such a byte would become "?".
+                error_ = CsvError{records_.CurrentLine(), "text is not UTF-8"};
+                return false;
+            }
+            tail_ = rest;
+        }
+        return true;
+    }
+
+    std::optional<CsvError> Take(CsvRecord& record) {
+        if (!columns_) {
+            Header header = ReadHeader(record);
+            if (header.error) {
+                return header.error;
+            }
+            columns_ = std::move(header.columns);
+            records_.KeepFields(columns_->size());
+            return std::nullopt;
+        }
+        if (record.fieldCount != columns_->size()) {
+            return CsvError{record.line, std::to_string(record.fieldCount) +
+                                             " fields where the header names " +
+                                             std::to_string(columns_->size())};
+        }
+        if (rows_.size() == static_cast<size_t>(SegmentTable::kMaxSegments)) {
+            return CsvError{record.line, "a project holds at most " +
+                                             std::to_string(SegmentTable::kMaxSegments) +
+                                             " segments"};
+        }
+        rows_.push_back(ReadRow(record, *columns_));
+        return std::nullopt;
+    }
+
+    CsvRecordReader records_;
+    std::size_t total_ = 0;
+    bool startSettled_ = false;
+    std::string start_;  // the first bytes, until it is known whether they are a byte order mark
+    std::string tail_;   // bytes at the end of the last piece that may begin a character
+    std::optional<ColumnOrder> columns_;
+    std::vector<SegmentInput> rows_;
+    std::optional<CsvError> error_;
+};
+
+SegmentCsvReader::SegmentCsvReader() : state_(std::make_unique<State>()) {}
+
+SegmentCsvReader::~SegmentCsvReader() = default;
+
+bool SegmentCsvReader::Feed(std::string_view bytes) {
+    return state_->Feed(bytes);
+}
+
+SegmentCsv SegmentCsvReader::Finish() {
+    return state_->Finish();
+}
+
 SegmentCsv ReadSegmentCsv(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
-    if (const std::optional<int> line = LineOfInvalidUtf8(bytes)) {
-        return Failed(CsvError{*line, "text is not UTF-8"});
-    }
-    CsvRecords csv = ReadCsvRecords(bytes);
-    if (csv.error) {
-        return Failed(std::move(*csv.error));
-    }
-    if (csv.records.empty()) {
-        return Failed(CsvError{1, "no header line"});
-    }
-    Header header = ReadHeader(csv.records.front());
-    if (header.error) {
-        return Failed(std::move(*header.error));
-    }
-    SegmentCsv result;
-    for (size_t i = 1; i < csv.records.size(); ++i) {
-        CsvRecord& record = csv.records[i];
-        if (record.fields.size() != header.columns.size()) {
-            return Failed(CsvError{record.line, std::to_string(record.fields.size()) +
-                                                    " fields where the header names " +
-                                                    std::to_string(header.columns.size())});
+    SegmentCsvReader reader;
+    for (std::size_t i = 0; i < bytes.size(); i += kFeedBytes) {
+        if (!reader.Feed(bytes.substr(i, kFeedBytes))) {
+            break;
         }
-        if (result.rows.size() == static_cast<size_t>(SegmentTable::kMaxSegments)) {
-            return Failed(CsvError{record.line, "a project holds at most " +
-                                                    std::to_string(SegmentTable::kMaxSegments) +
-                                                    " segments"});
-        }
-        result.rows.push_back(ReadRow(record, header.columns));
     }
-    return result;
+    return reader.Finish();
 }
 
 }  // namespace tessary

@@ -1,13 +1,43 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "batch/csv_records.h"
 #include "engine/segment_fields.h"
+#include "files/project_file.h"
+#include "model/segment.h"
 
 namespace tessary {
+
+// A column a header line may name, and the cell of a stored row that holds
+// what was typed there.
+struct CsvColumn {
+    InputField field;
+    std::string_view name;
+    bool required;
+    Cell Segment::*stored;
+};
+
+// The columns in any order; only lining may be left out. A designer's lining
+// is stored in the row's Type.
+inline constexpr std::array<CsvColumn, 11> kCsvColumns = {{
+    {InputField::ilsl, "start_station", true, &Segment::ilsl},
+    {InputField::iusl, "end_station", true, &Segment::iusl},
+    {InputField::side, "location", true, &Segment::side},
+    {InputField::da, "drainage_area", true, &Segment::da},
+    {InputField::q, "discharge", true, &Segment::q},
+    {InputField::s, "slope", true, &Segment::s},
+    {InputField::ei, "erosion_index", true, &Segment::ei},
+    {InputField::b, "bottom_width", true, &Segment::b},
+    {InputField::z1, "left_side_slope", true, &Segment::z1},
+    {InputField::z2, "right_side_slope", true, &Segment::z2},
+    {InputField::lining, "lining", false, &Segment::Type},
+}};
 
 // One data row of the CSV, as the designer would type it into a fresh segment.
 struct SegmentInput {
@@ -23,10 +53,35 @@ struct SegmentCsv {
     std::optional<CsvError> error;
 };
 
-// The data rows of a segment CSV (UTF-8, an optional byte order mark). Any
-// fault (bad quoting, text that is not UTF-8, an unknown, repeated or missing
-// column, a row whose field count differs from the header's, more rows than a
-// project holds) gives an error naming its line and no rows.
+// The limits of a CSV are those of a project file: a CSV larger than a
+// project file may be, or a cell longer than an item of one, is refused.
+inline constexpr std::size_t kMaxSegmentCsvBytes = kMaxProjectFileBytes;
+inline constexpr std::size_t kMaxSegmentCsvCellBytes = kMaxProjectItemBytes;
+
+// Reads the data rows of a segment CSV (UTF-8, an optional byte order mark)
+// from bytes that come piece by piece, and stops at the first fault (bad
+// quoting, text that is not UTF-8, an unknown, repeated or missing column, a
+// row whose field count differs from the header's, more rows than a project
+// holds, a cell or a whole CSV over its limit): the result is then an error
+// naming its line, and no rows.
+class SegmentCsvReader {
+  public:
+    SegmentCsvReader();
+    ~SegmentCsvReader();
+    SegmentCsvReader(const SegmentCsvReader&) = delete;
+    SegmentCsvReader& operator=(const SegmentCsvReader&) = delete;
+
+    // false once the CSV has failed: there is no use reading on.
+    bool Feed(std::string_view bytes);
+    // After the last bytes.
+    [[nodiscard]] SegmentCsv Finish();
+
+  private:
+    class State;
+    std::unique_ptr<State> state_;
+};
+
+// The whole CSV at once.
 [[nodiscard]] SegmentCsv ReadSegmentCsv(std::string_view bytes);
 
 }  // namespace tessary

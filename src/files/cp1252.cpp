@@ -122,26 +122,43 @@ std::size_t AsciiRunEnd(std::string_view s, std::size_t from) {
     return from;
 }
 
-}  // namespace
-
-void AppendUtf8AsCp1252(std::string& out, std::string_view utf8) {
+// Walks a UTF-8 text as the code page sees it: runs of ASCII bytes, then one
+// code-page character (or "?") for each other character or invalid byte.
+// False when a character became "?".
+template <typename AsciiRun, typename Character>
+bool WalkAsCp1252(std::string_view utf8, AsciiRun&& ascii, Character&& character) {
+    bool lossless = true;
     std::size_t i = 0;
     while (i < utf8.size()) {
         const std::size_t runEnd = AsciiRunEnd(utf8, i);
-        out.append(utf8.substr(i, runEnd - i));
+        ascii(utf8.substr(i, runEnd - i));
         i = runEnd;
         if (i == utf8.size()) {
             break;
         }
         const std::optional<Decoded> decoded = DecodeUtf8(utf8.substr(i));
-        if (!decoded) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += static_cast<char>(FromUnicode(decoded->c).value_or('?'));
-        i += decoded->length;
+        const std::optional<unsigned char> byte =
+            decoded ? FromUnicode(decoded->c) : std::optional<unsigned char>();
+        lossless = lossless && byte.has_value();
+        character(static_cast<char>(byte.value_or('?')));
+        i += decoded ? decoded->length : 1;
     }
+    return lossless;
+}
+
+}  // namespace
+
+bool AppendUtf8AsCp1252(std::string& out, std::string_view utf8) {
+    return WalkAsCp1252(
+        utf8, [&out](std::string_view run) { out.append(run); }, [&out](char c) { out += c; });
+}
+
+Cp1252Measure MeasureAsCp1252(std::string_view utf8) {
+    std::size_t length = 0;
+    const bool lossless = WalkAsCp1252(
+        utf8, [&length](std::string_view run) { length += run.size(); },
+        [&length](char) { ++length; });
+    return {length, lossless};
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {

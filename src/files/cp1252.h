@@ -12,7 +12,18 @@ namespace tessary {
 // "?". U+0081, U+008D, U+008F, U+0090 and U+009D become the undefined bytes of
 // the same value, so that any file text survives a read and a write.
 [[nodiscard]] std::string Utf8ToCp1252(std::string_view utf8);
-void AppendUtf8AsCp1252(std::string& out, std::string_view utf8);
+// False when a character became "?".
+bool AppendUtf8AsCp1252(std::string& out, std::string_view utf8);
+
+// What a text becomes in the code page: its length in bytes, and whether every
+// character is kept (nothing became "?").
+struct Cp1252Measure {
+    std::size_t length = 0;
+    bool lossless = true;
+
+    friend bool operator==(const Cp1252Measure&, const Cp1252Measure&) = default;
+};
+[[nodiscard]] Cp1252Measure MeasureAsCp1252(std::string_view utf8);
 
 // Total: every byte has a character; the undefined bytes 0x81, 0x8D, 0x8F,
 // 0x90 and 0x9D become the control characters of the same value.

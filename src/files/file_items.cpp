@@ -109,6 +109,7 @@ std::optional<FileItem> FileItemScanner::Next() {
         ++pos_;
     }
     if (pos_ == bytes_.size()) {
+        fault_ = ItemFault::EndOfFile;
         return std::nullopt;
     }
     if (bytes_[pos_] == '"') {
@@ -116,11 +117,13 @@ std::optional<FileItem> FileItemScanner::Next() {
         const std::size_t searchLength = std::min(bytes_.size() - start, maxItemBytes_ + 1);
         const void* close = std::memchr(bytes_.data() + start, '"', searchLength);
         if (close == nullptr) {
+            fault_ = searchLength > maxItemBytes_ ? ItemFault::TooLong : ItemFault::NeverClosed;
             return std::nullopt;
         }
         const std::size_t end =
             static_cast<std::size_t>(static_cast<const char*>(close) - bytes_.data());
         if (end - start > maxItemBytes_) {
+            fault_ = ItemFault::TooLong;
             return std::nullopt;
         }
         pos_ = end + 1;
@@ -133,6 +136,7 @@ std::optional<FileItem> FileItemScanner::Next() {
         ++pos_;
     }
     if (pos_ - start > maxItemBytes_) {
+        fault_ = ItemFault::TooLong;
         return std::nullopt;
     }
     const std::string_view text = TrimSpaces(bytes_.substr(start, pos_ - start));

@@ -6,6 +6,9 @@
 
 namespace tessary {
 
+// Why the scanner found no item.
+enum class ItemFault { EndOfFile, NeverClosed, TooLong };
+
 // One item of a project file as it stands in the bytes: a quoted item's text
 // lies between its quotes, a bare item's text has no surrounding spaces.
 struct FileItem {
@@ -24,8 +27,9 @@ class FileItemScanner {
         : bytes_(bytes), maxItemBytes_(maxItemBytes) {}
 
     // nullopt when the bytes end where an item is needed, when a quoted item
-    // is never closed, or when an item is longer than the limit.
+    // is never closed, or when an item is longer than the limit; fault() says which.
     [[nodiscard]] std::optional<FileItem> Next();
+    [[nodiscard]] ItemFault fault() const { return fault_; }
 
     [[nodiscard]] std::size_t remaining() const { return bytes_.size() - pos_; }
 
@@ -36,6 +40,7 @@ class FileItemScanner {
     std::string_view bytes_;
     std::size_t maxItemBytes_;
     std::size_t pos_ = 0;
+    ItemFault fault_ = ItemFault::EndOfFile;
 };
 
 // A decimal number (sign, digits with at most one point, exponent) whose

@@ -1,15 +1,22 @@
 #include "files/project_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <ctime>
 #include <system_error>
 
 #include "files/cp1252.h"
 #include "files/file_items.h"
+#include "files/posix_file.h"
 
 namespace tessary {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,51 +32,114 @@ constexpr std::array<Cell Segment::*, 2> kItemsAfterSN = {&Segment::cg, &Segment
 constexpr std::size_t kItemsPerRecord = kItemsBeforeSN.size() + 1 + kItemsAfterSN.size();
 constexpr std::string_view kRecordEnd = "\r\n";
 
+// What the designer calls each item, in file order.
+constexpr std::array<std::string_view, 7> kHeaderItemNames = {
+    "project number",      "county",        "lower station limit", "upper station limit",
+    "project description", "segment count", "entry date"};
+constexpr std::array<std::string_view, kItemsPerRecord> kSegmentItemNames = {
+    "start station",
+    "end station",
+    "drainage area",
+    "discharge",
+    "slope",
+    "bottom width",
+    "left side slope",
+    "right side slope",
+    "erosion index",
+    "result log",
+    "roughness coefficient",
+    "velocity",
+    "flow depth",
+    "depth of protection",
+    "D50",
+    "lining type",
+    "segment index",
+    "channel geometry",
+    "channel location"};
+constexpr int kSegmentCountItem = 6;
+constexpr int kSerialNumberItem = static_cast<int>(kItemsBeforeSN.size()) + 1;
+
 // ---- writing ----
 
-void AppendText(std::string& out, std::string_view utf8) {
-    out += '"';
-    const std::size_t start = out.size();
-    AppendUtf8AsCp1252(out, utf8);
-    if (utf8.find('"') != std::string_view::npos) {
-        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '"', '\'');
-    }
-    out += '"';
-}
+// Writes the records and notes, item by item, what the reader or the code
+// page will make of them.
+class ProjectWriter {
+  public:
+    explicit ProjectWriter(std::size_t expectedSize) { written_.bytes.reserve(expectedSize); }
 
-void AppendCell(std::string& out, const Cell& cell) {
-    if (cell.isSet()) {
-        AppendText(out, cell.text());
+    void StartRecord(int record) { place_ = ItemPlace{record, 1}; }
+    void EndItem() {
+        written_.bytes += ',';
+        ++place_.item;
     }
-}
+    void EndRecord() { written_.bytes += kRecordEnd; }
 
-// Plain decimal, as short as reads back to the same value: 0, 1, 12, 2.5.
-void AppendNumber(std::string& out, double value) {
-    if (value == 0) {
-        value = 0;  // no sign on a negative zero
+    void AppendText(std::string_view utf8) {
+        std::string& out = written_.bytes;
+        out += '"';
+        const std::size_t start = out.size();
+        if (!AppendUtf8AsCp1252(out, utf8)) {
+            written_.lostCharacters.push_back(place_);
+        }
+        if (utf8.find('"') != std::string_view::npos) {
+            std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '"', '\'');
+        }
+        if (out.size() - start > kMaxProjectItemBytes && !written_.refusal) {
+            written_.refusal = "the " + ItemName(place_) + " is longer than " +
+                               Megabytes(kMaxProjectItemBytes) +
+                               ", more than an item of a project file may hold";
+        }
+        out += '"';
     }
-    std::array<char, 400> buffer{};
-    const std::to_chars_result result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                      value, std::chars_format::fixed);
-    if (result.ec == std::errc()) {
-        out.append(buffer.data(), result.ptr);
-    }
-}
 
-void AppendRecord(std::string& out, const Segment& row) {
-    for (const auto field : kItemsBeforeSN) {
-        AppendCell(out, row.*field);
-        out += ',';
+    void AppendCell(const Cell& cell) {
+        if (cell.isSet()) {
+            AppendText(cell.text());
+        }
     }
-    if (row.SN) {
-        AppendNumber(out, *row.SN);
+
+    // Plain decimal, as short as reads back to the same value: 0, 1, 12, 2.5.
+    void AppendNumber(double value) {
+        if (value == 0) {
+            value = 0;  // no sign on a negative zero
+        }
+        std::array<char, 400> buffer{};
+        const std::to_chars_result result = std::to_chars(
+            buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+        if (result.ec == std::errc()) {
+            written_.bytes.append(buffer.data(), result.ptr);
+        }
     }
-    for (const auto field : kItemsAfterSN) {
-        out += ',';
-        AppendCell(out, row.*field);
+
+    void AppendRecord(const Segment& row) {
+        for (const auto field : kItemsBeforeSN) {
+            AppendCell(row.*field);
+            EndItem();
+        }
+        if (row.SN) {
+            AppendNumber(*row.SN);
+        }
+        for (const auto field : kItemsAfterSN) {
+            EndItem();
+            AppendCell(row.*field);
+        }
+        EndRecord();
     }
-    out += kRecordEnd;
-}
+
+    [[nodiscard]] ProjectFileBytes Finish() {
+        if (written_.bytes.size() > kMaxProjectFileBytes && !written_.refusal) {
+            written_.refusal = "the project is larger than " + Megabytes(kMaxProjectFileBytes) +
+                               ", more than a project file may hold";
+        }
+        return std::move(written_);
+    }
+
+    [[nodiscard]] std::string& bytes() { return written_.bytes; }
+
+  private:
+    ProjectFileBytes written_;
+    ItemPlace place_;
+};
 
 // An upper bound of the file's size, exact for ASCII texts, so that the
 // output is allocated once.
@@ -92,6 +162,47 @@ std::size_t EstimateSize(const Project& header, const SegmentTable& table,
 }
 
 // ---- reading ----
+
+// Reads the items one after another and knows where it stands, so that a
+// failure names its item.
+class ItemReader {
+  public:
+    explicit ItemReader(std::string_view bytes) : items_(bytes, kMaxProjectItemBytes) {}
+
+    void StartRecord(int record) { place_ = ItemPlace{record, 0}; }
+
+    // The next item of the record; nullopt, with the failure noted, when there is none.
+    std::optional<FileItem> Next() {
+        ++place_.item;
+        std::optional<FileItem> item = items_.Next();
+        if (!item) {
+            switch (items_.fault()) {
+                case ItemFault::EndOfFile:
+                    Fail("the file ends before " + ItemPosition(place_));
+                    break;
+                case ItemFault::NeverClosed:
+                    FailHere("opens a double quote that is never closed");
+                    break;
+                case ItemFault::TooLong:
+                    FailHere("is longer than " + Megabytes(kMaxProjectItemBytes));
+                    break;
+            }
+        }
+        return item;
+    }
+
+    void Fail(std::string reason) { failure_ = std::move(reason); }
+    // The current item is wrong in itself.
+    void FailHere(std::string_view what) { Fail(ItemPosition(place_) + " " + std::string(what)); }
+
+    [[nodiscard]] std::string TakeFailure() { return std::move(failure_); }
+    [[nodiscard]] std::size_t remaining() const { return items_.remaining(); }
+
+  private:
+    FileItemScanner items_;
+    ItemPlace place_;
+    std::string failure_;
+};
 
 std::string ReadText(const FileItem& item) {
     return Cp1252ToUtf8(item.text);
@@ -116,7 +227,7 @@ bool ReadSerialNumber(const FileItem& item, std::optional<double>& SN) {
 
 // false when an item is missing or cannot be read.
 template <std::size_t N>
-bool ReadCells(FileItemScanner& items, const std::array<Cell Segment::*, N>& fields, Segment& row) {
+bool ReadCells(ItemReader& items, const std::array<Cell Segment::*, N>& fields, Segment& row) {
     for (const auto field : fields) {
         const std::optional<FileItem> item = items.Next();
         if (!item) {
@@ -127,13 +238,21 @@ bool ReadCells(FileItemScanner& items, const std::array<Cell Segment::*, N>& fie
     return true;
 }
 
-std::optional<Segment> ReadRecord(FileItemScanner& items) {
+std::optional<Segment> ReadRecord(ItemReader& items) {
     Segment row;
     if (!ReadCells(items, kItemsBeforeSN, row)) {
         return std::nullopt;
     }
     const std::optional<FileItem> serial = items.Next();
-    if (!serial || !ReadSerialNumber(*serial, row.SN) || !ReadCells(items, kItemsAfterSN, row)) {
+    if (!serial) {
+        return std::nullopt;
+    }
+    if (!ReadSerialNumber(*serial, row.SN)) {
+        items.FailHere("(" + std::string(kSegmentItemNames[kSerialNumberItem - 1]) +
+                       ") is a number too large to hold");
+        return std::nullopt;
+    }
+    if (!ReadCells(items, kItemsAfterSN, row)) {
         return std::nullopt;
     }
     return row;
@@ -144,7 +263,8 @@ struct Header {
     int segmentCount = 0;
 };
 
-std::optional<Header> ReadHeader(FileItemScanner& items) {
+std::optional<Header> ReadHeader(ItemReader& items) {
+    items.StartRecord(0);
     Header header;
     for (std::string* field : {&header.project.pn, &header.project.co, &header.project.lsl,
                                &header.project.usl, &header.project.ProjectDesc}) {
@@ -161,6 +281,9 @@ std::optional<Header> ReadHeader(FileItemScanner& items) {
     const std::optional<int> segmentCount =
         ReadWholeNumber(count->text, SegmentTable::kMaxSegments);
     if (!segmentCount) {
+        items.FailHere("(" + std::string(kHeaderItemNames[kSegmentCountItem - 1]) +
+                       ") is not a whole number from 0 to " +
+                       std::to_string(SegmentTable::kMaxSegments));
         return std::nullopt;
     }
     header.segmentCount = *segmentCount;
@@ -174,54 +297,140 @@ std::optional<Header> ReadHeader(FileItemScanner& items) {
 
 }  // namespace
 
-std::string WriteProjectFile(const Project& header, const SegmentTable& table,
-                             std::string_view entryDate) {
-    std::string out;
-    out.reserve(EstimateSize(header, table, entryDate));
-    for (const std::string* field :
-         {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc}) {
-        AppendText(out, *field);
-        out += ',';
-    }
-    out += std::to_string(table.segmentCount());
-    out += ',';
-    AppendText(out, std::string(kEntryDatePrefix) + std::string(entryDate));
-    out += kRecordEnd;
-    for (int i = 0; i < table.segmentCount(); ++i) {
-        AppendRecord(out, table.Row(i));
-    }
-    return out;
+std::string ItemPosition(ItemPlace place) {
+    return "item " + std::to_string(place.item) + " of " +
+           (place.record == 0 ? std::string("the header record")
+                              : "segment record " + std::to_string(place.record));
 }
 
-std::optional<LoadedProject> ReadProjectFile(std::string_view bytes) {
-    if (bytes.size() > kMaxProjectFileBytes) {
-        return std::nullopt;
+std::string ItemName(ItemPlace place) {
+    const auto named = [&place](const auto& names) {
+        const auto index = static_cast<std::size_t>(place.item - 1);
+        return index < names.size() ? std::string(names[index]) : ItemPosition(place);
+    };
+    if (place.record == 0) {
+        return named(kHeaderItemNames);
     }
-    FileItemScanner items(bytes, kMaxProjectItemBytes);
+    return named(kSegmentItemNames) + " of segment " + std::to_string(place.record);
+}
+
+ProjectLoad ProjectLoad::Failed(std::string reason) {
+    ProjectLoad failed;
+    failed.failure_ = std::move(reason);
+    return failed;
+}
+
+namespace {
+
+// The records in order; `stopOverLimit` ends the writing once the file is
+// over its limit, as such bytes are never saved.
+ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
+                              std::string_view entryDate, bool stopOverLimit) {
+    ProjectWriter writer(EstimateSize(header, table, entryDate));
+    writer.StartRecord(0);
+    for (const std::string* field :
+         {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc}) {
+        writer.AppendText(*field);
+        writer.EndItem();
+    }
+    writer.bytes() += std::to_string(table.segmentCount());
+    writer.EndItem();
+    writer.AppendText(std::string(kEntryDatePrefix) + std::string(entryDate));
+    writer.EndRecord();
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        if (stopOverLimit && writer.bytes().size() > kMaxProjectFileBytes) {
+            break;
+        }
+        writer.StartRecord(i + 1);
+        writer.AppendRecord(table.Row(i));
+    }
+    return writer.Finish();
+}
+
+}  // namespace
+
+ProjectFileBytes WriteCheckedProjectFile(const Project& header, const SegmentTable& table,
+                                         std::string_view entryDate) {
+    return WriteRecords(header, table, entryDate, true);
+}
+
+std::string WriteProjectFile(const Project& header, const SegmentTable& table,
+                             std::string_view entryDate) {
+    return WriteRecords(header, table, entryDate, false).bytes;
+}
+
+ProjectLoad ReadProjectFile(std::string_view bytes) {
+    if (bytes.size() > kMaxProjectFileBytes) {
+        return ProjectLoad::Failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
+    }
+    ItemReader items(bytes);
     std::optional<Header> header = ReadHeader(items);
     if (!header) {
-        return std::nullopt;
+        return ProjectLoad::Failed(items.TakeFailure());
     }
     // Every item takes at least one byte: a count the remaining bytes cannot
     // hold fails before the rows are made.
     const std::size_t count = static_cast<std::size_t>(header->segmentCount);
     if (count * kItemsPerRecord > items.remaining()) {
-        return std::nullopt;
+        return ProjectLoad::Failed("the segment count is " + std::to_string(count) +
+                                   ", more segment records than the rest of the file holds");
     }
     LoadedProject loaded{std::move(header->project), SegmentTable()};
     if (count > 0) {
         loaded.table.ResizePreserving(header->segmentCount);
     }
     for (int i = 0; i < header->segmentCount; ++i) {
+        items.StartRecord(i + 1);
         std::optional<Segment> row = ReadRecord(items);
         if (!row) {
-            return std::nullopt;
+            return ProjectLoad::Failed(items.TakeFailure());
         }
         loaded.table.StoreRow(i, std::move(*row));
     }
     // Whatever follows the counted records is not read, as it never was:
     // files that other tools or editors left with extra lines still open.
     return loaded;
+}
+
+ProjectLoad LoadProjectFile(const fs::path& path) {
+    // Not blocking, so that a named pipe chosen by mistake fails instead of
+    // waiting for a writer; fstat then turns it away.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        return ProjectLoad::Failed(ErrorReason(LastError()));
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) {
+        return ProjectLoad::Failed(ErrorReason(LastError()));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return ProjectLoad::Failed(NotARegularFileReason(status.st_mode));
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxProjectFileBytes) {
+        return ProjectLoad::Failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
+    }
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ReadSome(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            return ProjectLoad::Failed("reading failed: " + ErrorReason(LastError()));
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return ReadProjectFile(bytes);
+}
+
+SaveResult SaveProjectFile(const fs::path& path, const ProjectFileBytes& written,
+                           const SaveOperations& operations) {
+    if (written.refusal) {
+        return {SaveFailure{SaveStep::CheckContent, {}, *written.refusal}};
+    }
+    return SaveFileAtomically(path, written.bytes, operations);
 }
 
 std::string ShortDate(int year, int month, int day) {

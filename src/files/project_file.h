@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "files/safe_save.h"
 #include "model/project.h"
 #include "model/segment_table.h"
 
@@ -19,9 +22,24 @@ inline constexpr std::string_view kEntryDatePrefix = "Last Entry Date: ";
 
 // A larger file, or a larger item in it, is refused: no project comes near
 // these (a full table of 32767 segments with long logs is about 20 MB), and
-// they keep a hostile or mistaken file from tying up memory and time.
+// they keep a hostile or mistaken file from tying up memory and time. The
+// writer keeps to them too, so that every saved file loads again.
 inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{256} << 20;
 inline constexpr std::size_t kMaxProjectItemBytes = std::size_t{64} << 20;
+
+// Where an item stands in a project file: record 0 is the header record,
+// record k the segment record of row k - 1; items count from 1.
+struct ItemPlace {
+    int record = 0;
+    int item = 0;
+
+    friend bool operator==(const ItemPlace&, const ItemPlace&) = default;
+};
+
+// "item 12 of segment record 40", "item 6 of the header record".
+[[nodiscard]] std::string ItemPosition(ItemPlace place);
+// The field in the designer's words: "start station of segment 40", "project number".
+[[nodiscard]] std::string ItemName(ItemPlace place);
 
 // A project as read from a file. The header's drp keeps its default: the file
 // does not hold it, and the caller keeps its own.
@@ -32,15 +50,63 @@ struct LoadedProject {
     friend bool operator==(const LoadedProject&, const LoadedProject&) = default;
 };
 
+// A project read from a file, or the reason it could not be, in words a
+// designer can read after the file's name.
+class ProjectLoad {
+  public:
+    // Implicit, as a read project is the plain outcome.
+    ProjectLoad(LoadedProject project) : project_(std::move(project)) {}
+    [[nodiscard]] static ProjectLoad Failed(std::string reason);
+
+    [[nodiscard]] bool has_value() const { return project_.has_value(); }
+    explicit operator bool() const { return has_value(); }
+    [[nodiscard]] LoadedProject& operator*() { return *project_; }
+    [[nodiscard]] const LoadedProject& operator*() const { return *project_; }
+    [[nodiscard]] LoadedProject* operator->() { return &*project_; }
+    [[nodiscard]] const LoadedProject* operator->() const { return &*project_; }
+    // Empty when the project was read.
+    [[nodiscard]] const std::string& failure() const { return failure_; }
+
+  private:
+    ProjectLoad() = default;
+
+    std::optional<LoadedProject> project_;
+    std::string failure_;
+};
+
+// The bytes of a project file and what writing them found.
+struct ProjectFileBytes {
+    std::string bytes;
+    // The texts in which a character the code page lacks became "?".
+    std::vector<ItemPlace> lostCharacters;
+    // Why Load would refuse these bytes (an item or the whole file over its
+    // limit); such bytes are never saved.
+    std::optional<std::string> refusal;
+};
+
 // The bytes of a project file: the header record, then one record for each
 // counted row. Every double quote of a text is written as an apostrophe, since
-// the format has no way to hold one inside a quoted item.
+// the format has no way to hold one inside a quoted item. The checked form
+// stops writing once the file is over its limit: such bytes are refused.
+[[nodiscard]] ProjectFileBytes WriteCheckedProjectFile(const Project& header,
+                                                       const SegmentTable& table,
+                                                       std::string_view entryDate);
 [[nodiscard]] std::string WriteProjectFile(const Project& header, const SegmentTable& table,
                                            std::string_view entryDate);
 
-// Reads and checks the whole file; nullopt when anything is wrong with it. The
-// result is a fresh project: a file that counts no segment gives one empty row.
-[[nodiscard]] std::optional<LoadedProject> ReadProjectFile(std::string_view bytes);
+// Reads and checks the whole bytes. The result is a fresh project: a file that
+// counts no segment gives one empty row.
+[[nodiscard]] ProjectLoad ReadProjectFile(std::string_view bytes);
+
+// Loads a project file from disk: it must be a regular file no larger than
+// kMaxProjectFileBytes that reads as a project.
+[[nodiscard]] ProjectLoad LoadProjectFile(const std::filesystem::path& path);
+
+// Saves written project bytes safely; bytes that Load would refuse are not
+// saved, and an earlier file stays as it was.
+[[nodiscard]] SaveResult SaveProjectFile(const std::filesystem::path& path,
+                                         const ProjectFileBytes& written,
+                                         const SaveOperations& operations = {});
 
 // The short date of a U.S. setting, "12/5/2026": month/day/year without
 // leading zeros.

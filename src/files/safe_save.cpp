@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
+#include <chrono>
 #include <random>
 #include <string>
 #include <utility>
+
+#include "files/posix_file.h"
+#include "files/signal_cleanup.h"
 
 namespace tessary {
 
@@ -17,43 +20,78 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code LastError() {
-    return {errno, std::system_category()};
+// A temporary file older than this was left by a program that died; a save
+// running now in another window is younger.
+constexpr auto kLeftoverAge = std::chrono::minutes(10);
+
+// Room for the temporary file's additions within a file name's 255 bytes.
+constexpr std::size_t kMaxNameInTemporary = 200;
+constexpr std::string_view kTemporaryMark = ".save-";
+constexpr std::size_t kSuffixLength = 8;
+
+SaveResult Failed(SaveStep step, std::error_code error, std::string reason) {
+    return {SaveFailure{step, error, std::move(reason)}};
 }
 
-// An open file descriptor, closed when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+SaveResult Failed(SaveStep step, std::string_view what, std::error_code error) {
+    return Failed(step, error, std::string(what) + ErrorReason(error));
+}
+
+// A bare file name lies in the current folder.
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// ".NAME.save-": every temporary file of the target starts so.
+std::string TemporaryPrefix(const fs::path& target) {
+    const std::string name = target.filename().string();
+    return "." + name.substr(0, kMaxNameInTemporary) + std::string(kTemporaryMark);
+}
+
+std::string RandomSuffix() {
+    std::random_device device;
+    std::uniform_int_distribution<unsigned> digit(0, 15);
+    std::string suffix(kSuffixLength, '0');
+    for (char& c : suffix) {
+        c = "0123456789abcdef"[digit(device)];
+    }
+    return suffix;
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + kSuffixLength && name.starts_with(prefix) &&
+           name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+}
+
+// Temporary files of this target that a killed program left behind.
+void RemoveLeftovers(const fs::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    const auto cutoff = fs::file_time_type::clock::now() - kLeftoverAge;
+    std::error_code error;
+    for (fs::directory_iterator it(FolderOf(target), error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryOf(it->path().filename().string(), prefix) &&
+            it->symlink_status(ignored).type() == fs::file_type::regular &&
+            it->last_write_time(ignored) < cutoff) {
+            fs::remove(it->path(), ignored);
         }
     }
+}
 
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
-
-    // Closing can report a write error that the writes did not (NFS, quotas).
-    [[nodiscard]] std::error_code Close() {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0 ? std::error_code() : LastError();
-    }
-
-  private:
-    int fd_;
-};
-
-// The temporary file of one save; removed unless it has replaced the target.
+// The temporary file of one save: unnamed at first where the file system
+// allows, removed unless it has replaced the target.
 class TemporaryFile {
   public:
-    TemporaryFile(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+    TemporaryFile(int fd, fs::path path) : fd_(fd) {
+        if (!path.empty()) {
+            SetName(std::move(path));
+        }
+    }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
-        if (!kept_) {
+        if (!path_.empty() && !kept_) {
             std::error_code ignored;
             fs::remove(path_, ignored);
         }
@@ -61,46 +99,44 @@ class TemporaryFile {
 
     [[nodiscard]] FileDescriptor& fd() { return fd_; }
     [[nodiscard]] const fs::path& path() const { return path_; }
-    void Keep() { kept_ = true; }
+    [[nodiscard]] bool named() const { return !path_.empty(); }
+
+    void SetName(fs::path path) {
+        path_ = std::move(path);
+        removeOnSignal_.emplace(path_);
+    }
+    void Keep() {
+        kept_ = true;
+        removeOnSignal_.reset();
+    }
 
   private:
     FileDescriptor fd_;
     fs::path path_;
+    std::optional<RemoveOnTerminatingSignal> removeOnSignal_;
     bool kept_ = false;
 };
 
-// A bare file name lies in the current folder.
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-std::string RandomSuffix() {
-    std::random_device device;
-    std::uniform_int_distribution<unsigned> digit(0, 15);
-    std::string suffix(8, '0');
-    for (char& c : suffix) {
-        c = "0123456789abcdef"[digit(device)];
-    }
-    return suffix;
-}
-
-std::optional<TemporaryFile> CreateTemporary(const fs::path& target,
-                                             const SaveOperations& operations,
-                                             std::error_code& error) {
+// Tries names until one is free.
+template <typename TryName>
+std::error_code WithFreeName(const fs::path& target, TryName&& tryName) {
     const fs::path folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
     constexpr int kAttempts = 32;
+    std::error_code error;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        fs::path path = folder / ("." + target.filename().string() + ".save-" + RandomSuffix());
-        const CreatedFile created = operations.create(path);
-        if (!created.error) {
-            return std::optional<TemporaryFile>(std::in_place, created.fd, std::move(path));
-        }
-        error = created.error;
+        error = tryName(folder / (prefix + RandomSuffix()));
         if (error != std::errc::file_exists) {
             break;
         }
     }
-    return std::nullopt;
+    return error;
+}
+
+// A file system that has no unnamed files says so with one of these.
+bool LacksUnnamedFiles(std::error_code error) {
+    return error == std::errc::operation_not_supported || error == std::errc::is_a_directory ||
+           error == std::errc::invalid_argument;
 }
 
 // A save must not change who may read or write the file it replaces.
@@ -122,6 +158,30 @@ fs::path ResolveLinks(const fs::path& target) {
     return error ? target : resolved;
 }
 
+// Only a regular file that the user may write is replaced; renaming over
+// anything else would put a file in place of a device or a pipe, or take away
+// a file the user has protected.
+std::optional<SaveResult> RefuseTarget(const fs::path& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        return Failed(SaveStep::CheckTarget, "checking the file failed: ", LastError());
+    }
+    if (!S_ISREG(existing.st_mode)) {
+        return Failed(SaveStep::CheckTarget, std::make_error_code(std::errc::invalid_argument),
+                      NotARegularFileReason(existing.st_mode));
+    }
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        const std::error_code error = LastError();
+        return Failed(
+            SaveStep::CheckTarget, error,
+            error == std::errc::permission_denied ? "is write-protected" : ErrorReason(error));
+    }
+    return std::nullopt;
+}
+
 // Makes the rename itself survive a power cut. The file is in place by then,
 // so a failure here does not make the save fail.
 void FlushFolder(const fs::path& target) {
@@ -131,11 +191,85 @@ void FlushFolder(const fs::path& target) {
     }
 }
 
-SaveResult Failed(SaveStep step, std::error_code error) {
-    return {SaveFailure{step, error}};
+// Writes the bytes into the temporary file, names it and closes it.
+std::optional<SaveResult> WriteTemporary(TemporaryFile& temporary, const fs::path& target,
+                                         std::string_view bytes, const SaveOperations& operations) {
+    const int fd = temporary.fd().get();
+    KeepOwnerAndMode(fd, target);
+    if (const std::error_code error = operations.write(fd, bytes)) {
+        return Failed(SaveStep::Write, "writing failed: ", error);
+    }
+    if (const std::error_code error = operations.flush(fd)) {
+        return Failed(SaveStep::Flush, "writing to disk failed: ", error);
+    }
+    if (!temporary.named()) {
+        fs::path named;
+        const std::error_code error = WithFreeName(target, [&](const fs::path& path) {
+            named = path;
+            return operations.name(fd, path);
+        });
+        if (error) {
+            return Failed(SaveStep::CreateTemporary, "naming the new file failed: ", error);
+        }
+        temporary.SetName(std::move(named));
+    }
+    if (const std::error_code error = temporary.fd().Close()) {
+        return Failed(SaveStep::Flush, "writing to disk failed: ", error);
+    }
+    return std::nullopt;
+}
+
+SaveResult PutInPlace(TemporaryFile& temporary, const fs::path& target,
+                      const SaveOperations& operations) {
+    if (std::optional<SaveResult> refused = RefuseTarget(target)) {
+        return *refused;
+    }
+    if (const std::error_code error = operations.replace(temporary.path(), target)) {
+        return Failed(SaveStep::Replace, "replacing the earlier file failed: ", error);
+    }
+    temporary.Keep();
+    FlushFolder(target);
+    return {};
+}
+
+// The same save through a named temporary file, for a file system that has no
+// unnamed files or cannot name them.
+SaveResult SaveThroughNamedFile(const fs::path& target, std::string_view bytes,
+                                const SaveOperations& operations) {
+    CreatedFile created;
+    fs::path path;
+    const std::error_code error = WithFreeName(target, [&](const fs::path& candidate) {
+        path = candidate;
+        created = operations.create(candidate);
+        return created.error;
+    });
+    if (error) {
+        return Failed(SaveStep::CreateTemporary, "creating a file in its folder failed: ", error);
+    }
+    TemporaryFile temporary(created.fd, path);
+    if (std::optional<SaveResult> failed = WriteTemporary(temporary, target, bytes, operations)) {
+        return *failed;
+    }
+    return PutInPlace(temporary, target, operations);
 }
 
 }  // namespace
+
+CreatedFile CreateUnnamedFile(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return {-1, LastError()};
+    }
+    return {fd, {}};
+}
+
+// Through /proc, which needs no privilege (naming a descriptor directly does).
+std::error_code NameUnnamedFile(int fd, const fs::path& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0
+               ? std::error_code()
+               : LastError();
+}
 
 // Created with the usual permissions (0666 less the umask), as the target
 // itself would be.
@@ -176,56 +310,29 @@ std::error_code ReplaceFile(const fs::path& from, const fs::path& to) {
 SaveResult SaveFileAtomically(const fs::path& target, std::string_view bytes,
                               const SaveOperations& operations) {
     const fs::path destination = ResolveLinks(target);
-    std::error_code error;
-    std::optional<TemporaryFile> temporary = CreateTemporary(destination, operations, error);
-    if (!temporary) {
-        return Failed(SaveStep::CreateTemporary, error);
+    if (std::optional<SaveResult> refused = RefuseTarget(destination)) {
+        return *refused;
     }
-    const int fd = temporary->fd().get();
-    KeepOwnerAndMode(fd, destination);
-    if ((error = operations.write(fd, bytes))) {
-        return Failed(SaveStep::Write, error);
-    }
-    if ((error = operations.flush(fd))) {
-        return Failed(SaveStep::Flush, error);
-    }
-    if ((error = temporary->fd().Close())) {
-        return Failed(SaveStep::Flush, error);
-    }
-    if ((error = operations.replace(temporary->path(), destination))) {
-        return Failed(SaveStep::Replace, error);
-    }
-    temporary->Keep();
-    FlushFolder(destination);
-    return {};
-}
+    RemoveLeftovers(destination);
 
-std::optional<LoadedProject> LoadProjectFile(const fs::path& path) {
-    // Not blocking, so that a named pipe chosen by mistake fails instead of
-    // waiting for a writer; fstat then turns it away.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uintmax_t>(status.st_size) > kMaxProjectFileBytes) {
-        return std::nullopt;
+    const CreatedFile unnamed = operations.createUnnamed(FolderOf(destination));
+    if (unnamed.error) {
+        if (LacksUnnamedFiles(unnamed.error)) {
+            return SaveThroughNamedFile(destination, bytes, operations);
+        }
+        return Failed(SaveStep::CreateTemporary,
+                      "creating a file in its folder failed: ", unnamed.error);
     }
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) {
-            continue;
+    TemporaryFile temporary(unnamed.fd, {});
+    if (std::optional<SaveResult> failed =
+            WriteTemporary(temporary, destination, bytes, operations)) {
+        // Only naming the file failed (no /proc): a named file still serves.
+        if (failed->failure->step == SaveStep::CreateTemporary) {
+            return SaveThroughNamedFile(destination, bytes, operations);
         }
-        if (got < 0) {
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
+        return *failed;
     }
-    bytes.resize(filled);
-    return ReadProjectFile(bytes);
+    return PutInPlace(temporary, destination, operations);
 }
 
 }  // namespace tessary

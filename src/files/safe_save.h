@@ -3,18 +3,20 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
-#include "files/project_file.h"
-
 namespace tessary {
 
-enum class SaveStep { CreateTemporary, Write, Flush, Replace };
+enum class SaveStep { CheckContent, CheckTarget, CreateTemporary, Write, Flush, Replace };
 
 struct SaveFailure {
     SaveStep step;
-    std::error_code error;
+    std::error_code error;  // none when the reason is not a system error
+    // What failed and why, to follow the file's name: "is write-protected",
+    // "writing failed: no space left on device".
+    std::string reason;
 };
 
 struct SaveResult {
@@ -29,6 +31,11 @@ struct CreatedFile {
     int fd = -1;
     std::error_code error;
 };
+// A file with no name in the folder, which vanishes if the program dies
+// before it is named.
+[[nodiscard]] CreatedFile CreateUnnamedFile(const std::filesystem::path& folder);
+// Gives an unnamed file a name that did not exist before.
+[[nodiscard]] std::error_code NameUnnamedFile(int fd, const std::filesystem::path& path);
 // A new file that did not exist before.
 [[nodiscard]] CreatedFile CreateNewFile(const std::filesystem::path& path);
 [[nodiscard]] std::error_code WriteAllBytes(int fd, std::string_view bytes);
@@ -37,6 +44,9 @@ struct CreatedFile {
                                           const std::filesystem::path& to);
 
 struct SaveOperations {
+    std::function<CreatedFile(const std::filesystem::path& folder)> createUnnamed =
+        CreateUnnamedFile;
+    std::function<std::error_code(int fd, const std::filesystem::path&)> name = NameUnnamedFile;
     std::function<CreatedFile(const std::filesystem::path&)> create = CreateNewFile;
     std::function<std::error_code(int fd, std::string_view bytes)> write = WriteAllBytes;
     std::function<std::error_code(int fd)> flush = FlushToDisk;
@@ -45,15 +55,18 @@ struct SaveOperations {
 };
 
 // Writes a temporary file in the target's folder and renames it over the
-// target only once everything is written and on disk. On failure the
-// temporary file is removed and an existing target is left as it was. A
-// target that is a symbolic link is saved through the link.
+// target only once everything is written and on disk. On failure an existing
+// target is left as it was. A target that is a symbolic link is saved through
+// the link; one that is not a regular file (a folder, a named pipe, a device)
+// or that is write-protected is refused.
+//
+// The temporary file has no name until it is complete where the file system
+// allows, so that a program killed while writing leaves nothing behind.
+// Otherwise it is named ".NAME.save-XXXXXXXX" and removed on failure and on
+// SIGINT, SIGTERM and SIGHUP; a save also removes such files of its target
+// that are older than ten minutes, left by a program that was killed.
 [[nodiscard]] SaveResult SaveFileAtomically(const std::filesystem::path& target,
                                             std::string_view bytes,
                                             const SaveOperations& operations = {});
-
-// nullopt when the file cannot be read, is not a regular file, is larger than
-// kMaxProjectFileBytes, or is not a readable project file.
-[[nodiscard]] std::optional<LoadedProject> LoadProjectFile(const std::filesystem::path& path);
 
 }  // namespace tessary

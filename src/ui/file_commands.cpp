@@ -4,13 +4,34 @@
 #include <filesystem>
 
 #include "files/project_file.h"
-#include "files/safe_save.h"
 #include "ui/main_window.h"
 
 namespace tessary::ui {
+namespace {
 
-std::string MainWindow::projectFileBytes() const {
-    return WriteProjectFile(projectHeader(), table_, TodayShortDate());
+// Why a file command failed, under its fixed message.
+std::string FailureDetail(const std::filesystem::path& path, const std::string& reason) {
+    return path.string() + ": " + reason;
+}
+
+// The fields whose characters became "?", the first few by name.
+std::string LostCharactersText(const std::vector<ItemPlace>& places) {
+    constexpr std::size_t kNamed = 10;
+    std::string text =
+        "Some characters cannot be stored in a project file and were saved as \"?\" in: ";
+    for (std::size_t i = 0; i < places.size() && i < kNamed; ++i) {
+        text += (i == 0 ? "" : ", ") + ItemName(places[i]);
+    }
+    if (places.size() > kNamed) {
+        text += ", and " + std::to_string(places.size() - kNamed) + " more";
+    }
+    return text + ".";
+}
+
+}  // namespace
+
+ProjectFileBytes MainWindow::writeProject() const {
+    return WriteCheckedProjectFile(projectHeader(), table_, TodayShortDate());
 }
 
 bool MainWindow::saveProject() {
@@ -22,12 +43,18 @@ bool MainWindow::saveProject() {
         return false;
     }
     program_.activeFile = *chosen;
-    if (!SaveFileAtomically(program_.activeFile, projectFileBytes()).ok()) {
-        tell(kSaveErrorMessage, MessageIcon::Information);
+    const ProjectFileBytes written = writeProject();
+    const SaveResult saved = SaveProjectFile(program_.activeFile, written);
+    if (!saved.ok()) {
+        tell(kSaveErrorMessage, MessageIcon::Information,
+             FailureDetail(program_.activeFile, saved.failure->reason));
         return false;
     }
     showActiveFile();
     program_.unsavedChanges = false;
+    if (!written.lostCharacters.empty()) {
+        tell(LostCharactersText(written.lostCharacters), MessageIcon::Warning);
+    }
     return true;
 }
 
@@ -48,9 +75,9 @@ void MainWindow::loadProject() {
         return;
     }
     // The whole file is read and checked before anything in the window changes.
-    std::optional<LoadedProject> loaded = LoadProjectFile(*chosen);
+    ProjectLoad loaded = LoadProjectFile(*chosen);
     if (!loaded) {
-        tell(kLoadErrorMessage, MessageIcon::Critical);
+        tell(kLoadErrorMessage, MessageIcon::Critical, FailureDetail(*chosen, loaded.failure()));
         return;
     }
     program_.activeFile = *chosen;
@@ -94,8 +121,10 @@ void MainWindow::backUpWhenDue() {
     lastBackupTime_ = now;
     std::error_code ignored;
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
-    if (!SaveFileAtomically(backupFile_, projectFileBytes()).ok()) {
-        tell(kBackupErrorMessage, MessageIcon::Information);
+    const SaveResult saved = SaveProjectFile(backupFile_, writeProject());
+    if (!saved.ok()) {
+        tell(kBackupErrorMessage, MessageIcon::Information,
+             FailureDetail(backupFile_, saved.failure->reason));
     }
 }
 

@@ -330,8 +330,8 @@ MessageAnswer MainWindow::askOkCancel(std::string_view question) {
     return ask(Message{std::string(question), {}, MessageIcon::None, MessageButtons::OkCancel});
 }
 
-void MainWindow::tell(std::string_view text, MessageIcon icon) {
-    ask(Message{std::string(text), {}, icon, MessageButtons::Ok});
+void MainWindow::tell(std::string_view text, MessageIcon icon, std::string detail) {
+    ask(Message{std::string(text), {}, icon, MessageButtons::Ok, std::move(detail)});
 }
 
 void MainWindow::notify(const Notification& notification) {

@@ -8,6 +8,7 @@
 
 #include "engine/design_host.h"
 #include "engine/segment_fields.h"
+#include "files/project_file.h"
 #include "model/design_result.h"
 #include "model/program_state.h"
 #include "model/project.h"
@@ -102,7 +103,7 @@ class MainWindow final : public QMainWindow {
     bool offerToSave();
     std::optional<std::string> chooseFileToWrite(const char* title);
     void backUpWhenDue();
-    [[nodiscard]] std::string projectFileBytes() const;
+    [[nodiscard]] ProjectFileBytes writeProject() const;
 
     // The windows beside this one (companion_commands.cpp)
     void viewReport();
@@ -123,7 +124,7 @@ class MainWindow final : public QMainWindow {
     // Questions and messages (main_window.cpp)
     MessageAnswer ask(Message message);
     MessageAnswer askOkCancel(std::string_view question);
-    void tell(std::string_view text, MessageIcon icon);
+    void tell(std::string_view text, MessageIcon icon, std::string detail = {});
     void notify(const Notification& notification);
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
 

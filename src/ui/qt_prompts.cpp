@@ -49,6 +49,11 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
                         ? QMessageBox::Ok | QMessageBox::Cancel
                         : QMessageBox::StandardButtons(QMessageBox::Ok),
                     owner());
+    if (!message.detail.empty()) {
+        box.setDetailedText(QString::fromStdString(message.detail));
+        // Wide enough for a file's path and its reason on one line or two.
+        box.setStyleSheet(QStringLiteral("QTextEdit { min-width: 32em; }"));
+    }
     return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

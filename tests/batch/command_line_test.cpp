@@ -1,16 +1,29 @@
 #include "batch/command_line.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "files/project_file.h"
 #include "files/safe_save.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace tessary {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeaderLine =
+    "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+    "bottom_width,left_side_slope,right_side_slope,lining\n";
+constexpr const char* kRow = "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n";
+const std::string kEarlier = "an earlier project\r\n";
 
 struct Outcome {
     int status;
@@ -18,11 +31,12 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Batch(std::vector<std::string> arguments) {
-    std::ostringstream out;
+// Standard output is captured unless `out` is given.
+Outcome Batch(std::vector<std::string> arguments, std::ostream* out = nullptr) {
+    std::ostringstream captured;
     std::ostringstream err;
-    const int status = RunCommandLine(std::move(arguments), out, err);
-    return {status, out.str(), err.str()};
+    const int status = RunCommandLine(std::move(arguments), out ? *out : captured, err);
+    return {status, captured.str(), err.str()};
 }
 
 TEST(CommandLine, VersionAndHelp) {
@@ -43,7 +57,8 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(compareHelp.status, 0);
     EXPECT_NE(compareHelp.out.find("permissible_shear,safety_factor,d50,protection_depth"),
               std::string::npos);
-    EXPECT_NE(compareHelp.out.find("Exit status: 0 every row was compared"), std::string::npos);
+    EXPECT_NE(compareHelp.out.find("0  every row was compared"), std::string::npos);
+    EXPECT_NE(compareHelp.out.find("4  standard output could not be written"), std::string::npos);
 }
 
 class UsageError : public testing::TestWithParam<std::vector<std::string>> {};
@@ -113,16 +128,22 @@ TEST_F(ProjectCommands, ReportPrintsEveryCalculatedRowWithCrLf) {
     EXPECT_NE(longer.out.find("Design Return Period: 100\t"), std::string::npos);
 }
 
-TEST_F(ProjectCommands, FileThatDoesNotLoad) {
+TEST_F(ProjectCommands, FileThatDoesNotLoadIsNamedWithTheReason) {
     const std::filesystem::path shortOne =
         Write("short.tsy", "\"\",\"\",\"\",\"\",\"\",3,\"x\"\r\n");
-    for (const std::filesystem::path& path : {shortOne, Path("absent.tsy"), Path("")}) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {shortOne, "the segment count is 3, more segment records than the rest of the file holds"},
+        {Path("absent.tsy"), "no such file or directory"},
+        {std::filesystem::path(), "no such file or directory"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         for (const char* command : {"report", "check"}) {
             const Outcome outcome = Batch({command, path.string()});
             EXPECT_EQ(outcome.status, 1);
             EXPECT_EQ(outcome.out, "");
-            EXPECT_EQ(outcome.err, "Loading Error. Check file format.\n");
+            EXPECT_EQ(outcome.err,
+                      "Loading Error. Check file format. " + path.string() + ": " + reason + "\n");
         }
     }
 }
@@ -153,7 +174,7 @@ TEST_F(ProjectCommands, DesignTakesTheHeaderFromItsOptions) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "1\t10+00\t12+50\tGrass\n");
 
-    const std::optional<LoadedProject> loaded = LoadProjectFile(Path("p.tsy"));
+    const ProjectLoad loaded = LoadProjectFile(Path("p.tsy"));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header.pn, "R-2291");
     EXPECT_EQ(loaded->header.co, "Ashford");
@@ -162,6 +183,203 @@ TEST_F(ProjectCommands, DesignTakesTheHeaderFromItsOptions) {
     EXPECT_EQ(loaded->header.ProjectDesc, "Ditches\r\nwest 'side'");
     EXPECT_EQ(loaded->header.entryDateText, "Last Entry Date: " + TodayShortDate());
     EXPECT_NE(Read(Path("r.txt")).find("Design Return Period: 10\t"), std::string::npos);
+}
+
+// The command line never loses a project: whatever the input, the names or
+// the files at them, design either saves a project that loads again or
+// leaves the earlier file as it was, and says why.
+class DesignSafety : public test::TempFolder {
+  protected:
+    std::string Csv(const std::string& rows) {
+        return Write("segments.csv", kHeaderLine + rows).string();
+    }
+    std::string Project() const { return Path("p.tsy").string(); }
+    // The segment count of a project file that loads; empty when it does not.
+    static std::string Check(const std::string& project) {
+        const Outcome outcome = Batch({"check", project});
+        return outcome.status == 0 ? outcome.out : "";
+    }
+};
+
+// Runs in the folder, so that relative names mean files in it.
+class InFolder {
+  public:
+    explicit InFolder(const fs::path& folder) : previous_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~InFolder() { fs::current_path(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+  private:
+    fs::path previous_;
+};
+
+// A designer's lining just under the cell limit makes a lining type over the
+// item limit: the row is not stored, so that the saved project loads.
+TEST_F(DesignSafety, RowWithATextTooLongForAProjectFileIsNotStored) {
+    const std::string csv = Csv(kRow + std::string("12+50,15+00,RT,4.2,12.5,0.012,3,2,3,3,") +
+                                std::string((std::size_t{64} << 20) - 1, 'X') + "\n");
+    const Outcome outcome = Batch({"design", csv, "-o", Project()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err,
+              "row 2: column \"lining\" is longer than 64 MB, more than a project file holds in "
+              "one item; the row is not stored\n");
+    EXPECT_EQ(Check(Project()), "1\n");
+}
+
+// An empty project would replace the one there.
+TEST_F(DesignSafety, NoRowStoredLeavesTheEarlierProject) {
+    Write("p.tsy", kEarlier);
+    const Outcome outcome =
+        Batch({"design", Csv("12+50,15+00,LT,1,,0.02,3,2,3,3,\n"), "-o", Project()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.err.ends_with("no row was stored: nothing is written\n")) << outcome.err;
+    EXPECT_EQ(Read(Project()), kEarlier);
+}
+
+// Two names of one file, whether it exists yet or not, however the names are written.
+TEST_F(DesignSafety, NamesOfTheSameFileAreRefusedBeforeAnythingIsWritten) {
+    const InFolder here(folder_);
+    Csv(kRow);
+    const std::string absolute = Path("a.tsy").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"segments.csv", "-o", "a.tsy", "--report", "./a.tsy"},
+        {"segments.csv", "-o", "a.tsy", "--report", absolute},
+        {"segments.csv", "-o", "a.tsy", "--report", "x/../a.tsy"},
+        {"segments.csv", "-o", "./segments.csv"},
+        {"segments.csv", "-o", "a.tsy", "--report", "sub/../segments.csv"},
+        {"./segments.csv", "-o", "hard-link.tsy"},
+    };
+    for (const bool exists : {false, true}) {
+        for (const std::vector<std::string>& names : cases) {
+            SCOPED_TRACE(names.back() + (exists ? ", existing" : ""));
+            fs::remove(Path("a.tsy"));
+            fs::remove(Path("hard-link.tsy"));
+            fs::create_hard_link(Path("segments.csv"), Path("hard-link.tsy"));
+            if (exists) {
+                Write("a.tsy", kEarlier);
+            }
+            std::vector<std::string> arguments = {"design"};
+            arguments.insert(arguments.end(), names.begin(), names.end());
+            const Outcome outcome = Batch(arguments);
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_NE(outcome.err.find("would replace"), std::string::npos) << outcome.err;
+            EXPECT_EQ(Read(Path("segments.csv")), kHeaderLine + std::string(kRow));
+            EXPECT_EQ(fs::exists(Path("a.tsy")), exists);
+            if (exists) {
+                EXPECT_EQ(Read(Path("a.tsy")), kEarlier);
+            }
+        }
+    }
+}
+
+// Renaming over a pipe or a device would put a file in its place; "-" is
+// standard output for the report.
+TEST_F(DesignSafety, OutputThatIsNotARegularFileIsRefused) {
+    const std::string csv = Csv(kRow);
+    const fs::path pipe = Path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    Outcome outcome = Batch({"design", csv, "-o", pipe.string()});
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_EQ(outcome.err, "No file save performed. " + pipe.string() +
+                               ": is a named pipe, not a regular file\n");
+
+    outcome = Batch({"design", csv, "-o", Project(), "--report", pipe.string()});
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+    EXPECT_EQ(Check(Project()), "1\n");
+
+    outcome = Batch({"design", csv, "-o", Project(), "--report", "-"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.out.find("DITCH DESIGN"), std::string::npos);
+    EXPECT_EQ(outcome.out.find("1\t10+00\t12+50"), std::string::npos);
+    EXPECT_FALSE(fs::exists("-"));
+    EXPECT_FALSE(fs::exists(Path("-")));
+}
+
+// As an ordinary user, a project protected against writing stays as it is.
+TEST_F(DesignSafety, WriteProtectedProjectIsNotReplaced) {
+    const std::string csv = Csv(kRow);
+    Write("p.tsy", kEarlier);
+    ASSERT_EQ(::chmod(Project().c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    const int outcome = test::AsOrdinaryUser([&] {
+        const Outcome run = Batch({"design", csv, "-o", Project()});
+        const bool saysWhy =
+            run.err == "No file save performed. " + Project() + ": is write-protected\n";
+        return run.status * 10 + (saysWhy ? 1 : 0);
+    });
+    EXPECT_EQ(outcome, 31);  // exit status 3, with the reason
+    EXPECT_EQ(Read(Project()), kEarlier);
+}
+
+// Input beyond a project file's limits is refused as soon as it is seen.
+TEST_F(DesignSafety, CsvOverTheLimitsIsRefusedEarly) {
+    std::string longCell = kHeaderLine + std::string("\"");
+    longCell.append((std::size_t{64} << 20) + 1, 'x');
+    const fs::path tooLong = Write("long.csv", longCell + "\",12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
+    longCell.clear();
+    fs::create_directory(Path("folder.csv"));
+    const std::pair<std::string, std::string> cases[] = {
+        {tooLong.string(), ", line 2: a cell is longer than 64 MB"},
+        {"/dev/zero", ", line 1: a cell is longer than 64 MB"},
+        {Path("folder.csv").string(), ": is a folder, not a CSV file"},
+    };
+    for (const auto& [csv, message] : cases) {
+        const Outcome outcome = Batch({"design", csv, "-o", Project()});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, csv + message + "\n");
+        EXPECT_FALSE(fs::exists(Project()));
+    }
+}
+
+// Text the file's code page lacks is still saved, as "?", and each place is named.
+TEST_F(DesignSafety, CharactersOutsideTheCodePageAreNamed) {
+    const Outcome outcome =
+        Batch({"design", Csv("10+00 \xE4\xB8\xAD\xE6\x96\x87,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n"),
+               "-o", Project(), "--project-number", "\xCE\xA9-7"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err,
+              "row 1: column \"start_station\" has characters outside Windows-1252; the project "
+              "file holds them as \"?\"\n"
+              "--project-number has characters outside Windows-1252; the project file holds them "
+              "as \"?\"\n");
+    EXPECT_EQ(Check(Project()), "1\n");
+}
+
+// A failed standard output is not a failed save.
+TEST_F(DesignSafety, StandardOutputThatFailsHasItsOwnStatus) {
+    std::ostringstream broken;
+    broken.setstate(std::ios::badbit);
+    Outcome outcome = Batch({"design", Csv(kRow), "-o", Project()}, &broken);
+    EXPECT_EQ(outcome.status, 4);
+    EXPECT_EQ(outcome.err, "standard output could not be written\n");
+    EXPECT_EQ(Check(Project()), "1\n");
+    for (const char* command : {"check", "report"}) {
+        EXPECT_EQ(Batch({command, Project()}, &broken).status, 4) << command;
+    }
+}
+
+// Every status of every command is listed, and the README lists the same.
+TEST_F(DesignSafety, HelpListsEveryExitStatus) {
+    const std::string help = Batch({"--help"}).out;
+    const std::string::size_type statuses = help.find("Exit status:\n");
+    ASSERT_NE(statuses, std::string::npos);
+    for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  "}) {
+        EXPECT_NE(help.find(status, statuses), std::string::npos) << status;
+    }
+    for (const char* command : {"design", "report", "check"}) {
+        const std::string commandHelp = Batch({command, "--help"}).out;
+        for (const char* status : {"  0  ", "  1  ", "  2  ", "  4  "}) {
+            EXPECT_NE(commandHelp.find(status, commandHelp.find("Exit status:\n")),
+                      std::string::npos)
+                << command << status;
+        }
+    }
+    EXPECT_NE(Read(fs::path(TESSARY_SOURCE_DIR) / "README.md").find(help.substr(statuses)),
+              std::string::npos);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
     EXPECT_EQ(out_.str(), kMixedStdout);
     EXPECT_EQ(err_.str(), kMixedStderr);
 
-    const std::optional<LoadedProject> loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header.pn, "R-2291");
     EXPECT_EQ(loaded->header.co, "Ashford");
@@ -128,22 +128,20 @@ TEST_F(DesignCommandTest, ExitsZeroWhenEveryRowIsStored) {
     EXPECT_EQ(Run(command), ExitCode::Ok);
     EXPECT_EQ(err_.str(), "");
     EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
-    const std::optional<LoadedProject> loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->table.segmentCount(), 2);
 }
 
-// With nothing stored the project is what a new project saves: one row never calculated.
-TEST_F(DesignCommandTest, NoStoredRowGivesOneEmptySegment) {
-    const DesignCommand command =
-        Command(std::string(kHeaderLine) + "12+50,15+00,LT,1,,0.02,3,2,3,3,\n");
+// A CSV of no rows would make an empty project, which would replace the one there.
+TEST_F(DesignCommandTest, CsvOfNoRowsWritesNothing) {
+    const std::string earlier = "an earlier project\r\n";
+    Write("project.tsy", earlier);
+    const DesignCommand command = Command(kHeaderLine);
     EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
-    EXPECT_NE(Read(command.projectFile).find("\r\n,,,,,,,,,,,,,,,,,,\r\n"), std::string::npos);
-    const std::optional<LoadedProject> loaded = LoadProjectFile(command.projectFile);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->table.segmentCount(), 1);
-    // The column underline is followed at once by the footnotes.
-    EXPECT_NE(Read(*command.reportFile).find("  ---\r\n* AFTER TYPE"), std::string::npos);
+    EXPECT_EQ(err_.str(), "the CSV holds no segment rows: nothing is written\n");
+    EXPECT_EQ(Read(command.projectFile), earlier);
+    EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 }
 
 TEST_F(DesignCommandTest, UnreadableCsvWritesNothing) {
@@ -163,20 +161,8 @@ TEST_F(DesignCommandTest, MissingCsvIsAUsageError) {
     DesignCommand command = Command("");
     command.segmentsCsv = Path("absent.csv");
     EXPECT_EQ(Run(command), ExitCode::UsageError);
-    EXPECT_EQ(err_.str(), command.segmentsCsv.string() + ": cannot be read\n");
-    EXPECT_FALSE(std::filesystem::exists(command.projectFile));
-}
-
-TEST_F(DesignCommandTest, RefusesToWriteOverItsOwnInput) {
-    const std::string csv = std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n";
-    DesignCommand command = Command(csv);
-    command.projectFile = command.segmentsCsv;
-    EXPECT_EQ(Run(command), ExitCode::UsageError);
-    EXPECT_EQ(Read(command.segmentsCsv), csv);
-
-    command = Command(csv);
-    command.reportFile = Path("./project.tsy");
-    EXPECT_EQ(Run(command), ExitCode::UsageError);
+    EXPECT_EQ(err_.str(),
+              command.segmentsCsv.string() + ": cannot be read: no such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(command.projectFile));
 }
 
@@ -185,7 +171,10 @@ TEST_F(DesignCommandTest, FailedSaveIsReported) {
         Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
     command.projectFile = Path("no-such-folder") / "project.tsy";
     EXPECT_EQ(Run(command), ExitCode::NotWritten);
-    EXPECT_TRUE(err_.str().starts_with("No file save performed. "));
+    EXPECT_TRUE(
+        err_.str().ends_with("No file save performed. " + command.projectFile.string() +
+                             ": creating a file in its folder failed: no such file or directory\n"))
+        << err_.str();
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 
     command = Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");

@@ -32,6 +32,25 @@ SegmentFields Fields(std::string ilsl, std::string iusl, std::string side, std::
 const SegmentFields kPlainRow =
     Fields("10+00", "12+50", "RT", "1.5", "12.3", ".02", "3", "4", "2", "3");
 
+// The CSV fed in pieces of the given size, as a file or a pipe gives it: a
+// line end, a character or a byte order mark may be cut between two pieces.
+SegmentCsv ReadInPieces(std::string_view text, std::size_t size) {
+    SegmentCsvReader reader;
+    for (std::size_t i = 0; i < text.size(); i += size) {
+        if (!reader.Feed(text.substr(i, size))) {
+            break;
+        }
+    }
+    return reader.Finish();
+}
+
+void ExpectSameResult(const SegmentCsv& a, const SegmentCsv& b, std::size_t pieceSize) {
+    EXPECT_EQ(a.rows, b.rows) << "pieces of " << pieceSize;
+    EXPECT_EQ(a.error, b.error) << "pieces of " << pieceSize;
+}
+
+constexpr std::size_t kPieceSizes[] = {1, 2, 3, 5};
+
 TEST(SegmentCsv, MapsEachColumnToTheFieldOfTheSameMeaning) {
     const SegmentCsv csv =
         ReadSegmentCsv(std::string(kHeader) + "\n10+00,12+50,RT,1.5,12.3,.02,3,4,2,3\n");
@@ -59,6 +78,9 @@ TEST_P(SegmentCsvReads, Rows) {
     const SegmentCsv csv = ReadSegmentCsv(GetParam().text);
     ASSERT_FALSE(csv.error) << "line " << csv.error->line << ": " << csv.error->message;
     EXPECT_EQ(csv.rows, GetParam().rows);
+    for (const std::size_t size : kPieceSizes) {
+        ExpectSameResult(ReadInPieces(GetParam().text, size), csv, size);
+    }
 }
 
 const std::string kHeaderLine = std::string(kHeader);
@@ -131,6 +153,9 @@ TEST_P(SegmentCsvRefuses, NamingTheLine) {
     EXPECT_EQ(csv.error->line, GetParam().line);
     EXPECT_EQ(csv.error->message, GetParam().message);
     EXPECT_TRUE(csv.rows.empty());
+    for (const std::size_t size : kPieceSizes) {
+        ExpectSameResult(ReadInPieces(GetParam().text, size), csv, size);
+    }
 }
 
 const std::string kRow = "10+00,12+50,RT,1.5,12.3,.02,3,4,2,3\n";
@@ -166,6 +191,34 @@ INSTANTIATE_TEST_SUITE_P(
                 3, "text is not UTF-8"},
         BadCase{"Utf8EncodedSurrogate", kHeaderLine + "\n\xED\xA0\x80\n", 2, "text is not UTF-8"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+// Input beyond the limits of a project file is refused while it comes, before
+// it fills memory: a cell as soon as it grows past 64 MB, the whole CSV as soon
+// as it passes 256 MB.
+TEST(SegmentCsv, RefusesInputOverTheLimitsAsItComes) {
+    const std::string megabyte(std::size_t{1} << 20, 'x');
+    {
+        SegmentCsvReader reader;
+        ASSERT_TRUE(reader.Feed(kHeaderLine + ",lining\n\""));
+        int fed = 0;
+        while (reader.Feed(megabyte)) {
+            ASSERT_LE(++fed, 64);
+        }
+        const SegmentCsv csv = reader.Finish();
+        EXPECT_EQ(csv.error, (CsvError{2, "a cell is longer than 64 MB"}));
+    }
+    {
+        // One row of many long cells: beyond the header's count they are
+        // counted, not kept, so only the total grows.
+        SegmentCsvReader reader;
+        ASSERT_TRUE(reader.Feed(kHeaderLine + "\n" + kRow + "10+00"));
+        int fed = 0;
+        while (reader.Feed(fed % 32 == 0 ? "," + megabyte : megabyte)) {
+            ASSERT_LE(++fed, 256);
+        }
+        EXPECT_EQ(reader.Finish().error, (CsvError{3, "the CSV is larger than 256 MB"}));
+    }
+}
 
 TEST(SegmentCsv, RefusesMoreRowsThanAProjectHolds) {
     std::string text = kHeaderLine + "\n";

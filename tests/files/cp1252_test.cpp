@@ -43,6 +43,11 @@ TEST(Cp1252Test, Utf8ToCodePage) {
     };
     for (const Conversion& c : cases) {
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.name;
+        // No input holds a "?" of its own: every "?" out is a character lost.
+        const bool lossless = c.cp1252.find('?') == std::string::npos;
+        EXPECT_EQ(MeasureAsCp1252(c.utf8), (Cp1252Measure{c.cp1252.size(), lossless})) << c.name;
+        std::string appended = "x";
+        EXPECT_EQ(AppendUtf8AsCp1252(appended, c.utf8), lossless) << c.name;
     }
 }
 

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "project_fixture.h"
+#include "support/temp_folder.h"
 
 namespace tessary {
 namespace {
@@ -138,8 +141,7 @@ TEST(ProjectFileTest, WriteThenReadGivesEveryFieldBack) {
     partial.cg = "";
     const SegmentTable table = TableOf({CalculatedRow(0), odd, Segment(), partial});
 
-    const std::optional<LoadedProject> loaded =
-        ReadProjectFile(WriteProjectFile(header, table, "12/5/2026"));
+    const ProjectLoad loaded = ReadProjectFile(WriteProjectFile(header, table, "12/5/2026"));
 
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->header.pn, header.pn);
@@ -157,12 +159,68 @@ TEST(ProjectFileTest, QuotesAndMissingCharactersReadBackAsWritten) {
     header.ProjectDesc = "Say \"hi\"";
     Segment row = CalculatedRow(0);
     row.log = "\xE4\xB8\xAD \"x\"";
-    const std::optional<LoadedProject> loaded =
+    const ProjectLoad loaded =
         ReadProjectFile(WriteProjectFile(header, TableOf({row}), "12/5/2026"));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->header.ProjectDesc, "Say 'hi'");
     EXPECT_EQ(loaded->table.Row(0).log, "? 'x'");
     EXPECT_EQ(loaded->table.Row(0).Type, "Grass");
+}
+
+TEST(ProjectFileWriterTest, NotesTheTextsWhoseCharactersBecomeQuestionMarks) {
+    Project header = SampleProject();
+    header.pn = "\xCE\xA9-7";                         // a Greek capital omega
+    header.ProjectDesc = "Caf\xC3\xA9 \xE2\x82\xAC";  // in the code page
+    Segment row = CalculatedRow(1);
+    row.ilsl = "10+00 \xE4\xB8\xAD\xE6\x96\x87";
+    row.log = "bad byte \xFF";
+    const ProjectFileBytes written =
+        WriteCheckedProjectFile(header, TableOf({CalculatedRow(0), row}), "12/5/2026");
+    EXPECT_FALSE(written.refusal);
+    ASSERT_EQ(written.lostCharacters, (std::vector<ItemPlace>{{0, 1}, {2, 1}, {2, 10}}));
+    std::vector<std::string> names;
+    for (const ItemPlace& place : written.lostCharacters) {
+        names.push_back(ItemName(place));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"project number", "start station of segment 2",
+                                               "result log of segment 2"}));
+    EXPECT_TRUE(written.bytes.starts_with("\"?-7\","));
+}
+
+// Nothing the writer produces may be refused by the reader: an item or a file
+// over the reader's limits is refused by the writer already.
+TEST(ProjectFileWriterTest, RefusesWhatTheReaderWouldRefuse) {
+    Segment longest = CalculatedRow(0);
+    longest.ilsl = std::string(kMaxProjectItemBytes, 'x');
+    {
+        const ProjectFileBytes written =
+            WriteCheckedProjectFile(SampleProject(), TableOf({longest}), "12/5/2026");
+        EXPECT_FALSE(written.refusal);
+        EXPECT_TRUE(ReadProjectFile(written.bytes).has_value());
+    }
+    {
+        Segment tooLong = CalculatedRow(0);
+        tooLong.ilsl = std::string(kMaxProjectItemBytes + 1, 'x');
+        const ProjectFileBytes written = WriteCheckedProjectFile(
+            SampleProject(), TableOf({CalculatedRow(0), CalculatedRow(1), std::move(tooLong)}),
+            "12/5/2026");
+        EXPECT_EQ(written.refusal,
+                  "the start station of segment 3 is longer than 64 MB, more than an item of a "
+                  "project file may hold");
+        EXPECT_EQ(ReadProjectFile(written.bytes).failure(),
+                  "item 1 of segment record 3 is longer than 64 MB");
+    }
+    // Five items at the item limit make a file over the file limit.
+    SegmentTable five;
+    five.ResizePreserving(5);
+    for (int i = 0; i < 5; ++i) {
+        five.StoreRow(i, longest);
+    }
+    const ProjectFileBytes written = WriteCheckedProjectFile(SampleProject(), five, "12/5/2026");
+    EXPECT_EQ(written.refusal,
+              "the project is larger than 256 MB, more than a project file may hold");
+    EXPECT_EQ(ReadProjectFile(written.bytes).failure(), "the file is larger than 256 MB");
+    EXPECT_LT(written.bytes.size(), kMaxProjectFileBytes + kMaxProjectItemBytes + 1024);
 }
 
 TEST(ProjectFileReaderTest, ReadingRules) {
@@ -233,7 +291,7 @@ TEST(ProjectFileReaderTest, ReadingRules) {
          calculated([](Segment&) {})},
     };
     for (const Case& c : cases) {
-        const std::optional<LoadedProject> loaded = ReadProjectFile(c.bytes);
+        const ProjectLoad loaded = ReadProjectFile(c.bytes);
         ASSERT_TRUE(loaded.has_value()) << c.name;
         ASSERT_EQ(loaded->table.segmentCount(), 1) << c.name;
         ExpectSameRow(loaded->table.Row(0), c.expected, c.name);
@@ -259,7 +317,7 @@ TEST(ProjectFileReaderTest, HeaderItems) {
          "1\r\n2\r\n3", 2},
     };
     for (const Case& c : cases) {
-        const std::optional<LoadedProject> loaded = ReadProjectFile(c.header + record + record);
+        const ProjectLoad loaded = ReadProjectFile(c.header + record + record);
         ASSERT_TRUE(loaded.has_value()) << c.name;
         EXPECT_EQ(loaded->header.pn, "P") << c.name;
         EXPECT_EQ(loaded->header.co, "C") << c.name;
@@ -270,13 +328,14 @@ TEST(ProjectFileReaderTest, HeaderItems) {
 }
 
 TEST(ProjectFileReaderTest, CountZeroGivesOneEmptyRow) {
-    const std::optional<LoadedProject> loaded =
+    const ProjectLoad loaded =
         ReadProjectFile("\"P\",\"C\",\"L\",\"U\",\"D\",0,\"Last Entry Date: 1/2/2026\"\r\n");
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->header.pn, "P");
     ExpectSameTable(loaded->table, SegmentTable());
 }
 
+// Each refusal says what is wrong and where, as the designer reads it.
 TEST(ProjectFileReaderTest, MalformedFilesDoNotLoad) {
     const std::string header = "\"P\",\"C\",\"L\",\"U\",\"D\",";
     const std::string date = ",\"E\"\r\n";
@@ -288,33 +347,46 @@ TEST(ProjectFileReaderTest, MalformedFilesDoNotLoad) {
     }
     std::vector<std::string> sn = CalculatedItems();
     sn[16] = "1e999";
+    const std::string badCount =
+        "item 6 of the header record (segment count) is not a whole number from 0 to 32767";
     struct Case {
         const char* name;
         std::string bytes;
+        std::string reason;
     };
     const Case cases[] = {
-        {"empty", ""},
-        {"spaces only", "   "},
-        {"header only", header + "1" + date},
-        {"count 99999", header + "99999" + date + record},
-        {"count 32768", header + "32768" + date + record},
-        {"count negative", header + "-1" + date + record},
-        {"count with decimals", header + "1.5" + date + record},
-        {"count not a number", header + "one" + date + record},
-        {"count unset", header + date + record},
-        {"count with trailing text", header + "1x" + date + record},
-        {"count beyond the bytes", header + "32767" + date + record},
-        {"too few records", header + "3" + date + record + record},
-        {"quote never closed in header", header + "0,\"Last Entry Date: 1/2/2026\r\n"},
-        {"quote never closed in record", header + "1" + date + record.substr(0, record.size() - 3)},
-        {"record one item short", header + "1" + date + kUnsetRecord.substr(1) + "\r\n"},
-        {"nothing after the last comma", header + "1" + date + kUnsetRecord},
-        {"SN beyond a double", header + "1" + date + Record(sn)},
-        {"binary", "\x89PNG\r\n\x1A\n" + std::string(16, '\0') + "IHDR" + noise},
-        {"noise", noise},
+        {"empty", "", "the file ends before item 1 of the header record"},
+        {"spaces only", "   ", "the file ends before item 1 of the header record"},
+        {"header only", header + "1" + date,
+         "the segment count is 1, more segment records than the rest of the file holds"},
+        {"count 99999", header + "99999" + date + record, badCount},
+        {"count 32768", header + "32768" + date + record, badCount},
+        {"count negative", header + "-1" + date + record, badCount},
+        {"count with decimals", header + "1.5" + date + record, badCount},
+        {"count not a number", header + "one" + date + record, badCount},
+        {"count unset", header + date + record, badCount},
+        {"count with trailing text", header + "1x" + date + record, badCount},
+        {"count beyond the bytes", header + "32767" + date + record,
+         "the segment count is 32767, more segment records than the rest of the file holds"},
+        {"too few records", header + "3" + date + record + record,
+         "the file ends before item 1 of segment record 3"},
+        {"quote never closed in header", header + "0,\"Last Entry Date: 1/2/2026\r\n",
+         "item 7 of the header record opens a double quote that is never closed"},
+        {"quote never closed in record", header + "1" + date + record.substr(0, record.size() - 3),
+         "item 19 of segment record 1 opens a double quote that is never closed"},
+        {"record one item short", header + "1" + date + kUnsetRecord.substr(1) + "\r\n",
+         "the file ends before item 19 of segment record 1"},
+        {"nothing after the last comma", header + "1" + date + kUnsetRecord,
+         "the segment count is 1, more segment records than the rest of the file holds"},
+        {"SN beyond a double", header + "1" + date + Record(sn),
+         "item 17 of segment record 1 (segment index) is a number too large to hold"},
+        {"binary", "\x89PNG\r\n\x1A\n" + std::string(16, '\0') + "IHDR" + noise, badCount},
+        {"noise", noise, badCount},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(ReadProjectFile(c.bytes).has_value()) << c.name;
+        const ProjectLoad loaded = ReadProjectFile(c.bytes);
+        EXPECT_FALSE(loaded.has_value()) << c.name;
+        EXPECT_EQ(loaded.failure(), c.reason) << c.name;
     }
 }
 
@@ -335,9 +407,66 @@ TEST(ProjectFileReaderTest, HugeItemDoesNotLoad) {
     std::string bytes = "\"P\",\"C\",\"L\",\"U\",\"";
     bytes.append(std::size_t{200} << 20, 'x');
     bytes += "\",0,\"E\"\r\n";
-    EXPECT_FALSE(ReadProjectFile(bytes).has_value());
+    EXPECT_EQ(ReadProjectFile(bytes).failure(), "item 5 of the header record is longer than 64 MB");
     std::string bare(kMaxProjectItemBytes + 1, 'x');
-    EXPECT_FALSE(ReadProjectFile(bare + ",,,,,0,\"E\"\r\n").has_value());
+    EXPECT_EQ(ReadProjectFile(bare + ",,,,,0,\"E\"\r\n").failure(),
+              "item 1 of the header record is longer than 64 MB");
+}
+
+class ProjectFileOnDiskTest : public test::TempFolder {};
+
+TEST_F(ProjectFileOnDiskTest, LoadsWhatWasSaved) {
+    const SegmentTable table = TableOf({CalculatedRow(0)});
+    ASSERT_TRUE(SaveProjectFile(Path("ditch.prj"),
+                                WriteCheckedProjectFile(SampleProject(), table, "12/5/2026"))
+                    .ok());
+    const ProjectLoad loaded = LoadProjectFile(Path("ditch.prj"));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded.failure(), "");
+    EXPECT_EQ(loaded->header.entryDateText, "Last Entry Date: 12/5/2026");
+    ExpectSameTable(loaded->table, table);
+}
+
+TEST_F(ProjectFileOnDiskTest, LoadRefusesWhatIsNotAProjectFileAndSaysWhy) {
+    const std::filesystem::path pipe = Path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path oversized = Write("oversized", "");
+    std::filesystem::resize_file(oversized, kMaxProjectFileBytes + 1);  // sparse: no room taken
+    struct Case {
+        std::filesystem::path path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {Path("missing"), "no such file or directory"},
+        {folder_, "is a folder, not a regular file"},
+        {pipe, "is a named pipe, not a regular file"},
+        {oversized, "the file is larger than 256 MB"},
+        {Write("garbage", "not a project"), "the file ends before item 2 of the header record"},
+    };
+    for (const Case& c : cases) {
+        const ProjectLoad loaded = LoadProjectFile(c.path);
+        EXPECT_FALSE(loaded.has_value()) << c.path;
+        EXPECT_EQ(loaded.failure(), c.reason) << c.path;
+    }
+}
+
+TEST_F(ProjectFileOnDiskTest, WhatTheReaderWouldRefuseIsNotSaved) {
+    const std::string earlier = WriteProjectFile(SampleProject(), SegmentTable(), "1/2/2026");
+    Write("ditch.prj", earlier);
+    Segment tooLong = CalculatedRow(0);
+    tooLong.log = std::string(kMaxProjectItemBytes + 1, 'x');
+    const SaveResult saved = SaveProjectFile(
+        Path("ditch.prj"),
+        WriteCheckedProjectFile(SampleProject(), TableOf({std::move(tooLong)}), "12/5/2026"));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failure->step, SaveStep::CheckContent);
+    EXPECT_EQ(saved.failure->reason,
+              "the result log of segment 1 is longer than 64 MB, more than an item of a project "
+              "file may hold");
+    EXPECT_EQ(Read(Path("ditch.prj")), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(ShortDateTest, MonthDayYearWithoutLeadingZeros) {

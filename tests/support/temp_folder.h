@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace tessary::test {
 
 // A fresh folder per test for the files a command reads and writes.
-class TempFolder : public testing::Test {
+class TempFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("tessary-") + info->test_suite_name() + "-" + info->name() + "-" +
                    std::to_string(::getpid()));
@@ -29,6 +31,15 @@ class TempFolder : public testing::Test {
     std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(Path(name), std::ios::binary) << bytes;
         return Path(name);
+    }
+    // The names in the folder, sorted.
+    [[nodiscard]] std::vector<std::string> FolderContents() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
     [[nodiscard]] static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);

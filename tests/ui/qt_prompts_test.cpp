@@ -56,6 +56,7 @@ TEST_F(QtPromptsTest, MessageBoxCarriesTextTitleIconAndButtons) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Tessary - Beta"));
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
         EXPECT_NE(box.button(QMessageBox::Ok), nullptr);
+        EXPECT_EQ(box.detailedText(), QString());
         box.button(QMessageBox::Cancel)->click();
     });
     EXPECT_EQ(real.ShowMessage(Message{"Do you want to save the data?", "", MessageIcon::None,
@@ -70,6 +71,16 @@ TEST_F(QtPromptsTest, MessageBoxCarriesTextTitleIconAndButtons) {
     });
     EXPECT_EQ(real.ShowMessage(Message{"Field Discharge (cfs) is empty!", "Empty Field Error",
                                        MessageIcon::Warning, MessageButtons::Ok}),
+              MessageAnswer::Ok);
+
+    // The reason stands under the unchanged message, shown on request.
+    AnswerWhenOpen<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.text(), QStringLiteral("No file save performed."));
+        EXPECT_EQ(box.detailedText(), QStringLiteral("/x/p.tsy: is write-protected"));
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(real.ShowMessage(Message{"No file save performed.", "", MessageIcon::Information,
+                                       MessageButtons::Ok, "/x/p.tsy: is write-protected"}),
               MessageAnswer::Ok);
 }
 

@@ -1,6 +1,8 @@
 // Save, load, the automatic backup and closing, with the faults of the old
 // behaviour mended: no result is dropped by a save that did not happen, and a
 // failed load leaves the open project as it was.
+#include <sys/stat.h>
+
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <fstream>
@@ -108,8 +110,11 @@ TEST_F(FilesTest, SaveAsksBeforeOverwritingAndReportsAFailedWrite) {
 
     prompts.messages.clear();
     SaveAs("no-such-folder/p.tsy");
-    EXPECT_EQ(prompts.messages.back(), (Message{"No file save performed.", "Tessary - Beta",
-                                                MessageIcon::Information, MessageButtons::Ok}));
+    EXPECT_EQ(prompts.messages.back(),
+              (Message{"No file save performed.", "Tessary - Beta", MessageIcon::Information,
+                       MessageButtons::Ok,
+                       PathIn("no-such-folder/p.tsy") +
+                           ": creating a file in its folder failed: no such file or directory"}));
     EXPECT_EQ(window->programState().activeFile, PathIn("no-such-folder/p.tsy"));
     EXPECT_EQ(Status(1), QString::fromStdString("Active File: " + PathIn("project.tsy")));
 
@@ -118,6 +123,39 @@ TEST_F(FilesTest, SaveAsksBeforeOverwritingAndReportsAFailedWrite) {
     EXPECT_EQ(ReadAll(PathIn("there.tsy")).substr(0, 9), "\"R-2291\",");
     // The dialog offers the name chosen last.
     EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("no-such-folder/p.tsy"));
+}
+
+// The file chosen is a named pipe: nothing takes its place, and the box says why.
+TEST_F(FilesTest, SaveOverWhatIsNotARegularFileShowsWhyItFailed) {
+    StartProject();
+    ASSERT_EQ(::mkfifo(PathIn("pipe").c_str(), 0600), 0);
+    prompts.answers.push_back(MessageAnswer::Ok);  // over the file there
+    SaveAs("pipe");
+    EXPECT_EQ(
+        prompts.messages.back(),
+        (Message{"No file save performed.", "Tessary - Beta", MessageIcon::Information,
+                 MessageButtons::Ok, PathIn("pipe") + ": is a named pipe, not a regular file"}));
+    EXPECT_EQ(std::filesystem::status(PathIn("pipe")).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Status(1), QString::fromStdString("Active File: " + PathIn("project.tsy")));
+}
+
+// The project is saved, and the designer is told which fields lost characters.
+TEST_F(FilesTest, SaveNamesTheFieldsWhoseCharactersBecameQuestionMarks) {
+    StartProject();
+    // Set, not typed: the test's key input knows only Latin keys.
+    Box("pn")->setText(QString::fromUtf8("\xCE\xA9-7"));
+    FillSegment(Channel("10", "0.01", "2", "3", "5"));
+    Box("ilsl")->setText(QString::fromUtf8("10+00 \xE4\xB8\xAD\xE6\x96\x87"));
+    Click("OKCmd");
+    ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+    SaveAs("saved.tsy");
+    const Message warning{
+        "Some characters cannot be stored in a project file and were saved as \"?\" in: "
+        "project number, start station of segment 1.",
+        "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok};
+    EXPECT_EQ(prompts.messages, std::vector<Message>{warning});
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    EXPECT_NE(ReadAll(PathIn("saved.tsy")).find("\"?-7\""), std::string::npos);
 }
 
 TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
@@ -135,6 +173,9 @@ TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
               (std::vector<std::string>{"Do you want to save the data?",
                                         "Loading Error. Check file format."}));
     EXPECT_EQ(prompts.messages[1].icon, MessageIcon::Critical);
+    EXPECT_EQ(prompts.messages[1].detail,
+              PathIn("short.tsy") +
+                  ": the segment count is 3, more segment records than the rest of the file holds");
     EXPECT_EQ(window->segmentTable(), before);
     EXPECT_EQ(Text("pn"), QStringLiteral("R-2291"));
     EXPECT_EQ(Text("ilsl"), ilsl);
@@ -280,7 +321,8 @@ TEST_F(FilesTest, FailingBackupReportsAtMostOnceAMinute) {
     StartProject();
     QWidget* frame = Find<QWidget>("Frame1");
     const Message failed{"Automatic Back-up File Save failed. Save your file manually.",
-                         "Tessary - Beta", MessageIcon::Information, MessageButtons::Ok};
+                         "Tessary - Beta", MessageIcon::Information, MessageButtons::Ok,
+                         backupFile.string() + ": checking the file failed: not a directory"};
     clock.now += 61;
     MoveMouseOver(frame, FrameSurface());
     MoveMouseOver(frame, FrameSurface());

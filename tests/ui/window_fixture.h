@@ -25,6 +25,15 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace tessary::ui {
+// Readable message boxes in failure messages.
+inline void PrintTo(const Message& message, std::ostream* out) {
+    *out << "{\"" << message.text << "\", \"" << message.title << "\", icon "
+         << static_cast<int>(message.icon) << ", buttons " << static_cast<int>(message.buttons)
+         << ", detail \"" << message.detail << "\"}";
+}
+}  // namespace tessary::ui
+
 namespace tessary::ui::testing {
 
 // Answers the window's questions from a script and records what was asked.

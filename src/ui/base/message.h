@@ -15,6 +15,8 @@ struct Message {
     std::string title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // Shown on request under the text, as why it happened; empty: none.
+    std::string detail{};
 
     friend bool operator==(const Message&, const Message&) = default;
 };

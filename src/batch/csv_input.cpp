@@ -1,0 +1,53 @@
+#include "batch/csv_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <memory>
+
+#include "files/posix_file.h"
+
+namespace tessary {
+namespace {
+
+constexpr std::size_t kReadBytes = std::size_t{1} << 20;
+
+CsvInput Unreadable(std::string reason) {
+    return CsvInput{{}, std::move(reason)};
+}
+
+}  // namespace
+
+std::string InputName(const std::filesystem::path& name) {
+    return name == kStandardStream ? std::string("standard input") : name.string();
+}
+
+CsvInput ReadSegmentCsvInput(const std::filesystem::path& name) {
+    const bool standardInput = name == kStandardStream;
+    const FileDescriptor opened(standardInput ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    const int fd = standardInput ? STDIN_FILENO : opened.get();
+    if (fd < 0) {
+        return Unreadable("cannot be read: " + ErrorReason(LastError()));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        return Unreadable("is a folder, not a CSV file");
+    }
+    SegmentCsvReader reader;
+    const auto buffer = std::make_unique<std::array<char, kReadBytes>>();
+    while (true) {
+        const ssize_t got = ReadSome(fd, buffer->data(), buffer->size());
+        if (got < 0) {
+            return Unreadable("reading failed: " + ErrorReason(LastError()));
+        }
+        if (got == 0 ||
+            !reader.Feed(std::string_view(buffer->data(), static_cast<std::size_t>(got)))) {
+            break;
+        }
+    }
+    return CsvInput{reader.Finish(), {}};
+}
+
+}  // namespace tessary

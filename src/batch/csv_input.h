@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "batch/segment_csv.h"
+
+namespace tessary {
+
+// The name that stands for standard input or output on the command line.
+inline constexpr std::string_view kStandardStream = "-";
+
+// The segment CSV named on the command line, read piece by piece so that a
+// CSV over its limits is refused before it fills memory.
+struct CsvInput {
+    SegmentCsv csv;
+    std::string failure;  // why nothing could be read: "is a folder, not a CSV file"
+};
+
+// A file, a pipe, or standard input for "-".
+[[nodiscard]] CsvInput ReadSegmentCsvInput(const std::filesystem::path& name);
+
+// How messages name the input: its path, or "standard input".
+[[nodiscard]] std::string InputName(const std::filesystem::path& name);
+
+}  // namespace tessary

@@ -1,0 +1,96 @@
+#include "ui/details/comparison_columns.h"
+
+#include <optional>
+
+#include "engine/number_text.h"
+
+namespace tessary::ui {
+namespace {
+
+struct NumberFormat {
+    std::optional<double> LiningAssessment::*value;
+    int decimals;
+};
+
+NumberFormat FormatOf(ComparisonColumn column) {
+    switch (column) {
+        case ComparisonColumn::Roughness:
+            return {&LiningAssessment::n, 3};
+        case ComparisonColumn::Depth:
+            return {&LiningAssessment::normalDepth, 2};
+        case ComparisonColumn::Velocity:
+            return {&LiningAssessment::velocity, 2};
+        case ComparisonColumn::Froude:
+            return {&LiningAssessment::froude, 2};
+        case ComparisonColumn::Shear:
+            return {&LiningAssessment::bottomShear, 2};
+        case ComparisonColumn::PermissibleShear:
+            return {&LiningAssessment::permissibleShear, 2};
+        case ComparisonColumn::SafetyFactor:
+            return {&LiningAssessment::safetyFactor, 2};
+        case ComparisonColumn::StoneSize:
+            return {&LiningAssessment::d50, 3};
+        case ComparisonColumn::Lining:
+        case ComparisonColumn::Verdict:
+            break;
+    }
+    return {nullptr, 0};
+}
+
+}  // namespace
+
+ColumnHeading Heading(ComparisonColumn column) {
+    switch (column) {
+        case ComparisonColumn::Lining:
+            return {"Lining", "", "The lining, in the order the design run tries them"};
+        case ComparisonColumn::Verdict:
+            return {"Verdict", "", "Whether the lining holds on its own"};
+        case ComparisonColumn::Roughness:
+            return {"n", "", "Manning's roughness coefficient at the normal depth"};
+        case ComparisonColumn::Depth:
+            return {"Depth", "ft", "Normal depth d"};
+        case ComparisonColumn::Velocity:
+            return {"Velocity", "ft/s", "Mean velocity at the normal depth"};
+        case ComparisonColumn::Froude:
+            return {"Froude", "", "Froude number; above 1 the flow is supercritical"};
+        case ComparisonColumn::Shear:
+            return {"\u03c4", "lb/ft\u00b2", "Bottom shear \u03c4 = 62.4 S d"};
+        case ComparisonColumn::PermissibleShear:
+            return {"\u03c4p", "lb/ft\u00b2", "Permissible shear of grass and the mats"};
+        case ComparisonColumn::SafetyFactor:
+            return {"Safety\nfactor", "",
+                    "\u03c4p / \u03c4 for grass and the mats; gradation size / D50 for riprap"};
+        case ComparisonColumn::StoneSize:
+            return {"D50", "ft", "Median stone size of the riprap"};
+    }
+    return {"", "", ""};
+}
+
+std::string HeadingText(ComparisonColumn column) {
+    const ColumnHeading heading = Heading(column);
+    std::string text(heading.title);
+    if (!heading.unit.empty()) {
+        text += "\n(" + std::string(heading.unit) + ")";
+    }
+    return text;
+}
+
+std::string CellText(const LiningAssessment& lining, ComparisonColumn column,
+                     const LiningChoice& choice) {
+    if (column == ComparisonColumn::Lining) {
+        std::string text(LiningCode(lining.lining));
+        const std::string_view mark = ChoiceMark(choice, lining.lining);
+        if (!mark.empty()) {
+            text += " (" + std::string(mark) + ")";
+        }
+        return text;
+    }
+    if (column == ComparisonColumn::Verdict) {
+        return std::string(VerdictText(lining.verdict));
+    }
+    const NumberFormat format = FormatOf(column);
+    const std::optional<double>& value = lining.*format.value;
+    return value ? FormatFixed(*value, format.decimals) : std::string();
+}
+
+}  // namespace tessary::ui

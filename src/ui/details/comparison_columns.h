@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/lining_comparison.h"
+#include "ui/details/lining_choice.h"
+
+namespace tessary::ui {
+
+// The columns of the lining comparison, on screen and on the design sheet.
+enum class ComparisonColumn {
+    Lining,
+    Verdict,
+    Roughness,
+    Depth,
+    Velocity,
+    Froude,
+    Shear,
+    PermissibleShear,
+    SafetyFactor,
+    StoneSize,
+};
+
+inline constexpr std::array<ComparisonColumn, 10> kComparisonColumns = {
+    ComparisonColumn::Lining,   ComparisonColumn::Verdict,          ComparisonColumn::Roughness,
+    ComparisonColumn::Depth,    ComparisonColumn::Velocity,         ComparisonColumn::Froude,
+    ComparisonColumn::Shear,    ComparisonColumn::PermissibleShear, ComparisonColumn::SafetyFactor,
+    ComparisonColumn::StoneSize};
+
+struct ColumnHeading {
+    std::string_view title;    // "Depth"; a line break where a long title wraps
+    std::string_view unit;     // "ft"; empty for a pure number or a text
+    std::string_view meaning;  // a sentence for a tool tip
+};
+
+[[nodiscard]] ColumnHeading Heading(ComparisonColumn column);
+
+// The heading as a column shows it, the unit on a line of its own: "Depth\n(ft)".
+[[nodiscard]] std::string HeadingText(ComparisonColumn column);
+
+// Numbers are right-aligned; the lining and its verdict are texts.
+[[nodiscard]] constexpr bool IsNumberColumn(ComparisonColumn column) {
+    return column != ComparisonColumn::Lining && column != ComparisonColumn::Verdict;
+}
+
+// The text of one cell in the engine's fixed formats; empty when the value
+// does not apply to the lining or was not computed. The lining's cell carries
+// its mark: "BTGFM (chosen)".
+[[nodiscard]] std::string CellText(const LiningAssessment& lining, ComparisonColumn column,
+                                   const LiningChoice& choice);
+
+}  // namespace tessary::ui

@@ -1,0 +1,440 @@
+#include "ui/details/design_sheet.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/number_text.h"
+#include "ui/details/comparison_columns.h"
+#include "ui/details/cross_section.h"
+#include "ui/details/input_check_list.h"
+#include "ui/base/program_identity.h"
+
+namespace tessary::ui {
+namespace {
+
+const QColor kInk(0x1a, 0x1a, 0x1a);
+const QColor kQuietInk(0x55, 0x55, 0x55);
+const QColor kRule(0x88, 0x88, 0x88);
+const QColor kBand(0xee, 0xee, 0xee);
+const QColor kChosen(0xff, 0xe9, 0x8a);
+const QColor kPreview(0xa0, 0x26, 0x26);
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Fonts and sizes in device units, from points at the device's resolution.
+class Page {
+  public:
+    Page(QPainter& painter, const QRectF& area)
+        : painter_(painter), area_(area), point_(painter.device()->logicalDpiY() / 72.0) {}
+
+    [[nodiscard]] double Points(double points) const { return points * point_; }
+    [[nodiscard]] QFont Font(double points, bool bold = false) const {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    }
+    [[nodiscard]] double LineHeight(const QFont& font) const {
+        return QFontMetricsF(font, painter_.device()).height();
+    }
+    [[nodiscard]] const QRectF& area() const { return area_; }
+    QPainter& painter() { return painter_; }
+
+    // Writes a line of text into a box, elided when too long.
+    void Write(const QRectF& box, const QString& text, const QFont& font,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+               const QColor& colour = kInk) {
+        painter_.setFont(font);
+        painter_.setPen(colour);
+        const QFontMetricsF metrics(font, painter_.device());
+        painter_.drawText(box, static_cast<int>(align),
+                          metrics.elidedText(text, Qt::ElideRight, box.width()));
+    }
+    void Rule(double y, double width = 0.5, const QColor& colour = kRule) {
+        painter_.setPen(QPen(colour, Points(width)));
+        painter_.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
+    }
+
+  private:
+    QPainter& painter_;
+    QRectF area_;
+    double point_;
+};
+
+constexpr double kBody = 8.5;
+constexpr double kSmall = 7.5;
+
+// A heading with a rule beneath; returns the y below it.
+double SectionHeading(Page& page, double y, const QString& text) {
+    const QFont font = page.Font(9.5, true);
+    const double h = page.LineHeight(font);
+    page.Write(QRectF(page.area().left(), y, page.area().width(), h), text, font);
+    page.Rule(y + h, 0.6, kInk);
+    return y + h + page.Points(3);
+}
+
+double PaintTitleBlock(Page& page, double y, const SegmentView& view, SheetNumber number) {
+    const QFont title = page.Font(15, true);
+    const double h = page.LineHeight(title);
+    const QRectF& a = page.area();
+    page.painter().fillRect(QRectF(a.left(), y, a.width(), page.Points(2.5)), kInk);
+    y += page.Points(5);
+    page.Write(QRectF(a.left(), y, a.width() * 0.7, h), QStringLiteral("DITCH LINING DESIGN SHEET"),
+               title);
+    page.Write(
+        QRectF(a.left() + a.width() * 0.6, y, a.width() * 0.4, h),
+        view.number > 0 ? QStringLiteral("Segment %1").arg(view.number) : QStringLiteral("Segment"),
+        title, Qt::AlignRight | Qt::AlignVCenter);
+    y += h;
+    const QFont small = page.Font(kSmall);
+    const double sh = page.LineHeight(small);
+    page.Write(QRectF(a.left(), y, a.width() * 0.7, sh),
+               QStringLiteral("Tractive-force design of a trapezoidal roadside ditch"), small,
+               Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+    page.Write(QRectF(a.left() + a.width() * 0.6, y, a.width() * 0.4, sh),
+               QStringLiteral("Sheet %1 of %2").arg(number.sheet).arg(number.sheets), small,
+               Qt::AlignRight | Qt::AlignVCenter, kQuietInk);
+    y += sh + page.Points(3);
+    page.Rule(y, 1.0, kInk);
+    return y + page.Points(6);
+}
+
+// Label and value pairs in a grid of cells with hairlines.
+struct Cell {
+    QString label;
+    QString value;
+};
+
+double PaintGrid(Page& page, double y, const std::vector<std::vector<Cell>>& rows,
+                 double labelShare) {
+    const QFont label = page.Font(kSmall);
+    const QFont value = page.Font(kBody, true);
+    const double h = page.LineHeight(value) + page.Points(4);
+    const QRectF& a = page.area();
+    const double pad = page.Points(3);
+    for (const std::vector<Cell>& row : rows) {
+        const double cellWidth = a.width() / static_cast<double>(row.size());
+        for (size_t i = 0; i < row.size(); ++i) {
+            const QRectF cell(a.left() + cellWidth * static_cast<double>(i), y, cellWidth, h);
+            const double split = cell.width() * (row.size() == 1 ? labelShare / 2 : labelShare);
+            page.painter().setPen(QPen(kRule, page.Points(0.4)));
+            page.painter().setBrush(Qt::NoBrush);
+            page.painter().drawRect(cell);
+            page.painter().fillRect(QRectF(cell.left(), cell.top(), split, cell.height()), kBand);
+            page.Write(QRectF(cell.left() + pad, cell.top(), split - pad * 2, h), row[i].label,
+                       label, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+            page.Write(
+                QRectF(cell.left() + split + pad, cell.top(), cell.width() - split - pad * 2, h),
+                row[i].value, value);
+        }
+        y += h;
+    }
+    return y + page.Points(8);
+}
+
+QString StationRange(const std::string& from, const std::string& to) {
+    return QStringLiteral("Sta. ") + Text(from.empty() ? "?" : from) + QStringLiteral(" to ") +
+           Text(to.empty() ? "?" : to);
+}
+
+double PaintProject(Page& page, double y, const Project& project) {
+    QString description = Text(project.ProjectDesc);
+    description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
+    description.replace(QLatin1Char('\n'), QStringLiteral("; "));
+    return PaintGrid(
+        page, y,
+        {{{QStringLiteral("Project number"), Text(project.pn)},
+          {QStringLiteral("County"), Text(project.co)}},
+         {{QStringLiteral("Design return period"),
+           project.drp.empty() ? QString() : Text(project.drp) + QStringLiteral(" years")},
+          {QStringLiteral("Project limits"), StationRange(project.lsl, project.usl)}},
+         {{QStringLiteral("Description"), description}}},
+        0.38);
+}
+
+struct Row {
+    QString label;
+    QString value;
+    QString unit;
+};
+
+// A column of labelled values with their units; returns the y below it.
+double PaintRows(Page& page, const QRectF& box, const QString& heading,
+                 const std::vector<Row>& rows) {
+    const QFont headingFont = page.Font(kBody, true);
+    const QFont label = page.Font(kBody);
+    const QFont value = page.Font(kBody, true);
+    const double h = page.LineHeight(label) + page.Points(2.2);
+    double y = box.top();
+    page.Write(QRectF(box.left(), y, box.width(), h), heading, headingFont);
+    y += h;
+    page.painter().setPen(QPen(kRule, page.Points(0.4)));
+    page.painter().drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    y += page.Points(2);
+    const double labelWidth = box.width() * 0.5;
+    const double valueWidth = box.width() * 0.28;
+    for (const Row& row : rows) {
+        page.Write(QRectF(box.left(), y, labelWidth, h), row.label, label);
+        page.Write(QRectF(box.left() + labelWidth, y, valueWidth - page.Points(4), h), row.value,
+                   value, Qt::AlignRight | Qt::AlignVCenter);
+        page.Write(QRectF(box.left() + labelWidth + valueWidth, y,
+                          box.width() - labelWidth - valueWidth, h),
+                   row.unit, label, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+        y += h;
+    }
+    return y;
+}
+
+std::vector<Row> InputRows(const SegmentFields& f) {
+    return {
+        {QStringLiteral("Drainage area"), Text(f.da), QStringLiteral("acres")},
+        {QStringLiteral("Discharge Q"), Text(f.q), QStringLiteral("cfs")},
+        {QStringLiteral("Slope S"), Text(f.s), QStringLiteral("ft/ft")},
+        {QStringLiteral("Erosion index EI"), Text(f.ei), QString()},
+        {QStringLiteral("Bottom width b"), Text(f.b), QStringLiteral("ft")},
+        {QStringLiteral("Left side slope z1"), Text(f.z1), QStringLiteral("H : 1V")},
+        {QStringLiteral("Right side slope z2"), Text(f.z2), QStringLiteral("H : 1V")},
+        {QStringLiteral("Channel geometry"), Text(f.cg), QString()},
+        {QStringLiteral("Channel location"), Text(f.side), QString()},
+    };
+}
+
+std::vector<Row> ResultRows(const SegmentView& view) {
+    if (!view.stored) {
+        return {{QStringLiteral("Not calculated yet"), QString(), QString()}};
+    }
+    const StoredResult& r = *view.stored;
+    return {
+        {QStringLiteral("Lining type"), Text(r.Type), QString()},
+        {QStringLiteral("Manning's n"), Text(r.n), QString()},
+        {QStringLiteral("Velocity V"), Text(r.v), QStringLiteral("ft/s")},
+        {QStringLiteral("Normal depth Dn"), Text(r.Dn), QStringLiteral("ft")},
+        {QStringLiteral("Depth of protection Dp"), Text(r.Dp), QStringLiteral("ft")},
+        {QStringLiteral("Median stone size D50"), Text(r.D50), QStringLiteral("ft")},
+    };
+}
+
+double PaintSegment(Page& page, double y, const SegmentDetails& details) {
+    y = SectionHeading(page, y, Text(SegmentTitle(details.view)));
+    const QRectF& a = page.area();
+    const double gap = page.Points(18);
+    const double half = (a.width() - gap) / 2;
+    const double left = PaintRows(page, QRectF(a.left(), y, half, 0), QStringLiteral("Inputs"),
+                                  InputRows(details.view.fields));
+    const QString resultHeading = !details.view.stored ? QStringLiteral("Design result")
+                                  : details.choice.preview
+                                      ? QStringLiteral("Stored result, of other inputs")
+                                      : QStringLiteral("Design result, as stored");
+    double right = PaintRows(page, QRectF(a.left() + half + gap, y, half, 0), resultHeading,
+                             ResultRows(details.view));
+    const QFont body = page.Font(kBody);
+    const QFont bold = page.Font(kBody, true);
+    const double h = page.LineHeight(body) + page.Points(2.2);
+    const QRectF note(a.left() + half + gap, right + page.Points(4), half, h * 2);
+    page.painter().setFont(bold);
+    page.painter().setPen(kInk);
+    page.painter().drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                            QStringLiteral("Chosen: ") + Text(ChoiceSentence(details.choice)));
+    right = note.bottom();
+    if (details.choice.preview) {
+        const QRectF warning(note.left(), right + page.Points(3), half, h * 2);
+        page.painter().setPen(QPen(kPreview, page.Points(0.8)));
+        page.painter().setBrush(Qt::NoBrush);
+        page.painter().drawRect(warning);
+        page.painter().setFont(bold);
+        page.painter().setPen(kPreview);
+        page.painter().drawText(
+            warning.adjusted(page.Points(4), 0, -page.Points(4), 0),
+            Qt::AlignVCenter | Qt::TextWordWrap,
+            QStringLiteral("PREVIEW: these inputs are not a stored design. Calculate the "
+                           "segment before this sheet is signed."));
+        right = warning.bottom();
+    }
+    return std::max(left, right) + page.Points(10);
+}
+
+double PaintComparison(Page& page, double y, const SegmentDetails& details) {
+    y = SectionHeading(page, y, QStringLiteral("Lining comparison"));
+    const QFont headFont = page.Font(kSmall, true);
+    const QFont body = page.Font(kBody);
+    const QFont bold = page.Font(kBody, true);
+    const QRectF& a = page.area();
+    // The lining column carries the choice's mark and so is the widest.
+    const std::array<double, 10> shares = {2.3, 1.2, 0.9, 0.9, 1.0, 0.9, 0.9, 0.9, 0.9, 0.9};
+    double total = 0;
+    for (const double share : shares) {
+        total += share;
+    }
+    const double headHeight = page.LineHeight(headFont) * 2 + page.Points(4);
+    const double rowHeight = page.LineHeight(body) + page.Points(4);
+    const double pad = page.Points(3);
+    QPainter& p = page.painter();
+    p.fillRect(QRectF(a.left(), y, a.width(), headHeight), kBand);
+    double x = a.left();
+    for (size_t c = 0; c < kComparisonColumns.size(); ++c) {
+        const double width = a.width() * shares[c] / total;
+        p.setFont(headFont);
+        p.setPen(kInk);
+        p.drawText(QRectF(x + pad, y, width - pad * 2, headHeight),
+                   static_cast<int>(Qt::AlignCenter), Text(HeadingText(kComparisonColumns[c])));
+        x += width;
+    }
+    double rowY = y + headHeight;
+    const bool figures = HasHydraulicInputs(details.view.fields);
+    for (const LiningAssessment& lining : details.comparison.linings) {
+        const bool chosen = figures && details.choice.lining == lining.lining;
+        if (chosen) {
+            p.fillRect(QRectF(a.left(), rowY, a.width(), rowHeight), kChosen);
+        }
+        x = a.left();
+        for (size_t c = 0; c < kComparisonColumns.size(); ++c) {
+            const double width = a.width() * shares[c] / total;
+            const ComparisonColumn column = kComparisonColumns[c];
+            const bool shown = figures || column == ComparisonColumn::Lining;
+            page.Write(
+                QRectF(x + pad, rowY, width - pad * 2, rowHeight),
+                shown ? Text(CellText(lining, column, details.choice)) : QString(),
+                chosen ? bold : body,
+                Qt::AlignVCenter | (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
+            x += width;
+        }
+        rowY += rowHeight;
+    }
+    // The grid: a box, the rows and the columns.
+    p.setPen(QPen(kRule, page.Points(0.4)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(a.left(), y, a.width(), rowY - y));
+    for (double line = y + headHeight; line < rowY - 1; line += rowHeight) {
+        p.drawLine(QPointF(a.left(), line), QPointF(a.right(), line));
+    }
+    x = a.left();
+    for (size_t c = 0; c + 1 < kComparisonColumns.size(); ++c) {
+        x += a.width() * shares[c] / total;
+        p.drawLine(QPointF(x, y), QPointF(x, rowY));
+    }
+    const QFont small = page.Font(kSmall);
+    const double sh = page.LineHeight(small);
+    page.Write(QRectF(a.left(), rowY + page.Points(2), a.width(), sh),
+               QStringLiteral("Each lining on its own. Stable: \u03c4 \u2264 \u03c4p (grass, "
+                              "mats); D50 \u2264 0.573 ft (RRTP3); D50 < 1.078 ft (RRTP1); "
+                              "concrete always."),
+               small, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+    return rowY + sh + page.Points(10);
+}
+
+double ChecksHeight(Page& page, const SegmentDetails& details) {
+    const double lines = std::max<double>(1, static_cast<double>(details.checks.size()));
+    return page.LineHeight(page.Font(9.5, true)) + page.Points(3) +
+           lines * (page.LineHeight(page.Font(kBody)) + page.Points(2));
+}
+
+void PaintChecks(Page& page, double y, const SegmentDetails& details) {
+    y = SectionHeading(page, y, QStringLiteral("Input checks"));
+    const QFont body = page.Font(kBody);
+    const double h = page.LineHeight(body) + page.Points(2);
+    const QRectF& a = page.area();
+    if (details.checks.empty()) {
+        page.Write(QRectF(a.left(), y, a.width(), h), QStringLiteral("No remarks on the inputs."),
+                   body, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+        return;
+    }
+    for (const InputCheck& check : details.checks) {
+        page.Write(QRectF(a.left(), y, a.width(), h),
+                   QStringLiteral("\u2022 ") + Text(CheckLine(check)), body);
+        y += h;
+    }
+}
+
+double SignOffHeight(Page& page) {
+    return page.Points(34);
+}
+
+void PaintSignOff(Page& page, double y) {
+    const QRectF& a = page.area();
+    const double gap = page.Points(18);
+    const double half = (a.width() - gap) / 2;
+    const QFont label = page.Font(kSmall);
+    const double h = SignOffHeight(page);
+    for (const auto& [x, who] : {std::pair{a.left(), QStringLiteral("Designed by")},
+                                 std::pair{a.left() + half + gap, QStringLiteral("Checked by")}}) {
+        const QRectF box(x, y, half, h);
+        page.painter().setPen(QPen(kRule, page.Points(0.5)));
+        page.painter().setBrush(Qt::NoBrush);
+        page.painter().drawRect(box);
+        const double split = box.left() + half * 0.64;
+        page.painter().drawLine(QPointF(split, box.top()), QPointF(split, box.bottom()));
+        page.Write(QRectF(box.left() + page.Points(4), box.top() + page.Points(2), half, 0)
+                       .adjusted(0, 0, 0, page.LineHeight(label)),
+                   who, label, Qt::AlignLeft | Qt::AlignTop, kQuietInk);
+        page.Write(QRectF(split + page.Points(4), box.top() + page.Points(2), half, 0)
+                       .adjusted(0, 0, 0, page.LineHeight(label)),
+                   QStringLiteral("Date"), label, Qt::AlignLeft | Qt::AlignTop, kQuietInk);
+    }
+}
+
+void PaintFooter(Page& page, const SheetHeader& header, SheetNumber number) {
+    const QFont small = page.Font(kSmall);
+    const double h = page.LineHeight(small);
+    const QRectF& a = page.area();
+    const QRectF line(a.left(), a.bottom() - h, a.width(), h);
+    page.Rule(line.top() - page.Points(2), 0.5, kInk);
+    page.Write(line, Text(header.program), small, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+    page.Write(line, QStringLiteral("Printed ") + Text(header.date), small,
+               Qt::AlignHCenter | Qt::AlignVCenter, kQuietInk);
+    page.Write(line, QStringLiteral("Sheet %1 of %2").arg(number.sheet).arg(number.sheets), small,
+               Qt::AlignRight | Qt::AlignVCenter, kQuietInk);
+}
+
+}  // namespace
+
+std::string ProgramLine() {
+    return WindowCaption();
+}
+
+std::string TodayText() {
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
+void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& header,
+                      const SegmentDetails& details, SheetNumber number) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Page page(painter, area);
+    double y = area.top();
+    y = PaintTitleBlock(page, y, details.view, number);
+    y = PaintProject(page, y, header.project);
+    y = PaintSegment(page, y, details);
+    y = PaintComparison(page, y, details);
+
+    // From the bottom up: footer, signatures, checks; the picture takes the rest.
+    const double footerTop = area.bottom() - page.LineHeight(page.Font(kSmall)) - page.Points(8);
+    const double signOffTop = footerTop - SignOffHeight(page);
+    const double checksTop = signOffTop - page.Points(10) - ChecksHeight(page, details);
+    PaintFooter(page, header, number);
+    PaintSignOff(page, signOffTop);
+    PaintChecks(page, checksTop, details);
+
+    const double pictureTop = SectionHeading(page, y, QStringLiteral("Cross-section"));
+    const QRectF frame(area.left(), pictureTop, area.width(),
+                       checksTop - page.Points(10) - pictureTop);
+    if (frame.height() > page.Points(40)) {
+        CrossSectionPicture picture = DescribeCrossSection(details);
+        picture.title.clear();  // the sheet's own heading names the segment
+        painter.setFont(page.Font(kBody));
+        PaintCrossSection(painter, frame, picture);
+        painter.setPen(QPen(kRule, page.Points(0.4)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame);
+    }
+    painter.restore();
+}
+
+}  // namespace tessary::ui

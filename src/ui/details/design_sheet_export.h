@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/segment_table.h"
+#include "ui/details/design_sheet.h"
+#include "ui/details/segment_view.h"
+
+namespace tessary::ui {
+
+// The segments of one export, one sheet each, read one at a time so that a
+// large project is never copied whole.
+struct SheetSource {
+    int count = 0;
+    std::function<SegmentView(int index)> segmentAt;  // index from 0 to count - 1
+};
+
+// Every calculated segment of the table, as stored. The table must outlive
+// the source and stay unchanged while it is read.
+[[nodiscard]] SheetSource CalculatedSegments(const SegmentTable& table);
+// The segment on screen.
+[[nodiscard]] SheetSource OneSegment(SegmentView view);
+
+// After each sheet: sheets done and sheets in all. False cancels the export.
+using ExportProgress = std::function<bool(int done, int total)>;
+
+enum class ExportStatus { Written, Cancelled, Failed };
+
+struct ExportOutcome {
+    ExportStatus status = ExportStatus::Failed;
+    std::string error;  // why it failed
+
+    friend bool operator==(const ExportOutcome&, const ExportOutcome&) = default;
+};
+
+// Writes the sheets as one PDF. The file appears only once every sheet is
+// written: a cancelled or failed export leaves no file behind and an
+// existing file as it was.
+[[nodiscard]] ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& header,
+                                               const SheetSource& sheets,
+                                               const ExportProgress& progress = {});
+
+}  // namespace tessary::ui

@@ -1,0 +1,53 @@
+#include "ui/details/input_check_list.h"
+
+#include <QStyle>
+
+namespace tessary::ui {
+namespace {
+
+constexpr int kFieldRole = Qt::UserRole;
+
+}  // namespace
+
+std::string CheckLine(const InputCheck& check) {
+    return (check.severity == CheckSeverity::Problem ? "Problem: " : "Note: ") + check.text;
+}
+
+InputCheckList::InputCheckList(QWidget* parent) : QListWidget(parent) {
+    setObjectName(QStringLiteral("inputCheckList"));
+    setAccessibleName(QStringLiteral("Input checks"));
+    setWordWrap(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(false);
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const QVariant field = item->data(kFieldRole);
+        if (field.isValid()) {
+            emit fieldChosen(static_cast<InputField>(field.toInt()));
+        }
+    });
+    setChecks({});
+}
+
+void InputCheckList::setChecks(const std::vector<InputCheck>& checks) {
+    if (checks == checks_ && count() > 0) {
+        return;
+    }
+    checks_ = checks;
+    clear();
+    if (checks.empty()) {
+        auto* item = new QListWidgetItem(QStringLiteral("No remarks on the inputs."), this);
+        item->setFlags(Qt::ItemIsEnabled);
+        return;
+    }
+    for (const InputCheck& check : checks) {
+        const bool problem = check.severity == CheckSeverity::Problem;
+        auto* item =
+            new QListWidgetItem(style()->standardIcon(problem ? QStyle::SP_MessageBoxWarning
+                                                              : QStyle::SP_MessageBoxInformation),
+                                QString::fromStdString(CheckLine(check)), this);
+        item->setData(kFieldRole, static_cast<int>(check.field));
+        item->setToolTip(QStringLiteral("Never stops Calculate. Double-click to go to the field."));
+    }
+}
+
+}  // namespace tessary::ui

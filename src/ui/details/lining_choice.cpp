@@ -1,0 +1,150 @@
+#include "ui/details/lining_choice.h"
+
+#include <array>
+#include <utility>
+
+namespace tessary::ui {
+namespace {
+
+struct StoredType {
+    std::string_view type;
+    Lining lining;
+};
+
+// The Types the trial sequence stores; "*Grass" and the designer's "**" mark
+// are read apart.
+constexpr std::array<StoredType, 6> kStoredTypes = {{
+    {"Grass", Lining::Grass},
+    {"BTGFM", Lining::GlassFiberMat},
+    {"PSRM", Lining::SoilReinforcingMat},
+    {"RRTP3", Lining::RiprapTp3},
+    {"RRTP1", Lining::RiprapTp1},
+    {"CONC", Lining::Concrete},
+}};
+
+constexpr std::string_view kGrassAssumedType = "*Grass";
+constexpr std::string_view kDesignerMark = "**";
+
+LiningChoice NoChoice(NoChoiceReason reason) {
+    LiningChoice choice;
+    choice.reason = reason;
+    return choice;
+}
+
+LiningChoice Chosen(ChoiceSource source, Lining lining) {
+    LiningChoice choice;
+    choice.source = source;
+    choice.lining = lining;
+    return choice;
+}
+
+LiningChoice DesignersChoice(std::string text) {
+    LiningChoice choice =
+        Chosen(ChoiceSource::Designer, LiningOfCode(text).value_or(Lining::Concrete));
+    choice.designerText = std::move(text);
+    return choice;
+}
+
+LiningChoice FromStoredType(std::string_view type) {
+    if (type.starts_with(kDesignerMark)) {
+        return DesignersChoice(std::string(type.substr(kDesignerMark.size())));
+    }
+    if (type == kGrassAssumedType) {
+        return Chosen(ChoiceSource::GrassAssumed, Lining::Grass);
+    }
+    for (const StoredType& stored : kStoredTypes) {
+        if (stored.type == type) {
+            return Chosen(ChoiceSource::TrialSequence, stored.lining);
+        }
+    }
+    return NoChoice(NoChoiceReason::UnknownType);
+}
+
+// What Calculate would do with the fields on screen.
+LiningChoice AsCalculateWould(const SegmentView& view, const LiningComparison& comparison) {
+    SegmentFields fields = view.fields;
+    if (view.designerLining) {
+        fields.lining = *view.designerLining;
+    }
+    for (const InputFieldEntry& entry : kInputFields) {
+        const InputField field = entry.field;
+        if (fields.Text(field).empty()) {
+            LiningChoice choice = NoChoice(NoChoiceReason::EmptyField);
+            choice.emptyField = field;
+            return choice;
+        }
+    }
+    if (view.designerLining) {
+        return DesignersChoice(*view.designerLining);
+    }
+    if (comparison.Of(Lining::Grass).verdict == LiningVerdict::Failed) {
+        return Chosen(ChoiceSource::GrassAssumed, Lining::Grass);
+    }
+    if (const std::optional<Lining> lining = comparison.RunChoice()) {
+        return Chosen(ChoiceSource::TrialSequence, *lining);
+    }
+    return NoChoice(NoChoiceReason::NothingComputed);
+}
+
+}  // namespace
+
+std::optional<Lining> LiningOfCode(std::string_view code) {
+    for (const Lining lining : kLiningOrder) {
+        if (LiningCode(lining) == code) {
+            return lining;
+        }
+    }
+    return std::nullopt;
+}
+
+LiningChoice ChooseLining(const SegmentView& view, const LiningComparison& comparison) {
+    LiningChoice choice =
+        view.isPreview() ? AsCalculateWould(view, comparison) : FromStoredType(view.stored->Type);
+    choice.preview = view.isPreview();
+    return choice;
+}
+
+std::string ChoiceSentence(const LiningChoice& choice) {
+    switch (choice.source) {
+        case ChoiceSource::TrialSequence:
+            return std::string(LiningCode(*choice.lining)) + ", the first stable lining";
+        case ChoiceSource::GrassAssumed:
+            return "Grass assumed: the grass computation failed";
+        case ChoiceSource::Designer:
+            if (LiningOfCode(choice.designerText)) {
+                return choice.designerText + ", the designer's choice";
+            }
+            return "\"" + choice.designerText +
+                   "\", the designer's choice, computed as concrete (CONC)";
+        case ChoiceSource::None:
+            break;
+    }
+    switch (choice.reason.value_or(NoChoiceReason::UnknownType)) {
+        case NoChoiceReason::EmptyField:
+            return "No lining yet: " + FieldName(*choice.emptyField) + " is empty";
+        case NoChoiceReason::NothingComputed:
+            return "No lining: not even concrete could be computed";
+        case NoChoiceReason::UnknownType:
+            break;
+    }
+    return "No lining: the stored lining type is not known";
+}
+
+std::string_view ChoiceMark(const LiningChoice& choice, Lining lining) {
+    if (choice.lining != lining) {
+        return "";
+    }
+    switch (choice.source) {
+        case ChoiceSource::TrialSequence:
+            return "chosen";
+        case ChoiceSource::GrassAssumed:
+            return "assumed";
+        case ChoiceSource::Designer:
+            return "designer";
+        case ChoiceSource::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,143 @@
+#include "ui/details/segment_details_panel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "ui/details/comparison_table_model.h"
+#include "ui/details/cross_section.h"
+#include "ui/details/cross_section_view.h"
+#include "ui/details/input_check_list.h"
+
+namespace tessary::ui {
+namespace {
+
+QLabel* Caption(const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// A heading above its content, as one pane of the splitter.
+QWidget* Pane(const QString& heading, QWidget* content, QWidget* parent) {
+    auto* pane = new QWidget(parent);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(2);
+    QLabel* label = Heading(heading, pane);
+    label->setBuddy(content);
+    layout->addWidget(label);
+    layout->addWidget(content, 1);
+    return pane;
+}
+
+}  // namespace
+
+SegmentDetailsPanel::SegmentDetailsPanel(PanelPrompts prompts, QWidget* parent)
+    : QWidget(parent),
+      title_(Caption(QStringLiteral("segmentTitle"), this)),
+      choice_(Caption(QStringLiteral("liningChoice"), this)),
+      preview_(Caption(QStringLiteral("previewNote"), this)),
+      picture_(new CrossSectionView(std::move(prompts), this)),
+      model_(new ComparisonTableModel(this)),
+      table_(new QTableView(this)),
+      checks_(new InputCheckList(this)) {
+    setObjectName(QStringLiteral("segmentDetailsPanel"));
+
+    QFont titleFont = title_->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
+    title_->setFont(titleFont);
+    preview_->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff4c2; color: #3d3000; border: 1px solid #d9b300;"
+                       " border-radius: 3px; padding: 3px 6px; }"));
+
+    table_->setObjectName(QStringLiteral("liningComparison"));
+    table_->setAccessibleName(QStringLiteral("Lining comparison"));
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(picture_);
+    splitter->addWidget(Pane(QStringLiteral("&Lining comparison"), table_, splitter));
+    splitter->addWidget(Pane(QStringLiteral("&Input checks"), checks_, splitter));
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 0);
+    splitter->setStretchFactor(2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(title_);
+    layout->addWidget(choice_);
+    layout->addWidget(preview_);
+    layout->addWidget(splitter, 1);
+
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMilliseconds);
+    connect(&settle_, &QTimer::timeout, this, &SegmentDetailsPanel::updateNow);
+    connect(checks_, &InputCheckList::fieldChosen, this, &SegmentDetailsPanel::fieldChosen);
+
+    pending_.fields = SegmentFields{};
+    details_ = ExamineSegment(pending_);
+    showDetails();
+}
+
+void SegmentDetailsPanel::showSegment(SegmentView view) {
+    pending_ = std::move(view);
+    settle_.start();
+}
+
+void SegmentDetailsPanel::updateNow() {
+    settle_.stop();
+    if (pending_ == details_.view) {
+        return;
+    }
+    details_ = ExamineSegment(pending_);
+    showDetails();
+}
+
+bool SegmentDetailsPanel::isPreviewShown() const {
+    return !preview_->isHidden();
+}
+
+void SegmentDetailsPanel::showDetails() {
+    title_->setText(QString::fromStdString(SegmentTitle(details_.view)));
+    choice_->setText(QStringLiteral("Lining: ") +
+                     QString::fromStdString(ChoiceSentence(details_.choice)));
+    // A fresh segment with nothing typed is no preview of anything.
+    const bool typed = details_.view.stored || !(details_.view.fields == SegmentFields{});
+    preview_->setText(details_.view.stored
+                          ? QStringLiteral("Preview: the fields differ from the stored result. "
+                                           "Only Calculate stores it.")
+                          : QStringLiteral("Preview: this segment has not been calculated. "
+                                           "Only Calculate stores it."));
+    preview_->setVisible(details_.choice.preview && typed);
+    picture_->setPicture(DescribeCrossSection(details_));
+    model_->setComparison(HasHydraulicInputs(details_.view.fields)
+                              ? std::optional<LiningComparison>(details_.comparison)
+                              : std::nullopt,
+                          details_.choice);
+    checks_->setChecks(details_.checks);
+}
+
+}  // namespace tessary::ui

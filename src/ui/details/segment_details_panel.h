@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/details/panel_prompts.h"
+#include "ui/details/segment_details.h"
+
+class QLabel;
+class QTableView;
+
+namespace tessary::ui {
+
+class ComparisonTableModel;
+class CrossSectionView;
+class InputCheckList;
+
+// Why this lining: the segment on screen with its cross-section, every
+// lining's figures and the remarks on its inputs. It follows the fields
+// while the designer types and never stores anything; the window puts it
+// in a dock.
+class SegmentDetailsPanel final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // How long the panel waits after the last change before it catches up,
+    // so that typing never waits for it.
+    static constexpr int kSettleMilliseconds = 150;
+
+    explicit SegmentDetailsPanel(PanelPrompts prompts, QWidget* parent = nullptr);
+
+    // The segment on screen has changed; the panel catches up shortly.
+    void showSegment(SegmentView view);
+    // Catches up at once.
+    void updateNow();
+
+    [[nodiscard]] const SegmentDetails& details() const { return details_; }
+    [[nodiscard]] bool isPreviewShown() const;
+    [[nodiscard]] CrossSectionView* crossSection() const { return picture_; }
+    [[nodiscard]] QTableView* comparisonTable() const { return table_; }
+    [[nodiscard]] InputCheckList* checkList() const { return checks_; }
+
+  signals:
+    // The designer activated an input check: the window focuses its field.
+    void fieldChosen(tessary::InputField field);
+
+  private:
+    void showDetails();
+
+    SegmentView pending_;
+    SegmentDetails details_;
+    QTimer settle_;
+    QLabel* title_;
+    QLabel* choice_;
+    QLabel* preview_;
+    CrossSectionView* picture_;
+    ComparisonTableModel* model_;
+    QTableView* table_;
+    InputCheckList* checks_;
+};
+
+}  // namespace tessary::ui

@@ -1,0 +1,175 @@
+// tessary-batch as scripts run it: a real process with its standard streams,
+// and one killed in the middle of a save.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace tessary {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeaderLine =
+    "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+    "bottom_width,left_side_slope,right_side_slope\n";
+constexpr const char* kRowEnd = ",12+50,RT,4.2,12.5,0.012,3,2,3,3\n";
+
+class ProgramTest : public test::TempFolder {
+  protected:
+    // Starts tessary-batch with standard input, output and error on files.
+    pid_t Start(const std::vector<std::string>& arguments, const fs::path& input,
+                const fs::path& output) {
+        std::vector<std::string> all = {TESSARY_BATCH};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string errors = Path("stderr").string();
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+        return pid;
+    }
+
+    // The wait status of a process.
+    static int Wait(pid_t pid) {
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        return status;
+    }
+
+    // The exit status of a whole run.
+    int Run(const std::vector<std::string>& arguments, const fs::path& input,
+            const fs::path& output) {
+        const int status = Wait(Start(arguments, input, output));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Whether the process has a file of this folder open other than `except`:
+    // the file a save is writing, named or not.
+    bool IsWritingHere(pid_t pid, const std::vector<std::string>& except) const {
+        std::error_code error;
+        for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error), end;
+             !error && it != end; it.increment(error)) {
+            std::error_code ignored;
+            const std::string target = fs::read_symlink(it->path(), ignored).string();
+            if (target.starts_with(folder_.string() + "/") &&
+                std::none_of(except.begin(), except.end(), [&](const std::string& name) {
+                    return target == Path(name).string();
+                })) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ProgramTest, DashReadsStandardInputAndWritesTheReportToStandardOutput) {
+    const fs::path csv =
+        Write("segments.csv", std::string(kHeaderLine) + "10+00" + kRowEnd + "12+50" + kRowEnd);
+    EXPECT_EQ(
+        Run({"design", "-", "-o", Path("p.tsy").string(), "--report", "-"}, csv, Path("stdout")), 0)
+        << Read(Path("stderr"));
+    const std::string report = Read(Path("stdout"));
+    EXPECT_NE(report.find("DITCH DESIGN"), std::string::npos);
+    EXPECT_EQ(report.find("1\t10+00"), std::string::npos);  // no row lines among the report
+    EXPECT_EQ(Run({"check", Path("p.tsy").string()}, "/dev/null", Path("stdout")), 0);
+    EXPECT_EQ(Read(Path("stdout")), "2\n");
+    EXPECT_FALSE(fs::exists(Path("-")));
+}
+
+TEST_F(ProgramTest, FullStandardOutputHasItsOwnStatus) {
+    const fs::path csv = Write("segments.csv", std::string(kHeaderLine) + "10+00" + kRowEnd);
+    EXPECT_EQ(Run({"design", csv.string(), "-o", Path("p.tsy").string()}, "/dev/null", "/dev/full"),
+              4);
+    EXPECT_EQ(Read(Path("stderr")), "standard output could not be written\n");
+    EXPECT_EQ(Run({"check", Path("p.tsy").string()}, "/dev/null", "/dev/full"), 4);
+    EXPECT_EQ(Run({"report", Path("p.tsy").string()}, "/dev/null", "/dev/full"), 4);
+}
+
+// Killed at any moment of a large save, the program leaves the earlier file
+// whole (or, once the new one is in place, the new one) and no temporary file.
+TEST_F(ProgramTest, KilledDuringASaveLeavesTheEarlierFileAndNoTemporaryFile) {
+    constexpr int kRows = 8;
+    std::string csv = kHeaderLine;
+    for (int i = 0; i < kRows; ++i) {
+        csv += std::string(std::size_t{2} << 20, 'S') + std::to_string(i) + kRowEnd;
+    }
+    Write("segments.csv", csv);
+    csv.clear();
+    const std::string earlier = "an earlier project\r\n";
+    struct Case {
+        int signal;
+        std::chrono::milliseconds delay;
+    };
+    using std::chrono::milliseconds;
+    const Case cases[] = {{SIGKILL, milliseconds(0)},  {SIGKILL, milliseconds(20)},
+                          {SIGKILL, milliseconds(60)}, {SIGTERM, milliseconds(0)},
+                          {SIGTERM, milliseconds(30)}, {SIGHUP, milliseconds(10)},
+                          {SIGINT, milliseconds(10)}};
+    // Without unnamed files a program killed outright leaves its named
+    // temporary file (a later save removes it once it is old).
+    const int unnamed = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool unnamedFiles = unnamed >= 0;
+    if (unnamedFiles) {
+        ::close(unnamed);
+    }
+    for (const Case& c : cases) {
+        if (c.signal == SIGKILL && !unnamedFiles) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + " after " +
+                     std::to_string(c.delay.count()) + " ms");
+        Write("p.tsy", earlier);
+        const pid_t pid =
+            Start({"design", Path("segments.csv").string(), "-o", Path("p.tsy").string()},
+                  "/dev/null", "/dev/null");
+        while (!IsWritingHere(pid, {"segments.csv", "stderr"})) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended before its save";
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        std::this_thread::sleep_for(c.delay);
+        ::kill(pid, c.signal);
+        const int status = Wait(pid);
+
+        EXPECT_EQ(FolderContents(), (std::vector<std::string>{"p.tsy", "segments.csv", "stderr"}));
+        const std::string after = Read(Path("p.tsy"));
+        if (c.delay.count() == 0) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal);
+            EXPECT_EQ(after, earlier);
+        } else if (after != earlier) {
+            // The save had finished: the new file is whole.
+            EXPECT_EQ(Run({"check", Path("p.tsy").string()}, "/dev/null", Path("stdout")), 0);
+            EXPECT_EQ(Read(Path("stdout")), std::to_string(kRows) + "\n");
+            fs::remove(Path("stdout"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessary

@@ -1,0 +1,120 @@
+// Writing design sheets as one PDF: its pages, and no partial file when an
+// export is cancelled or fails.
+#include "ui/details/design_sheet_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <vector>
+
+#include "details_segments.h"
+#include "support/sample_project.h"
+#include "support/temp_folder.h"
+#include "ui/details/sheet_export_progress.h"
+
+namespace tessary::ui {
+namespace {
+
+using test::Calculated;
+using test::Typed;
+
+class DesignSheetExport : public test::TempFolder {
+  protected:
+    const SheetHeader header_{test::SampleProject(), ProgramLine(), "2025-06-01"};
+
+    static SheetSource Sheets(int count) {
+        return {count, [](int i) {
+                    return Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), i + 1);
+                }};
+    }
+    [[nodiscard]] std::vector<std::string> FilesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+};
+
+int PageCount(const std::string& pdf) {
+    return static_cast<int>(
+        QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+}
+
+TEST_F(DesignSheetExport, OnePagePerSegmentWithProgressAfterEach) {
+    std::vector<std::pair<int, int>> calls;
+    const ExportOutcome outcome =
+        ExportDesignSheets(Path("sheets.pdf").string(), header_, Sheets(3), [&](int done, int all) {
+            calls.emplace_back(done, all);
+            return true;
+        });
+    EXPECT_EQ(outcome, (ExportOutcome{ExportStatus::Written, ""}));
+    const std::string pdf = Read(Path("sheets.pdf"));
+    EXPECT_TRUE(pdf.starts_with("%PDF-"));
+    EXPECT_EQ(PageCount(pdf), 3);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"sheets.pdf"});
+}
+
+TEST_F(DesignSheetExport, CalculatedSegmentsAreTheRowsWithAStoredResult) {
+    SegmentTable table;
+    table.ResizePreserving(4);
+    for (const int row : {0, 1, 3}) {
+        table.StoreRow(row, test::CalculatedRow(row, ""));
+    }
+    const SheetSource sheets = CalculatedSegments(table);
+    ASSERT_EQ(sheets.count, 3);
+    EXPECT_EQ(sheets.segmentAt(2).number, 4);
+    EXPECT_EQ(sheets.segmentAt(2).stored->Type, "Grass");
+    EXPECT_EQ(ExportDesignSheets(Path("all.pdf").string(), header_, sheets).status,
+              ExportStatus::Written);
+    EXPECT_EQ(PageCount(Read(Path("all.pdf"))), 3);
+}
+
+TEST_F(DesignSheetExport, CancelLeavesNoFileAndAnEarlierFileAsItWas) {
+    for (const bool earlierFile : {false, true}) {
+        SCOPED_TRACE(earlierFile);
+        std::filesystem::remove_all(Path("sheets.pdf"));
+        if (earlierFile) {
+            Write("sheets.pdf", "the sheets of yesterday");
+        }
+        const ExportOutcome outcome =
+            ExportDesignSheets(Path("sheets.pdf").string(), header_, Sheets(5),
+                               [](int done, int) { return done < 2; });
+        EXPECT_EQ(outcome.status, ExportStatus::Cancelled);
+        EXPECT_EQ(FilesInFolder(), earlierFile ? std::vector<std::string>{"sheets.pdf"}
+                                               : std::vector<std::string>{});
+        if (earlierFile) {
+            EXPECT_EQ(Read(Path("sheets.pdf")), "the sheets of yesterday");
+        }
+    }
+}
+
+TEST_F(DesignSheetExport, AFileThatCannotBeWrittenFailsWithItsNameAndLeavesNothing) {
+    std::filesystem::create_directory(Path("a folder"));
+    const std::string missingFolder = Path("no such folder/sheets.pdf").string();
+    for (const std::string& path : {missingFolder, Path("a folder").string()}) {
+        SCOPED_TRACE(path);
+        const ExportOutcome outcome = ExportDesignSheets(path, header_, Sheets(2));
+        EXPECT_EQ(outcome.status, ExportStatus::Failed);
+        EXPECT_TRUE(outcome.error.starts_with("Cannot write " + path + ": ")) << outcome.error;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Path("a folder")));
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"a folder"});
+    EXPECT_EQ(ExportDesignSheets(Path("none.pdf").string(), header_, Sheets(0)).status,
+              ExportStatus::Failed);
+    EXPECT_FALSE(std::filesystem::exists(Path("none.pdf")));
+}
+
+TEST_F(DesignSheetExport, TheProgressDialogCountsSheetsAndCancels) {
+    SheetExportProgress dialog;
+    const ExportProgress progress = dialog.callback();
+    EXPECT_TRUE(progress(1, 40));
+    EXPECT_EQ(dialog.maximum(), 40);
+    EXPECT_EQ(dialog.labelText(), "Sheet 1 of 40");
+    dialog.cancel();
+    EXPECT_FALSE(progress(2, 40));
+}
+
+}  // namespace
+}  // namespace tessary::ui

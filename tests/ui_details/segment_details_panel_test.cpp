@@ -1,0 +1,131 @@
+// The details panel follows the segment on screen without holding up the
+// typing, and saves its picture.
+#include "ui/details/segment_details_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include "details_segments.h"
+#include "support/temp_folder.h"
+#include "ui/details/cross_section_view.h"
+#include "ui/details/input_check_list.h"
+
+namespace tessary::ui {
+namespace {
+
+using test::Calculated;
+using test::Typed;
+
+// Answers the panel's questions from a script and notes them.
+struct ScriptedPanelPrompts {
+    std::optional<std::string> file;
+    bool replace = true;
+    std::vector<std::string> asked;
+    std::vector<std::string> failures;
+
+    PanelPrompts Prompts() {
+        return {[this](const SaveFileRequest& r) {
+                    asked.push_back(r.fileName);
+                    return file;
+                },
+                [this](const std::string& q) {
+                    asked.push_back(q);
+                    return replace;
+                },
+                [this](const std::string& text) { failures.push_back(text); }};
+    }
+};
+
+class SegmentDetailsPanelTest : public test::TempFolder {
+  protected:
+    ScriptedPanelPrompts prompts_;
+    SegmentDetailsPanel panel_{prompts_.Prompts()};
+};
+
+TEST_F(SegmentDetailsPanelTest, CatchesUpOnlyOnceTheTypingPauses) {
+    SegmentView view = Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1);
+    panel_.showSegment(view);
+    EXPECT_NE(panel_.details().view, view);
+    view.fields.q = "36.6";
+    view.fields.s = "0.045";
+    view.differsFromStored = true;
+    panel_.showSegment(view);
+    QTRY_COMPARE_WITH_TIMEOUT(panel_.details().view, view, 2000);
+    EXPECT_EQ(panel_.details().choice.lining, Lining::GlassFiberMat);
+}
+
+TEST_F(SegmentDetailsPanelTest, LabelsAPreviewOnlyWhenTheFieldsAreNotStored) {
+    panel_.show();
+    SegmentView stored = Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1);
+    SegmentView changed = stored;
+    changed.fields.s = "0.05";
+    changed.differsFromStored = true;
+    SegmentView fresh;
+    fresh.number = 2;
+    const struct {
+        const char* name;
+        SegmentView view;
+        bool preview;
+    } cases[] = {
+        {"stored", stored, false}, {"changed", changed, true}, {"nothing typed", fresh, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel_.showSegment(c.view);
+        panel_.updateNow();
+        EXPECT_EQ(panel_.isPreviewShown(), c.preview);
+    }
+}
+
+TEST_F(SegmentDetailsPanelTest, ShowsTheComparisonPictureAndChecksOfTheSegment) {
+    panel_.showSegment(Calculated(Typed("103.4", "0.0625", "4.5", "4", "3", "2"), 6));
+    panel_.updateNow();
+    EXPECT_EQ(panel_.crossSection()->picture().lining, Lining::RiprapTp1);
+    EXPECT_TRUE(panel_.crossSection()->picture().section);
+    const QAbstractItemModel* table = panel_.comparisonTable()->model();
+    EXPECT_EQ(table->data(table->index(4, 0)).toString(), "RRTP1 (chosen)");
+    EXPECT_GE(panel_.checkList()->count(), 1);
+
+    QSignalSpy chosen(&panel_, &SegmentDetailsPanel::fieldChosen);
+    emit panel_.checkList()->itemActivated(panel_.checkList()->item(0));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.front().front().value<InputField>(), InputField::s);
+}
+
+TEST_F(SegmentDetailsPanelTest, SavesThePictureAsPngAndSvgWithoutReplacingUnasked) {
+    panel_.resize(500, 700);
+    panel_.showSegment(Calculated(Typed("18.0", "0.035", "5", "2", "4", "4"), 3));
+    panel_.updateNow();
+    CrossSectionView& picture = *panel_.crossSection();
+
+    prompts_.file = Path("section").string();
+    picture.savePngAction()->trigger();
+    const QImage png(QString::fromStdString(Path("section.png").string()));
+    EXPECT_EQ(png.size(), picture.size() * 2);
+    EXPECT_EQ(prompts_.asked.front(), "cross-section-segment-3-sta-10-00-to-12-50-lt.png");
+
+    prompts_.file = Path("section.svg").string();
+    picture.saveSvgAction()->trigger();
+    EXPECT_NE(Read(Path("section.svg")).find("<svg"), std::string::npos);
+
+    Write("kept.png", "a picture of another day");
+    prompts_.file = Path("kept.png").string();
+    prompts_.replace = false;
+    picture.savePngAction()->trigger();
+    EXPECT_EQ(Read(Path("kept.png")), "a picture of another day");
+    EXPECT_EQ(prompts_.asked.back(), Path("kept.png").string() + " already exists. Replace it?");
+
+    prompts_.file = Path("no such folder/section.png").string();
+    picture.savePngAction()->trigger();
+    ASSERT_EQ(prompts_.failures.size(), 1u);
+    EXPECT_TRUE(prompts_.failures.front().starts_with("Cannot write "))
+        << prompts_.failures.front();
+}
+
+}  // namespace
+}  // namespace tessary::ui
