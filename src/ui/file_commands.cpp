@@ -62,13 +62,14 @@ void MainWindow::loadProject() {
     if (!offerToSave()) {
         return;
     }
-    setHeaderLocked(false);
     const std::optional<std::string> chosen =
         chooseFile(FileDialogMode::Open, "Which file you want to load?");
     dialogFilter_ = "*.*";
+    // A cancelled dialog leaves the project as it was, its header locked or not.
     if (!chosen) {
         return;
     }
+    setHeaderLocked(false);
     std::error_code error;
     if (!std::filesystem::exists(*chosen, error)) {
         tell("File does not exists!", MessageIcon::Critical);
@@ -102,14 +103,24 @@ std::optional<std::string> MainWindow::chooseFileToWrite(const char* title) {
 }
 
 // New Project, Load and closing drop the open project: results not yet saved
-// are offered to Save first, and the command goes on only if they were saved
-// or the designer chose to drop them.
+// are offered to Save first. The command goes on once they are saved or the
+// designer chose Don't Save; Cancel, and a save that did not happen, stop it
+// with everything as it was.
 bool MainWindow::offerToSave() {
-    if (!program_.unsavedChanges ||
-        askOkCancel("Do you want to save the data?") == MessageAnswer::Cancel) {
+    if (!program_.unsavedChanges) {
         return true;
     }
-    return saveProject();
+    switch (ask(Message{"Do you want to save the data?",
+                        {},
+                        MessageIcon::None,
+                        MessageButtons::SaveDontSaveCancel})) {
+        case MessageAnswer::Save:
+            return saveProject();
+        case MessageAnswer::DontSave:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void MainWindow::backUpWhenDue() {

@@ -1,5 +1,6 @@
 #include "ui/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +25,18 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::SaveDontSaveCancel:
+            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
 // "*.*" asks for every file; taken literally it would hide every name
 // without a dot, the backup file's among them.
 QString NameFilter(const std::string& filter) {
@@ -45,16 +58,28 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
     const QString title =
         QString::fromStdString(message.title.empty() ? std::string(kProgramTitle) : message.title);
     QMessageBox box(BoxIcon(message.icon), title, QString::fromStdString(message.text),
-                    message.buttons == MessageButtons::OkCancel
-                        ? QMessageBox::Ok | QMessageBox::Cancel
-                        : QMessageBox::StandardButtons(QMessageBox::Ok),
-                    owner());
+                    BoxButtons(message.buttons), owner());
+    if (message.buttons == MessageButtons::SaveDontSaveCancel) {
+        box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Do&n't Save"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     if (!message.detail.empty()) {
         box.setDetailedText(QString::fromStdString(message.detail));
         // Wide enough for a file's path and its reason on one line or two.
         box.setStyleSheet(QStringLiteral("QTextEdit { min-width: 32em; }"));
     }
-    return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    switch (box.exec()) {
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Save:
+            return MessageAnswer::Save;
+        case QMessageBox::Discard:
+            return MessageAnswer::DontSave;
+        default:
+            return MessageAnswer::Cancel;
+    }
 }
 
 std::optional<std::string> QtPrompts::ChooseFile(const FileDialogRequest& request) {

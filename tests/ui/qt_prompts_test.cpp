@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -82,6 +83,33 @@ TEST_F(QtPromptsTest, MessageBoxCarriesTextTitleIconAndButtons) {
     EXPECT_EQ(real.ShowMessage(Message{"No file save performed.", "", MessageIcon::Information,
                                        MessageButtons::Ok, "/x/p.tsy: is write-protected"}),
               MessageAnswer::Ok);
+}
+
+// The question before unsaved results are dropped: Save, Don't Save and
+// Cancel, with Enter on Save and Escape on Cancel.
+TEST_F(QtPromptsTest, TheSaveQuestionOffersSaveDontSaveAndCancel) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    const Message question{"Do you want to save the data?", "", MessageIcon::None,
+                           MessageButtons::SaveDontSaveCancel};
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Save, MessageAnswer::Save},
+        {QMessageBox::Discard, MessageAnswer::DontSave},
+        {QMessageBox::Cancel, MessageAnswer::Cancel},
+    };
+    for (const auto& [button, answer] : answers) {
+        AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.text(), QStringLiteral("Do you want to save the data?"));
+            EXPECT_EQ(box.buttons().size(), 3);
+            EXPECT_EQ(box.button(QMessageBox::Save)->text().remove(QLatin1Char('&')), "Save");
+            EXPECT_EQ(box.button(QMessageBox::Discard)->text().remove(QLatin1Char('&')),
+                      "Don't Save");
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Save));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel));
+            box.button(button)->click();
+        });
+        EXPECT_EQ(real.ShowMessage(question), answer);
+    }
 }
 
 TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
