@@ -103,7 +103,13 @@ class MainWindow final : public QMainWindow {
     bool offerToSave();
     std::optional<std::string> chooseFileToWrite(const char* title);
     void backUpWhenDue();
-    [[nodiscard]] ProjectFileBytes writeProject() const;
+    // What a save to a file found: the fields whose characters became "?",
+    // and whether the file was written.
+    struct ProjectSave {
+        std::vector<ItemPlace> lostCharacters;
+        SaveResult result;
+    };
+    [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path) const;
 
     // The windows beside this one (companion_commands.cpp)
     void viewReport();

@@ -61,13 +61,12 @@ class RecordingPrintDevice final : public ui::PrintDevice {
     std::function<void(int page)> onPage;  // runs as each page (from 1) is painted
 
     bool HasDefaultPrinter() override { return hasPrinter; }
-    std::unique_ptr<ui::SheetJob> StartOnDefaultPrinter(
-        const std::vector<std::string>& texts) override {
-        return Start(texts, std::nullopt);
+    std::unique_ptr<ui::SheetJob> StartOnDefaultPrinter(std::vector<std::string> texts) override {
+        return Start(std::move(texts), std::nullopt);
     }
-    std::unique_ptr<ui::SheetJob> StartPdf(const std::vector<std::string>& texts,
+    std::unique_ptr<ui::SheetJob> StartPdf(std::vector<std::string> texts,
                                            const std::string& path) override {
-        return Start(texts, path);
+        return Start(std::move(texts), path);
     }
 
   private:
@@ -95,9 +94,9 @@ class RecordingPrintDevice final : public ui::PrintDevice {
         size_t job_;
     };
 
-    std::unique_ptr<ui::SheetJob> Start(const std::vector<std::string>& texts,
+    std::unique_ptr<ui::SheetJob> Start(std::vector<std::string> texts,
                                         std::optional<std::string> path) {
-        jobs.push_back({texts, std::move(path)});
+        jobs.push_back({std::move(texts), std::move(path)});
         return std::make_unique<RecordingJob>(*this, jobs.size() - 1);
     }
 };

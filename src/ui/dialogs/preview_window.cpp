@@ -30,9 +30,9 @@ constexpr int kWidthAllowance = 100;
 constexpr int kHeightAllowance = 1000;
 constexpr int kFindGap = 240;
 constexpr int kFindWidth = 3600;
-// About a thousand segments of the report go in at once; a longer report
+// About five hundred segments of the report go in at once; a longer report
 // follows part by part.
-constexpr qsizetype kLinesPerPart = 2000;
+constexpr qsizetype kLinesPerPart = 1000;
 
 QToolButton* PictureButton(QWidget* parent, const char* name, const char* picture,
                            const QString& toolTip) {
@@ -131,9 +131,14 @@ void PreviewWindow::addKey(const QKeySequence& key, void (PreviewWindow::*handle
     connect(action, &QAction::triggered, this, handler);
 }
 
-void PreviewWindow::ShowReport(const std::string& text) {
-    pending_ = QString::fromStdString(text);
-    pending_.remove(QLatin1Char('\r'));
+QString PreviewText(const std::string& report) {
+    QString text = QString::fromStdString(report);
+    text.remove(QLatin1Char('\r'));
+    return text;
+}
+
+void PreviewWindow::ShowReport(QString text) {
+    pending_ = std::move(text);
     filled_ = partEnd(0);
     RichTextBox1->setPlainText(pending_.left(filled_));
     if (filled_ < pending_.size()) {

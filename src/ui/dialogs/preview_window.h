@@ -18,6 +18,9 @@ inline constexpr std::string_view kPreviewCaption = "Ditch Design Data View Wind
 inline constexpr std::string_view kNoDataText = "No data available...";
 inline constexpr char kNotFoundText[] = "Not found";
 
+// A report text (CR LF or LF between lines) as the preview shows it.
+[[nodiscard]] QString PreviewText(const std::string& report);
+
 // The report preview: the report as fixed-pitch plain text, and a Print
 // button that prints the selection if there is one, else the whole text.
 // Ctrl+Home and Ctrl+End go to the first and last line, Ctrl+F to the find
@@ -28,10 +31,10 @@ class PreviewWindow final : public QWidget {
   public:
     explicit PreviewWindow(ReportPrinter& printer, QWidget* parent = nullptr);
 
-    // Replaces the text shown; CR LF or LF between lines. A long report goes
-    // in by parts from the event loop, so that the windows keep answering;
-    // Print waits for the last part.
-    void ShowReport(const std::string& text);
+    // Replaces the text shown, LF between lines (PreviewText). A long report
+    // goes in by parts from the event loop, so that the windows keep
+    // answering; Print waits for the last part.
+    void ShowReport(QString text);
     [[nodiscard]] bool filling() const { return !pending_.isEmpty(); }
     // The name the PDF dialog offers when there is no printer.
     void SetPdfName(std::string name) { pdfName_ = std::move(name); }

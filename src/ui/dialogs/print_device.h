@@ -28,9 +28,8 @@ class PrintDevice {
     virtual ~PrintDevice() = default;
     [[nodiscard]] virtual bool HasDefaultPrinter() = 0;
     // Nothing when the device cannot start the job.
-    virtual std::unique_ptr<SheetJob> StartOnDefaultPrinter(
-        const std::vector<std::string>& texts) = 0;
-    virtual std::unique_ptr<SheetJob> StartPdf(const std::vector<std::string>& texts,
+    virtual std::unique_ptr<SheetJob> StartOnDefaultPrinter(std::vector<std::string> texts) = 0;
+    virtual std::unique_ptr<SheetJob> StartPdf(std::vector<std::string> texts,
                                                const std::string& path) = 0;
 };
 

@@ -19,13 +19,13 @@ std::string WithPdfExtension(const std::string& path) {
 
 }  // namespace
 
-PrintOutcome ReportPrinter::Print(const std::vector<std::string>& texts, const std::string& pdfName,
+PrintOutcome ReportPrinter::Print(std::vector<std::string> texts, const std::string& pdfName,
                                   QWidget* window) {
     std::unique_ptr<SheetJob> job;
     PrintOutcome outcome = PrintOutcome::Printed;
     const char* title = kPrintingTitle;
     if (device_.HasDefaultPrinter()) {
-        job = device_.StartOnDefaultPrinter(texts);
+        job = device_.StartOnDefaultPrinter(std::move(texts));
     } else {
         if (prompts_.ShowMessage({std::string(kNoPrinterQuestion), "", MessageIcon::Information,
                                   MessageButtons::OkCancel}) != MessageAnswer::Ok) {
@@ -40,7 +40,7 @@ PrintOutcome ReportPrinter::Print(const std::vector<std::string>& texts, const s
         if (!MayWriteTo(path)) {
             return PrintOutcome::Cancelled;
         }
-        job = device_.StartPdf(texts, path);
+        job = device_.StartPdf(std::move(texts), path);
         outcome = PrintOutcome::SavedAsPdf;
         title = kSavingPdfTitle;
     }

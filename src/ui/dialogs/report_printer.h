@@ -33,8 +33,7 @@ class ReportPrinter {
     ReportPrinter(PrintDevice& device, Prompts& prompts) : device_(device), prompts_(prompts) {}
 
     // pdfName: the file name the PDF dialog offers.
-    PrintOutcome Print(const std::vector<std::string>& texts, const std::string& pdfName,
-                       QWidget* window);
+    PrintOutcome Print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window);
 
   private:
     [[nodiscard]] bool MayWriteTo(const std::string& path);

@@ -22,8 +22,8 @@ QPageSize PdfPaper() {
 // A job on the default printer; dropped unfinished, it is aborted.
 class PrinterJob final : public SheetJob {
   public:
-    PrinterJob(const QPrinterInfo& info, const std::vector<std::string>& texts)
-        : printer_(info, QPrinter::HighResolution), painter_(printer_, texts) {
+    PrinterJob(const QPrinterInfo& info, std::vector<std::string> texts)
+        : printer_(info, QPrinter::HighResolution), painter_(printer_, std::move(texts)) {
         printer_.setDocName(kDocumentName);
         printer_.setPageOrientation(QPageLayout::Landscape);
     }
@@ -55,8 +55,10 @@ class PrinterJob final : public SheetJob {
 // the job finishes; dropped unfinished, the temporary file goes.
 class PdfJob final : public SheetJob {
   public:
-    PdfJob(const std::string& path, const std::vector<std::string>& texts)
-        : file_(QString::fromStdString(path)), writer_(&file_), painter_(writer_, texts) {
+    PdfJob(const std::string& path, std::vector<std::string> texts)
+        : file_(QString::fromStdString(path)),
+          writer_(&file_),
+          painter_(writer_, std::move(texts)) {
         writer_.setTitle(kDocumentName);
         writer_.setCreator(QStringLiteral("Tessary"));
         writer_.setPageLayout(QPageLayout(PdfPaper(), QPageLayout::Landscape,
@@ -105,18 +107,17 @@ bool SystemPrintDevice::HasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-std::unique_ptr<SheetJob> SystemPrintDevice::StartOnDefaultPrinter(
-    const std::vector<std::string>& texts) {
+std::unique_ptr<SheetJob> SystemPrintDevice::StartOnDefaultPrinter(std::vector<std::string> texts) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         return nullptr;
     }
-    return Started(std::make_unique<PrinterJob>(info, texts));
+    return Started(std::make_unique<PrinterJob>(info, std::move(texts)));
 }
 
-std::unique_ptr<SheetJob> SystemPrintDevice::StartPdf(const std::vector<std::string>& texts,
+std::unique_ptr<SheetJob> SystemPrintDevice::StartPdf(std::vector<std::string> texts,
                                                       const std::string& path) {
-    return Started(std::make_unique<PdfJob>(path, texts));
+    return Started(std::make_unique<PdfJob>(path, std::move(texts)));
 }
 
 }  // namespace tessary::ui

@@ -10,8 +10,8 @@ namespace tessary::ui {
 class SystemPrintDevice final : public PrintDevice {
   public:
     [[nodiscard]] bool HasDefaultPrinter() override;
-    std::unique_ptr<SheetJob> StartOnDefaultPrinter(const std::vector<std::string>& texts) override;
-    std::unique_ptr<SheetJob> StartPdf(const std::vector<std::string>& texts,
+    std::unique_ptr<SheetJob> StartOnDefaultPrinter(std::vector<std::string> texts) override;
+    std::unique_ptr<SheetJob> StartPdf(std::vector<std::string> texts,
                                        const std::string& path) override;
 };
 
