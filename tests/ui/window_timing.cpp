@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -34,6 +34,18 @@ class TimingPrompts final : public Prompts {
     std::string file;
     MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return file; }
+};
+
+// The program's own clock, whose waits really wait, that can be moved on to
+// the next backup.
+class TimingClock final : public Clock {
+  public:
+    double skipped = 0;
+    double Now() override { return clock_.Now() + skipped; }
+    void Wait(double seconds) override { clock_.Wait(seconds); }
+
+  private:
+    EventLoopClock clock_;
 };
 
 // A log as long as a run that ends in concrete paving.
@@ -174,8 +186,7 @@ int main(int argc, char* argv[]) {
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());
 
     TimingPrompts prompts;
-    // The program's own clock: the design run's pauses really wait.
-    EventLoopClock clock;
+    TimingClock clock;
     MainWindow window({prompts, clock, folder / "tessary-timing" / "backup"});
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
@@ -193,6 +204,14 @@ int main(int argc, char* argv[]) {
     std::filesystem::remove(pdf);
     prompts.file = pdf.string();
     Report("Print Report to PDF (1821 pages)", [&] { click("PrintFile"); });
+    Report("Backup on a mouse move", [&] {
+        QWidget* frame = window.findChild<QWidget*>(QStringLiteral("Frame1"));
+        const QPoint surface(3, frame->height() - 3);
+        clock.skipped += 61;  // a minute after the last backup
+        QMouseEvent move(QEvent::MouseMove, surface, frame->mapToGlobal(surface), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &move);
+    });
     Report("Next", [&] { click("ForwardBttn"); });
     Report("New Record refused (table full)", [&] { click("NewChannel"); });
     Report("Design run ending in concrete (pauses wait)", [&] { click("OKCmd"); });
