@@ -1,17 +1,21 @@
 // Opens the window in one of its typical states, to look at it as a designer
 // would (screenshots under a virtual display):
-//   ui_window_showcase empty|results|log|designer
+//   ui_window_showcase empty|results|log|designer|long|question
+// long: a result too long for its box; question: the save question asked
+// when the window closes with unsaved results.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <deque>
 #include <string>
 
 #include "ui/main_window.h"
+#include "ui/qt_prompts.h"
 
 namespace {
 
@@ -91,6 +95,18 @@ int main(int argc, char* argv[]) {
     }
     if (state == "log") {
         Click(window, "SoftBttn1");
+    }
+    if (state == "long") {
+        Click(window, "NewChannel");
+        TypeSegment(window, "17+00", "19+00", "1e300", "0.01");
+        Click(window, "OKCmd");
+    }
+    if (state == "question") {
+        QTimer::singleShot(300, [&window] {
+            QtPrompts real(&window);
+            real.ShowMessage({"Do you want to save the data?", "", MessageIcon::None,
+                              MessageButtons::SaveDontSaveCancel});
+        });
     }
     if (state == "designer") {
         Click(window, "NewChannel");

@@ -1,10 +1,11 @@
 // Shows one of the windows beside the main window for a look, or times the
 // largest report:
-//   dialogs_demo preview SEGMENTS | help | about | splash
+//   dialogs_demo preview SEGMENTS | find SEGMENTS | help | about | splash
 //   dialogs_demo pdf SEGMENTS FILE      print the report's pages into a PDF
 //   dialogs_demo time SEGMENTS FILE     time View Report and the PDF print
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -65,15 +66,24 @@ int main(int argc, char* argv[]) {
         const double print = Timed([&] {
             const std::unique_ptr<tessary::ui::SheetJob> job =
                 device.StartPdf(tessary::BuildPrintPages(project, table), file);
-            saved = job && tessary::ui::PaintInSlices(*job, nullptr, QStringLiteral("PDF")) ==
+            saved = job && tessary::ui::PaintInSlices(
+                               *job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle)) ==
                                tessary::ui::JobEnd::Finished;
         });
         std::printf("Print Report of %d segments to PDF: %.3f s (%s)\n", segments, print,
                     saved ? "saved" : "FAILED");
         return saved ? 0 : 1;
     }
-    if (mode == "preview") {
+    if (mode == "preview" || mode == "find") {
         windows.ViewReport(project, TableOf(segments), "/home/designer/route-54.tsy");
+        if (mode == "find") {
+            // As after Ctrl+F, "Grass", Enter, and F3.
+            windows.preview()
+                ->findChild<QLineEdit*>(QStringLiteral("FindText"))
+                ->setText(QStringLiteral("Grass"));
+            windows.preview()->FindNext();
+            windows.preview()->FindNext();
+        }
     } else if (mode == "help") {
         windows.ShowUserGuide();
     } else if (mode == "about") {
