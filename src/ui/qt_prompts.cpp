@@ -60,8 +60,10 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
     QMessageBox box(BoxIcon(message.icon), title, QString::fromStdString(message.text),
                     BoxButtons(message.buttons), owner());
     if (message.buttons == MessageButtons::SaveDontSaveCancel) {
-        box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-        box.button(QMessageBox::Discard)->setText(QStringLiteral("Do&n't Save"));
+        // No access keys: Enter saves, Escape cancels, and the window's
+        // keys stay as they are.
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Save"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
     }

@@ -101,9 +101,8 @@ TEST_F(QtPromptsTest, TheSaveQuestionOffersSaveDontSaveAndCancel) {
         AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
             EXPECT_EQ(box.text(), QStringLiteral("Do you want to save the data?"));
             EXPECT_EQ(box.buttons().size(), 3);
-            EXPECT_EQ(box.button(QMessageBox::Save)->text().remove(QLatin1Char('&')), "Save");
-            EXPECT_EQ(box.button(QMessageBox::Discard)->text().remove(QLatin1Char('&')),
-                      "Don't Save");
+            EXPECT_EQ(box.button(QMessageBox::Save)->text(), "Save");
+            EXPECT_EQ(box.button(QMessageBox::Discard)->text(), "Don't Save");
             EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Save));
             EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel));
             box.button(button)->click();

@@ -58,7 +58,7 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
       printer_(printer),
       PrintFile(PictureButton(this, "PrintFile", "print", QStringLiteral("Print Data"))),
       ExitCmd(PictureButton(this, "ExitCmd", "exit", QStringLiteral("Exit"))),
-      findLabel_(NamedLabel(this, "FindLabel", QStringLiteral("&Find:"))),
+      findLabel_(NamedLabel(this, "FindLabel", QStringLiteral("Find:"))),
       findText_(new QLineEdit(this)),
       findStatus_(NamedLabel(this, "FindStatus", {})),
       RichTextBox1(new QPlainTextEdit(this)),
