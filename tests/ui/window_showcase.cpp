@@ -24,6 +24,7 @@ class ShowcasePrompts final : public Prompts {
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override {
         return "/tmp/tessary-showcase/R-2291.tsy";
     }
+    std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
 };
 
 // Time stands still but for a step at every reading, so pauses end at once.

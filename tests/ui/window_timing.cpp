@@ -27,6 +27,7 @@ class TimingPrompts final : public Prompts {
     std::string file;
     MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return file; }
+    std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
 };
 
 class SteppingClock final : public Clock {
@@ -132,7 +133,8 @@ int main(int argc, char* argv[]) {
 
     TimingPrompts prompts;
     SteppingClock clock;
-    MainWindow window({prompts, clock, folder / "tessary-timing" / "backup"});
+    MainWindow window({prompts, clock, folder / "tessary-timing" / "backup",
+                       folder / "tessary-timing" / "settings.ini"});
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     const auto click = [&window](const char* name) {
