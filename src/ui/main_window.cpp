@@ -146,11 +146,9 @@ void MainWindow::connectFieldKeys() {
         keys->OnEnter(chain[i], focusTo(chain[i + 1]), chain[i] == header_.descriptionEdit);
     }
     keys->OnEnter(chain.back(), [this] { calculate(); });
-    for (const QWidget* area : {centralWidget(), static_cast<QWidget*>(details_)}) {
-        for (QWidget* widget : area->findChildren<QWidget*>()) {
-            if (widget->focusPolicy() != Qt::NoFocus) {
-                keys->GiveCommandsPriority(widget);
-            }
+    for (QWidget* widget : centralWidget()->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            keys->GiveCommandsPriority(widget);
         }
     }
 }

@@ -24,7 +24,8 @@ ExportProgress SheetExportProgress::callback() {
             setMaximum(total);
         }
         setLabelText(QStringLiteral("Sheet %1 of %2").arg(done).arg(total));
-        if (isHidden() && done < total && clock_.Now() - start >= kShowAfterSeconds) {
+        const double elapsed = clock_.Now() - start;
+        if (isHidden() && done < total && elapsed >= kShowAfterSeconds) {
             forceShow();
         }
         // Once shown, the modal dialog lets events through here: it repaints
