@@ -173,15 +173,20 @@ int main(int argc, char* argv[]) {
     // Typing with the segment details dock shown: the keystroke itself, and
     // the panel catching up once the typing pauses.
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
-    if (!detailsToggle->isChecked()) {
-        detailsToggle->trigger();
-    }
     auto* panel = window.findChild<SegmentDetailsPanel*>(QStringLiteral("segmentDetailsPanel"));
     auto* discharge = window.findChild<QLineEdit*>(QStringLiteral("q"));
     discharge->setFocus();
     discharge->end(false);
-    Report(
-        "Keystroke, segment details shown", [&] { QTest::keyClick(discharge, Qt::Key_5); }, 20);
+    for (const bool shown : {false, true}) {
+        if (detailsToggle->isChecked() != shown) {
+            detailsToggle->trigger();
+            // Laying out and painting the dock the first time is not the keystroke's.
+            QTest::qWait(2 * SegmentDetailsPanel::kSettleMilliseconds);
+        }
+        Report(
+            shown ? "Keystroke, segment details shown" : "Keystroke, segment details hidden",
+            [&] { QTest::keyClick(discharge, Qt::Key_5); }, 20);
+    }
     Report(
         "Segment details catching up", [&] { panel->updateNow(); }, 20,
         [&] { QTest::keyClick(discharge, Qt::Key_Backspace); });
