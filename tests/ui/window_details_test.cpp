@@ -132,7 +132,9 @@ TEST_F(DetailsTest, PanelFollowsTypingNavigationAndCalculate) {
     Combo("side")->setCurrentIndex(1);  // LT, from the list
     EXPECT_EQ(Shown().view.fields.side, "LT");
 
-    EnterSegment(Channel("73.1", "0.0318", "6", "2", "7.5"));
+    SegmentFields psrm = Channel("73.1", "0.0318", "6", "2", "7.5");
+    psrm.side = "LT";
+    EnterSegment(psrm);
     EXPECT_TRUE(Shown().view.stored);
     EXPECT_EQ(Shown().choice.lining, Lining::SoilReinforcingMat);
     EXPECT_EQ(Shown().view.fields.q, "73.10");  // as the run reformatted it
@@ -142,6 +144,8 @@ TEST_F(DetailsTest, PanelFollowsTypingNavigationAndCalculate) {
     EXPECT_EQ(Shown().view.number, 2);
     EXPECT_FALSE(Shown().view.stored);
     EXPECT_EQ(Shown().view.fields.q, "");
+    EXPECT_EQ(Shown().view.fields.side, "LT");  // carried over: nothing typed yet
+    EXPECT_FALSE(Panel()->isPreviewShown());
     Click("BackBttn");
     EXPECT_EQ(Shown().view.number, 1);
     EXPECT_EQ(Shown().view.fields.q, "73.10");

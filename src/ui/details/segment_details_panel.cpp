@@ -60,6 +60,13 @@ QString WidestCell(ComparisonColumn column) {
     }
 }
 
+bool NothingTyped(const SegmentFields& fields) {
+    return std::all_of(kInputFields.begin(), kInputFields.end(), [&](const InputFieldEntry& entry) {
+        return entry.field == InputField::cg || entry.field == InputField::side ||
+               entry.field == InputField::lining || fields.Text(entry.field).empty();
+    });
+}
+
 }  // namespace
 
 SegmentDetailsPanel::SegmentDetailsPanel(PanelPrompts prompts, QWidget* parent)
@@ -160,8 +167,9 @@ void SegmentDetailsPanel::showDetails() {
     title_->setText(QString::fromStdString(SegmentTitle(details_.view)));
     choice_->setText(QStringLiteral("Lining: ") +
                      QString::fromStdString(ChoiceSentence(details_.choice)));
-    // A fresh segment with nothing typed is no preview of anything.
-    const bool typed = details_.view.stored || !(details_.view.fields == SegmentFields{});
+    // A fresh segment with nothing typed is no preview of anything, though
+    // the window carries its geometry and location over from the last one.
+    const bool typed = details_.view.stored || !NothingTyped(details_.view.fields);
     preview_->setText(details_.view.stored
                           ? QStringLiteral("Preview: the fields differ from the stored result. "
                                            "Only Calculate stores it.")
