@@ -1,10 +1,12 @@
 // Opens the window in one of its typical states, to look at it as a designer
 // would (screenshots under a virtual display):
-//   ui_window_showcase empty|results|log|designer [details]
+//   ui_window_showcase empty|results|log|designer [details|sheets]
 //   ui_window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|failed-grass|new-segment|preview
-//                      [details]
+//                      [details|sheets]
 // The window starts with the layout of a first run; "details" shows the
-// segment details dock as View > Segment Details does when it is hidden.
+// segment details dock as View > Segment Details does when it is hidden;
+// "sheets" exports the design sheet of the segment shown to
+// /tmp/tessary-showcase/sheets.pdf.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +31,10 @@ using namespace tessary::ui;
 class ShowcasePrompts final : public Prompts {
   public:
     MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
-    std::optional<std::string> ChooseFile(const FileDialogRequest&) override {
+    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
+        if (request.filter == "PDF files (*.pdf)") {
+            return "/tmp/tessary-showcase/sheets.pdf";
+        }
         return "/tmp/tessary-showcase/R-2291.tsy";
     }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
@@ -116,7 +121,7 @@ void StartProject(MainWindow& window) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const std::string state = argc > 1 ? argv[1] : "empty";
-    const bool details = argc > 2 && std::string(argv[2]) == "details";
+    const std::string option = argc > 2 ? argv[2] : "";
     ShowcasePrompts prompts;
     FastClock clock;
     const std::filesystem::path settings = "/tmp/tessary-showcase/settings.ini";
@@ -158,8 +163,11 @@ int main(int argc, char* argv[]) {
         Type(window, "lining", "RRTP1");
     }
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
-    if (details && !detailsToggle->isChecked()) {
+    if (option == "details" && !detailsToggle->isChecked()) {
         detailsToggle->trigger();
+    }
+    if (option == "sheets") {
+        window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
     }
     return QApplication::exec();
 }
