@@ -268,7 +268,8 @@ TEST_F(DetailsTest, ExportIsOfferedWhenThereIsSomethingToExport) {
         if (window->state() == WindowState::Computing && !checked) {
             checked = true;
             EXPECT_FALSE(Export()->isEnabled());
-            Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);  // asks nothing
+            EXPECT_FALSE(Find<QMenu>("viewMenu")->menuAction()->isEnabled());  // only Help
+            Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);         // asks nothing
         }
     };
     Click("OKCmd");
