@@ -65,6 +65,7 @@ void MainWindow::calculate() {
     if (focused && focused->isEnabled() && focused->isVisible()) {
         focused->setFocus();
     }
+    segmentChanged();
 }
 
 // Each field is checked with the caption its label shows, in the run's order;

@@ -3,8 +3,10 @@
 // pauses taken out by a clock that does not wait. Not a test: prints the
 // longest time of each action over a few repeats.
 //   ui_window_timing [folder]
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "files/project_file.h"
+#include "ui/details/segment_details_panel.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -27,6 +30,7 @@ class TimingPrompts final : public Prompts {
     std::string file;
     MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return file; }
+    std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
 };
 
 class SteppingClock final : public Clock {
@@ -109,9 +113,14 @@ double Milliseconds(const std::function<void()>& action) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-void Report(const char* action, const std::function<void()>& run, int repeats = 5) {
+// `prepare` runs untimed before each repeat.
+void Report(const char* action, const std::function<void()>& run, int repeats = 5,
+            const std::function<void()>& prepare = {}) {
     double longest = 0;
     for (int i = 0; i < repeats; ++i) {
+        if (prepare) {
+            prepare();
+        }
         longest = std::max(longest, Milliseconds(run));
     }
     std::printf("%-40s %8.1f ms\n", action, longest);
@@ -132,7 +141,8 @@ int main(int argc, char* argv[]) {
 
     TimingPrompts prompts;
     SteppingClock clock;
-    MainWindow window({prompts, clock, folder / "tessary-timing" / "backup"});
+    MainWindow window({prompts, clock, folder / "tessary-timing" / "backup",
+                       folder / "tessary-timing" / "settings.ini"});
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     const auto click = [&window](const char* name) {
@@ -160,6 +170,26 @@ int main(int argc, char* argv[]) {
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(frame, &move);
     });
+    // Typing with the segment details dock shown: the keystroke itself, and
+    // the panel catching up once the typing pauses.
+    auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
+    auto* panel = window.findChild<SegmentDetailsPanel*>(QStringLiteral("segmentDetailsPanel"));
+    auto* discharge = window.findChild<QLineEdit*>(QStringLiteral("q"));
+    discharge->setFocus();
+    discharge->end(false);
+    for (const bool shown : {false, true}) {
+        if (detailsToggle->isChecked() != shown) {
+            detailsToggle->trigger();
+            // Laying out and painting the dock the first time is not the keystroke's.
+            QTest::qWait(2 * SegmentDetailsPanel::kSettleMilliseconds);
+        }
+        Report(
+            shown ? "Keystroke, segment details shown" : "Keystroke, segment details hidden",
+            [&] { QTest::keyClick(discharge, Qt::Key_5); }, 20);
+    }
+    Report(
+        "Segment details catching up", [&] { panel->updateNow(); }, 20,
+        [&] { QTest::keyClick(discharge, Qt::Key_Backspace); });
     prompts.file = (folder / "tessary-saved.tsy").string();
     Report("Save (32767 segments)", [&] { click("SaveFile"); });
 
