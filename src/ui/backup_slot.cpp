@@ -1,6 +1,7 @@
 #include "ui/backup_slot.h"
 
 #include <QLockFile>
+#include <QString>
 #include <string>
 
 namespace tessary::ui {

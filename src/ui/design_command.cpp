@@ -59,6 +59,7 @@ void MainWindow::calculate() {
         program_.designerMode = false;
     }
     focusSegmentAfterRun(focused);
+    segmentChanged();
 }
 
 // Typing goes on in the segment after every run: in the field that had the

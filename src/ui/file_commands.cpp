@@ -102,12 +102,17 @@ void MainWindow::loadProject() {
 // The save dialog, then the overwrite question when the name chosen is taken.
 std::optional<std::string> MainWindow::chooseFileToWrite(const char* title) {
     std::optional<std::string> chosen = chooseFile(FileDialogMode::Save, title);
-    std::error_code error;
-    if (chosen && std::filesystem::exists(*chosen, error) &&
-        askOkCancel("File exists! Do you want to overwrite this file?") == MessageAnswer::Cancel) {
+    if (chosen && !mayWriteTo(*chosen)) {
         return std::nullopt;
     }
     return chosen;
+}
+
+// A file that is there already is replaced only when the designer says so.
+bool MainWindow::mayWriteTo(const std::string& path) {
+    std::error_code error;
+    return !std::filesystem::exists(path, error) ||
+           askOkCancel("File exists! Do you want to overwrite this file?") == MessageAnswer::Ok;
 }
 
 // New Project, Load and closing drop the open project: results not yet saved

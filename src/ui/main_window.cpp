@@ -21,6 +21,8 @@
 #include "ui/base/program_identity.h"
 #include "ui/county_list.h"
 #include "ui/field_keys.h"
+#include "ui/segment_details_dock.h"
+#include "ui/window_layout.h"
 
 namespace tessary::ui {
 namespace {
@@ -37,6 +39,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
       clock_(services.clock),
       backupFile_(std::move(services.backupFile)) {
     createCentralArea();
+    createSegmentDetailsDock();
     createMenus();
     createStatusBar();
     connectCommands();
@@ -46,6 +49,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     // The working size from the start, so that opening a project does not
     // resize the window; it fits a 1024 x 768 screen.
     resize(1000, 700);
+    layout_ = new WindowLayoutStore(*this, services.settingsFile);
+    restoreLayout();
 }
 
 // The toolbar, the header frame, the segment frame and the command strip,
@@ -82,14 +87,17 @@ void MainWindow::createCentralArea() {
 
 void MainWindow::createMenus() {
     QMenuBar& bar = *menuBar();
-    fileMenu_ = actions_.addMenu(
-        bar, "fileCmd", QStringLiteral("&File"),
-        {Command::NewProject, Command::LoadProject, Command::SaveProject, std::nullopt,
-         Command::ViewReport, Command::PrintReport, std::nullopt, Command::Exit});
+    fileMenu_ =
+        actions_.addMenu(bar, "fileCmd", QStringLiteral("&File"),
+                         {Command::NewProject, Command::LoadProject, Command::SaveProject,
+                          std::nullopt, Command::ViewReport, Command::PrintReport, std::nullopt,
+                          Command::ExportDesignSheets, std::nullopt, Command::Exit});
     optionsMenu_ = actions_.addMenu(
         bar, "opCmd", QStringLiteral("&Options"),
         {Command::NewRecord, Command::Calculate, Command::CustomDesign, std::nullopt,
          Command::PreviousRecord, Command::NextRecord, std::nullopt, Command::FlipDisplay});
+    viewMenu_ =
+        actions_.addMenu(bar, "viewMenu", QStringLiteral("&View"), {Command::SegmentDetails});
     actions_.addMenu(bar, "helpCmd", QStringLiteral("&Help"),
                      {Command::UserGuide, std::nullopt, Command::About});
 }
@@ -107,6 +115,7 @@ void MainWindow::connectCommands() {
     run(Command::SaveProject, &MainWindow::saveProject);
     run(Command::ViewReport, &MainWindow::viewReport);
     run(Command::PrintReport, &MainWindow::printReport);
+    run(Command::ExportDesignSheets, &MainWindow::exportDesignSheets);
     run(Command::Exit, &MainWindow::close);
     run(Command::NewRecord, &MainWindow::newRecord);
     run(Command::Calculate, &MainWindow::calculate);
@@ -183,6 +192,9 @@ void MainWindow::setState(WindowState state) {
     setMenuEnabled(optionsMenu_, open && idle);
     toolbar_->setEnabled(idle);
     setMenuEnabled(fileMenu_, idle);
+    setMenuEnabled(viewMenu_, idle);
+    details_->widget()->setEnabled(open && idle);
+    updateSheetExport();
 }
 
 void MainWindow::setMenuEnabled(QMenu* menu, bool enabled) {

@@ -15,6 +15,7 @@
 #include "model/segment_table.h"
 #include "ui/base/clock.h"
 #include "ui/base/prompts.h"
+#include "ui/details/segment_view.h"
 #include "ui/dialogs/companion_windows.h"
 #include "ui/window_commands.h"
 #include "ui/window_controls.h"
@@ -25,12 +26,17 @@ class QMenu;
 
 namespace tessary::ui {
 
-// What the window is given from outside: its questions, its clock and where
-// the automatic backup goes.
+class SegmentDetailsDock;
+class WindowLayoutStore;
+
+// What the window is given from outside: its questions, its clock, where
+// the automatic backup goes and where the window's layout is kept between
+// runs (none: the designer's own settings).
 struct WindowServices {
     Prompts& prompts;
     Clock& clock;
     std::filesystem::path backupFile;
+    std::optional<std::filesystem::path> settingsFile = std::nullopt;
 };
 
 // The program's one working window. It owns the project for the whole run and
@@ -102,6 +108,7 @@ class MainWindow final : public QMainWindow {
     void loadProject();
     bool offerToSave();
     std::optional<std::string> chooseFileToWrite(const char* title);
+    [[nodiscard]] bool mayWriteTo(const std::string& path);
     void backUpWhenDue();
     // What a save to a file found: the fields whose characters became "?",
     // and whether the file was written.
@@ -110,6 +117,15 @@ class MainWindow final : public QMainWindow {
         SaveResult result;
     };
     [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path) const;
+
+    // The segment details dock and the design sheets (details_commands.cpp)
+    void createSegmentDetailsDock();
+    void restoreLayout();
+    void segmentChanged();
+    [[nodiscard]] SegmentView segmentOnScreen() const;
+    void focusField(InputField field);
+    void updateSheetExport();
+    void exportDesignSheets();
 
     // The windows beside this one (companion_commands.cpp)
     void viewReport();
@@ -146,6 +162,9 @@ class MainWindow final : public QMainWindow {
     QFrame* commandStrip_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    SegmentDetailsDock* details_ = nullptr;
+    WindowLayoutStore* layout_ = nullptr;
     StatusPanels status_;
 
     SegmentTable table_;

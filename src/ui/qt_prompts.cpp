@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "ui/base/program_identity.h"
 
@@ -39,6 +42,10 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
 
 // "*.*" asks for every file; taken literally it would hide every name
 // without a dot, the backup file's among them.
+QString TitleOf(const std::string& title) {
+    return QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title);
+}
+
 QString NameFilter(const std::string& filter) {
     return filter == "*.*" ? QStringLiteral("*") : QString::fromStdString(filter);
 }
@@ -82,6 +89,25 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
         default:
             return MessageAnswer::Cancel;
     }
+}
+
+std::optional<std::size_t> QtPrompts::AskChoice(const ChoiceQuestion& question) {
+    QMessageBox box(QMessageBox::Question, TitleOf(question.title),
+                    QString::fromStdString(question.text), QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> buttons;
+    for (const std::string& choice : question.choices) {
+        buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::AcceptRole));
+    }
+    box.addButton(QMessageBox::Cancel);
+    if (!buttons.empty()) {
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    }
+    box.exec();
+    const auto taken = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (taken == buttons.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(taken - buttons.begin());
 }
 
 std::optional<std::string> QtPrompts::ChooseFile(const FileDialogRequest& request) {

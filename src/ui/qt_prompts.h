@@ -19,6 +19,7 @@ class QtPrompts final : public Prompts {
 
     MessageAnswer ShowMessage(const Message& message) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+    std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) override;
 
   private:
     [[nodiscard]] QWidget* owner() const;

@@ -33,6 +33,7 @@ void MainWindow::newProject() {
     showSegmentNumber(1);
     setState(WindowState::Open);
     header_.projectNumberEdit->setFocus();
+    segmentChanged();
 }
 
 void MainWindow::newRecord() {
@@ -50,6 +51,7 @@ void MainWindow::newRecord() {
     clearResults();
     showSegmentNumber(table_.segmentCount());
     segment_.field(InputField::ilsl)->setFocus();
+    segmentChanged();
 }
 
 void MainWindow::previousRecord() {
@@ -84,6 +86,7 @@ void MainWindow::showSegment() {
     }
     setLog(row.log.text());
     setResultCaptions(ResultCaptionsOf(row));
+    segmentChanged();
 }
 
 void MainWindow::customDesign() {
@@ -96,6 +99,7 @@ void MainWindow::customDesign() {
     segment_.field(InputField::ilsl)->setFocus();
     setHeaderLocked(true);
     program_.designerMode = true;
+    segmentChanged();
 }
 
 void MainWindow::flipDisplay() {

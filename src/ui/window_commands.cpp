@@ -42,6 +42,8 @@ constexpr std::array<CommandEntry, kCommandCount> kCommands = {{
      "View Report"},
     {Command::PrintReport, "printerCmd", "&Print Report", "Ctrl+P", "PrintFile", "print-report",
      "Print Report"},
+    {Command::ExportDesignSheets, "exportSheetsCmd", "Export Design S&heets as PDF...",
+     "Ctrl+Shift+P", nullptr, nullptr, nullptr},
     {Command::Exit, "unloadCmd", "&Exit", "Ctrl+E", "ExitCmd", "exit", "Exit"},
     {Command::NewRecord, "newSeg", "New &Segment", "Ctrl+S", "NewChannel", "new-record",
      "New Record"},
@@ -54,6 +56,8 @@ constexpr std::array<CommandEntry, kCommandCount> kCommands = {{
      "Next Record"},
     {Command::FlipDisplay, "dispCmd", "&Display", "Ctrl+D", "SoftBttn1", "flip-display",
      "Flip Display"},
+    {Command::SegmentDetails, "segmentDetailsCmd", "Segment &Details", "Ctrl+Shift+D", nullptr,
+     nullptr, nullptr},
     {Command::UserGuide, "userCmd", "&User Guide", "Ctrl+U", "HelpFile", "help", "Help"},
     {Command::About, "aboutCmd", "&About", "Ctrl+A", nullptr, nullptr, nullptr},
 }};

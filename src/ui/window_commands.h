@@ -23,6 +23,7 @@ enum class Command {
     SaveProject,
     ViewReport,
     PrintReport,
+    ExportDesignSheets,
     Exit,
     NewRecord,
     Calculate,
@@ -30,11 +31,12 @@ enum class Command {
     PreviousRecord,
     NextRecord,
     FlipDisplay,
+    SegmentDetails,
     UserGuide,
     About,
 };
 
-inline constexpr std::size_t kCommandCount = 14;
+inline constexpr std::size_t kCommandCount = 16;
 
 enum class RowAlignment { Left, Centre };
 

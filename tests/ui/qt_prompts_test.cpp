@@ -140,6 +140,36 @@ TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
               std::nullopt);
 }
 
+// A choice question: one button per choice in order, the first the default,
+// and Cancel.
+TEST_F(QtPromptsTest, ChoiceQuestionAnswersWithTheButtonPressed) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    const ChoiceQuestion question{
+        "Which design sheets do you want to export?", "", {"&Segment on Screen", "&Every Sheet"}};
+    for (const std::optional<std::size_t> answer :
+         {std::optional<std::size_t>(1), std::optional<std::size_t>(0),
+          std::optional<std::size_t>()}) {
+        AnswerWhenOpen<QMessageBox>([answer, &question](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Tessary - Beta"));
+            EXPECT_EQ(box.text(), QStringLiteral("Which design sheets do you want to export?"));
+            const QList<QAbstractButton*> buttons = box.buttons();
+            ASSERT_EQ(buttons.size(), 3);
+            EXPECT_EQ(box.defaultButton()->text(), QStringLiteral("&Segment on Screen"));
+            if (!answer) {
+                box.button(QMessageBox::Cancel)->click();
+                return;
+            }
+            for (QAbstractButton* button : buttons) {
+                if (button->text() == QString::fromStdString(question.choices[*answer])) {
+                    button->click();
+                }
+            }
+        });
+        EXPECT_EQ(real.AskChoice(question), answer);
+    }
+}
+
 // New Project clears the name: the dialog then offers none, though it opens in
 // the folder of the name chosen before.
 TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {

@@ -32,6 +32,17 @@ std::optional<std::string> ScriptedPrompts::ChooseFile(const FileDialogRequest& 
     return file;
 }
 
+std::optional<std::size_t> ScriptedPrompts::AskChoice(const ChoiceQuestion& question) {
+    choiceQuestions.push_back(question);
+    if (choices.empty()) {
+        ADD_FAILURE() << "unexpected choice question: " << question.text;
+        return std::nullopt;
+    }
+    const std::optional<std::size_t> choice = choices.front();
+    choices.pop_front();
+    return choice;
+}
+
 std::vector<std::string> ScriptedPrompts::MessageTexts() const {
     std::vector<std::string> texts;
     for (const Message& message : messages) {
@@ -102,10 +113,12 @@ WindowTest::~WindowTest() {
     window.reset();
     EXPECT_TRUE(prompts.answers.empty()) << "questions scripted but never asked";
     EXPECT_TRUE(prompts.files.empty()) << "file dialogs scripted but never shown";
+    EXPECT_TRUE(prompts.choices.empty()) << "choice questions scripted but never asked";
 }
 
 std::unique_ptr<MainWindow> WindowTest::MakeWindow() {
-    auto made = std::make_unique<MainWindow>(WindowServices{prompts, clock, backupFile});
+    auto made = std::make_unique<MainWindow>(
+        WindowServices{prompts, clock, backupFile, PathIn("settings.ini")});
     made->show();
     made->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));

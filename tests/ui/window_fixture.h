@@ -40,14 +40,17 @@ namespace tessary::ui::testing {
 // A question that the script did not expect fails the test.
 class ScriptedPrompts final : public Prompts {
   public:
-    std::deque<MessageAnswer> answers;             // for OK/Cancel questions
-    std::deque<std::optional<std::string>> files;  // for file dialogs; nullopt cancels
+    std::deque<MessageAnswer> answers;               // for OK/Cancel questions
+    std::deque<std::optional<std::string>> files;    // for file dialogs; nullopt cancels
+    std::deque<std::optional<std::size_t>> choices;  // for choice questions; nullopt cancels
     std::vector<Message> messages;
     std::vector<FileDialogRequest> dialogs;
+    std::vector<ChoiceQuestion> choiceQuestions;
     std::function<void(const Message&)> onMessage;  // runs while the box would be open
 
     MessageAnswer ShowMessage(const Message& message) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+    std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) override;
 
     [[nodiscard]] std::vector<std::string> MessageTexts() const;
 };

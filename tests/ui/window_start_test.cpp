@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <array>
 
 #include "files/project_file.h"
 #include "ui/county_list.h"
@@ -110,12 +111,25 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         EXPECT_EQ(action->text(), QString::fromLatin1(e.caption));
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(e.shortcut)));
     }
+    // The View menu stands between Options and Help.
     const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&Options"));
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
-    EXPECT_EQ(Find<QMenu>("fileCmd")->actions().size(), 8);  // two separators
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("&Help"));
+    // The File menu's eight first entries keep their order (nullptr: a
+    // separator); the groups added since stand before the separator above Exit.
+    const QList<QAction*> file = Find<QMenu>("fileCmd")->actions();
+    ASSERT_GE(file.size(), 8);
+    const std::array<const char*, 7> head = {"newCmd",  "loadCmd",    "saveCmd", nullptr,
+                                             "viewCmd", "printerCmd", nullptr};
+    for (size_t i = 0; i < head.size(); ++i) {
+        const QAction* entry = file[static_cast<qsizetype>(i)];
+        EXPECT_EQ(entry->isSeparator(), head[i] == nullptr) << i;
+        EXPECT_EQ(entry->objectName(), QString::fromLatin1(head[i])) << i;
+    }
+    EXPECT_TRUE(file[file.size() - 2]->isSeparator());
+    EXPECT_EQ(file.back()->objectName(), QStringLiteral("unloadCmd"));
     EXPECT_EQ(Find<QMenu>("opCmd")->actions().size(), 8);
     EXPECT_EQ(Find<QMenu>("helpCmd")->actions().size(), 3);
 }

@@ -6,9 +6,11 @@
 //   ui_window_timing [folder]
 #include <sys/resource.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include <string>
 
 #include "files/project_file.h"
+#include "ui/details/segment_details_panel.h"
 #include "ui/event_loop_clock.h"
 #include "ui/main_window.h"
 
@@ -32,8 +35,13 @@ using namespace tessary::ui;
 class TimingPrompts final : public Prompts {
   public:
     std::string file;
-    MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
+    // Results are dropped without a save before the next project.
+    MessageAnswer ShowMessage(const Message& message) override {
+        return message.buttons == MessageButtons::SaveDontSaveCancel ? MessageAnswer::DontSave
+                                                                     : MessageAnswer::Ok;
+    }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return file; }
+    std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
 };
 
 // The program's own clock, whose waits really wait, that can be moved on to
@@ -187,7 +195,8 @@ int main(int argc, char* argv[]) {
 
     TimingPrompts prompts;
     TimingClock clock;
-    MainWindow window({prompts, clock, folder / "tessary-timing" / "backup"});
+    MainWindow window({prompts, clock, folder / "tessary-timing" / "backup",
+                       folder / "tessary-timing" / "settings.ini"});
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     const auto click = [&window](const char* name) {
@@ -218,6 +227,35 @@ int main(int argc, char* argv[]) {
     Report("Design run, designer's check", [&] {
         click("MakeChanges");
         click("OKCmd");
+    });
+
+    // Typing with the segment details dock shown: twenty keystrokes, and the
+    // panel catching up after each once the typing pauses.
+    auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
+    auto* panel = window.findChild<SegmentDetailsPanel*>(QStringLiteral("segmentDetailsPanel"));
+    auto* discharge = window.findChild<QLineEdit*>(QStringLiteral("q"));
+    discharge->setFocus();
+    discharge->end(false);
+    constexpr int kKeystrokes = 20;
+    for (const bool shown : {false, true}) {
+        if (detailsToggle->isChecked() != shown) {
+            detailsToggle->trigger();
+            // Laying out and painting the dock the first time is not the keystroke's.
+            QTest::qWait(2 * SegmentDetailsPanel::kSettleMilliseconds);
+        }
+        Report(shown ? "20 keystrokes, segment details shown"
+                     : "20 keystrokes, segment details hidden",
+               [&] {
+                   for (int key = 0; key < kKeystrokes; ++key) {
+                       QTest::keyClick(discharge, Qt::Key_5);
+                   }
+               });
+    }
+    Report("Segment details catching up after 20 keystrokes", [&] {
+        for (int key = 0; key < kKeystrokes; ++key) {
+            QTest::keyClick(discharge, Qt::Key_Backspace);
+            panel->updateNow();
+        }
     });
 
     prompts.file = almost;

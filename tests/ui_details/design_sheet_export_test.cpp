@@ -106,14 +106,35 @@ TEST_F(DesignSheetExport, AFileThatCannotBeWrittenFailsWithItsNameAndLeavesNothi
     EXPECT_FALSE(std::filesystem::exists(Path("none.pdf")));
 }
 
+// Time moves only when told.
+class StillClock final : public Clock {
+  public:
+    double now = 0;
+    [[nodiscard]] double Now() override { return now; }
+    void Wait(double seconds) override { now += seconds; }
+};
+
 TEST_F(DesignSheetExport, TheProgressDialogCountsSheetsAndCancels) {
-    SheetExportProgress dialog;
+    StillClock clock;
+    SheetExportProgress dialog(clock);
     const ExportProgress progress = dialog.callback();
     EXPECT_TRUE(progress(1, 40));
     EXPECT_EQ(dialog.maximum(), 40);
     EXPECT_EQ(dialog.labelText(), "Sheet 1 of 40");
     dialog.cancel();
     EXPECT_FALSE(progress(2, 40));
+}
+
+TEST_F(DesignSheetExport, TheProgressDialogAppearsOnlyOnceTheExportTakesAMoment) {
+    StillClock clock;
+    SheetExportProgress dialog(clock);
+    const ExportProgress progress = dialog.callback();
+    clock.now = SheetExportProgress::kShowAfterSeconds / 2;
+    EXPECT_TRUE(progress(1, 40));
+    EXPECT_TRUE(dialog.isHidden());
+    clock.now = SheetExportProgress::kShowAfterSeconds;
+    EXPECT_TRUE(progress(2, 40));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 }  // namespace

@@ -130,5 +130,27 @@ TEST(StoredSegmentView, ReadsTheRowAsNavigationShowsIt) {
     EXPECT_FALSE(StoredSegmentView(Segment{}, 1).stored);
 }
 
+// The window's fields against the stored row: every cell counts, the lining
+// box does not (a row keeps it only in its Type).
+TEST(SegmentOnScreen, DiffersFromTheStoredRowByItsCells) {
+    const Segment row = test::DesignedRow(kGrassDitch);
+    SegmentFields asStored = StoredSegmentView(row, 4).fields;
+    EXPECT_FALSE(SegmentOnScreen(row, 4, asStored, std::nullopt).differsFromStored);
+    asStored.lining = "CONC";
+    const SegmentView designer = SegmentOnScreen(row, 4, asStored, "CONC");
+    EXPECT_FALSE(designer.differsFromStored);
+    EXPECT_TRUE(designer.isPreview());  // the designer's lining is not the stored one
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr) {
+            SegmentFields edited = StoredSegmentView(row, 4).fields;
+            edited.*entry.text += "1";
+            const SegmentView view = SegmentOnScreen(row, 4, edited, std::nullopt);
+            EXPECT_TRUE(view.differsFromStored) << FieldName(entry.field);
+            EXPECT_EQ(view.fields, edited);
+            EXPECT_EQ(view.stored, StoredSegmentView(row, 4).stored);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessary::ui

@@ -43,6 +43,10 @@ class ScriptedPrompts final : public ui::Prompts {
         files.pop_front();
         return file;
     }
+    // No dialog here asks one.
+    std::optional<std::size_t> AskChoice(const ui::ChoiceQuestion&) override {
+        return std::nullopt;
+    }
 };
 
 // Keeps every job instead of printing it. A job is kept when it starts;

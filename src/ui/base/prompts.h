@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/base/message.h"
 
@@ -20,6 +22,17 @@ struct FileDialogRequest {
     friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
 };
 
+// A question answered by one of a few named choices or by Cancel, such as
+// which design sheets to export. The choices stand in the order given, the
+// first one the default.
+struct ChoiceQuestion {
+    std::string text;
+    std::string title;                 // empty: the program's title
+    std::vector<std::string> choices;  // the buttons' captions, with their access keys
+
+    friend bool operator==(const ChoiceQuestion&, const ChoiceQuestion&) = default;
+};
+
 // The modal questions of the window. The program shows real dialogs; tests
 // answer from a script and record what was asked.
 class Prompts {
@@ -28,6 +41,8 @@ class Prompts {
     virtual MessageAnswer ShowMessage(const Message& message) = 0;
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+    // The index of the choice taken, or nothing when the question was cancelled.
+    virtual std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) = 0;
 };
 
 }  // namespace tessary::ui

@@ -3,10 +3,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
+#include "ui/details/comparison_columns.h"
 #include "ui/details/comparison_table_model.h"
 #include "ui/details/cross_section.h"
 #include "ui/details/cross_section_view.h"
@@ -42,6 +45,26 @@ QWidget* Pane(const QString& heading, QWidget* content, QWidget* parent) {
     layout->addWidget(label);
     layout->addWidget(content, 1);
     return pane;
+}
+
+// The widest text of a column: a designer's mark, the longest verdict, and
+// figures of two digits before the point.
+QString WidestCell(ComparisonColumn column) {
+    switch (column) {
+        case ComparisonColumn::Lining:
+            return QStringLiteral("RRTP3 (designer)");
+        case ComparisonColumn::Verdict:
+            return QStringLiteral("unstable");
+        default:
+            return QStringLiteral("00.000");
+    }
+}
+
+bool NothingTyped(const SegmentFields& fields) {
+    return std::all_of(kInputFields.begin(), kInputFields.end(), [&](const InputFieldEntry& entry) {
+        return entry.field == InputField::cg || entry.field == InputField::side ||
+               entry.field == InputField::lining || fields.Text(entry.field).empty();
+    });
 }
 
 }  // namespace
@@ -116,6 +139,26 @@ void SegmentDetailsPanel::updateNow() {
     showDetails();
 }
 
+// A table that sizes itself to its contents is narrow while it is blank; the
+// panel asks for the room its figures will take.
+QSize SegmentDetailsPanel::sizeHint() const {
+    QFont bold = table_->font();  // the chosen lining's row is bold
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int padding =
+        2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
+    int tableWidth = 2 * table_->frameWidth();
+    for (size_t section = 0; section < kComparisonColumns.size(); ++section) {
+        tableWidth +=
+            std::max(table_->horizontalHeader()->sectionSizeHint(static_cast<int>(section)),
+                     metrics.horizontalAdvance(WidestCell(kComparisonColumns[section])) + padding);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    QSize hint = QWidget::sizeHint();
+    hint.setWidth(std::max(hint.width(), tableWidth + margins.left() + margins.right()));
+    return hint;
+}
+
 bool SegmentDetailsPanel::isPreviewShown() const {
     return !preview_->isHidden();
 }
@@ -124,8 +167,9 @@ void SegmentDetailsPanel::showDetails() {
     title_->setText(QString::fromStdString(SegmentTitle(details_.view)));
     choice_->setText(QStringLiteral("Lining: ") +
                      QString::fromStdString(ChoiceSentence(details_.choice)));
-    // A fresh segment with nothing typed is no preview of anything.
-    const bool typed = details_.view.stored || !(details_.view.fields == SegmentFields{});
+    // A fresh segment with nothing typed is no preview of anything, though
+    // the window carries its geometry and location over from the last one.
+    const bool typed = details_.view.stored || !NothingTyped(details_.view.fields);
     preview_->setText(details_.view.stored
                           ? QStringLiteral("Preview: the fields differ from the stored result. "
                                            "Only Calculate stores it.")

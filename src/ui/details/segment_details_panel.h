@@ -40,6 +40,9 @@ class SegmentDetailsPanel final : public QWidget {
     [[nodiscard]] QTableView* comparisonTable() const { return table_; }
     [[nodiscard]] InputCheckList* checkList() const { return checks_; }
 
+    // Wide enough for every column of the comparison with its figures.
+    [[nodiscard]] QSize sizeHint() const override;
+
   signals:
     // The designer activated an input check: the window focuses its field.
     void fieldChosen(tessary::InputField field);

@@ -1,6 +1,7 @@
 #include "ui/details/segment_view.h"
 
 #include <string_view>
+#include <utility>
 
 namespace tessary::ui {
 
@@ -36,6 +37,20 @@ SegmentView StoredSegmentView(const Segment& row, int number) {
             f.lining = std::string(type.substr(2));
         }
     }
+    return view;
+}
+
+SegmentView SegmentOnScreen(const Segment& row, int number, const SegmentFields& fields,
+                            std::optional<std::string> designerLining) {
+    SegmentView view = StoredSegmentView(row, number);
+    // The lining box is no cell of the row: designer mode is judged by its mark.
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr && fields.*entry.text != (row.*entry.cell).text()) {
+            view.differsFromStored = true;
+        }
+    }
+    view.fields = fields;
+    view.designerLining = std::move(designerLining);
     return view;
 }
 

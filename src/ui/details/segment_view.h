@@ -47,4 +47,11 @@ struct SegmentView {
 // calculated.
 [[nodiscard]] SegmentView StoredSegmentView(const Segment& row, int number);
 
+// The segment the window shows: the fields as they stand, judged against the
+// stored row at the same place. `designerLining` is the lining box's text in
+// designer mode, none outside it.
+[[nodiscard]] SegmentView SegmentOnScreen(const Segment& row, int number,
+                                          const SegmentFields& fields,
+                                          std::optional<std::string> designerLining);
+
 }  // namespace tessary::ui

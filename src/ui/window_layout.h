@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class QMainWindow;
+class QSettings;
+
+namespace tessary::ui {
+
+// Where the window keeps its size and its docks between runs: the designer's
+// own settings, or a file of its own, so that tests never touch the
+// designer's. The layout is written whenever the window is closed.
+class WindowLayoutStore final : public QObject {
+  public:
+    WindowLayoutStore(QMainWindow& window, const std::optional<std::filesystem::path>& file);
+    ~WindowLayoutStore() override;
+
+    // Puts back the size and the docks of the last run, the size cut to the
+    // screen; false when no layout was kept yet.
+    bool restore();
+    void save();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QMainWindow& window_;
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace tessary::ui

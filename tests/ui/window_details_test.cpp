@@ -1,0 +1,369 @@
+// The segment details dock beside the form, and the design sheets of the
+// File menu.
+#include <QAction>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTableView>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "ui/details/cross_section_view.h"
+#include "ui/details/input_check_list.h"
+#include "ui/details/segment_details_panel.h"
+#include "ui/details/sheet_export_progress.h"
+#include "ui/segment_details_dock.h"
+#include "window_fixture.h"
+
+namespace tessary::ui::testing {
+namespace {
+
+class DetailsTest : public WindowTest {
+  protected:
+    QDockWidget* Dock() { return Find<QDockWidget>("SegmentDetailsDock"); }
+    SegmentDetailsPanel* Panel() { return Find<SegmentDetailsPanel>("segmentDetailsPanel"); }
+    QAction* Toggle() { return Find<QAction>("segmentDetailsCmd"); }
+    QAction* Export() { return Find<QAction>("exportSheetsCmd"); }
+    void ToggleDock() { Press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); }
+
+    // The panel as it stands once the typing has paused.
+    const SegmentDetails& Shown() {
+        Panel()->updateNow();
+        return Panel()->details();
+    }
+
+    std::string ReadFile(const std::string& name) const {
+        std::ifstream file(PathIn(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    int PageCount(const std::string& name) const {
+        return static_cast<int>(
+            QString::fromLatin1(ReadFile(name))
+                .count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+    }
+
+    // Two calculated segments and a third typed but not calculated.
+    void ThreeSegments() {
+        StartProject();
+        EnterSegment(Channel("12.5", "0.012", "2", "3", "3", "10+00", "12+50"));
+        Click("NewChannel");
+        EnterSegment(Channel("73.1", "0.0318", "6", "2", "7.5", "12+50", "15+00"));
+        Click("NewChannel");
+        FillSegment(Channel("18", "0.035", "2", "4", "5", "15+00", "17+50"));
+    }
+};
+
+TEST_F(DetailsTest, NewEntriesTakeFreeShortcutsInTheirPlaces) {
+    QMenu* view = Find<QMenu>("viewMenu");
+    EXPECT_EQ(view->title(), QStringLiteral("&View"));
+    EXPECT_EQ(window->menuBar()->actions().at(2), view->menuAction());
+    EXPECT_EQ(view->actions(), QList<QAction*>{Toggle()});
+    EXPECT_EQ(Toggle()->text(), QStringLiteral("Segment &Details"));
+    EXPECT_EQ(Toggle()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    EXPECT_TRUE(Toggle()->isCheckable());
+
+    // A group of its own after Print Report, above the separator over Exit.
+    const QList<QAction*> file = Find<QMenu>("fileCmd")->actions();
+    const qsizetype at = file.indexOf(Export());
+    ASSERT_EQ(at, file.indexOf(Find<QAction>("printerCmd")) + 2);
+    EXPECT_TRUE(file[at - 1]->isSeparator());
+    EXPECT_TRUE(file[at + 1]->isSeparator());
+    EXPECT_EQ(file[at + 2], Find<QAction>("unloadCmd"));
+    EXPECT_EQ(Export()->text(), QStringLiteral("Export Design S&heets as PDF..."));
+    EXPECT_EQ(Export()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+
+    std::set<QString> shortcuts;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty()) {
+            EXPECT_TRUE(shortcuts.insert(action->shortcut().toString()).second)
+                << action->shortcut().toString().toStdString();
+        }
+    }
+}
+
+TEST_F(DetailsTest, ViewMenuShortcutAndTheDocksOwnCloseShowAndHideIt) {
+    QDockWidget* dock = Dock();
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Segment Details"));
+    EXPECT_EQ(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    // The test screen cannot hold the form and the panel side by side.
+    EXPECT_TRUE(dock->isHidden());
+    EXPECT_FALSE(Toggle()->isChecked());
+
+    const int screenWidth = window->screen()->availableGeometry().width();
+    const int widthBefore = window->width();
+    ToggleDock();
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(Toggle()->isChecked());
+    QApplication::processEvents();
+    EXPECT_LE(window->width(), std::max(widthBefore, screenWidth));
+    ToggleDock();
+    EXPECT_TRUE(dock->isHidden());
+    EXPECT_FALSE(Toggle()->isChecked());
+
+    Toggle()->trigger();  // the menu entry
+    EXPECT_TRUE(dock->isVisible());
+    dock->close();  // the dock's own close button
+    EXPECT_FALSE(Toggle()->isChecked());
+}
+
+TEST_F(DetailsTest, ShowsTheDockOnAScreenThatHoldsFormAndPanel) {
+    const struct {
+        int screen;
+        bool shown;
+    } cases[] = {{1280, false}, {1920, true}, {2560, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitsBesideTheForm(c.screen, 1000, Dock()->sizeHint().width()), c.shown)
+            << c.screen;
+    }
+}
+
+TEST_F(DetailsTest, PanelFollowsTypingNavigationAndCalculate) {
+    ToggleDock();
+    StartProject();
+    TypeInto("q", QStringLiteral("12.5"));
+    EXPECT_EQ(Shown().view.fields.q, "12.5");
+    EXPECT_EQ(Shown().view.number, 1);
+    Combo("side")->setCurrentIndex(1);  // LT, from the list
+    EXPECT_EQ(Shown().view.fields.side, "LT");
+
+    SegmentFields psrm = Channel("73.1", "0.0318", "6", "2", "7.5");
+    psrm.side = "LT";
+    EnterSegment(psrm);
+    EXPECT_TRUE(Shown().view.stored);
+    EXPECT_EQ(Shown().choice.lining, Lining::SoilReinforcingMat);
+    EXPECT_EQ(Shown().view.fields.q, "73.10");  // as the run reformatted it
+    EXPECT_FALSE(Panel()->isPreviewShown());
+
+    Click("NewChannel");
+    EXPECT_EQ(Shown().view.number, 2);
+    EXPECT_FALSE(Shown().view.stored);
+    EXPECT_EQ(Shown().view.fields.q, "");
+    EXPECT_EQ(Shown().view.fields.side, "LT");  // carried over: nothing typed yet
+    EXPECT_FALSE(Panel()->isPreviewShown());
+    Click("BackBttn");
+    EXPECT_EQ(Shown().view.number, 1);
+    EXPECT_EQ(Shown().view.fields.q, "73.10");
+    Click("ForwardBttn");
+    EXPECT_EQ(Shown().view.number, 2);
+
+    // Designer mode and its lining box, on until a run accepts the lining.
+    Click("BackBttn");
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral("CONC"));
+    EXPECT_EQ(Shown().choice.source, ChoiceSource::Designer);
+    EXPECT_EQ(Shown().choice.lining, Lining::Concrete);
+    EXPECT_TRUE(Panel()->isPreviewShown());
+    Click("OKCmd");
+    EXPECT_EQ(Shown().view.stored->Type, "**CONC");
+    EXPECT_FALSE(Shown().view.designerLining);
+    EXPECT_FALSE(Panel()->isPreviewShown());
+    // Only Calculate stored anything.
+    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+}
+
+TEST_F(DetailsTest, PreviewLabelOnlyWhileTheFieldsDifferFromTheStoredRow) {
+    ToggleDock();
+    StartProject();
+    EnterSegment(Channel("12.5", "0.012", "2", "3", "3"));
+    EXPECT_FALSE(Shown().choice.preview);
+    EXPECT_FALSE(Panel()->isPreviewShown());
+    TypeInto("s", QStringLiteral("0.05"));
+    EXPECT_TRUE(Shown().view.differsFromStored);
+    EXPECT_TRUE(Panel()->isPreviewShown());
+    EXPECT_EQ(window->segmentTable().Row(0).s, "0.0120");
+    TypeInto("s", QStringLiteral("0.0120"));
+    EXPECT_FALSE(Shown().view.differsFromStored);
+    EXPECT_FALSE(Panel()->isPreviewShown());
+}
+
+TEST_F(DetailsTest, AHiddenDockDoesNoWorkAndCatchesUpWhenShown) {
+    StartProject();
+    const SegmentView before = Shown().view;
+    TypeInto("q", QStringLiteral("40"));
+    EXPECT_EQ(Shown().view, before);
+    ToggleDock();
+    EXPECT_EQ(Panel()->details().view.fields.q, "40");  // at once, not after a pause
+}
+
+TEST_F(DetailsTest, ACheckPutsTheCursorInItsField) {
+    ToggleDock();
+    StartProject();
+    FillSegment(Channel("20", "0.25", "2", "3", "5"));
+    Shown();
+    InputCheckList* checks = Panel()->checkList();
+    ASSERT_GE(checks->count(), 1);
+    Find<QWidget>("q")->setFocus();
+    emit checks->itemActivated(checks->item(0));
+    EXPECT_TRUE(HasFocus("s"));
+    EXPECT_EQ(Box("s")->selectedText(), QStringLiteral("0.25"));
+}
+
+TEST_F(DetailsTest, CommandShortcutsWinInsideTheDock) {
+    ToggleDock();
+    StartProject();
+    FillSegment(Channel("12.5", "0.012", "2", "3", "3"));
+    Shown();
+    Panel()->comparisonTable()->setFocus();
+    Ctrl(Qt::Key_C);  // Compute, not a copy of a cell
+    EXPECT_EQ(window->segmentTable().Row(0).Type, "Grass");
+}
+
+TEST_F(DetailsTest, ThePictureIsSavedThroughTheWindowsQuestions) {
+    ToggleDock();
+    StartProject("project.tsy");
+    EnterSegment(Channel("12.5", "0.012", "2", "3", "3"));
+    Shown();
+    prompts.files.push_back(PathIn("section.png"));
+    Panel()->crossSection()->savePngAction()->trigger();
+    EXPECT_TRUE(std::filesystem::exists(PathIn("section.png")));
+    EXPECT_EQ(prompts.dialogs.back().mode, FileDialogMode::Save);
+
+    // The project's file dialog still offers the project's file.
+    prompts.files.push_back(std::nullopt);
+    Ctrl(Qt::Key_O);
+    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("project.tsy"));
+}
+
+TEST_F(DetailsTest, DockStateSurvivesANewWindow) {
+    ToggleDock();
+    window->resizeDocks({Dock()}, {300}, Qt::Horizontal);
+    QApplication::processEvents();
+    const int width = Dock()->width();
+    window->close();
+    window = MakeWindow();
+    EXPECT_TRUE(Dock()->isVisible());
+    EXPECT_TRUE(Toggle()->isChecked());
+    EXPECT_EQ(window->dockWidgetArea(Dock()), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(Dock()->isFloating());
+    EXPECT_NEAR(Dock()->width(), width, 8);
+
+    Dock()->setFloating(true);
+    window->close();
+    window = MakeWindow();
+    EXPECT_TRUE(Dock()->isFloating());
+    EXPECT_TRUE(Dock()->isVisible());
+
+    Dock()->setFloating(false);
+    ToggleDock();
+    window->close();
+    window = MakeWindow();
+    EXPECT_TRUE(Dock()->isHidden());
+    EXPECT_FALSE(Toggle()->isChecked());
+}
+
+TEST_F(DetailsTest, ExportIsOfferedWhenThereIsSomethingToExport) {
+    EXPECT_FALSE(Export()->isEnabled());
+    StartProject();
+    EXPECT_FALSE(Export()->isEnabled());  // nothing typed, nothing calculated
+    FillSegment(Channel("12.5", "0.012", "2", "3", "3"));
+    EXPECT_TRUE(Export()->isEnabled());
+    bool checked = false;
+    clock.onReading = [&] {
+        if (window->state() == WindowState::Computing && !checked) {
+            checked = true;
+            EXPECT_FALSE(Export()->isEnabled());
+            EXPECT_FALSE(Find<QMenu>("viewMenu")->menuAction()->isEnabled());  // only Help
+            Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);         // asks nothing
+        }
+    };
+    Click("OKCmd");
+    clock.onReading = nullptr;
+    EXPECT_TRUE(checked);
+    Click("NewChannel");
+    EXPECT_TRUE(Export()->isEnabled());  // the calculated segment
+}
+
+TEST_F(DetailsTest, ExportsTheSegmentOnScreenOrEveryCalculatedSegment) {
+    ThreeSegments();
+    prompts.choices = {1, 0};
+    prompts.files = {PathIn("all"), PathIn("one.pdf")};
+    Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts.choiceQuestions.size(), 1u);
+    const ChoiceQuestion& question = prompts.choiceQuestions[0];
+    EXPECT_EQ(question.choices, (std::vector<std::string>{"&Segment on Screen",
+                                                          "&Every Calculated Segment (2 sheets)"}));
+    EXPECT_TRUE(question.text.starts_with("Which design sheets do you want to export?"));
+    EXPECT_NE(question.text.find("has not been calculated"), std::string::npos);
+    EXPECT_EQ(prompts.dialogs.back(),
+              (FileDialogRequest{FileDialogMode::Save, "Export Design Sheets",
+                                 PathIn("project-design-sheets.pdf"), "PDF files (*.pdf)"}));
+    EXPECT_EQ(PageCount("all.pdf"), 2);
+
+    Export()->trigger();
+    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("project-segment-3.pdf"));
+    EXPECT_EQ(PageCount("one.pdf"), 1);
+    EXPECT_TRUE(prompts.messages.empty());
+    // Nothing is stored by an export.
+    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_FALSE(window->segmentTable().Row(2).ilsl.isSet());
+}
+
+TEST_F(DetailsTest, CancelledExportsLeaveNoFileAndAnEarlierOneAsItWas) {
+    ThreeSegments();
+    const std::string earlier = PathIn("earlier.pdf");
+    { std::ofstream(earlier) << "the sheets of yesterday"; }
+
+    prompts.choices = {std::nullopt};  // at the question
+    Export()->trigger();
+    EXPECT_TRUE(prompts.dialogs.size() == 1);  // only New Project's
+
+    prompts.choices = {1};
+    prompts.files = {std::nullopt};  // at the file dialog
+    Export()->trigger();
+
+    prompts.choices = {1};
+    prompts.files = {earlier};
+    prompts.answers = {MessageAnswer::Cancel};  // at the overwrite question
+    Export()->trigger();
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"File exists! Do you want to overwrite this file?"});
+
+    // During the export, once its progress shows.
+    for (const std::string& path : {earlier, PathIn("new.pdf")}) {
+        prompts.choices = {1};
+        prompts.files = {path};
+        if (path == earlier) {
+            prompts.answers = {MessageAnswer::Ok};
+        }
+        bool cancelled = false;
+        clock.stepPerReading = SheetExportProgress::kShowAfterSeconds;
+        clock.onReading = [&] {
+            auto* progress = window->findChild<QProgressDialog*>("sheetExportProgress");
+            if (progress != nullptr && progress->isVisible() && !cancelled) {
+                cancelled = true;
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        };
+        Export()->trigger();
+        clock.onReading = nullptr;
+        EXPECT_TRUE(cancelled) << path;
+    }
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString())) {
+        files.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::set<std::string>{"earlier.pdf"});
+    EXPECT_EQ(ReadFile("earlier.pdf"), "the sheets of yesterday");
+}
+
+TEST_F(DetailsTest, AFailedExportSaysWhyAndLeavesNothing) {
+    ThreeSegments();
+    prompts.choices = {1};
+    prompts.files = {PathIn("no such folder/sheets.pdf")};
+    Export()->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.starts_with("Cannot write " +
+                                                     PathIn("no such folder/sheets.pdf") + ": "))
+        << prompts.messages[0].text;
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(std::filesystem::exists(PathIn("no such folder")));
+}
+
+}  // namespace
+}  // namespace tessary::ui::testing
