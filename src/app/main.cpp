@@ -4,6 +4,7 @@
 
 #include "ui/backup_slot.h"
 #include "ui/dialogs/splash_window.h"
+#include "ui/event_loop_clock.h"
 #include "ui/main_window.h"
 #include "ui/qt_prompts.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
 
     tessary::ui::QtPrompts prompts;
-    tessary::ui::SteadyClock clock;
+    tessary::ui::EventLoopClock clock;
     // The per-user data folder: an installed program's own folder is not writable.
     const tessary::ui::BackupSlot backup(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());

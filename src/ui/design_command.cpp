@@ -1,7 +1,6 @@
 // Calculate: the window's side of a design run. The core decides everything;
 // the window locks itself, shows the log growing and takes the outcome back.
 #include <QApplication>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,10 +13,7 @@ namespace tessary::ui {
 
 void MainWindow::Host::Pause(double seconds, const std::string& log) {
     window_.setLog(log);
-    const double start = window_.clock_.Now();
-    while (window_.clock_.Now() - start < seconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    window_.clock_.Wait(seconds);
 }
 
 void MainWindow::calculate() {
@@ -33,7 +29,7 @@ void MainWindow::calculate() {
         return;
     }
     // Disabling the frames takes the focus away; the designer gets it back
-    // where it was, so that typing can go on after the run.
+    // after the run.
     const QPointer<QWidget> focused = QApplication::focusWidget();
     setState(WindowState::Computing);
 
@@ -62,10 +58,27 @@ void MainWindow::calculate() {
     if (program_.fieldOk) {
         program_.designerMode = false;
     }
-    if (focused && focused->isEnabled() && focused->isVisible()) {
-        focused->setFocus();
-    }
+    focusSegmentAfterRun(focused);
     segmentChanged();
+}
+
+// Typing goes on in the segment after every run: in the field that had the
+// focus when it is still there to take it, else in the lining box while it
+// shows, else in the first field.
+void MainWindow::focusSegmentAfterRun(QWidget* focusedBefore) {
+    const auto usable = [](const QWidget* widget) {
+        return widget != nullptr && widget->isEnabled() && widget->isVisible();
+    };
+    for (const InputFieldEntry& entry : kInputFields) {
+        QWidget* field = segment_.field(entry.field);
+        if (usable(focusedBefore) && usable(field) &&
+            (focusedBefore == field || field->isAncestorOf(focusedBefore))) {
+            focusedBefore->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    QWidget* lining = segment_.field(InputField::lining);
+    (usable(lining) ? lining : segment_.field(InputField::ilsl))->setFocus(Qt::OtherFocusReason);
 }
 
 // Each field is checked with the caption its label shows, in the run's order;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "files/project_file.h"
+#include "ui/dialogs/work_aside.h"
 #include "ui/main_window.h"
 
 namespace tessary::ui {
@@ -30,8 +31,15 @@ std::string LostCharactersText(const std::vector<ItemPlace>& places) {
 
 }  // namespace
 
-ProjectFileBytes MainWindow::writeProject() const {
-    return WriteCheckedProjectFile(projectHeader(), table_, TodayShortDate());
+// The file is written aside from the window, which keeps painting; the
+// designer's input waits until it is done, so the table stays as it is.
+MainWindow::ProjectSave MainWindow::saveProjectTo(const std::filesystem::path& path) const {
+    const Project header = projectHeader();
+    const std::string date = TodayShortDate();
+    return WorkAside<ProjectSave>([&] {
+        const ProjectFileBytes written = WriteCheckedProjectFile(header, table_, date);
+        return ProjectSave{written.lostCharacters, SaveProjectFile(path, written)};
+    });
 }
 
 bool MainWindow::saveProject() {
@@ -43,17 +51,16 @@ bool MainWindow::saveProject() {
         return false;
     }
     program_.activeFile = *chosen;
-    const ProjectFileBytes written = writeProject();
-    const SaveResult saved = SaveProjectFile(program_.activeFile, written);
-    if (!saved.ok()) {
+    const ProjectSave saved = saveProjectTo(program_.activeFile);
+    if (!saved.result.ok()) {
         tell(kSaveErrorMessage, MessageIcon::Information,
-             FailureDetail(program_.activeFile, saved.failure->reason));
+             FailureDetail(program_.activeFile, saved.result.failure->reason));
         return false;
     }
     showActiveFile();
     program_.unsavedChanges = false;
-    if (!written.lostCharacters.empty()) {
-        tell(LostCharactersText(written.lostCharacters), MessageIcon::Warning);
+    if (!saved.lostCharacters.empty()) {
+        tell(LostCharactersText(saved.lostCharacters), MessageIcon::Warning);
     }
     return true;
 }
@@ -62,20 +69,22 @@ void MainWindow::loadProject() {
     if (!offerToSave()) {
         return;
     }
-    setHeaderLocked(false);
     const std::optional<std::string> chosen =
         chooseFile(FileDialogMode::Open, "Which file you want to load?");
     dialogFilter_ = "*.*";
+    // A cancelled dialog leaves the project as it was, its header locked or not.
     if (!chosen) {
         return;
     }
+    setHeaderLocked(false);
     std::error_code error;
     if (!std::filesystem::exists(*chosen, error)) {
         tell("File does not exists!", MessageIcon::Critical);
         return;
     }
-    // The whole file is read and checked before anything in the window changes.
-    ProjectLoad loaded = LoadProjectFile(*chosen);
+    // The whole file is read and checked before anything in the window
+    // changes, aside from the window, which keeps painting.
+    ProjectLoad loaded = WorkAside<ProjectLoad>([path = *chosen] { return LoadProjectFile(path); });
     if (!loaded) {
         tell(kLoadErrorMessage, MessageIcon::Critical, FailureDetail(*chosen, loaded.failure()));
         return;
@@ -107,14 +116,24 @@ bool MainWindow::mayWriteTo(const std::string& path) {
 }
 
 // New Project, Load and closing drop the open project: results not yet saved
-// are offered to Save first, and the command goes on only if they were saved
-// or the designer chose to drop them.
+// are offered to Save first. The command goes on once they are saved or the
+// designer chose Don't Save; Cancel, and a save that did not happen, stop it
+// with everything as it was.
 bool MainWindow::offerToSave() {
-    if (!program_.unsavedChanges ||
-        askOkCancel("Do you want to save the data?") == MessageAnswer::Cancel) {
+    if (!program_.unsavedChanges) {
         return true;
     }
-    return saveProject();
+    switch (ask(Message{"Do you want to save the data?",
+                        {},
+                        MessageIcon::None,
+                        MessageButtons::SaveDontSaveCancel})) {
+        case MessageAnswer::Save:
+            return saveProject();
+        case MessageAnswer::DontSave:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void MainWindow::backUpWhenDue() {
@@ -126,7 +145,7 @@ void MainWindow::backUpWhenDue() {
     lastBackupTime_ = now;
     std::error_code ignored;
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
-    const SaveResult saved = SaveProjectFile(backupFile_, writeProject());
+    const SaveResult saved = saveProjectTo(backupFile_).result;
     if (!saved.ok()) {
         tell(kBackupErrorMessage, MessageIcon::Information,
              FailureDetail(backupFile_, saved.failure->reason));

@@ -101,6 +101,7 @@ class MainWindow final : public QMainWindow {
     // Calculate (design_command.cpp)
     void calculate();
     void checkForEmptyField(const SegmentFields& fields);
+    void focusSegmentAfterRun(QWidget* focusedBefore);
 
     // Files (file_commands.cpp)
     bool saveProject();
@@ -109,7 +110,13 @@ class MainWindow final : public QMainWindow {
     std::optional<std::string> chooseFileToWrite(const char* title);
     [[nodiscard]] bool mayWriteTo(const std::string& path);
     void backUpWhenDue();
-    [[nodiscard]] ProjectFileBytes writeProject() const;
+    // What a save to a file found: the fields whose characters became "?",
+    // and whether the file was written.
+    struct ProjectSave {
+        std::vector<ItemPlace> lostCharacters;
+        SaveResult result;
+    };
+    [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path) const;
 
     // The segment details dock and the design sheets (details_commands.cpp)
     void createSegmentDetailsDock();

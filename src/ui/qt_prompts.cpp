@@ -1,5 +1,7 @@
 #include "ui/qt_prompts.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -26,6 +28,18 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::SaveDontSaveCancel:
+            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
 // "*.*" asks for every file; taken literally it would hide every name
 // without a dot, the backup file's among them.
 QString TitleOf(const std::string& title) {
@@ -40,20 +54,41 @@ QString NameFilter(const std::string& filter) {
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
+// A question stands over the window it comes from, which gets the keyboard
+// back when it closes: the preview's over the preview.
+QWidget* QtPrompts::owner() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : parent_.data();
+}
+
 MessageAnswer QtPrompts::ShowMessage(const Message& message) {
     const QString title =
         QString::fromStdString(message.title.empty() ? std::string(kProgramTitle) : message.title);
     QMessageBox box(BoxIcon(message.icon), title, QString::fromStdString(message.text),
-                    message.buttons == MessageButtons::OkCancel
-                        ? QMessageBox::Ok | QMessageBox::Cancel
-                        : QMessageBox::StandardButtons(QMessageBox::Ok),
-                    parent_);
+                    BoxButtons(message.buttons), owner());
+    if (message.buttons == MessageButtons::SaveDontSaveCancel) {
+        // No access keys: Enter saves, Escape cancels, and the window's
+        // keys stay as they are.
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Save"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     if (!message.detail.empty()) {
         box.setDetailedText(QString::fromStdString(message.detail));
         // Wide enough for a file's path and its reason on one line or two.
         box.setStyleSheet(QStringLiteral("QTextEdit { min-width: 32em; }"));
     }
-    return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    switch (box.exec()) {
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Save:
+            return MessageAnswer::Save;
+        case QMessageBox::Discard:
+            return MessageAnswer::DontSave;
+        default:
+            return MessageAnswer::Cancel;
+    }
 }
 
 std::optional<std::size_t> QtPrompts::AskChoice(const ChoiceQuestion& question) {
@@ -78,7 +113,7 @@ std::optional<std::size_t> QtPrompts::AskChoice(const ChoiceQuestion& question) 
 std::optional<std::string> QtPrompts::ChooseFile(const FileDialogRequest& request) {
     // A new dialog each time, so that a name the window has cleared does not
     // come back from the dialog's own memory; only the folder carries over.
-    QFileDialog dialog(parent_, QString::fromStdString(request.title), folder_);
+    QFileDialog dialog(owner(), QString::fromStdString(request.title), folder_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The window asks its own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

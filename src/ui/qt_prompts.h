@@ -22,6 +22,8 @@ class QtPrompts final : public Prompts {
     std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) override;
 
   private:
+    [[nodiscard]] QWidget* owner() const;
+
     QPointer<QWidget> parent_;
     QString folder_;
 };

@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "ui/elided_label.h"
+
 namespace tessary::ui {
 namespace {
 
@@ -21,29 +23,63 @@ constexpr std::array<std::string_view, 6> kLiningCodes = {"GRASS", "BTGFM", "PSR
                                                           "RRTP1", "RRTP3", "CONC"};
 
 // The widgets of one input field: the names that tests and accessibility look
-// up, and the list of a field chosen from a combo box.
+// up, the list of a field chosen from a combo box, and the tool tip of the
+// field and its label: what it means and its unit.
 struct FieldControl {
     InputField field;
     const char* boxName;
     const char* labelName;
     std::span<const std::string_view> choices;  // empty: a text box
+    const char* meaning;
 };
 
 // In the order of InputField; the text boxes fill the left column top to
 // bottom, the combo boxes the right one.
 constexpr std::array<FieldControl, kInputFieldCount> kFieldControls = {{
-    {InputField::ilsl, "ilsl", "Label11", {}},
-    {InputField::iusl, "iusl", "Label10", {}},
-    {InputField::da, "da", "Label13", {}},
-    {InputField::q, "q", "Label14", {}},
-    {InputField::s, "s", "Label15", {}},
-    {InputField::ei, "ei", "Label16", {}},
-    {InputField::b, "b", "Label20", {}},
-    {InputField::z1, "z1", "Label19", {}},
-    {InputField::z2, "z2", "Label18", {}},
-    {InputField::cg, "cg", "Label17", kGeometries},
-    {InputField::side, "side", "Label9", kLocations},
-    {InputField::lining, "lining", "Label12", kLiningCodes},
+    {InputField::ilsl, "ilsl", "Label11", {}, "Station where the segment starts, ft (as 10+00)"},
+    {InputField::iusl, "iusl", "Label10", {}, "Station where the segment ends, ft (as 12+50)"},
+    {InputField::da, "da", "Label13", {}, "Drainage area that runs off into the segment, acres"},
+    {InputField::q, "q", "Label14", {}, "Design discharge Q, cfs (cubic feet per second)"},
+    {InputField::s, "s", "Label15", {}, "Longitudinal slope S of the ditch bottom, ft/ft"},
+    {InputField::ei,
+     "ei",
+     "Label16",
+     {},
+     "Erosion index EI of the soil, no unit; it sets the shear grass and mats withstand"},
+    {InputField::b, "b", "Label20", {}, "Bottom width b of the ditch, ft"},
+    {InputField::z1,
+     "z1",
+     "Label19",
+     {},
+     "Left side slope: ft horizontal per ft vertical (3 for 3:1), ft/ft"},
+    {InputField::z2,
+     "z2",
+     "Label18",
+     {},
+     "Right side slope: ft horizontal per ft vertical (3 for 3:1), ft/ft"},
+    {InputField::cg, "cg", "Label17", kGeometries, "Channel geometry: the shape of the ditch"},
+    {InputField::side, "side", "Label9", kLocations,
+     "Channel location: RT right of the road, LT left, MED in the median"},
+    {InputField::lining, "lining", "Label12", kLiningCodes,
+     "Lining to check: GRASS, BTGFM glass fiber mat, PSRM soil reinforcing mat, RRTP1 or RRTP3 "
+     "riprap, CONC concrete paving"},
+}};
+
+// The six result labels: their names and what each result means, with its unit.
+struct ResultControl {
+    const char* name;
+    const char* meaning;
+};
+
+constexpr std::array<ResultControl, 6> kResultControls = {{
+    {"RuffCoeV", "Manning's roughness coefficient n of the lining, no unit"},
+    {"VelocityV", "Mean velocity V of the design discharge, ft/s"},
+    {"DeepV", "Normal depth of flow Dn, ft"},
+    {"DpV", "Depth of protection Dp: how high the lining reaches, ft (Dn + 0.5 ft)"},
+    {"D50V", "Median stone size D50 of riprap, ft (0.000 without riprap)"},
+    {"TypeV",
+     "Lining recommended: *Grass after a failed computation, ** before a lining the designer "
+     "chose"},
 }};
 
 QString Latin1(std::string_view text) {
@@ -86,14 +122,25 @@ void BuildField(QWidget* parent, const FieldControl& control, SegmentControls& c
     c.labels[i] = Label(parent, control.labelName, Latin1(FieldCaption(control.field)));
     if (control.choices.empty()) {
         c.fields[i] = OneLineBox(parent, control.boxName);
-        return;
+    } else {
+        QStringList items;
+        for (const std::string_view choice : control.choices) {
+            items.append(Latin1(choice));
+        }
+        c.fields[i] = EditableCombo(parent, control.boxName, items,
+                                    QString::fromStdString(SegmentFields{}.Text(control.field)));
     }
-    QStringList items;
-    for (const std::string_view choice : control.choices) {
-        items.append(Latin1(choice));
-    }
-    c.fields[i] = EditableCombo(parent, control.boxName, items,
-                                QString::fromStdString(SegmentFields{}.Text(control.field)));
+    const QString meaning = QString::fromLatin1(control.meaning);
+    c.labels[i]->setToolTip(meaning);
+    c.fields[i]->setToolTip(meaning);
+}
+
+// A caption of the window that is cut, not widened, when its text is long.
+QLabel* Caption(QWidget* parent, const char* name, Qt::TextElideMode mode,
+                const QString& meaning = {}) {
+    auto* label = Named(new ElidedLabel(mode, parent), name);
+    label->setToolTip(meaning);
+    return label;
 }
 
 void SetBold(QWidget* widget, bool bold) {
@@ -125,10 +172,10 @@ QWidget* BuildResultArea(QWidget* parent, SegmentControls& c) {
     auto* column = new QVBoxLayout(labels);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    constexpr std::array<const char*, 6> kNames = {"RuffCoeV", "VelocityV", "DeepV",
-                                                   "DpV",      "D50V",      "TypeV"};
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        QLabel* label = Label(labels, kNames[i], {});
+    for (size_t i = 0; i < kResultControls.size(); ++i) {
+        const ResultControl& result = kResultControls[i];
+        QLabel* label =
+            Caption(labels, result.name, Qt::ElideRight, QString::fromLatin1(result.meaning));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMinimumHeight(label->fontMetrics().height() + 8);
         column->addWidget(label);
@@ -142,6 +189,9 @@ QWidget* BuildResultArea(QWidget* parent, SegmentControls& c) {
     palette.setColor(QPalette::Text, QColor(0, 255, 0));
     c.logView->setPalette(palette);
     c.logView->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+    c.logView->setToolTip(
+        QStringLiteral("The design run's log: each lining tried and its results (n, velocity in "
+                       "ft/s, depths in ft, D50 in ft)"));
     // The log lies in the same cell as the labels, on top of them.
     stack->addWidget(labels, 0, 0);
     stack->addWidget(c.logView, 0, 0);
@@ -202,13 +252,29 @@ HeaderControls BuildHeaderFrame(QWidget* parent) {
     c.upperStationLabel = Label(c.frame, "Label5", "Upper Station Limit");
     c.upperStationEdit = OneLineBox(c.frame, "usl");
     const auto rows = c.labelledFields();
+    constexpr std::array<const char*, 5> kMeanings = {
+        "Project number, as the report heads it",
+        "County of the project",
+        "Design return period of the discharge, years; the report prints it",
+        "Station where the project starts, ft (as 10+00)",
+        "Station where the project ends, ft (as 42+50)",
+    };
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         grid->addWidget(rows[i].first, i, 0);
         grid->addWidget(rows[i].second, i, 1);
+        for (QWidget* widget : {static_cast<QWidget*>(rows[i].first), rows[i].second}) {
+            widget->setToolTip(QString::fromLatin1(kMeanings[static_cast<size_t>(i)]));
+        }
     }
-    c.entryDateLabel = Label(c.frame, "EntryDate", "Last Entry Date:");
+    c.entryDateLabel = Caption(c.frame, "EntryDate", Qt::ElideRight,
+                               QStringLiteral("The day the project file was last saved"));
+    c.entryDateLabel->setText(QStringLiteral("Last Entry Date:"));
     c.descriptionLabel = Label(c.frame, "Label22", "Project Description:");
     c.descriptionEdit = Named(new QPlainTextEdit(c.frame), "ProjectDesc");
+    const QString descriptionTip =
+        QStringLiteral("Description of the project; Shift+Enter starts a new line");
+    c.descriptionLabel->setToolTip(descriptionTip);
+    c.descriptionEdit->setToolTip(descriptionTip);
     c.descriptionEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.descriptionEdit->setTabChangesFocus(true);
     grid->addWidget(c.entryDateLabel, 0, 3);
@@ -271,7 +337,8 @@ StatusPanels BuildStatusPanels(QStatusBar& bar) {
     const std::array<int, 3> stretch = {4, 1, 1};
     std::array<QLabel*, 3> panels{};
     for (size_t i = 0; i < panels.size(); ++i) {
-        panels[i] = new QLabel(&bar);
+        // A long file name is cut in its middle, so that the name itself shows.
+        panels[i] = Caption(&bar, "", i == 0 ? Qt::ElideMiddle : Qt::ElideRight);
         panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         bar.addWidget(panels[i], stretch[i]);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +12,9 @@
 #include <fstream>
 #include <functional>
 
+#include "ui/dialogs/companion_windows.h"
+#include "ui/dialogs/preview_window.h"
+#include "ui_dialogs/fakes.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -31,6 +35,16 @@ void TypeFileName(QFileDialog& dialog, const std::string& path) {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
     name->setText(QString::fromStdString(path));
+}
+
+// The platform tells a window it became active a moment after it asked.
+bool WaitUntilActive(QWidget* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window && waited.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return QApplication::activeWindow() == window;
 }
 
 using QtPromptsTest = WindowTest;
@@ -69,6 +83,32 @@ TEST_F(QtPromptsTest, MessageBoxCarriesTextTitleIconAndButtons) {
     EXPECT_EQ(real.ShowMessage(Message{"No file save performed.", "", MessageIcon::Information,
                                        MessageButtons::Ok, "/x/p.tsy: is write-protected"}),
               MessageAnswer::Ok);
+}
+
+// The question before unsaved results are dropped: Save, Don't Save and
+// Cancel, with Enter on Save and Escape on Cancel.
+TEST_F(QtPromptsTest, TheSaveQuestionOffersSaveDontSaveAndCancel) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    const Message question{"Do you want to save the data?", "", MessageIcon::None,
+                           MessageButtons::SaveDontSaveCancel};
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Save, MessageAnswer::Save},
+        {QMessageBox::Discard, MessageAnswer::DontSave},
+        {QMessageBox::Cancel, MessageAnswer::Cancel},
+    };
+    for (const auto& [button, answer] : answers) {
+        AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.text(), QStringLiteral("Do you want to save the data?"));
+            EXPECT_EQ(box.buttons().size(), 3);
+            EXPECT_EQ(box.button(QMessageBox::Save)->text(), "Save");
+            EXPECT_EQ(box.button(QMessageBox::Discard)->text(), "Don't Save");
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Save));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel));
+            box.button(button)->click();
+        });
+        EXPECT_EQ(real.ShowMessage(question), answer);
+    }
 }
 
 TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
@@ -167,6 +207,38 @@ TEST_F(QtPromptsTest, LoadFilterLetsEveryNameThrough) {
     });
     EXPECT_EQ(real.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),
               std::nullopt);
+}
+
+// Printing from the preview asks over the preview, and the preview stays in
+// front with the keyboard afterwards, also after saving a PDF.
+TEST_F(QtPromptsTest, ThePreviewStaysInFrontAfterItsPrint) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    test::RecordingPrintDevice device;
+    device.hasPrinter = false;
+    test::FakeStarter starter;
+    CompanionWindows companions(real, device, starter, window.get());
+    companions.ViewReport(test::SampleProject(), test::TableOf(3, 3), "/work/route.tsy");
+    PreviewWindow* preview = companions.preview();
+    ASSERT_TRUE(WaitUntilActive(preview));
+
+    QWidget* askedOver = nullptr;
+    AnswerWhenOpen<QMessageBox>([&](QMessageBox& box) {
+        askedOver = box.parentWidget();
+        box.button(QMessageBox::Ok)->click();
+        AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            TypeFileName(dialog, PathIn("route.pdf"));
+            static_cast<QDialog&>(dialog).accept();
+        });
+    });
+    QTest::mouseClick(preview->findChild<QToolButton*>(QStringLiteral("PrintFile")),
+                      Qt::LeftButton);
+    ASSERT_EQ(device.jobs.size(), 1U);
+    EXPECT_EQ(device.jobs[0].pdfPath, PathIn("route.pdf"));
+    EXPECT_EQ(askedOver, preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(WaitUntilActive(preview));
+    preview->close();
 }
 
 }  // namespace

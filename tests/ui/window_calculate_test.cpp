@@ -6,12 +6,20 @@
 #include <QMenu>
 
 #include "engine/messages.h"
+#include "ui/elided_label.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {
 
 using CalculateTest = WindowTest;
+
+// A change of size climbs one layout at a time, one event each.
+void SettleLayouts() {
+    for (int level = 0; level < 12; ++level) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
 
 TEST_F(CalculateTest, EnterWalksTheFormAndEndsInCalculate) {
     StartProject();
@@ -226,6 +234,83 @@ TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
     EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
     window->close();
     EXPECT_FALSE(window->isVisible());  // nothing to ask about
+}
+
+// Neither a result nor a caption widens the window: a value too long for its
+// box is cut with "…" and shown whole in its tool tip, and the fields keep
+// their width for every later segment.
+TEST_F(CalculateTest, AResultTooLongForItsBoxIsCutAndTheWindowKeepsItsSize) {
+    StartProject(std::string(300, 'p') + ".tsy");
+    SettleLayouts();
+    const QSize size = window->size();
+    const int fieldWidth = Box("q")->width();
+    FillSegment(Channel("1e300", "0.01", "2", "3", "5"));
+    Click("OKCmd");
+    SettleLayouts();
+    ASSERT_GT(Text("DeepV").size(), 100);
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(Box("q")->width(), fieldWidth);
+    for (const char* name : {"DeepV", "StatusPanel1"}) {
+        auto* label = Find<ElidedLabel>(name);
+        EXPECT_TRUE(label->shownText().endsWith(QChar(0x2026)) ||
+                    label->shownText().contains(QChar(0x2026)))
+            << name;
+        EXPECT_TRUE(label->toolTipShown().endsWith(label->text())) << name;
+    }
+    EXPECT_TRUE(Find<ElidedLabel>("DeepV")->toolTipShown().startsWith(
+        Find<ElidedLabel>("DeepV")->toolTip()));
+    // A value that fits shows whole, with only the label's own tip.
+    EXPECT_EQ(Find<ElidedLabel>("RuffCoeV")->shownText(), Text("RuffCoeV"));
+    EXPECT_EQ(Find<ElidedLabel>("RuffCoeV")->toolTipShown(),
+              Find<ElidedLabel>("RuffCoeV")->toolTip());
+
+    Click("NewChannel");
+    EnterSegment(Channel("10", "0.01", "2", "3", "5"));
+    SettleLayouts();
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(Box("q")->width(), fieldWidth);
+}
+
+// After every run, accepted or rejected, typing goes on in the segment.
+TEST_F(CalculateTest, TheFocusStaysInTheSegmentAfterEveryRun) {
+    StartProject();
+    FillSegment(Channel("10", "0.25", "2", "3", "5"));
+    Ctrl(Qt::Key_G);
+    TypeInto("lining", QStringLiteral("RRTP3"));
+    Click("OKCmd");
+    ASSERT_TRUE(window->programState().designerMode);  // rejected
+    EXPECT_TRUE(HasFocus("ilsl"));
+    QTest::keyClicks(Focused(), QStringLiteral("5"));
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("10+005"));
+
+    // Started from the button while a field had the focus: it keeps it.
+    TypeInto("s", QStringLiteral("0.01"));
+    Click("OKCmd");
+    EXPECT_TRUE(HasFocus("s"));
+    // Started from the menu with the focus on the toolbar: the first field.
+    Click("NewChannel");
+    FillSegment(Channel("10", "0.01", "2", "3", "5"));
+    Find<QWidget>("ViewFile")->setFocus();
+    Find<QAction>("compCmd")->trigger();
+    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_TRUE(HasFocus("ilsl"));
+}
+
+// A pause waits on the clock once instead of reading it again and again, so
+// a run does not keep a processor busy for its whole length.
+TEST_F(CalculateTest, PausesWaitOnTheClockWithoutSpinning) {
+    StartProject();
+    FillSegment(Channel("50", "0.1", "2", "3", "5"));
+    clock.stepPerReading = 0.001;
+    int readings = 0;
+    clock.onReading = [&] { ++readings; };
+    Click("OKCmd");
+    clock.onReading = nullptr;
+    ASSERT_EQ(Text("TypeV"), QStringLiteral("Lining Type: CONC"));
+    // After "Computing......." and in each trial, each waiting 0.1 s once.
+    constexpr size_t kPauses = 10;
+    EXPECT_EQ(clock.waits, std::vector<double>(kPauses, 0.1));
+    EXPECT_LE(readings, 2 * kPauses);
 }
 
 }  // namespace

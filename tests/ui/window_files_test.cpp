@@ -167,7 +167,7 @@ TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
         bad << "\"P\",\"C\",\"1\",\"2\",\"D\",3,\"Last Entry Date: 1/1/2026\"\r\n"
             << ",,,,,,,,,,,,,,,,,,\r\n";
     }
-    prompts.answers.push_back(MessageAnswer::Cancel);  // do not save first
+    prompts.answers.push_back(MessageAnswer::DontSave);
     Load("short.tsy");
     EXPECT_EQ(prompts.MessageTexts(),
               (std::vector<std::string>{"Do you want to save the data?",
@@ -185,7 +185,7 @@ TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
     EXPECT_TRUE(Box("pn")->isEnabled());
 
     prompts.messages.clear();
-    prompts.answers.push_back(MessageAnswer::Cancel);
+    prompts.answers.push_back(MessageAnswer::DontSave);
     Load("missing.tsy");
     EXPECT_EQ(prompts.messages.back(), (Message{"File does not exists!", "Tessary - Beta",
                                                 MessageIcon::Critical, MessageButtons::Ok}));
@@ -194,15 +194,15 @@ TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
 
 TEST_F(FilesTest, NewProjectAndLoadOfferToSaveUnsavedResults) {
     EnterThreeSegments();
-    // OK, then the save dialog cancelled: the command does not go on.
-    prompts.answers.push_back(MessageAnswer::Ok);
+    // Save, then the save dialog cancelled: the command does not go on.
+    prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(std::nullopt);
     Ctrl(Qt::Key_N);
     EXPECT_EQ(window->segmentTable().segmentCount(), 3);
     EXPECT_EQ(prompts.dialogs.back().title, "Save file as...");
 
-    // OK and saved: the new project follows.
-    prompts.answers.push_back(MessageAnswer::Ok);
+    // Save, and saved: the new project follows.
+    prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(PathIn("kept.tsy"));
     prompts.files.push_back(PathIn("next.tsy"));
     Ctrl(Qt::Key_N);
@@ -212,38 +212,78 @@ TEST_F(FilesTest, NewProjectAndLoadOfferToSaveUnsavedResults) {
     EXPECT_TRUE(Box("pn")->isEnabled());  // New Project unlocks the header
     EXPECT_FALSE(window->programState().unsavedChanges);
 
-    // Cancel drops the results and goes on.
+    // Don't Save drops the results and goes on.
     EnterSegment(Channel("10", "0.01", "2", "3", "5"));
-    prompts.answers.push_back(MessageAnswer::Cancel);
+    prompts.answers.push_back(MessageAnswer::DontSave);
     Load("kept.tsy");
     EXPECT_EQ(window->segmentTable().segmentCount(), 3);
     EXPECT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"Do you want to save the data?",
                                                                 "Do you want to save the data?",
                                                                 "Do you want to save the data?"}));
+    for (const Message& question : prompts.messages) {
+        EXPECT_EQ(question.buttons, MessageButtons::SaveDontSaveCancel);
+    }
+}
+
+// Cancel in the question stops New Project and Load before their file dialog,
+// with the project, its unsaved state and its locked header as they were.
+TEST_F(FilesTest, CancelInTheSaveQuestionStopsTheCommandAndChangesNothing) {
+    EnterThreeSegments();
+    Click("BackBttn");
+    const SegmentTable before = window->segmentTable();
+    for (const int key : {Qt::Key_N, Qt::Key_L}) {
+        prompts.answers.push_back(MessageAnswer::Cancel);
+        Ctrl(key);
+        EXPECT_EQ(prompts.dialogs.size(), 1u) << "no file dialog after Cancel";
+        EXPECT_EQ(window->segmentTable(), before);
+        EXPECT_EQ(window->programState().activeFile, PathIn("project.tsy"));
+        EXPECT_EQ(window->programState().currentSN, 1);
+        EXPECT_TRUE(window->programState().unsavedChanges);
+        EXPECT_EQ(Text("pn"), QStringLiteral("R-2291"));
+        EXPECT_FALSE(Box("pn")->isEnabled());
+        EXPECT_EQ(window->state(), WindowState::Open);
+    }
+    EXPECT_EQ(prompts.messages.size(), 2u);
+}
+
+// A Load whose file dialog is cancelled leaves a calculated project's header
+// locked, as it leaves everything else.
+TEST_F(FilesTest, ACancelledLoadDialogLeavesTheHeaderLocked) {
+    EnterThreeSegments();
+    SaveAs("saved.tsy");
+    ASSERT_FALSE(window->programState().unsavedChanges);
+    prompts.files.push_back(std::nullopt);
+    Ctrl(Qt::Key_L);
+    EXPECT_FALSE(Box("pn")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>("Frame3")->isEnabled());
+    EXPECT_EQ(window->programState().activeFile, PathIn("saved.tsy"));
+    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
 }
 
 TEST_F(FilesTest, ClosingKeepsTheWindowOpenWhenTheSaveDidNotHappen) {
     EnterThreeSegments();
-    prompts.answers.push_back(MessageAnswer::Ok);
+    prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(std::nullopt);
     Click("ExitCmd");
     EXPECT_TRUE(window->isVisible());
 
     { std::ofstream(PathIn("there.tsy")) << "old"; }
-    prompts.answers.push_back(MessageAnswer::Ok);
+    prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(PathIn("there.tsy"));
     prompts.answers.push_back(MessageAnswer::Cancel);  // not over the file there
     Ctrl(Qt::Key_E);
     EXPECT_TRUE(window->isVisible());
 
-    prompts.answers.push_back(MessageAnswer::Ok);
+    prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(PathIn("closing.tsy"));
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(std::filesystem::exists(PathIn("closing.tsy")));
 }
 
-TEST_F(FilesTest, ClosingAsksOnlyAfterACalculateAndCancelClosesWithoutSaving) {
+// The close question: Save saves, Don't Save closes without saving, and Cancel
+// keeps the window open with everything as it was.
+TEST_F(FilesTest, ClosingAsksOnlyAfterACalculateAndCancelKeepsTheWindowOpen) {
     StartProject();
     window->close();
     EXPECT_FALSE(window->isVisible());
@@ -252,11 +292,22 @@ TEST_F(FilesTest, ClosingAsksOnlyAfterACalculateAndCancelClosesWithoutSaving) {
     window = MakeWindow();
     StartProject();
     EnterSegment(Channel("10", "0.01", "2", "3", "5"));
+    const SegmentTable before = window->segmentTable();
+    const size_t dialogs = prompts.dialogs.size();
     prompts.answers.push_back(MessageAnswer::Cancel);
     Click("ExitCmd");
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Do you want to save the data?"});
-    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::SaveDontSaveCancel);
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(prompts.dialogs.size(), dialogs) << "no save dialog after Cancel";
+    EXPECT_EQ(window->segmentTable(), before);
+    EXPECT_TRUE(window->programState().unsavedChanges);
+    EXPECT_EQ(window->state(), WindowState::Open);
+
+    prompts.answers.push_back(MessageAnswer::DontSave);
+    Click("ExitCmd");
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(std::filesystem::exists(PathIn("project.tsy")));
 }
 

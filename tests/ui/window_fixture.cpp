@@ -64,6 +64,12 @@ double DrivenClock::Now() {
     return now;
 }
 
+void DrivenClock::Wait(double seconds) {
+    waits.push_back(seconds);
+    (void)Now();
+    now += seconds;
+}
+
 namespace {
 
 void SelectAllIn(QWidget* field) {

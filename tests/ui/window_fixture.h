@@ -55,15 +55,17 @@ class ScriptedPrompts final : public Prompts {
     [[nodiscard]] std::vector<std::string> MessageTexts() const;
 };
 
-// A clock that moves only when told, plus a small step at every reading so
-// that the design run's pauses end without waiting.
+// A clock that moves only when told, plus a small step at every reading. A
+// wait moves it on at once and is kept.
 class DrivenClock final : public Clock {
   public:
     double now = 1000;
     double stepPerReading = 0.05;
-    std::function<void()> onReading;  // runs at each reading, e.g. inside a pause
+    std::function<void()> onReading;  // runs at each reading and inside each wait
+    std::vector<double> waits;
 
     [[nodiscard]] double Now() override;
+    void Wait(double seconds) override;
 };
 
 // A shown main window with scripted questions and a driven clock.

@@ -7,6 +7,9 @@
 // segment details dock as View > Segment Details does when it is hidden;
 // "sheets" exports the design sheet of the segment shown to
 // /tmp/tessary-showcase/sheets.pdf.
+//   ui_window_showcase long|question
+// long: a result too long for its box; question: the save question asked
+// when the window closes with unsaved results.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <deque>
@@ -22,6 +26,7 @@
 #include <string>
 
 #include "ui/main_window.h"
+#include "ui/qt_prompts.h"
 
 namespace {
 
@@ -44,6 +49,7 @@ class ShowcasePrompts final : public Prompts {
 class FastClock final : public Clock {
   public:
     double Now() override { return now_ += 0.05; }
+    void Wait(double seconds) override { now_ += seconds; }
 
   private:
     double now_ = 0;
@@ -155,6 +161,18 @@ int main(int argc, char* argv[]) {
     }
     if (state == "log") {
         Click(window, "SoftBttn1");
+    }
+    if (state == "long") {
+        Click(window, "NewChannel");
+        TypeSegment(window, "17+00", "19+00", "1e300", "0.01");
+        Click(window, "OKCmd");
+    }
+    if (state == "question") {
+        QTimer::singleShot(300, [&window] {
+            QtPrompts real(&window);
+            real.ShowMessage({"Do you want to save the data?", "", MessageIcon::None,
+                              MessageButtons::SaveDontSaveCancel});
+        });
     }
     if (state == "designer") {
         Click(window, "NewChannel");

@@ -201,5 +201,42 @@ TEST_F(StartTest, MenuEntryAndButtonDoTheSame) {
     EXPECT_TRUE(screen->isHidden());
 }
 
+// Every input field and result box says what it holds and in which unit; the
+// geometry box keeps its own tip and its label explains it.
+TEST_F(StartTest, EveryFieldAndResultBoxHasAToolTipWithItsMeaningAndUnit) {
+    const std::pair<const char*, const char*> tips[] = {
+        {"pn", "Project number"},
+        {"co", "County"},
+        {"drp", "years"},
+        {"lsl", "ft"},
+        {"usl", "ft"},
+        {"ProjectDesc", "Shift+Enter"},
+        {"ilsl", "ft"},
+        {"iusl", "ft"},
+        {"da", "acres"},
+        {"q", "cfs"},
+        {"s", "ft/ft"},
+        {"ei", "no unit"},
+        {"b", "ft"},
+        {"z1", "ft/ft"},
+        {"z2", "ft/ft"},
+        {"side", "RT"},
+        {"lining", "CONC"},
+        {"Label17", "geometry"},
+        {"RuffCoeV", "no unit"},
+        {"VelocityV", "ft/s"},
+        {"DeepV", "ft"},
+        {"DpV", "ft"},
+        {"D50V", "ft"},
+        {"TypeV", "Lining"},
+        {"screen", "ft/s"},
+    };
+    for (const auto& [name, part] : tips) {
+        EXPECT_TRUE(Find<QWidget>(name)->toolTip().contains(QString::fromUtf8(part)))
+            << name << ": " << Find<QWidget>(name)->toolTip().toStdString();
+    }
+    EXPECT_EQ(Find<QWidget>("cg")->toolTip(), QStringLiteral("Right now, there is only one type."));
+}
+
 }  // namespace
 }  // namespace tessary::ui::testing

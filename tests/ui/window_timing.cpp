@@ -1,15 +1,21 @@
-// Times every window action on the largest project (32767 segments), as the
-// designer would start it: through the real widgets, with the design run's
-// pauses taken out by a clock that does not wait. Not a test: prints the
-// longest time of each action over a few repeats.
+// Measures how long the window stops answering during its heaviest actions on
+// the largest project (32767 segments), as the designer would start them:
+// through the real widgets, each action started from the event loop. A timer
+// ticking every 2 ms while the action runs shows the longest stall of the
+// event loop; the processor time is that of the whole program. Not a test.
 //   ui_window_timing [folder]
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +24,7 @@
 
 #include "files/project_file.h"
 #include "ui/details/segment_details_panel.h"
+#include "ui/event_loop_clock.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -28,15 +35,25 @@ using namespace tessary::ui;
 class TimingPrompts final : public Prompts {
   public:
     std::string file;
-    MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
+    // Results are dropped without a save before the next project.
+    MessageAnswer ShowMessage(const Message& message) override {
+        return message.buttons == MessageButtons::SaveDontSaveCancel ? MessageAnswer::DontSave
+                                                                     : MessageAnswer::Ok;
+    }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return file; }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
 };
 
-class SteppingClock final : public Clock {
+// The program's own clock, whose waits really wait, that can be moved on to
+// the next backup.
+class TimingClock final : public Clock {
   public:
-    double now = 0;
-    double Now() override { return now += 0.05; }
+    double skipped = 0;
+    double Now() override { return clock_.Now() + skipped; }
+    void Wait(double seconds) override { clock_.Wait(seconds); }
+
+  private:
+    EventLoopClock clock_;
 };
 
 // A log as long as a run that ends in concrete paving.
@@ -105,25 +122,58 @@ void WriteFullProject(const std::string& path, int count) {
     std::ofstream(path, std::ios::binary) << WriteProjectFile(header, table, TodayShortDate());
 }
 
-double Milliseconds(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    QCoreApplication::processEvents();  // the repaint that follows belongs to the action
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// `prepare` runs untimed before each repeat.
-void Report(const char* action, const std::function<void()>& run, int repeats = 5,
-            const std::function<void()>& prepare = {}) {
-    double longest = 0;
-    for (int i = 0; i < repeats; ++i) {
-        if (prepare) {
-            prepare();
-        }
-        longest = std::max(longest, Milliseconds(run));
-    }
-    std::printf("%-40s %8.1f ms\n", action, longest);
+struct Measure {
+    double longestStallMs = 0;
+    double wallMs = 0;
+    double processorMs = 0;
+};
+
+// Starts the action from the event loop and lets the loop run on for a moment
+// after it, so that the layout and the repaint it causes are counted too.
+Measure Run(const std::function<void()>& action) {
+    constexpr int kTickMs = 2;
+    constexpr int kSettleMs = 150;
+    QEventLoop loop;
+    QElapsedTimer sinceTick;
+    Measure measure;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(kTickMs);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        measure.longestStallMs =
+            std::max(measure.longestStallMs, static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+    QElapsedTimer wall;
+    const double processorBefore = ProcessorSeconds();
+    wall.start();
+    sinceTick.start();
+    ticker.start();
+    QTimer::singleShot(0, [&] {
+        action();
+        QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+    ticker.stop();
+    measure.wallMs = static_cast<double>(wall.nsecsElapsed()) / 1e6 - kSettleMs;
+    measure.processorMs = (ProcessorSeconds() - processorBefore) * 1e3;
+    return measure;
+}
+
+void Report(const char* action, const std::function<void()>& run) {
+    const Measure m = Run(run);
+    std::printf("| %-44s | %9.1f | %9.1f | %9.1f |\n", action, m.longestStallMs, m.wallMs,
+                m.processorMs);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -136,11 +186,15 @@ int main(int argc, char* argv[]) {
     const std::string almost = (folder / "tessary-almost-full.tsy").string();
     WriteFullProject(full, SegmentTable::kMaxSegments);
     WriteFullProject(almost, SegmentTable::kMaxSegments - 1);
-    std::printf("project file: %ju bytes\n",
+    std::printf("project file: %ju bytes\n\n",
                 static_cast<std::uintmax_t>(std::filesystem::file_size(full)));
+    std::printf("| %-44s | %9s | %9s | %9s |\n", "Action (32767 segments)", "stall ms", "wall ms",
+                "CPU ms");
+    std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(11, '-').c_str());
 
     TimingPrompts prompts;
-    SteppingClock clock;
+    TimingClock clock;
     MainWindow window({prompts, clock, folder / "tessary-timing" / "backup",
                        folder / "tessary-timing" / "settings.ini"});
     window.show();
@@ -151,54 +205,63 @@ int main(int argc, char* argv[]) {
     };
 
     prompts.file = full;
-    Report("Load (32767 segments)", [&] { click("LoadFile"); });
-    Report(
-        "Next", [&] { click("ForwardBttn"); }, 50);
-    Report(
-        "Previous", [&] { click("BackBttn"); }, 50);
-    Report(
-        "Flip Display", [&] { click("SoftBttn1"); }, 20);
-    Report("Custom Design", [&] { click("MakeChanges"); });
-    Report("Calculate (designer check)", [&] { click("OKCmd"); });
-    Report("Calculate (trial sequence, no pauses)", [&] { click("OKCmd"); });
-    Report("New Record refused (table full)", [&] { click("NewChannel"); });
-    Report("Backup on mouse move", [&] {
-        clock.now += 61;
+    Report("Load", [&] { click("LoadFile"); });
+    prompts.file = (folder / "tessary-saved.tsy").string();
+    Report("Save", [&] { click("SaveFile"); });
+    Report("View Report", [&] { click("ViewFile"); });
+    const std::filesystem::path pdf = folder / "tessary-report.pdf";
+    std::filesystem::remove(pdf);
+    prompts.file = pdf.string();
+    Report("Print Report to PDF (1821 pages)", [&] { click("PrintFile"); });
+    Report("Backup on a mouse move", [&] {
         QWidget* frame = window.findChild<QWidget*>(QStringLiteral("Frame1"));
         const QPoint surface(3, frame->height() - 3);
+        clock.skipped += 61;  // a minute after the last backup
         QMouseEvent move(QEvent::MouseMove, surface, frame->mapToGlobal(surface), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(frame, &move);
     });
-    // Typing with the segment details dock shown: the keystroke itself, and
-    // the panel catching up once the typing pauses.
+    Report("Next", [&] { click("ForwardBttn"); });
+    Report("New Record refused (table full)", [&] { click("NewChannel"); });
+    Report("Design run ending in concrete (pauses wait)", [&] { click("OKCmd"); });
+    Report("Design run, designer's check", [&] {
+        click("MakeChanges");
+        click("OKCmd");
+    });
+
+    // Typing with the segment details dock shown: twenty keystrokes, and the
+    // panel catching up after each once the typing pauses.
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
     auto* panel = window.findChild<SegmentDetailsPanel*>(QStringLiteral("segmentDetailsPanel"));
     auto* discharge = window.findChild<QLineEdit*>(QStringLiteral("q"));
     discharge->setFocus();
     discharge->end(false);
+    constexpr int kKeystrokes = 20;
     for (const bool shown : {false, true}) {
         if (detailsToggle->isChecked() != shown) {
             detailsToggle->trigger();
             // Laying out and painting the dock the first time is not the keystroke's.
             QTest::qWait(2 * SegmentDetailsPanel::kSettleMilliseconds);
         }
-        Report(
-            shown ? "Keystroke, segment details shown" : "Keystroke, segment details hidden",
-            [&] { QTest::keyClick(discharge, Qt::Key_5); }, 20);
+        Report(shown ? "20 keystrokes, segment details shown"
+                     : "20 keystrokes, segment details hidden",
+               [&] {
+                   for (int key = 0; key < kKeystrokes; ++key) {
+                       QTest::keyClick(discharge, Qt::Key_5);
+                   }
+               });
     }
-    Report(
-        "Segment details catching up", [&] { panel->updateNow(); }, 20,
-        [&] { QTest::keyClick(discharge, Qt::Key_Backspace); });
-    prompts.file = (folder / "tessary-saved.tsy").string();
-    Report("Save (32767 segments)", [&] { click("SaveFile"); });
+    Report("Segment details catching up after 20 keystrokes", [&] {
+        for (int key = 0; key < kKeystrokes; ++key) {
+            QTest::keyClick(discharge, Qt::Key_Backspace);
+            panel->updateNow();
+        }
+    });
 
     prompts.file = almost;
     click("LoadFile");
-    Report(
-        "New Record adding row 32767", [&] { click("NewChannel"); }, 1);
+    Report("New Record adding row 32767", [&] { click("NewChannel"); });
     prompts.file = (folder / "tessary-new.tsy").string();
-    Report(
-        "New Project dropping 32767 segments", [&] { click("NewProject"); }, 1);
+    Report("New Project dropping 32767 segments", [&] { click("NewProject"); });
     return 0;
 }

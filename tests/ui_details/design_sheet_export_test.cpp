@@ -111,6 +111,7 @@ class StillClock final : public Clock {
   public:
     double now = 0;
     [[nodiscard]] double Now() override { return now; }
+    void Wait(double seconds) override { now += seconds; }
 };
 
 TEST_F(DesignSheetExport, TheProgressDialogCountsSheetsAndCancels) {

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -135,6 +137,79 @@ TEST_F(CompanionWindowsTest, PreviewPrintSendsTheSelectionElseTheWholeText) {
     EXPECT_EQ(device.jobs[1].texts,
               std::vector<std::string>{title + "\n" + std::string(120, '=') + "\n"});
     EXPECT_TRUE(preview.isVisible()) << "the preview stays open after its own Print";
+}
+
+// The keys of a text viewer: Ctrl+Home and Ctrl+End, Ctrl+F and F3.
+TEST_F(CompanionWindowsTest, PreviewKeysGoToTheEndsAndFindText) {
+    PreviewWindow& preview = ViewedReport(TableOf(60));
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    QPlainTextEdit* text = preview.textBox();
+    text->setFocus();
+    const auto line = [text] { return text->textCursor().blockNumber(); };
+
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(line(), text->document()->blockCount() - 1);
+    EXPECT_EQ(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum());
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(line(), 0);
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+
+    auto* find = preview.findChild<QLineEdit*>(QStringLiteral("FindText"));
+    auto* status = preview.findChild<QLabel*>(QStringLiteral("FindStatus"));
+    ASSERT_TRUE(find && status);
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(find->hasFocus());
+    QTest::keyClicks(find, QStringLiteral("grass"));
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(text->textCursor().selectedText(), "Grass");
+    const int first = line();
+    QTest::keyClick(find, Qt::Key_F3);
+    EXPECT_EQ(text->textCursor().selectedText(), "Grass");
+    EXPECT_GT(line(), first);
+
+    // From the last line, F3 starts over at the top.
+    find->setText(QStringLiteral("DITCH DESIGN"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_F3);
+    EXPECT_EQ(line(), 0);
+    EXPECT_EQ(status->text(), "");
+
+    const QTextCursor before = text->textCursor();
+    find->setText(QStringLiteral("RRTP3"));
+    QTest::keyClick(text, Qt::Key_F3);
+    EXPECT_EQ(status->text(), "Not found");
+    EXPECT_EQ(text->textCursor(), before);
+}
+
+// A long report goes into the preview part by part from the event loop;
+// Print waits for the last part.
+TEST_F(CompanionWindowsTest, ALongReportGoesInByPartsAndPrintWaitsForTheLast) {
+    const SegmentTable table = TableOf(3000);
+    int last = 2999;
+    const QString whole = Shown(BuildReportText(project, table, 0, last));
+    PreviewWindow& preview = ViewedReport(table);
+    auto* print = preview.findChild<QToolButton*>(QStringLiteral("PrintFile"));
+    EXPECT_TRUE(preview.filling());
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_TRUE(whole.startsWith(preview.textBox()->toPlainText()));
+    EXPECT_LT(preview.textBox()->toPlainText().size(), whole.size());
+    while (preview.filling()) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(preview.textBox()->toPlainText(), whole);
+    EXPECT_TRUE(print->isEnabled());
+
+    // A new report while one still goes in replaces it.
+    windows.ViewReport(project, table, "/work/route.tsy");
+    windows.ViewReport(project, TableOf(2), "/work/route.tsy");
+    last = 1;
+    EXPECT_EQ(preview.textBox()->toPlainText(),
+              Shown(BuildReportText(project, TableOf(2), 0, last)));
+    EXPECT_FALSE(preview.filling());
+    EXPECT_TRUE(print->isEnabled());
 }
 
 TEST_F(CompanionWindowsTest, ExitClosesThePreviewAndTheNextViewOpensAFreshOne) {

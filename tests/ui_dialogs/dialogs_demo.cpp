@@ -1,10 +1,11 @@
 // Shows one of the windows beside the main window for a look, or times the
 // largest report:
-//   dialogs_demo preview SEGMENTS | help | about | splash
+//   dialogs_demo preview SEGMENTS | find SEGMENTS | help | about | splash
 //   dialogs_demo pdf SEGMENTS FILE      print the report's pages into a PDF
 //   dialogs_demo time SEGMENTS FILE     time View Report and the PDF print
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "fakes.h"
 #include "report/report_pages.h"
 #include "ui/dialogs/companion_windows.h"
+#include "ui/dialogs/paged_printing.h"
 #include "ui/dialogs/preview_window.h"
 #include "ui/dialogs/sheet_painter.h"
 #include "ui/dialogs/splash_window.h"
@@ -53,20 +55,35 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             const double view = Timed([&] {
                 windows.ViewReport(project, table, "/work/route.tsy");
-                QApplication::processEvents();
+                do {
+                    QApplication::processEvents();
+                } while (windows.preview()->filling());
             });
             std::printf("View Report of %d segments: %.3f s\n", segments, view);
         }
         tessary::ui::SystemPrintDevice device;
         bool saved = false;
-        const double print = Timed(
-            [&] { saved = device.SaveAsPdf(tessary::BuildPrintPages(project, table), file); });
+        const double print = Timed([&] {
+            const std::unique_ptr<tessary::ui::SheetJob> job =
+                device.StartPdf(tessary::BuildPrintPages(project, table), file);
+            saved = job && tessary::ui::PaintInSlices(
+                               *job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle)) ==
+                               tessary::ui::JobEnd::Finished;
+        });
         std::printf("Print Report of %d segments to PDF: %.3f s (%s)\n", segments, print,
                     saved ? "saved" : "FAILED");
         return saved ? 0 : 1;
     }
-    if (mode == "preview") {
+    if (mode == "preview" || mode == "find") {
         windows.ViewReport(project, TableOf(segments), "/home/designer/route-54.tsy");
+        if (mode == "find") {
+            // As after Ctrl+F, "Grass", Enter, and F3.
+            windows.preview()
+                ->findChild<QLineEdit*>(QStringLiteral("FindText"))
+                ->setText(QStringLiteral("Grass"));
+            windows.preview()->FindNext();
+            windows.preview()->FindNext();
+        }
     } else if (mode == "help") {
         windows.ShowUserGuide();
     } else if (mode == "about") {

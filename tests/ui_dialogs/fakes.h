@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,25 +49,59 @@ class ScriptedPrompts final : public ui::Prompts {
     }
 };
 
-// Keeps every job instead of printing it.
+// Keeps every job instead of printing it. A job is kept when it starts;
+// `finished` tells whether it went out.
 class RecordingPrintDevice final : public ui::PrintDevice {
   public:
     struct Job {
         std::vector<std::string> texts;
         std::optional<std::string> pdfPath;  // none: the printer
+        int pagesPainted = 0;
+        bool finished = false;
     };
     bool hasPrinter = true;
     bool succeeds = true;
     std::vector<Job> jobs;
+    std::function<void(int page)> onPage;  // runs as each page (from 1) is painted
 
     bool HasDefaultPrinter() override { return hasPrinter; }
-    bool PrintOnDefaultPrinter(const std::vector<std::string>& texts) override {
-        jobs.push_back({texts, std::nullopt});
-        return succeeds;
+    std::unique_ptr<ui::SheetJob> StartOnDefaultPrinter(std::vector<std::string> texts) override {
+        return Start(std::move(texts), std::nullopt);
     }
-    bool SaveAsPdf(const std::vector<std::string>& texts, const std::string& path) override {
-        jobs.push_back({texts, path});
-        return succeeds;
+    std::unique_ptr<ui::SheetJob> StartPdf(std::vector<std::string> texts,
+                                           const std::string& path) override {
+        return Start(std::move(texts), path);
+    }
+
+  private:
+    class RecordingJob final : public ui::SheetJob {
+      public:
+        RecordingJob(RecordingPrintDevice& device, size_t job) : device_(device), job_(job) {}
+        [[nodiscard]] int pageCount() const override {
+            return static_cast<int>(device_.jobs[job_].texts.size());
+        }
+        [[nodiscard]] int pagesDone() const override { return device_.jobs[job_].pagesPainted; }
+        bool PaintNextPage() override {
+            const int page = ++device_.jobs[job_].pagesPainted;
+            if (device_.onPage) {
+                device_.onPage(page);
+            }
+            return true;
+        }
+        bool Finish() override {
+            device_.jobs[job_].finished = device_.succeeds;
+            return device_.succeeds;
+        }
+
+      private:
+        RecordingPrintDevice& device_;
+        size_t job_;
+    };
+
+    std::unique_ptr<ui::SheetJob> Start(std::vector<std::string> texts,
+                                        std::optional<std::string> path) {
+        jobs.push_back({std::move(texts), std::move(path)});
+        return std::make_unique<RecordingJob>(*this, jobs.size() - 1);
     }
 };
 
@@ -98,6 +134,7 @@ class DrivenClock final : public ui::Clock {
         now += stepPerReading;
         return reading;
     }
+    void Wait(double seconds) override { now += seconds; }
 };
 
 // A project of `count` segments; all calculated unless the last one was only

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fakes.h"
@@ -34,7 +43,7 @@ class ReportPrinterTest : public testing::Test {
 };
 
 TEST_F(ReportPrinterTest, WithAPrinterAllTextsGoOutAsOneJobWithoutAQuestion) {
-    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::Printed);
+    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Printed);
     ASSERT_EQ(device.jobs.size(), 1U);
     EXPECT_EQ(device.jobs[0].texts, texts);
     EXPECT_FALSE(device.jobs[0].pdfPath);
@@ -45,7 +54,7 @@ TEST_F(ReportPrinterTest, WithAPrinterAllTextsGoOutAsOneJobWithoutAQuestion) {
 TEST_F(ReportPrinterTest, WithoutAPrinterTheSameSheetsCanBeSavedAsPdf) {
     device.hasPrinter = false;
     prompts.files = {"/tmp/road"};
-    EXPECT_EQ(printer.Print(texts, "/work/road.pdf"), PrintOutcome::SavedAsPdf);
+    EXPECT_EQ(printer.Print(texts, "/work/road.pdf", nullptr), PrintOutcome::SavedAsPdf);
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkCancel);
     ASSERT_EQ(prompts.dialogs.size(), 1U);
@@ -59,11 +68,11 @@ TEST_F(ReportPrinterTest, WithoutAPrinterTheSameSheetsCanBeSavedAsPdf) {
 TEST_F(ReportPrinterTest, DecliningTheQuestionOrTheDialogPrintsNothingAndSaysNothing) {
     device.hasPrinter = false;
     prompts.answers = {MessageAnswer::Cancel};
-    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::Cancelled);
+    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
     EXPECT_TRUE(prompts.dialogs.empty());
 
     prompts.files = {std::nullopt};
-    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::Cancelled);
+    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
     EXPECT_TRUE(device.jobs.empty());
     EXPECT_EQ(prompts.messages.size(), 2U);  // the two questions only
 }
@@ -78,24 +87,24 @@ TEST_F(ReportPrinterTest, AnExistingPdfIsReplacedOnlyWhenTheDesignerAgrees) {
 
     prompts.files = {path};
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
-    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::Cancelled);
+    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
     EXPECT_TRUE(device.jobs.empty());
     EXPECT_EQ(prompts.messages.back().text, "road.pdf already exists.\nDo you want to replace it?");
 
     prompts.files = {path};
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
-    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::SavedAsPdf);
+    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::SavedAsPdf);
     EXPECT_EQ(device.jobs.size(), 1U);
 }
 
 TEST_F(ReportPrinterTest, AFailedPrintOrPdfSaysTheReportWasNotPrinted) {
     device.succeeds = false;
-    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::NotPrinted);
+    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages, std::vector<Message>{kNotPrinted});
 
     device.hasPrinter = false;
     prompts.files = {"/tmp/road.pdf"};
-    EXPECT_EQ(printer.Print(texts, "road.pdf"), PrintOutcome::NotPrinted);
+    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages.back(), kNotPrinted);
 }
 
@@ -183,12 +192,25 @@ std::vector<std::pair<double, double>> PdfPageBoxes(const QString& path) {
     return boxes;
 }
 
+// Every page of a job painted, then sent out.
+bool PaintWhole(SheetJob& job) {
+    while (job.pagesDone() < job.pageCount()) {
+        if (!job.PaintNextPage()) {
+            return false;
+        }
+    }
+    return job.Finish();
+}
+
 TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("route.pdf"));
     SystemPrintDevice device;
-    ASSERT_TRUE(
-        device.SaveAsPdf(BuildPrintPages(SampleProject(), TableOf(19)), path.toStdString()));
+    const std::unique_ptr<SheetJob> job =
+        device.StartPdf(BuildPrintPages(SampleProject(), TableOf(19)), path.toStdString());
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->pageCount(), 2);
+    ASSERT_TRUE(PaintWhole(*job));
     const auto boxes = PdfPageBoxes(path);
     ASSERT_EQ(boxes.size(), 2U);
     for (const auto& [width, height] : boxes) {
@@ -198,7 +220,118 @@ TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
 
 TEST(SystemPrintDevice, AFolderThatCannotBeWrittenFails) {
     SystemPrintDevice device;
-    EXPECT_FALSE(device.SaveAsPdf({"page"}, "/nonexistent-folder/route.pdf"));
+    EXPECT_EQ(device.StartPdf({"page"}, "/nonexistent-folder/route.pdf"), nullptr);
+}
+
+// A PDF given up half-way writes nothing: no new file, and an earlier file of
+// the same name keeps its bytes.
+TEST(SystemPrintDevice, APdfGivenUpLeavesNoFileAndAnEarlierOneAsItWas) {
+    QTemporaryDir folder;
+    const std::vector<std::string> pages = BuildPrintPages(SampleProject(), TableOf(90));
+    SystemPrintDevice device;
+    const QString fresh = folder.filePath(QStringLiteral("fresh.pdf"));
+    {
+        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, fresh.toStdString());
+        ASSERT_NE(job, nullptr);
+        ASSERT_TRUE(job->PaintNextPage());
+        ASSERT_TRUE(job->PaintNextPage());
+    }
+    const QString earlier = folder.filePath(QStringLiteral("earlier.pdf"));
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the report of last week");
+    }
+    {
+        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, earlier.toStdString());
+        ASSERT_NE(job, nullptr);
+        ASSERT_TRUE(job->PaintNextPage());
+    }
+    EXPECT_FALSE(QFile::exists(fresh));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the report of last week"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"earlier.pdf"});
+}
+
+// A long job goes in slices from the event loop and shows how far it is; its
+// Cancel gives the job up without a message.
+class LongPrintTest : public ReportPrinterTest {
+  protected:
+    // Each page takes longer than a slice, so every page is a slice of its own.
+    void SlowPages(std::function<void(int page)> then) {
+        device.onPage = [then = std::move(then)](int page) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            then(page);
+        };
+    }
+
+    static QProgressDialog* Progress() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(widget);
+                progress != nullptr && progress->isVisible()) {
+                return progress;
+            }
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::string> pages = std::vector<std::string>(20, "page\r\n");
+};
+
+TEST_F(LongPrintTest, TheWindowsGoOnBetweenPagesWhileTheProgressShowsPagesDone) {
+    bool eventLoopRan = false;
+    std::vector<QString> shown;
+    SlowPages([&](int page) {
+        if (page == 1) {
+            QTimer::singleShot(0, [&] { eventLoopRan = true; });
+        }
+        if (page == 2) {
+            EXPECT_TRUE(eventLoopRan) << "no event between the first two pages";
+        }
+        if (QProgressDialog* progress = Progress()) {
+            shown.push_back(progress->labelText());
+            EXPECT_TRUE(progress->isModal());
+        }
+    });
+    EXPECT_EQ(printer.Print(pages, "road.pdf", nullptr), PrintOutcome::Printed);
+    ASSERT_EQ(device.jobs.size(), 1U);
+    EXPECT_TRUE(device.jobs[0].finished);
+    EXPECT_EQ(device.jobs[0].pagesPainted, 20);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "1 of 20 pages done");
+    EXPECT_EQ(shown.back(), "19 of 20 pages done");
+    EXPECT_EQ(Progress(), nullptr);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(LongPrintTest, CancelGivesTheJobUpAndSaysNothing) {
+    device.hasPrinter = false;
+    prompts.files = {"/tmp/road.pdf"};
+    SlowPages([&](int page) {
+        if (page == 3) {
+            ASSERT_NE(Progress(), nullptr);
+            EXPECT_EQ(Progress()->windowTitle(), "Saving the report as PDF");
+            QTest::mouseClick(Progress()->findChild<QPushButton*>(), Qt::LeftButton);
+        }
+    });
+    EXPECT_EQ(printer.Print(pages, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    ASSERT_EQ(device.jobs.size(), 1U);
+    EXPECT_FALSE(device.jobs[0].finished);
+    EXPECT_EQ(device.jobs[0].pagesPainted, 3);
+    EXPECT_EQ(prompts.messages.size(), 1U);  // the question about the PDF only
+    EXPECT_EQ(Progress(), nullptr);
+}
+
+// A short job goes out at once, without a progress dialog.
+TEST_F(ReportPrinterTest, AShortJobShowsNoProgress) {
+    device.onPage = [](int) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            EXPECT_EQ(qobject_cast<QProgressDialog*>(widget), nullptr);
+        }
+    };
+    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Printed);
+    EXPECT_TRUE(device.jobs.at(0).finished);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 namespace tessary::ui {
 
 enum class MessageIcon { None, Information, Warning, Critical };
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageAnswer { Ok, Cancel };
+// SaveDontSaveCancel is the question before results that were never saved
+// are dropped: Save, Don't Save, or Cancel to stop the command.
+enum class MessageButtons { Ok, OkCancel, SaveDontSaveCancel };
+enum class MessageAnswer { Ok, Cancel, Save, DontSave };
 
 // A modal message box as the designer sees it. An empty title stands for the
 // program's title.

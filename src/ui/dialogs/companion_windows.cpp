@@ -6,6 +6,7 @@
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/preview_window.h"
 #include "ui/dialogs/system_print_device.h"
+#include "ui/dialogs/work_aside.h"
 
 namespace tessary::ui {
 namespace {
@@ -56,13 +57,16 @@ AboutBox* CompanionWindows::about() const {
 
 void CompanionWindows::ViewReport(const Project& project, const SegmentTable& table,
                                   const std::string& activeFile) {
-    int last = table.segmentCount() - 1;
-    const std::string text = BuildReportText(project, table, 0, last);
+    // Built aside from the windows, which keep painting meanwhile.
+    QString text = WorkAside<QString>([&] {
+        int last = table.segmentCount() - 1;
+        return PreviewText(BuildReportText(project, table, 0, last));
+    });
     // A closed window deletes itself a moment later: it is not reused.
     if (preview_.isNull() || !preview_->isVisible()) {
         preview_ = new PreviewWindow(printer_, mainWindow_);
     }
-    preview_->ShowReport(text);
+    preview_->ShowReport(std::move(text));
     preview_->SetPdfName(PdfNameFor(activeFile));
     preview_->setWindowTitle(QString::fromStdString(kPreviewCaptionPrefix + activeFile));
     Present(*preview_);
@@ -70,11 +74,12 @@ void CompanionWindows::ViewReport(const Project& project, const SegmentTable& ta
 
 void CompanionWindows::PrintReport(const Project& project, const SegmentTable& table,
                                    const std::string& activeFile) {
-    const std::vector<std::string> pages = BuildPrintPages(project, table);
+    std::vector<std::string> pages =
+        WorkAside<std::vector<std::string>>([&] { return BuildPrintPages(project, table); });
     if (pages.empty()) {
         return;
     }
-    printer_.Print(pages, PdfNameFor(activeFile));
+    printer_.Print(std::move(pages), PdfNameFor(activeFile), mainWindow_);
     if (!preview_.isNull()) {
         preview_->close();
     }

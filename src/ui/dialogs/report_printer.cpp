@@ -1,7 +1,10 @@
 #include "ui/dialogs/report_printer.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
+
+#include "ui/dialogs/paged_printing.h"
 
 namespace tessary::ui {
 namespace {
@@ -16,12 +19,13 @@ std::string WithPdfExtension(const std::string& path) {
 
 }  // namespace
 
-PrintOutcome ReportPrinter::Print(const std::vector<std::string>& texts,
-                                  const std::string& pdfName) {
-    bool done = false;
+PrintOutcome ReportPrinter::Print(std::vector<std::string> texts, const std::string& pdfName,
+                                  QWidget* window) {
+    std::unique_ptr<SheetJob> job;
     PrintOutcome outcome = PrintOutcome::Printed;
+    const char* title = kPrintingTitle;
     if (device_.HasDefaultPrinter()) {
-        done = device_.PrintOnDefaultPrinter(texts);
+        job = device_.StartOnDefaultPrinter(std::move(texts));
     } else {
         if (prompts_.ShowMessage({std::string(kNoPrinterQuestion), "", MessageIcon::Information,
                                   MessageButtons::OkCancel}) != MessageAnswer::Ok) {
@@ -36,10 +40,16 @@ PrintOutcome ReportPrinter::Print(const std::vector<std::string>& texts,
         if (!MayWriteTo(path)) {
             return PrintOutcome::Cancelled;
         }
-        done = device_.SaveAsPdf(texts, path);
+        job = device_.StartPdf(std::move(texts), path);
         outcome = PrintOutcome::SavedAsPdf;
+        title = kSavingPdfTitle;
     }
-    if (!done) {
+    const JobEnd end =
+        job ? PaintInSlices(*job, window, QString::fromLatin1(title)) : JobEnd::Failed;
+    if (end == JobEnd::Cancelled) {
+        return PrintOutcome::Cancelled;
+    }
+    if (end == JobEnd::Failed) {
         prompts_.ShowMessage(
             {std::string(kNotPrintedMessage), "", MessageIcon::Warning, MessageButtons::Ok});
         return PrintOutcome::NotPrinted;

@@ -7,6 +7,8 @@
 #include "ui/base/prompts.h"
 #include "ui/dialogs/print_device.h"
 
+class QWidget;
+
 namespace tessary::ui {
 
 enum class PrintOutcome { Printed, SavedAsPdf, Cancelled, NotPrinted };
@@ -18,15 +20,20 @@ inline constexpr std::string_view kNoPrinterQuestion =
 inline constexpr std::string_view kSavePdfTitle = "Save report as PDF";
 inline constexpr std::string_view kPdfFilter = "PDF files (*.pdf)";
 
+inline constexpr char kPrintingTitle[] = "Printing the report";
+inline constexpr char kSavingPdfTitle[] = "Saving the report as PDF";
+
 // Prints texts as one job on the default printer. Where the system has no
 // printer it offers to save the same sheets as a PDF file; a print or save
-// that fails says so.
+// that fails says so. A long job shows its progress over the window it was
+// started from and can be cancelled: then nothing is printed and no PDF file
+// is written or changed.
 class ReportPrinter {
   public:
     ReportPrinter(PrintDevice& device, Prompts& prompts) : device_(device), prompts_(prompts) {}
 
     // pdfName: the file name the PDF dialog offers.
-    PrintOutcome Print(const std::vector<std::string>& texts, const std::string& pdfName);
+    PrintOutcome Print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window);
 
   private:
     [[nodiscard]] bool MayWriteTo(const std::string& path);

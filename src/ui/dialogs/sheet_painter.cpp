@@ -63,32 +63,47 @@ QFont ReportFont() {
     return font;
 }
 
-bool PaintSheets(QPagedPaintDevice& device, const std::vector<std::string>& texts) {
-    QPainter painter;
-    if (!painter.begin(&device)) {
+SheetPainter::SheetPainter(QPagedPaintDevice& device, std::vector<std::string> texts)
+    : device_(device), texts_(std::move(texts)) {}
+
+bool SheetPainter::Begin() {
+    if (!painter_.begin(&device_)) {
         return false;
     }
-    const double width = device.width();
-    const double height = device.height();
-    const QFont font = FittedFont(device, width, height);
-    const TextGrid grid = GridOf(font, device);
-    painter.setFont(font);
-    const SheetSize size{static_cast<int>(width / grid.advance),
-                         static_cast<int>(height / grid.lineSpacing)};
-    bool firstSheet = true;
-    for (const Sheet& sheet : LayOutSheets(texts, size)) {
-        if (!firstSheet && !device.newPage()) {
-            painter.end();
+    const double width = device_.width();
+    const double height = device_.height();
+    const QFont font = FittedFont(device_, width, height);
+    const TextGrid grid = GridOf(font, device_);
+    painter_.setFont(font);
+    lineSpacing_ = grid.lineSpacing;
+    ascent_ = grid.ascent;
+    columns_ = static_cast<int>(width / grid.advance);
+    lines_ = static_cast<int>(height / grid.lineSpacing);
+    return true;
+}
+
+bool SheetPainter::PaintNextText() {
+    if (done_ >= textCount()) {
+        return false;
+    }
+    for (const Sheet& sheet :
+         LayOutSheets({texts_[static_cast<size_t>(done_)]}, {columns_, lines_})) {
+        if (anySheet_ && !device_.newPage()) {
             return false;
         }
-        firstSheet = false;
-        double baseline = grid.ascent;
+        anySheet_ = true;
+        double baseline = ascent_;
         for (const std::string& line : sheet) {
-            painter.drawText(QPointF(0, baseline), QString::fromStdString(line));
-            baseline += grid.lineSpacing;
+            painter_.drawText(QPointF(0, baseline), QString::fromStdString(line));
+            baseline += lineSpacing_;
         }
     }
-    return painter.end();
+    ++done_;
+    return true;
+}
+
+bool SheetPainter::End() {
+    return !painter_.isActive() || painter_.end();
 }
 
 }  // namespace tessary::ui

@@ -152,6 +152,10 @@ void RunSplashThenShow(Clock& clock, const std::function<QWidget&()>& loadMainWi
     mainWindow.show();
     CentreOnScreen(mainWindow);
     splash.close();
+    // Without a window manager (a kiosk, a remote display) nothing else gives
+    // the new window the keyboard.
+    mainWindow.raise();
+    mainWindow.activateWindow();
 }
 
 }  // namespace tessary::ui

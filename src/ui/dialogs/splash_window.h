@@ -49,8 +49,9 @@ class SplashWindow final : public QWidget {
 
 // The program's start: shows the splash, calls loadMainWindow while it is up
 // (the window stays hidden), waits for the splash's end while processing
-// events, then shows the main window centred on the screen and closes the
-// splash. Returns when the main window is shown.
+// events, then shows the main window centred on the screen, closes the
+// splash and gives the main window the keyboard. Returns when the main window
+// is shown.
 void RunSplashThenShow(Clock& clock, const std::function<QWidget&()>& loadMainWindow);
 
 }  // namespace tessary::ui

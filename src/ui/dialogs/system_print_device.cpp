@@ -19,43 +19,105 @@ QPageSize PdfPaper() {
                                                                                 : QPageSize::A4);
 }
 
+// A job on the default printer; dropped unfinished, it is aborted.
+class PrinterJob final : public SheetJob {
+  public:
+    PrinterJob(const QPrinterInfo& info, std::vector<std::string> texts)
+        : printer_(info, QPrinter::HighResolution), painter_(printer_, std::move(texts)) {
+        printer_.setDocName(kDocumentName);
+        printer_.setPageOrientation(QPageLayout::Landscape);
+    }
+    ~PrinterJob() override {
+        if (!finished_) {
+            printer_.abort();
+            painter_.End();
+        }
+    }
+    PrinterJob(const PrinterJob&) = delete;
+    PrinterJob& operator=(const PrinterJob&) = delete;
+
+    bool Begin() { return printer_.isValid() && painter_.Begin(); }
+    [[nodiscard]] int pageCount() const override { return painter_.textCount(); }
+    [[nodiscard]] int pagesDone() const override { return painter_.textsDone(); }
+    bool PaintNextPage() override { return painter_.PaintNextText(); }
+    bool Finish() override {
+        finished_ = true;
+        return painter_.End() && printer_.printerState() != QPrinter::Error;
+    }
+
+  private:
+    QPrinter printer_;
+    SheetPainter painter_;
+    bool finished_ = false;
+};
+
+// A PDF written into a temporary file that takes the file's name only when
+// the job finishes; dropped unfinished, the temporary file goes.
+class PdfJob final : public SheetJob {
+  public:
+    PdfJob(const std::string& path, std::vector<std::string> texts)
+        : file_(QString::fromStdString(path)),
+          writer_(&file_),
+          painter_(writer_, std::move(texts)) {
+        writer_.setTitle(kDocumentName);
+        writer_.setCreator(QStringLiteral("Tessary"));
+        writer_.setPageLayout(QPageLayout(PdfPaper(), QPageLayout::Landscape,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    }
+    ~PdfJob() override {
+        if (!finished_) {
+            painter_.End();
+            file_.cancelWriting();
+        }
+    }
+    PdfJob(const PdfJob&) = delete;
+    PdfJob& operator=(const PdfJob&) = delete;
+
+    bool Begin() { return file_.open(QIODevice::WriteOnly) && painter_.Begin(); }
+    [[nodiscard]] int pageCount() const override { return painter_.textCount(); }
+    [[nodiscard]] int pagesDone() const override { return painter_.textsDone(); }
+    bool PaintNextPage() override { return painter_.PaintNextText(); }
+    bool Finish() override {
+        finished_ = true;
+        if (!painter_.End()) {
+            file_.cancelWriting();
+            return false;
+        }
+        return file_.commit();
+    }
+
+  private:
+    QSaveFile file_;
+    QPdfWriter writer_;
+    SheetPainter painter_;
+    bool finished_ = false;
+};
+
+template <typename Job>
+std::unique_ptr<SheetJob> Started(std::unique_ptr<Job> job) {
+    if (!job->Begin()) {
+        return nullptr;
+    }
+    return job;
+}
+
 }  // namespace
 
 bool SystemPrintDevice::HasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-bool SystemPrintDevice::PrintOnDefaultPrinter(const std::vector<std::string>& texts) {
+std::unique_ptr<SheetJob> SystemPrintDevice::StartOnDefaultPrinter(std::vector<std::string> texts) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        return false;
+        return nullptr;
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) {
-        return false;
-    }
-    printer.setDocName(kDocumentName);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    return PaintSheets(printer, texts) && printer.printerState() != QPrinter::Error;
+    return Started(std::make_unique<PrinterJob>(info, std::move(texts)));
 }
 
-bool SystemPrintDevice::SaveAsPdf(const std::vector<std::string>& texts, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(kDocumentName);
-        writer.setCreator(QStringLiteral("Tessary"));
-        writer.setPageLayout(QPageLayout(PdfPaper(), QPageLayout::Landscape,
-                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        if (!PaintSheets(writer, texts)) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+std::unique_ptr<SheetJob> SystemPrintDevice::StartPdf(std::vector<std::string> texts,
+                                                      const std::string& path) {
+    return Started(std::make_unique<PdfJob>(path, std::move(texts)));
 }
 
 }  // namespace tessary::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/base/clock.h"
+
+namespace tessary::ui {
+
+// The window's clock: a wait runs the window's event loop until a timer says
+// the time is up, so the window repaints and answers while the processor
+// rests.
+class EventLoopClock final : public SteadyClock {
+  public:
+    void Wait(double seconds) override;
+};
+
+}  // namespace tessary::ui
