@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/design_batch.h"
-#include "batch/segment_csv.h"
+#include "csv/row_design.h"
+#include "csv/segment_csv.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "batch/batch_commands.h"
-#include "batch/design_batch.h"
+#include "csv/row_design.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
 #include "support/temp_folder.h"
@@ -73,7 +73,7 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
     EXPECT_EQ(out_.str(), kMixedStdout);
     EXPECT_EQ(err_.str(), kMixedStderr);
 
-    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header.pn, "R-2291");
     EXPECT_EQ(loaded->header.co, "Ashford");
@@ -103,7 +103,7 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
     // The report file is what the report command prints for the saved file.
     std::ostringstream report;
     std::ostringstream ignored;
-    ASSERT_EQ(RunReportCommand(command.projectFile, "50", report, ignored), ExitCode::Ok);
+    ASSERT_EQ(RunReportCommand(*command.projectFile, "50", report, ignored), ExitCode::Ok);
     EXPECT_EQ(Read(*command.reportFile), report.str());
     EXPECT_NE(report.str().find("Design Return Period: 50\t"), std::string::npos);
 }
@@ -115,7 +115,7 @@ TEST_F(DesignCommandTest, ReportFileShowsWhatTheProjectFileHolds) {
     EXPECT_EQ(Run(command), ExitCode::Ok);
     std::ostringstream report;
     std::ostringstream ignored;
-    ASSERT_EQ(RunReportCommand(command.projectFile, "50", report, ignored), ExitCode::Ok);
+    ASSERT_EQ(RunReportCommand(*command.projectFile, "50", report, ignored), ExitCode::Ok);
     EXPECT_EQ(Read(*command.reportFile), report.str());
     EXPECT_NE(report.str().find("10+00 ? A"), std::string::npos);
 }
@@ -128,7 +128,7 @@ TEST_F(DesignCommandTest, ExitsZeroWhenEveryRowIsStored) {
     EXPECT_EQ(Run(command), ExitCode::Ok);
     EXPECT_EQ(err_.str(), "");
     EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
-    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->table.segmentCount(), 2);
 }
@@ -140,7 +140,7 @@ TEST_F(DesignCommandTest, CsvOfNoRowsWritesNothing) {
     const DesignCommand command = Command(kHeaderLine);
     EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
     EXPECT_EQ(err_.str(), "the CSV holds no segment rows: nothing is written\n");
-    EXPECT_EQ(Read(command.projectFile), earlier);
+    EXPECT_EQ(Read(*command.projectFile), earlier);
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 }
 
@@ -153,7 +153,7 @@ TEST_F(DesignCommandTest, UnreadableCsvWritesNothing) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(err_.str(),
               command.segmentsCsv.string() + ", line 3: 2 fields where the header names 11\n");
-    EXPECT_EQ(Read(command.projectFile), earlier);
+    EXPECT_EQ(Read(*command.projectFile), earlier);
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 }
 
@@ -163,7 +163,7 @@ TEST_F(DesignCommandTest, MissingCsvIsAUsageError) {
     EXPECT_EQ(Run(command), ExitCode::UsageError);
     EXPECT_EQ(err_.str(),
               command.segmentsCsv.string() + ": cannot be read: no such file or directory\n");
-    EXPECT_FALSE(std::filesystem::exists(command.projectFile));
+    EXPECT_FALSE(std::filesystem::exists(*command.projectFile));
 }
 
 TEST_F(DesignCommandTest, FailedSaveIsReported) {
@@ -172,7 +172,7 @@ TEST_F(DesignCommandTest, FailedSaveIsReported) {
     command.projectFile = Path("no-such-folder") / "project.tsy";
     EXPECT_EQ(Run(command), ExitCode::NotWritten);
     EXPECT_TRUE(
-        err_.str().ends_with("No file save performed. " + command.projectFile.string() +
+        err_.str().ends_with("No file save performed. " + command.projectFile->string() +
                              ": creating a file in its folder failed: no such file or directory\n"))
         << err_.str();
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
@@ -180,7 +180,7 @@ TEST_F(DesignCommandTest, FailedSaveIsReported) {
     command = Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
     command.reportFile = Path("no-such-folder") / "report.txt";
     EXPECT_EQ(Run(command), ExitCode::NotWritten);
-    EXPECT_TRUE(LoadProjectFile(command.projectFile));
+    EXPECT_TRUE(LoadProjectFile(*command.projectFile));
 }
 
 }  // namespace

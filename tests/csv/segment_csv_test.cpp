@@ -1,4 +1,4 @@
-#include "batch/segment_csv.h"
+#include "csv/segment_csv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "batch/segment_csv.h"
+#include "csv/segment_csv.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +31,6 @@ std::optional<InputField> ColumnNamed(std::string_view name) {
 std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
-
-using ColumnOrder = std::vector<InputField>;
 
 struct Header {
     ColumnOrder columns;
@@ -88,12 +86,31 @@ SegmentInput ReadRow(CsvRecord& record, const ColumnOrder& columns) {
 
 }  // namespace
 
+std::string_view CsvColumnName(InputField field) {
+    for (const CsvColumn& c : kCsvColumns) {
+        if (c.field == field) {
+            return c.name;
+        }
+    }
+    return {};
+}
+
+const std::string& SegmentInput::Cell(InputField column) const {
+    static const std::string kNoLining;
+    if (column == InputField::lining && !designerMode) {
+        return kNoLining;
+    }
+    return fields.Text(column);
+}
+
 // The stages a piece of the CSV goes through: the byte order mark at the
 // start, the UTF-8 check (a character cut at the end of a piece waits for the
 // next), the records, then the header and the rows.
 class SegmentCsvReader::State {
   public:
-    State() : records_(kMaxSegmentCsvCellBytes, [this](CsvRecord& r) { return Take(r); }) {
+    explicit State(RowSink sink)
+        : records_(kMaxSegmentCsvCellBytes, [this](CsvRecord& r) { return Take(r); }),
+          sink_(std::move(sink)) {
         // A header of more names than there are columns names one twice or
         // one that is unknown among the first of them.
         records_.KeepFields(kCsvColumns.size() + 1);
@@ -102,6 +119,9 @@ class SegmentCsvReader::State {
     bool Feed(std::string_view bytes) {
         if (error_) {
             return false;
+        }
+        if (sink_) {
+            return FeedStart(bytes, false);
         }
         const std::size_t room = kMaxSegmentCsvBytes - total_;
         const bool over = bytes.size() > room;
@@ -127,10 +147,12 @@ class SegmentCsvReader::State {
             error_ = CsvError{1, "no header line"};
         }
         if (error_) {
-            return SegmentCsv{{}, std::move(error_)};
+            return SegmentCsv{{}, std::move(error_), {}};
         }
-        return SegmentCsv{std::move(rows_), std::nullopt};
+        return SegmentCsv{std::move(rows_), std::nullopt, *columns_};
     }
+
+    [[nodiscard]] const std::optional<ColumnOrder>& columns() const { return columns_; }
 
   private:
     bool FeedStart(std::string_view bytes, bool last) {
@@ -193,6 +215,10 @@ class SegmentCsvReader::State {
                                              " fields where the header names " +
                                              std::to_string(columns_->size())};
         }
+        if (sink_) {
+            sink_(ReadRow(record, *columns_));
+            return std::nullopt;
+        }
         if (rows_.size() == static_cast<size_t>(SegmentTable::kMaxSegments)) {
             return CsvError{record.line, "a project holds at most " +
                                              std::to_string(SegmentTable::kMaxSegments) +
@@ -203,6 +229,7 @@ class SegmentCsvReader::State {
     }
 
     CsvRecordReader records_;
+    RowSink sink_;  // none: the rows are kept, within a project's limits
     std::size_t total_ = 0;
     bool startSettled_ = false;
     std::string start_;  // the first bytes, until it is known whether they are a byte order mark
@@ -212,7 +239,10 @@ class SegmentCsvReader::State {
     std::optional<CsvError> error_;
 };
 
-SegmentCsvReader::SegmentCsvReader() : state_(std::make_unique<State>()) {}
+SegmentCsvReader::SegmentCsvReader() : state_(std::make_unique<State>(nullptr)) {}
+
+SegmentCsvReader::SegmentCsvReader(RowSink sink)
+    : state_(std::make_unique<State>(std::move(sink))) {}
 
 SegmentCsvReader::~SegmentCsvReader() = default;
 
@@ -222,6 +252,10 @@ bool SegmentCsvReader::Feed(std::string_view bytes) {
 
 SegmentCsv SegmentCsvReader::Finish() {
     return state_->Finish();
+}
+
+const std::optional<ColumnOrder>& SegmentCsvReader::columns() const {
+    return state_->columns();
 }
 
 SegmentCsv ReadSegmentCsv(std::string_view bytes) {
