@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <ostream>
 
 #include "batch/design_rows.h"
@@ -144,11 +145,58 @@ bool RowLinesWanted(const DesignCommand& command) {
     return !ToStandardOutput(command.reportFile) && !ToStandardOutput(command.resultsFile);
 }
 
-// The whole CSV first, within a project's limits; then the rows, the project
-// and the report, and the results last.
+// What reading a segment CSV row by row came to.
+struct CsvReading {
+    std::string failure;            // the input could not be read
+    std::optional<CsvError> error;  // it is not a segment CSV
+    std::optional<ColumnOrder> columns;
+
+    // Tells the fault, if there is one, after the name of the CSV.
+    bool Faulty(const fs::path& segmentsCsv, std::ostream& err) const {
+        if (!failure.empty()) {
+            err << InputName(segmentsCsv) << ": " << failure << '\n';
+        } else if (error) {
+            TellCsvError(segmentsCsv, *error, err);
+        }
+        return !failure.empty() || error;
+    }
+};
+
+// Hands each row of the CSV to `take`, with the header's columns, while
+// `goOn` allows.
+CsvReading ReadCsvRows(const fs::path& segmentsCsv, SegmentCsvReader::Limits limits,
+                       const std::function<void(SegmentInput&&, const ColumnOrder&)>& take,
+                       const std::function<bool()>& goOn) {
+    std::optional<SegmentCsvReader> reader;
+    reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->columns()); }, limits);
+    CsvReading reading;
+    reading.failure = ReadInputPieces(
+        segmentsCsv, [&](std::string_view piece) { return reader->Feed(piece) && goOn(); });
+    if (reading.failure.empty() && goOn()) {
+        reading.error = reader->Finish().error;
+    }
+    reading.columns = reader->columns();
+    return reading;
+}
+
+// The whole CSV first, within a project's limits, kept in pieces so that no
+// block grows with it; then the rows, the project and the report, and the
+// results last.
 ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
-    std::optional<SegmentCsv> csv = ReadSegmentsFile(command.segmentsCsv, err);
-    if (!csv) {
+    constexpr std::size_t kPieceRows = 1024;
+    std::vector<std::vector<SegmentInput>> pieces;
+    std::size_t rowCount = 0;
+    const CsvReading reading = ReadCsvRows(
+        command.segmentsCsv, SegmentCsvReader::Limits::Project,
+        [&](SegmentInput&& row, const ColumnOrder&) {
+            if (pieces.empty() || pieces.back().size() == kPieceRows) {
+                pieces.emplace_back().reserve(kPieceRows);
+            }
+            pieces.back().push_back(std::move(row));
+            ++rowCount;
+        },
+        [] { return true; });
+    if (reading.Faulty(command.segmentsCsv, err)) {
         return ExitCode::UsageError;
     }
     std::optional<ResultsOutput> results;
@@ -158,21 +206,37 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
             return ExitCode::NotWritten;
         }
     }
-    RowDesigner designer(command.jobs, RowLinesWanted(command), true, out, err,
-                         results ? &*results : nullptr);
-    designer.UseColumns(csv->columns);
-    for (SegmentInput& row : csv->rows) {
-        designer.Add(std::move(row));
+    // Room for every row at once: grown row by row, the table would move
+    // every stored row again and again. It keeps the stored rows in the end.
+    SegmentTable table;
+    if (rowCount > 1) {
+        table.ResizePreserving(static_cast<int>(rowCount));
+    }
+    int stored = 0;
+    const auto store = [&table, &stored](DesignedRow& row) {
+        if (row.stored) {
+            row.stored->SN = stored;
+            table.StoreRow(stored, std::move(*row.stored));
+            ++stored;
+        }
+    };
+    RowDesigner designer(command.jobs,
+                         {RowLinesWanted(command), results ? &*results : nullptr, store}, out, err);
+    designer.UseColumns(*reading.columns);
+    for (std::vector<SegmentInput>& piece : pieces) {
+        for (SegmentInput& row : piece) {
+            designer.Add(std::move(row));
+        }
+        piece = {};
     }
     designer.Finish();
     // An empty project would replace the one that may be there.
-    if (designer.storedCount() == 0) {
-        err << (designer.rowCount() == 0 ? "the CSV holds no segment rows" : "no row was stored")
+    if (stored == 0) {
+        err << (rowCount == 0 ? "the CSV holds no segment rows" : "no row was stored")
             << ": nothing is written\n";
         return ExitCode::RowsLeftOut;
     }
-
-    const SegmentTable table = StoreDesignedRows(designer.designed());
+    table.ResizePreserving(stored);
     NoteLostCharacters(command.header, err);
     const ProjectFileBytes written = WriteCheckedProjectFile(command.header, table, command.today);
     if (!Saved(*command.projectFile, SaveProjectFile(*command.projectFile, written), err)) {
@@ -193,35 +257,27 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     if (!results.Start(err)) {
         return ExitCode::NotWritten;
     }
-    RowDesigner designer(command.jobs, RowLinesWanted(command), false, out, err, &results);
+    RowDesigner designer(command.jobs, {RowLinesWanted(command), &results, nullptr}, out, err);
     bool columnsGiven = false;
-    std::optional<SegmentCsvReader> reader;
-    const auto giveColumns = [&] {
-        if (!columnsGiven && reader->columns()) {
-            designer.UseColumns(*reader->columns());
+    const auto giveColumns = [&](const ColumnOrder& columns) {
+        if (!columnsGiven) {
+            designer.UseColumns(columns);
             columnsGiven = true;
         }
     };
-    reader.emplace([&](SegmentInput&& row) {
-        giveColumns();
-        designer.Add(std::move(row));
-    });
-    const std::string failure = ReadInputPieces(command.segmentsCsv, [&](std::string_view piece) {
-        return reader->Feed(piece) && designer.writing();
-    });
-    std::optional<CsvError> csvError;
-    if (failure.empty() && designer.writing()) {
-        csvError = reader->Finish().error;
-        giveColumns();
+    const CsvReading reading = ReadCsvRows(
+        command.segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
+        [&](SegmentInput&& row, const ColumnOrder& columns) {
+            giveColumns(columns);
+            designer.Add(std::move(row));
+        },
+        [&designer] { return designer.writing(); });
+    if (reading.columns) {
+        giveColumns(*reading.columns);
     }
     // The rows read before a fault are designed and written all the same.
     designer.Finish();
-    if (!failure.empty()) {
-        err << InputName(command.segmentsCsv) << ": " << failure << '\n';
-        return ExitCode::UsageError;
-    }
-    if (csvError) {
-        TellCsvError(command.segmentsCsv, *csvError, err);
+    if (reading.Faulty(command.segmentsCsv, err)) {
         return ExitCode::UsageError;
     }
     if (!results.Commit(err)) {

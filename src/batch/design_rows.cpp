@@ -110,12 +110,12 @@ bool ResultsOutput::Commit(std::ostream& err) {
 
 class RowDesigner::Jobs {
   public:
-    Jobs(int jobs, bool rowLines, bool keepRows, std::ostream& out, std::ostream& err,
-         ResultsOutput* results)
-        : work_{rowLines, nullptr, keepRows},
+    Jobs(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
+        : work_{outputs.rowLines, nullptr, static_cast<bool>(outputs.keep)},
           out_(out),
           err_(err),
-          results_(results),
+          results_(outputs.results),
+          keep_(std::move(outputs.keep)),
           jobs_(
               jobs, [this](RowBatch& batch) { DesignRowBatch(batch, work_); },
               [this](RowBatch& batch) { Take(batch); }) {}
@@ -143,7 +143,6 @@ class RowDesigner::Jobs {
         WriteResultsHeader();
     }
 
-    std::vector<DesignedRow>& designed() { return designed_; }
     [[nodiscard]] std::int64_t rowCount() const { return rowCount_; }
     [[nodiscard]] std::int64_t storedCount() const { return storedCount_; }
     [[nodiscard]] bool writing() const { return writing_; }
@@ -185,7 +184,7 @@ class RowDesigner::Jobs {
             Write(batch.results);
         }
         for (DesignedRow& row : batch.designed) {
-            designed_.push_back(std::move(row));
+            keep_(row);
         }
         rowCount_ += static_cast<std::int64_t>(batch.inputs.size());
         storedCount_ += static_cast<std::int64_t>(batch.stored);
@@ -196,19 +195,18 @@ class RowDesigner::Jobs {
     std::ostream& out_;
     std::ostream& err_;
     ResultsOutput* results_;
+    std::function<void(DesignedRow&)> keep_;
     RowBatch batch_;
     std::size_t batchBytes_ = 0;
     bool headerWritten_ = false;
     bool writing_ = true;
-    std::vector<DesignedRow> designed_;
     std::int64_t rowCount_ = 0;
     std::int64_t storedCount_ = 0;
     OrderedJobs<RowBatch> jobs_;  // last: its workers stop before the rest goes
 };
 
-RowDesigner::RowDesigner(int jobs, bool rowLines, bool keepRows, std::ostream& out,
-                         std::ostream& err, ResultsOutput* results)
-    : jobs_(std::make_unique<Jobs>(jobs, rowLines, keepRows, out, err, results)) {}
+RowDesigner::RowDesigner(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
+    : jobs_(std::make_unique<Jobs>(jobs, std::move(outputs), out, err)) {}
 
 RowDesigner::~RowDesigner() = default;
 
@@ -222,10 +220,6 @@ void RowDesigner::Add(SegmentInput&& input) {
 
 void RowDesigner::Finish() {
     jobs_->Finish();
-}
-
-std::vector<DesignedRow>& RowDesigner::designed() {
-    return jobs_->designed();
 }
 
 std::int64_t RowDesigner::rowCount() const {

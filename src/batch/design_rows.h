@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -19,7 +20,7 @@ namespace tessary {
 struct RowBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
     std::vector<SegmentInput> inputs;
-    std::vector<DesignedRow> designed;  // kept when the rows go into a project
+    std::vector<DesignedRow> designed;  // when the rows go into a project
     std::string rowLines;               // standard output: "N<tab>start<tab>end<tab>type"
     std::string messages;               // standard error: "row N: " lines
     std::string results;                // lines of the results CSV
@@ -57,14 +58,21 @@ class ResultsOutput {
     std::optional<SaveResult> failure_;
 };
 
+// What a RowDesigner makes of the rows besides their messages.
+struct RowDesignerOutputs {
+    bool rowLines = true;              // false: standard output carries a file
+    ResultsOutput* results = nullptr;  // none: no results CSV
+    // Takes each designed row in order, when the rows go into a project.
+    std::function<void(DesignedRow&)> keep;
+};
+
 // Designs rows as they are added, in batches on `jobs` threads, and writes
 // what each batch gives in row order: row lines to `out` (when wanted),
 // messages to `err` and results lines, after their header line, to the
 // results output (when there is one).
 class RowDesigner {
   public:
-    RowDesigner(int jobs, bool rowLines, bool keepRows, std::ostream& out, std::ostream& err,
-                ResultsOutput* results);
+    RowDesigner(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err);
     ~RowDesigner();
     RowDesigner(const RowDesigner&) = delete;
     RowDesigner& operator=(const RowDesigner&) = delete;
@@ -75,8 +83,6 @@ class RowDesigner {
     // Designs and writes the rows still waiting.
     void Finish();
 
-    // The rows designed so far, with their outcome, when they are kept.
-    [[nodiscard]] std::vector<DesignedRow>& designed();
     [[nodiscard]] std::int64_t rowCount() const;
     [[nodiscard]] std::int64_t storedCount() const;
     // false once the results could not be written or standard output failed:

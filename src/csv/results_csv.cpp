@@ -12,10 +12,20 @@ namespace {
 
 constexpr std::string_view kDesignersMark = "**";
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// One pass over the bytes: a results CSV has many short cells.
 bool NeedsQuotes(std::string_view cell) {
-    return !cell.empty() &&
-           (cell.find_first_of(",\"\r\n") != std::string_view::npos || cell.front() == ' ' ||
-            cell.back() == ' ' || cell.front() == '\t' || cell.back() == '\t');
+    if (cell.empty()) {
+        return false;
+    }
+    if (IsBlank(cell.front()) || IsBlank(cell.back())) {
+        return true;
+    }
+    return std::any_of(cell.begin(), cell.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 void AppendHeaderCells(CsvLineWriter& line, const auto& names) {

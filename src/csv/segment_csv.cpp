@@ -108,9 +108,10 @@ const std::string& SegmentInput::Cell(InputField column) const {
 // next), the records, then the header and the rows.
 class SegmentCsvReader::State {
   public:
-    explicit State(RowSink sink)
+    State(RowSink sink, Limits limits)
         : records_(kMaxSegmentCsvCellBytes, [this](CsvRecord& r) { return Take(r); }),
-          sink_(std::move(sink)) {
+          sink_(std::move(sink)),
+          projectLimits_(limits == Limits::Project) {
         // A header of more names than there are columns names one twice or
         // one that is unknown among the first of them.
         records_.KeepFields(kCsvColumns.size() + 1);
@@ -120,7 +121,7 @@ class SegmentCsvReader::State {
         if (error_) {
             return false;
         }
-        if (sink_) {
+        if (!projectLimits_) {
             return FeedStart(bytes, false);
         }
         const std::size_t room = kMaxSegmentCsvBytes - total_;
@@ -215,21 +216,24 @@ class SegmentCsvReader::State {
                                              " fields where the header names " +
                                              std::to_string(columns_->size())};
         }
-        if (sink_) {
-            sink_(ReadRow(record, *columns_));
-            return std::nullopt;
-        }
-        if (rows_.size() == static_cast<size_t>(SegmentTable::kMaxSegments)) {
+        if (projectLimits_ && rowCount_ == SegmentTable::kMaxSegments) {
             return CsvError{record.line, "a project holds at most " +
                                              std::to_string(SegmentTable::kMaxSegments) +
                                              " segments"};
         }
-        rows_.push_back(ReadRow(record, *columns_));
+        ++rowCount_;
+        if (sink_) {
+            sink_(ReadRow(record, *columns_));
+        } else {
+            rows_.push_back(ReadRow(record, *columns_));
+        }
         return std::nullopt;
     }
 
     CsvRecordReader records_;
-    RowSink sink_;  // none: the rows are kept, within a project's limits
+    RowSink sink_;  // none: the rows are kept
+    bool projectLimits_;
+    std::int64_t rowCount_ = 0;
     std::size_t total_ = 0;
     bool startSettled_ = false;
     std::string start_;  // the first bytes, until it is known whether they are a byte order mark
@@ -239,10 +243,10 @@ class SegmentCsvReader::State {
     std::optional<CsvError> error_;
 };
 
-SegmentCsvReader::SegmentCsvReader() : state_(std::make_unique<State>(nullptr)) {}
+SegmentCsvReader::SegmentCsvReader() : state_(std::make_unique<State>(nullptr, Limits::Project)) {}
 
-SegmentCsvReader::SegmentCsvReader(RowSink sink)
-    : state_(std::make_unique<State>(std::move(sink))) {}
+SegmentCsvReader::SegmentCsvReader(RowSink sink, Limits limits)
+    : state_(std::make_unique<State>(std::move(sink), limits)) {}
 
 SegmentCsvReader::~SegmentCsvReader() = default;
 

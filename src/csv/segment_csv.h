@@ -79,13 +79,15 @@ inline constexpr std::size_t kMaxSegmentCsvCellBytes = kMaxProjectItemBytes;
 //
 // Given a sink, the reader hands over each row as soon as it is read and
 // keeps none: the CSV may then hold any number of rows and be of any size,
-// while a cell keeps its limit. Rows handed over before a fault stay handed over.
+// while a cell keeps its limit, unless the project's limits are asked for.
+// Rows handed over before a fault stay handed over.
 class SegmentCsvReader {
   public:
     using RowSink = std::function<void(SegmentInput&&)>;
+    enum class Limits { Project, CellsOnly };
 
     SegmentCsvReader();
-    explicit SegmentCsvReader(RowSink sink);
+    explicit SegmentCsvReader(RowSink sink, Limits limits = Limits::CellsOnly);
     ~SegmentCsvReader();
     SegmentCsvReader(const SegmentCsvReader&) = delete;
     SegmentCsvReader& operator=(const SegmentCsvReader&) = delete;
