@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "csv/row_design.h"
 #include "engine/lining_comparison.h"
 #include "engine/segment_fields.h"
 
@@ -27,5 +28,12 @@ struct LiningShear {
 // computed for this lining alone: a table of many rows needs only the lining
 // each row has.
 [[nodiscard]] LiningShear ShearOfLining(Lining lining, const SegmentFields& fields);
+
+// The figures of the lining a designed row was stored with, the same again:
+// from the run's own normal depth (and the trial's stone size) where the run
+// keeps them, which spares computing the flow a second time; computed anew
+// for a designer's riprap, whose stone size the check replaces by the
+// gradation's. Empty for a row not stored or without a chosen lining.
+[[nodiscard]] LiningShear ShearOfDesignedRow(const DesignedRow& row, const SegmentFields& fields);
 
 }  // namespace tessary

@@ -34,15 +34,10 @@ void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
     }
 }
 
-// The stored results and the chosen lining's shear figures, computed from
-// the texts the row was designed with.
-void AppendResultCells(CsvLineWriter& line, const Segment& row, const SegmentFields& fields) {
+// The stored results and the chosen lining's shear figures.
+void AppendResultCells(CsvLineWriter& line, const Segment& row, const LiningShear& shear) {
     for (const Cell* cell : {&row.Type, &row.n, &row.v, &row.Dn, &row.Dp, &row.D50}) {
         line.Text(cell->text());
-    }
-    LiningShear shear;
-    if (const std::optional<Lining> lining = ChosenLining(row.Type.text())) {
-        shear = ShearOfLining(*lining, fields);
     }
     line.Number(shear.bottomShear);
     line.Number(shear.permissibleShear);
@@ -69,9 +64,6 @@ SegmentFields StoredFields(const Segment& row) {
         if (entry.cell != nullptr) {
             fields.*entry.text = (row.*entry.cell).text();
         }
-    }
-    if (const std::string_view lining = DesignersLining(row); !lining.empty()) {
-        fields.lining = lining;
     }
     return fields;
 }
@@ -143,7 +135,7 @@ void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
     }
     line.Text(message);
     if (designed.stored) {
-        AppendResultCells(line, *designed.stored, input.fields);
+        AppendResultCells(line, *designed.stored, ShearOfDesignedRow(designed, input.fields));
     } else {
         AppendEmptyResultCells(line);
     }
@@ -165,7 +157,11 @@ void AppendProjectResultsLine(std::string& out, const Segment& row) {
         line.Text(column.field == InputField::lining ? DesignersLining(row)
                                                      : (row.*column.stored).text());
     }
-    AppendResultCells(line, row, StoredFields(row));
+    // A saved project keeps no numbers but its texts: the figures come from
+    // the stored inputs.
+    const std::optional<Lining> lining = ChosenLining(row.Type.text());
+    AppendResultCells(line, row,
+                      lining ? ShearOfLining(*lining, StoredFields(row)) : LiningShear{});
     line.End();
 }
 

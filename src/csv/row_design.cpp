@@ -64,7 +64,7 @@ DesignedRow DesignSegmentRow(const SegmentInput& input) {
     request.designerMode = input.designerMode;
     DesignRunResult run = RunDesign(request, host);
 
-    DesignedRow designed{std::nullopt, host.TakeTexts()};
+    DesignedRow designed{std::nullopt, host.TakeTexts(), std::move(run.result)};
     if (run.outcome == DesignOutcome::Stored && run.row &&
         FitsProjectFile(*run.row, designed.notes)) {
         designed.stored = std::move(run.row);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "csv/segment_csv.h"
+#include "model/design_result.h"
 #include "model/segment_table.h"
 
 namespace tessary {
@@ -14,6 +15,7 @@ namespace tessary {
 struct DesignedRow {
     std::optional<Segment> stored;   // the row to store; its SN is set where it is stored
     std::vector<std::string> notes;  // message boxes, the verdict of a left-out row, file notes
+    DesignResult working;            // the run's numbers before they were formatted
 
     [[nodiscard]] bool isStored() const { return stored.has_value(); }
 };
