@@ -356,20 +356,24 @@ TEST_F(DesignCommandTest, CsvOfNoRowsGivesResultsOfTheHeaderAlone) {
     EXPECT_EQ(err_.str(), "");
 }
 
-// A results file that cannot be written is known before a row is designed.
-TEST_F(DesignCommandTest, ResultsThatCannotBeSavedAreReportedFirst) {
+// Streamed, a results file that cannot be written is known before a row is
+// designed; with a project it fails after the project is saved, as a report
+// would.
+TEST_F(DesignCommandTest, ResultsThatCannotBeSavedAreReported) {
     const std::string csv = std::string(kHeaderLine) + kMixedRows;
     for (const bool project : {false, true}) {
+        SCOPED_TRACE(project ? "with a project" : "streamed");
         DesignCommand command = ResultsCommand(csv, "no-such-folder/results.csv");
         if (project) {
             command.projectFile = Path("project.tsy");
         }
         EXPECT_EQ(Run(command), ExitCode::NotWritten);
-        EXPECT_EQ(out_.str(), "");
-        EXPECT_EQ(err_.str(), "No file save performed. " + command.resultsFile->string() +
-                                  ": creating a file in its folder failed: no such file or "
-                                  "directory\n");
-        EXPECT_FALSE(fs::exists(Path("project.tsy")));
+        const std::string failure = "No file save performed. " + command.resultsFile->string() +
+                                    ": creating a file in its folder failed: no such file or "
+                                    "directory\n";
+        EXPECT_EQ(out_.str(), project ? kMixedStdout : "");
+        EXPECT_EQ(err_.str(), project ? kMixedStderr + failure : failure);
+        EXPECT_EQ(fs::exists(Path("project.tsy")), project);
     }
 }
 
