@@ -181,68 +181,62 @@ CsvReading ReadCsvRows(const fs::path& segmentsCsv, SegmentCsvReader::Limits lim
     return reading;
 }
 
-// Grows the table ahead of the rows to come: row by row it would move every
-// stored row again and again.
-void MakeRoomForAnotherRow(SegmentTable& table) {
-    constexpr int kFirstRoom = 512;
-    table.ResizePreserving(
-        std::min(SegmentTable::kMaxSegments, std::max(2 * table.segmentCount(), kFirstRoom)));
-}
-
 void WriteHeld(const std::ostringstream& held, std::ostream& to) {
     const std::string text = held.str();
     to.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-// The rows are designed as they are read, within a project's limits, but
-// nothing is written before the whole CSV has been read: what the rows give
-// waits in memory. Then the project, the report and the results are saved.
+// The whole CSV first, within a project's limits, kept in pieces so that no
+// block grows with it; then the rows, designed into a table made once to
+// their number, and the project, the report and the results, saved in that
+// order.
 ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
-    std::ostringstream heldOut;
-    std::ostringstream heldErr;
-    std::ostringstream heldResults;
-    ResultsOutput results(kStandardStream, heldResults);
+    constexpr std::size_t kPieceRows = 1024;
+    std::vector<std::vector<SegmentInput>> pieces;
+    std::size_t rowCount = 0;
+    const CsvReading reading = ReadCsvRows(
+        command.segmentsCsv, SegmentCsvReader::Limits::Project,
+        [&](SegmentInput&& row, const ColumnOrder&) {
+            if (pieces.empty() || pieces.back().size() == kPieceRows) {
+                pieces.emplace_back().reserve(kPieceRows);
+            }
+            pieces.back().push_back(std::move(row));
+            ++rowCount;
+        },
+        [] { return true; });
+    if (reading.Faulty(command.segmentsCsv, err)) {
+        return ExitCode::UsageError;
+    }
+    // Grown row by row, the table would move every stored row again and
+    // again; it keeps the stored rows in the end.
     SegmentTable table;
+    if (rowCount > 1) {
+        table.ResizePreserving(static_cast<int>(rowCount));
+    }
     int stored = 0;
     const auto store = [&table, &stored](DesignedRow& row) {
         if (row.stored) {
-            if (stored == table.segmentCount()) {
-                MakeRoomForAnotherRow(table);
-            }
             row.stored->SN = stored;
             table.StoreRow(stored, std::move(*row.stored));
             ++stored;
         }
     };
+    std::ostringstream heldResults;
+    ResultsOutput results(kStandardStream, heldResults);
     RowDesigner designer(command.jobs,
                          {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store},
-                         heldOut, heldErr);
-    bool columnsGiven = false;
-    const auto giveColumns = [&](const ColumnOrder& columns) {
-        if (!columnsGiven) {
-            designer.UseColumns(columns);
-            columnsGiven = true;
-        }
-    };
-    const CsvReading reading = ReadCsvRows(
-        command.segmentsCsv, SegmentCsvReader::Limits::Project,
-        [&](SegmentInput&& row, const ColumnOrder& columns) {
-            giveColumns(columns);
+                         out, err);
+    designer.UseColumns(*reading.columns);
+    for (std::vector<SegmentInput>& piece : pieces) {
+        for (SegmentInput& row : piece) {
             designer.Add(std::move(row));
-        },
-        [] { return true; });
-    if (reading.columns) {
-        giveColumns(*reading.columns);
+        }
+        piece = {};
     }
     designer.Finish();
-    if (reading.Faulty(command.segmentsCsv, err)) {
-        return ExitCode::UsageError;
-    }
-    WriteHeld(heldErr, err);
-    WriteHeld(heldOut, out);
     // An empty project would replace the one that may be there.
     if (stored == 0) {
-        err << (designer.rowCount() == 0 ? "the CSV holds no segment rows" : "no row was stored")
+        err << (rowCount == 0 ? "the CSV holds no segment rows" : "no row was stored")
             << ": nothing is written\n";
         return ExitCode::RowsLeftOut;
     }
