@@ -1,5 +1,7 @@
-// Any bytes give either rows or an error on a line of the input; the first
-// rows are then designed and the project they make must read back whole.
+// Any bytes give either rows or an error on a line of the input, the same
+// whether the rows are kept or handed over one by one; the first rows are
+// then designed, the project they make must read back whole, and their
+// results CSV must read back to the cells as given.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -8,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/design_batch.h"
-#include "batch/segment_csv.h"
+#include "csv/csv_records.h"
+#include "csv/results_csv.h"
+#include "csv/row_design.h"
+#include "csv/segment_csv.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
 
@@ -34,11 +38,71 @@ int LineCount(std::string_view bytes) {
     return lines;
 }
 
+// The rows a reader hands over one by one, and how the reading ended.
+tessary::SegmentCsv Streamed(std::string_view bytes, tessary::SegmentCsvReader::Limits limits) {
+    std::vector<tessary::SegmentInput> rows;
+    tessary::SegmentCsvReader reader(
+        [&rows](tessary::SegmentInput&& row) { rows.push_back(std::move(row)); }, limits);
+    reader.Feed(bytes);
+    tessary::SegmentCsv end = reader.Finish();
+    Require(end.rows.empty());
+    end.rows = std::move(rows);
+    return end;
+}
+
+// The records of a CSV text.
+std::vector<std::vector<std::string>> ReadBack(std::string_view text) {
+    std::vector<std::vector<std::string>> records;
+    tessary::CsvRecordReader reader(std::size_t{1} << 30, [&records](tessary::CsvRecord& record) {
+        records.push_back(record.fields);
+        return std::optional<tessary::CsvError>();
+    });
+    Require(reader.Feed(text) && reader.Finish());
+    return records;
+}
+
+// The results of designed rows read back: one record per row, each of the
+// header's width, holding the row's cells as given and its status.
+void CheckResults(const tessary::ColumnOrder& columns,
+                  const std::vector<tessary::SegmentInput>& inputs) {
+    std::string text;
+    tessary::AppendDesignResultsHeader(text, columns);
+    std::vector<bool> stored;
+    for (const tessary::SegmentInput& input : inputs) {
+        const tessary::DesignedRow designed = tessary::DesignSegmentRow(input);
+        tessary::AppendDesignResultsLine(text, columns, input, designed);
+        stored.push_back(designed.isStored());
+    }
+    const auto records = ReadBack(text);
+    Require(records.size() == inputs.size() + 1);
+    const std::size_t width =
+        columns.size() + tessary::kOutcomeColumns.size() + tessary::kResultColumns.size();
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        Require(records[r].size() == width);
+        if (r == 0) {
+            continue;
+        }
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            Require(records[r][c] == inputs[r - 1].Cell(columns[c]));
+        }
+        Require(records[r][columns.size()] ==
+                (stored[r - 1] ? tessary::kStoredStatus : tessary::kNotStoredStatus));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const tessary::SegmentCsv csv = tessary::ReadSegmentCsv(bytes);
+    for (const auto limits : {tessary::SegmentCsvReader::Limits::Project,
+                              tessary::SegmentCsvReader::Limits::CellsOnly}) {
+        const tessary::SegmentCsv streamed = Streamed(bytes, limits);
+        Require(streamed.error == csv.error);
+        if (!csv.error) {
+            Require(streamed.rows == csv.rows && streamed.columns == csv.columns);
+        }
+    }
     const int lines = LineCount(bytes);
     if (csv.error) {
         Require(csv.rows.empty());
@@ -52,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::vector<tessary::SegmentInput> first(
         csv.rows.begin(), csv.rows.begin() + std::min(csv.rows.size(), kRowsDesigned));
+    CheckResults(csv.columns, first);
     const tessary::DesignedSegments designed = tessary::DesignSegments(first);
     const auto stored = std::count_if(designed.rows.begin(), designed.rows.end(),
                                       [](const auto& row) { return row.type.has_value(); });

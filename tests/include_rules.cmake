@@ -8,11 +8,12 @@ set(rules
     "engine:engine model"
     "files:files model"
     "report:report model"
-    "batch:batch engine files report model version"
+    "csv:csv engine files model"
+    "batch:batch csv engine files report model version"
     "ui/base:ui/base engine model version"
     "ui/dialogs:ui/dialogs ui/base report model Qt"
     "ui/details:ui/details ui/base engine model Qt"
-    "ui:ui ui/dialogs ui/details ui/base engine files model Qt"
+    "ui:ui ui/dialogs ui/details ui/base engine files csv model Qt"
     "app:ui ui/dialogs Qt")
 
 set(broken "")

@@ -2,10 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
+#include <sstream>
 
-#include "batch/csv_input.h"
-#include "batch/design_batch.h"
+#include "batch/design_rows.h"
+#include "csv/csv_input.h"
+#include "csv/results_csv.h"
+#include "csv/row_design.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
@@ -20,16 +25,6 @@ namespace {
 std::string WholeReport(const Project& header, const SegmentTable& table) {
     int last = table.segmentCount() - 1;
     return BuildReportText(header, table, 0, last);
-}
-
-void PrintRow(const RowOutcome& row, std::ostream* out, std::ostream& err) {
-    for (const std::string& note : row.notes) {
-        err << "row " << row.number << ": " << note << '\n';
-    }
-    if (out != nullptr) {
-        *out << row.number << '\t' << row.ilsl << '\t' << row.iusl << '\t'
-             << row.type.value_or("not stored") << '\n';
-    }
 }
 
 // Header texts that the file's code page cannot hold whole, named by their options.
@@ -80,19 +75,35 @@ bool SameFile(const fs::path& a, const fs::path& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// A file the command reads or writes, as its messages name it.
+struct NamedFile {
+    const std::optional<fs::path>* name;
+    std::string_view what;
+};
+
 std::optional<std::string> ConflictingNames(const DesignCommand& command) {
-    if (IsStandardStream(command.projectFile)) {
+    if (command.projectFile && IsStandardStream(*command.projectFile)) {
         return "the project is saved to a file, not to standard output (write ./- for a file "
                "named -)";
     }
-    if (SameFile(command.segmentsCsv, command.projectFile)) {
-        return "the project file would replace the segments CSV";
+    if (command.reportFile && command.resultsFile && IsStandardStream(*command.reportFile) &&
+        IsStandardStream(*command.resultsFile)) {
+        return "the report and the results cannot both go to standard output";
     }
-    if (command.reportFile && SameFile(*command.reportFile, command.projectFile)) {
-        return "the report would replace the project file";
-    }
-    if (command.reportFile && SameFile(*command.reportFile, command.segmentsCsv)) {
-        return "the report would replace the segments CSV";
+    const std::optional<fs::path> segmentsCsv = command.segmentsCsv;
+    // Each written file against the files named before it.
+    const NamedFile files[] = {{&segmentsCsv, "the segments CSV"},
+                               {&command.projectFile, "the project file"},
+                               {&command.reportFile, "the report"},
+                               {&command.resultsFile, "the results"}};
+    for (std::size_t later = 1; later < std::size(files); ++later) {
+        for (std::size_t earlier = later; earlier-- > 0;) {
+            const NamedFile& a = files[later];
+            const NamedFile& b = files[earlier];
+            if (*a.name && *b.name && SameFile(**a.name, **b.name)) {
+                return std::string(a.what) + " would replace " + std::string(b.what);
+            }
+        }
     }
     return std::nullopt;
 }
@@ -123,10 +134,170 @@ ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
     return loaded;
 }
 
+void TellCsvError(const fs::path& segmentsCsv, const CsvError& error, std::ostream& err) {
+    err << InputName(segmentsCsv) << ", line " << error.line << ": " << error.message << '\n';
+}
+
+bool ToStandardOutput(const std::optional<fs::path>& file) {
+    return file && IsStandardStream(*file);
+}
+
+// Standard output gets one line per row unless a file goes there.
+bool RowLinesWanted(const DesignCommand& command) {
+    return !ToStandardOutput(command.reportFile) && !ToStandardOutput(command.resultsFile);
+}
+
+// What reading a segment CSV row by row came to.
+struct CsvReading {
+    std::string failure;            // the input could not be read
+    std::optional<CsvError> error;  // it is not a segment CSV
+    std::optional<ColumnOrder> columns;
+
+    // Tells the fault, if there is one, after the name of the CSV.
+    bool Faulty(const fs::path& segmentsCsv, std::ostream& err) const {
+        if (!failure.empty()) {
+            err << InputName(segmentsCsv) << ": " << failure << '\n';
+        } else if (error) {
+            TellCsvError(segmentsCsv, *error, err);
+        }
+        return !failure.empty() || error;
+    }
+};
+
+// Hands each row of the CSV to `take`, with the header's columns, while
+// `goOn` allows.
+CsvReading ReadCsvRows(const fs::path& segmentsCsv, SegmentCsvReader::Limits limits,
+                       const std::function<void(SegmentInput&&, const ColumnOrder&)>& take,
+                       const std::function<bool()>& goOn) {
+    std::optional<SegmentCsvReader> reader;
+    reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->columns()); }, limits);
+    CsvReading reading;
+    reading.failure = ReadInputPieces(
+        segmentsCsv, [&](std::string_view piece) { return reader->Feed(piece) && goOn(); });
+    if (reading.failure.empty() && goOn()) {
+        reading.error = reader->Finish().error;
+    }
+    reading.columns = reader->columns();
+    return reading;
+}
+
+void WriteHeld(const std::ostringstream& held, std::ostream& to) {
+    const std::string text = held.str();
+    to.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// The whole CSV first, within a project's limits, kept in pieces so that no
+// block grows with it; then the rows, designed into a table made once to
+// their number, and the project, the report and the results, saved in that
+// order.
+ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
+    constexpr std::size_t kPieceRows = 1024;
+    std::vector<std::vector<SegmentInput>> pieces;
+    std::size_t rowCount = 0;
+    const CsvReading reading = ReadCsvRows(
+        command.segmentsCsv, SegmentCsvReader::Limits::Project,
+        [&](SegmentInput&& row, const ColumnOrder&) {
+            if (pieces.empty() || pieces.back().size() == kPieceRows) {
+                pieces.emplace_back().reserve(kPieceRows);
+            }
+            pieces.back().push_back(std::move(row));
+            ++rowCount;
+        },
+        [] { return true; });
+    if (reading.Faulty(command.segmentsCsv, err)) {
+        return ExitCode::UsageError;
+    }
+    // Grown row by row, the table would move every stored row again and
+    // again; it keeps the stored rows in the end.
+    SegmentTable table;
+    if (rowCount > 1) {
+        table.ResizePreserving(static_cast<int>(rowCount));
+    }
+    int stored = 0;
+    const auto store = [&table, &stored](DesignedRow& row) {
+        if (row.stored) {
+            row.stored->SN = stored;
+            table.StoreRow(stored, std::move(*row.stored));
+            ++stored;
+        }
+    };
+    std::ostringstream heldResults;
+    ResultsOutput results(kStandardStream, heldResults);
+    RowDesigner designer(command.jobs,
+                         {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store},
+                         out, err);
+    designer.UseColumns(*reading.columns);
+    for (std::vector<SegmentInput>& piece : pieces) {
+        for (SegmentInput& row : piece) {
+            designer.Add(std::move(row));
+        }
+        piece = {};
+    }
+    designer.Finish();
+    // An empty project would replace the one that may be there.
+    if (stored == 0) {
+        err << (rowCount == 0 ? "the CSV holds no segment rows" : "no row was stored")
+            << ": nothing is written\n";
+        return ExitCode::RowsLeftOut;
+    }
+    table.ResizePreserving(stored);
+    NoteLostCharacters(command.header, err);
+    const ProjectFileBytes written = WriteCheckedProjectFile(command.header, table, command.today);
+    if (!Saved(*command.projectFile, SaveProjectFile(*command.projectFile, written), err)) {
+        return ExitCode::NotWritten;
+    }
+    if (command.reportFile && !WriteReport(command, written.bytes, out, err)) {
+        return ExitCode::NotWritten;
+    }
+    if (command.resultsFile) {
+        if (IsStandardStream(*command.resultsFile)) {
+            WriteHeld(heldResults, out);
+        } else if (!Saved(*command.resultsFile,
+                          SaveFileAtomically(*command.resultsFile, heldResults.str()), err)) {
+            return ExitCode::NotWritten;
+        }
+    }
+    return designer.storedCount() == designer.rowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
+}
+
+// Rows stream from the CSV to the results, read in pieces and never all held.
+ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std::ostream& err) {
+    ResultsOutput results(*command.resultsFile, out);
+    if (!results.Start(err)) {
+        return ExitCode::NotWritten;
+    }
+    RowDesigner designer(command.jobs, {RowLinesWanted(command), &results, nullptr}, out, err);
+    bool columnsGiven = false;
+    const auto giveColumns = [&](const ColumnOrder& columns) {
+        if (!columnsGiven) {
+            designer.UseColumns(columns);
+            columnsGiven = true;
+        }
+    };
+    const CsvReading reading = ReadCsvRows(
+        command.segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
+        [&](SegmentInput&& row, const ColumnOrder& columns) {
+            giveColumns(columns);
+            designer.Add(std::move(row));
+        },
+        [&designer] { return designer.writing(); });
+    if (reading.columns) {
+        giveColumns(*reading.columns);
+    }
+    // The rows read before a fault are designed and written all the same.
+    designer.Finish();
+    if (reading.Faulty(command.segmentsCsv, err)) {
+        return ExitCode::UsageError;
+    }
+    if (!results.Commit(err)) {
+        return ExitCode::NotWritten;
+    }
+    return designer.storedCount() == designer.rowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
+}
+
 }  // namespace
 
-std::optional<std::vector<SegmentInput>> ReadSegmentsFile(const fs::path& segmentsCsv,
-                                                          std::ostream& err) {
+std::optional<SegmentCsv> ReadSegmentsFile(const fs::path& segmentsCsv, std::ostream& err) {
     CsvInput input = ReadSegmentCsvInput(segmentsCsv);
     const std::string inputName = InputName(segmentsCsv);
     if (!input.failure.empty()) {
@@ -134,11 +305,10 @@ std::optional<std::vector<SegmentInput>> ReadSegmentsFile(const fs::path& segmen
         return std::nullopt;
     }
     if (input.csv.error) {
-        err << inputName << ", line " << input.csv.error->line << ": " << input.csv.error->message
-            << '\n';
+        TellCsvError(segmentsCsv, *input.csv.error, err);
         return std::nullopt;
     }
-    return std::move(input.csv.rows);
+    return std::move(input.csv);
 }
 
 ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::ostream& err) {
@@ -146,35 +316,12 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
         err << *problem << '\n';
         return ExitCode::UsageError;
     }
-    const std::optional<std::vector<SegmentInput>> rows =
-        ReadSegmentsFile(command.segmentsCsv, err);
-    if (!rows) {
+    if (!command.projectFile && !command.resultsFile) {
+        err << "design writes a project file (-o), results (--results), or both\n";
         return ExitCode::UsageError;
     }
-
-    const DesignedSegments designed = DesignSegments(*rows);
-    // The report on standard output stands alone there.
-    const bool reportToOutput = command.reportFile && IsStandardStream(*command.reportFile);
-    for (const RowOutcome& row : designed.rows) {
-        PrintRow(row, reportToOutput ? nullptr : &out, err);
-    }
-    // An empty project would replace the one that may be there.
-    if (designed.NoneStored()) {
-        err << (designed.rows.empty() ? "the CSV holds no segment rows" : "no row was stored")
-            << ": nothing is written\n";
-        return ExitCode::RowsLeftOut;
-    }
-
-    NoteLostCharacters(command.header, err);
-    const ProjectFileBytes written =
-        WriteCheckedProjectFile(command.header, designed.table, command.today);
-    if (!Saved(command.projectFile, SaveProjectFile(command.projectFile, written), err)) {
-        return ExitCode::NotWritten;
-    }
-    if (command.reportFile && !WriteReport(command, written.bytes, out, err)) {
-        return ExitCode::NotWritten;
-    }
-    return designed.AllStored() ? ExitCode::Ok : ExitCode::RowsLeftOut;
+    return command.projectFile ? DesignProject(command, out, err)
+                               : DesignResultsOnly(command, out, err);
 }
 
 ExitCode RunReportCommand(const fs::path& projectFile, const std::string& returnPeriod,
@@ -185,6 +332,15 @@ ExitCode RunReportCommand(const fs::path& projectFile, const std::string& return
     }
     loaded->header.drp = returnPeriod;
     out << WholeReport(loaded->header, loaded->table);
+    return ExitCode::Ok;
+}
+
+ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err) {
+    const ProjectLoad loaded = LoadTellingWhy(projectFile, err);
+    if (!loaded) {
+        return ExitCode::NotLoaded;
+    }
+    out << ProjectResultsCsv(loaded->table);
     return ExitCode::Ok;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "batch/exit_code.h"
-#include "batch/segment_csv.h"
+#include "csv/segment_csv.h"
 #include "model/project.h"
 
 namespace tessary {
@@ -30,26 +30,36 @@ inline constexpr std::array<HeaderOption, 5> kHeaderOptions = {{
 
 struct DesignCommand {
     std::filesystem::path segmentsCsv;  // "-": standard input
-    std::filesystem::path projectFile;
-    std::optional<std::filesystem::path> reportFile;  // "-": standard output
-    Project header;                                   // pn, co, drp, lsl, usl, ProjectDesc as given
-    std::string today;                                // the date written into the project file
+    // None: the rows stream from the CSV to the results, any number of them.
+    std::optional<std::filesystem::path> projectFile;
+    std::optional<std::filesystem::path> reportFile;   // "-": standard output
+    std::optional<std::filesystem::path> resultsFile;  // "-": standard output
+    Project header;     // pn, co, drp, lsl, usl, ProjectDesc as given
+    std::string today;  // the date written into the project file
+    int jobs = 1;       // threads that design the rows; the outcome is the same for any number
 };
 
 // The data rows of a segment CSV file. A file that cannot be read or is not a
 // segment CSV gives no rows; the reason goes to `err`.
-std::optional<std::vector<SegmentInput>> ReadSegmentsFile(const std::filesystem::path& segmentsCsv,
-                                                          std::ostream& err);
+std::optional<SegmentCsv> ReadSegmentsFile(const std::filesystem::path& segmentsCsv,
+                                           std::ostream& err);
 
-// Designs every row of the CSV, writes one line per row to `out` and the
-// messages of each row to `err`, then saves the project (and the report).
-// Nothing is written when the CSV cannot be read, when two of its names mean
-// one file, or when no row is stored.
+// Designs every row of the CSV, writes one line per row to `out` (unless the
+// report or the results go there) and the messages of each row to `err`, and
+// the results. With a project file the whole CSV is read first, and the
+// project (and the report) are saved after the rows; without one the rows
+// stream from the CSV to the results as they are designed. Nothing is written
+// when two names mean one file; no file is written when the CSV cannot be
+// read, and no project when no row is stored.
 ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::ostream& err);
 
 // The report of every counted row of a project file, as the window previews it.
 ExitCode RunReportCommand(const std::filesystem::path& projectFile, const std::string& returnPeriod,
                           std::ostream& out, std::ostream& err);
+
+// The results CSV of every counted row of a project file.
+ExitCode RunResultsCommand(const std::filesystem::path& projectFile, std::ostream& out,
+                           std::ostream& err);
 
 // The number of segments of a project file that loads.
 ExitCode RunCheckCommand(const std::filesystem::path& projectFile, std::ostream& out,

@@ -7,6 +7,7 @@
 
 #include "batch/batch_commands.h"
 #include "batch/compare_command.h"
+#include "batch/design_rows.h"
 #include "files/project_file.h"
 #include "model/line_ends.h"
 #include "version/program_version.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* kDescription =
     "Tessary batch: designs the lining of roadside ditch segments from a CSV file,\n"
-    "and prints or checks the report of a project file.";
+    "and prints or checks the report of a project file, or its results as a CSV.";
 
 constexpr const char* kDesignFooter = R"(The CSV has a header line naming its columns, in any order:
   start_station, end_station, location, drainage_area, discharge, slope,
@@ -24,28 +25,61 @@ constexpr const char* kDesignFooter = R"(The CSV has a header line naming its co
 and optionally lining. Each data row is designed as a new segment; a row with a
 lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC) is checked with that lining
 instead of the trial sequence. Text is UTF-8; fields are quoted as in RFC 4180.
-SEGMENTS.csv - reads the CSV from standard input. A CSV larger than 256 MB,
-or with a cell longer than 64 MB, is refused, as a project file would be.
+SEGMENTS.csv - reads the CSV from standard input. A cell longer than 64 MB is
+refused; with -o, so is a CSV larger than 256 MB or of more than 32767 rows,
+as a project file would be.
 
 "Row N" is the N-th data row, counting from 1 after the header line. Standard
 output gets one line per row: N, start station, end station and the lining
 type, or "not stored", separated by tabs. Standard error gets "row N: " and
 each message of the row, or the verdict on a row that was not stored, and a
 warning for text the project file's code page (Windows-1252) turns into "?".
---report - writes the report to standard output instead of the row lines.
-The CSV, the project file and the report must be three different files.
+--report - or --results - writes that file to standard output instead of the
+row lines. The CSV, the project file, the report and the results must be
+different files.
+
+--results writes a CSV (UTF-8, RFC 4180, CR LF line ends): the CSV's own
+columns as given, then status (stored or not stored), message (the row's
+messages as on standard error without "row N: ", joined by "; "), type, n,
+velocity, normal_depth, protection_depth, d50 (the texts the project stores)
+and bottom_shear, permissible_shear, safety_factor of the row's lining as
+'tessary-batch compare' gives them (empty for *Grass and for rows not stored).
+-o is needed only for a project file. Without it the rows stream from the CSV
+to the results as they are designed, any number of them in little memory; a
+CSV found unreadable at some line leaves the results file unwritten, while
+standard output and standard error hold what the rows before that line gave.
+--jobs N designs the rows on N threads, by default one per core; the output
+is the same for any N.
 
 Exit status:
   0  every row was stored and everything was written
-  1  some rows were not stored; or none was, and then nothing is written
-  2  usage error, or a CSV that cannot be read; nothing is written
-  3  the project or the report could not be saved (the reason follows
-     "No file save performed."); an earlier file of that name is kept
+  1  some rows were not stored; with -o, when none was, nothing is written
+  2  usage error, or a CSV that cannot be read; no file is written
+  3  the project, the report or the results could not be saved (the reason
+     follows "No file save performed."); an earlier file of that name is kept
   4  standard output could not be written
 Where several apply, the first of 2, 3, 4, 1 is the status.)";
 
 constexpr const char* kReportFooter = R"(Exit status:
   0  the report was printed
+  1  the file does not load (the reason follows "Loading Error.")
+  2  usage error
+  4  standard output could not be written)";
+constexpr const char* kResultsFooter =
+    R"(Standard output gets a CSV (UTF-8, RFC 4180, CR LF line ends) with the header
+line
+  start_station,end_station,location,drainage_area,discharge,slope,
+  erosion_index,bottom_width,left_side_slope,right_side_slope,lining,type,n,
+  velocity,normal_depth,protection_depth,d50,bottom_shear,permissible_shear,
+  safety_factor
+(one line) and one line per segment: the columns of 'tessary-batch design
+--results' without status and message. The inputs are the texts the project
+holds (a design stores drainage_area, discharge, slope and erosion_index
+rounded), lining is the designer's lining of a "**" type, and the shear figures
+are computed from the stored inputs. A segment never calculated has empty cells.
+
+Exit status:
+  0  the results were printed
   1  the file does not load (the reason follows "Loading Error.")
   2  usage error
   4  standard output could not be written)";
@@ -61,11 +95,14 @@ Run 'tessary-batch COMMAND --help' for a command's files and exit statuses.
 
 Exit status:
   0  success
-  1  design: some rows were not stored, or none (then nothing is written);
-     report, check: the project file does not load
-  2  usage error, or a CSV that cannot be read (nothing is written)
-  3  design: the project or the report could not be saved
+  1  design: some rows were not stored, or none (then, with -o, nothing is
+     written); report, results, check: the project file does not load
+  2  usage error, or a CSV that cannot be read (no file is written)
+  3  design: the project, the report or the results could not be saved
   4  standard output could not be written)";
+
+// More threads than this would only wait for one another.
+constexpr int kMaxJobs = 256;
 
 }  // namespace
 
@@ -76,24 +113,37 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     app.footer(kFooter);
 
     DesignCommand design;
+    design.jobs = AllCores();
     std::string segmentsCsv;
     std::string projectFile;
     std::string reportFile;
-    CLI::App* designApp =
-        app.add_subcommand("design", "Design every row of a segment CSV into a project file.");
+    std::string resultsFile;
+    CLI::App* designApp = app.add_subcommand(
+        "design", "Design every row of a segment CSV into a project file, or results, or both.");
     designApp->add_option("SEGMENTS.csv", segmentsCsv, "segments to design; - standard input")
         ->required();
-    designApp->add_option("-o,--output", projectFile, "project file to write")->required();
-    designApp->add_option("--report", reportFile,
-                          "also write the report text to this file; - standard output");
+    CLI::Option* output = designApp->add_option(
+        "-o,--output", projectFile, "project file to write (needed unless --results is given)");
+    designApp
+        ->add_option("--report", reportFile,
+                     "also write the report text to this file; - standard output")
+        ->needs(output);
+    designApp->add_option("--results", resultsFile,
+                          "write each row's inputs and results to this CSV; - standard output");
     for (const HeaderOption& option : kHeaderOptions) {
-        designApp->add_option(std::string(option.name), design.header.*option.field,
-                              std::string(option.help));
+        designApp
+            ->add_option(std::string(option.name), design.header.*option.field,
+                         std::string(option.help))
+            ->needs(output);
     }
     designApp
         ->add_option("--return-period", design.header.drp,
                      "design return period in years, printed in the report")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->needs(output);
+    designApp
+        ->add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
+        ->check(CLI::Range(1, kMaxJobs));
     designApp->footer(kDesignFooter);
 
     std::string reportProject;
@@ -104,6 +154,12 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     reportApp->add_option("--return-period", reportReturnPeriod, "design return period in years")
         ->capture_default_str();
     reportApp->footer(kReportFooter);
+
+    std::string resultsProject;
+    CLI::App* resultsApp = app.add_subcommand(
+        "results", "Print the inputs and results of every segment of a project file as a CSV.");
+    resultsApp->add_option("PROJECT", resultsProject, "project file")->required();
+    resultsApp->footer(kResultsFooter);
 
     std::string compareCsv;
     CLI::App* compareApp = app.add_subcommand("compare", std::string(kCompareSummary));
@@ -127,15 +183,22 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     ExitCode status = ExitCode::Ok;
     if (designApp->parsed()) {
         design.segmentsCsv = segmentsCsv;
-        design.projectFile = projectFile;
+        if (!projectFile.empty()) {
+            design.projectFile = projectFile;
+        }
         if (!reportFile.empty()) {
             design.reportFile = reportFile;
+        }
+        if (!resultsFile.empty()) {
+            design.resultsFile = resultsFile;
         }
         design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
         design.today = TodayShortDate();
         status = RunDesignCommand(design, out, err);
     } else if (reportApp->parsed()) {
         status = RunReportCommand(reportProject, reportReturnPeriod, out, err);
+    } else if (resultsApp->parsed()) {
+        status = RunResultsCommand(resultsProject, out, err);
     } else if (compareApp->parsed()) {
         status = RunCompareCommand(compareCsv, out, err);
     } else if (checkApp->parsed()) {

@@ -1,11 +1,11 @@
 #include "batch/compare_command.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 
 #include "batch/batch_commands.h"
-#include "batch/collecting_host.h"
+#include "csv/collecting_host.h"
+#include "csv/results_csv.h"
 #include "engine/design_run.h"
 
 namespace tessary {
@@ -37,9 +37,9 @@ namespace {
 void WriteNumber(const std::optional<double>& value, std::ostream& out) {
     out << ',';
     if (value) {
-        char text[32];
-        const std::to_chars_result written = std::to_chars(text, text + sizeof text, *value);
-        out.write(text, written.ptr - text);
+        std::string text;
+        AppendShortestNumber(text, *value);
+        out << text;
     }
 }
 
@@ -59,14 +59,14 @@ void WriteComparisonLines(int row, const LiningComparison& comparison, std::ostr
 
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
                            std::ostream& err) {
-    const std::optional<std::vector<SegmentInput>> rows = ReadSegmentsFile(segmentsCsv, err);
-    if (!rows) {
+    const std::optional<SegmentCsv> csv = ReadSegmentsFile(segmentsCsv, err);
+    if (!csv) {
         return ExitCode::UsageError;
     }
     out << kComparisonHeader << '\n';
     ExitCode status = ExitCode::Ok;
     int number = 0;
-    for (const SegmentInput& row : *rows) {
+    for (const SegmentInput& row : csv->rows) {
         ++number;
         CollectingHost host;
         if (FirstEmptyField(row.fields, host)) {

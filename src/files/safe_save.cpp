@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "files/posix_file.h"
 #include "files/signal_cleanup.h"
@@ -191,34 +193,6 @@ void FlushFolder(const fs::path& target) {
     }
 }
 
-// Writes the bytes into the temporary file, names it and closes it.
-std::optional<SaveResult> WriteTemporary(TemporaryFile& temporary, const fs::path& target,
-                                         std::string_view bytes, const SaveOperations& operations) {
-    const int fd = temporary.fd().get();
-    KeepOwnerAndMode(fd, target);
-    if (const std::error_code error = operations.write(fd, bytes)) {
-        return Failed(SaveStep::Write, "writing failed: ", error);
-    }
-    if (const std::error_code error = operations.flush(fd)) {
-        return Failed(SaveStep::Flush, "writing to disk failed: ", error);
-    }
-    if (!temporary.named()) {
-        fs::path named;
-        const std::error_code error = WithFreeName(target, [&](const fs::path& path) {
-            named = path;
-            return operations.name(fd, path);
-        });
-        if (error) {
-            return Failed(SaveStep::CreateTemporary, "naming the new file failed: ", error);
-        }
-        temporary.SetName(std::move(named));
-    }
-    if (const std::error_code error = temporary.fd().Close()) {
-        return Failed(SaveStep::Flush, "writing to disk failed: ", error);
-    }
-    return std::nullopt;
-}
-
 SaveResult PutInPlace(TemporaryFile& temporary, const fs::path& target,
                       const SaveOperations& operations) {
     if (std::optional<SaveResult> refused = RefuseTarget(target)) {
@@ -232,10 +206,10 @@ SaveResult PutInPlace(TemporaryFile& temporary, const fs::path& target,
     return {};
 }
 
-// The same save through a named temporary file, for a file system that has no
-// unnamed files or cannot name them.
-SaveResult SaveThroughNamedFile(const fs::path& target, std::string_view bytes,
-                                const SaveOperations& operations) {
+// A named temporary file, for a file system that has no unnamed files or
+// cannot name them.
+std::variant<std::unique_ptr<TemporaryFile>, SaveResult> CreateNamedTemporary(
+    const fs::path& target, const SaveOperations& operations) {
     CreatedFile created;
     fs::path path;
     const std::error_code error = WithFreeName(target, [&](const fs::path& candidate) {
@@ -246,17 +220,146 @@ SaveResult SaveThroughNamedFile(const fs::path& target, std::string_view bytes,
     if (error) {
         return Failed(SaveStep::CreateTemporary, "creating a file in its folder failed: ", error);
     }
-    TemporaryFile temporary(created.fd, path);
-    if (std::optional<SaveResult> failed = WriteTemporary(temporary, target, bytes, operations)) {
-        return *failed;
+    return std::make_unique<TemporaryFile>(created.fd, path);
+}
+
+// Copies what an unnamed file holds into another file.
+std::error_code CopyContents(int from, int to, const SaveOperations& operations) {
+    std::vector<char> buffer(std::size_t{1} << 20);
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), offset);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return LastError();
+        }
+        if (got == 0) {
+            return {};
+        }
+        if (const std::error_code error = operations.write(
+                to, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+            return error;
+        }
+        offset += got;
     }
-    return PutInPlace(temporary, target, operations);
 }
 
 }  // namespace
 
+struct SafeFileWriter::State {
+    fs::path destination;
+    SaveOperations operations;
+    std::unique_ptr<TemporaryFile> temporary;
+    std::optional<SaveResult> failure;
+};
+
+SafeFileWriter::SafeFileWriter(const fs::path& target, SaveOperations operations)
+    : state_(std::make_unique<State>(State{ResolveLinks(target), std::move(operations), {}, {}})) {}
+
+SafeFileWriter::~SafeFileWriter() = default;
+
+SaveResult SafeFileWriter::Fail(SaveResult failed) {
+    state_->failure = failed;
+    state_->temporary.reset();
+    return failed;
+}
+
+SaveResult SafeFileWriter::Start() {
+    if (state_->failure) {
+        return *state_->failure;
+    }
+    if (state_->temporary) {
+        return {};
+    }
+    if (std::optional<SaveResult> refused = RefuseTarget(state_->destination)) {
+        return Fail(*refused);
+    }
+    RemoveLeftovers(state_->destination);
+    const CreatedFile unnamed = state_->operations.createUnnamed(FolderOf(state_->destination));
+    if (unnamed.error) {
+        if (!LacksUnnamedFiles(unnamed.error)) {
+            return Fail(Failed(SaveStep::CreateTemporary,
+                               "creating a file in its folder failed: ", unnamed.error));
+        }
+        auto named = CreateNamedTemporary(state_->destination, state_->operations);
+        if (SaveResult* failed = std::get_if<SaveResult>(&named)) {
+            return Fail(*failed);
+        }
+        state_->temporary = std::move(std::get<std::unique_ptr<TemporaryFile>>(named));
+    } else {
+        state_->temporary = std::make_unique<TemporaryFile>(unnamed.fd, fs::path());
+    }
+    KeepOwnerAndMode(state_->temporary->fd().get(), state_->destination);
+    return {};
+}
+
+SaveResult SafeFileWriter::Write(std::string_view bytes) {
+    if (SaveResult started = Start(); !started.ok()) {
+        return started;
+    }
+    if (const std::error_code error =
+            state_->operations.write(state_->temporary->fd().get(), bytes)) {
+        return Fail(Failed(SaveStep::Write, "writing failed: ", error));
+    }
+    return {};
+}
+
+SaveResult SafeFileWriter::Name() {
+    fs::path named;
+    const std::error_code error = WithFreeName(state_->destination, [&](const fs::path& path) {
+        named = path;
+        return state_->operations.name(state_->temporary->fd().get(), path);
+    });
+    if (!error) {
+        state_->temporary->SetName(std::move(named));
+        return {};
+    }
+    // Only naming the file failed (no /proc): its contents go to a named file.
+    auto created = CreateNamedTemporary(state_->destination, state_->operations);
+    if (SaveResult* failed = std::get_if<SaveResult>(&created)) {
+        return Fail(*failed);
+    }
+    std::unique_ptr<TemporaryFile> copy =
+        std::move(std::get<std::unique_ptr<TemporaryFile>>(created));
+    const int fd = copy->fd().get();
+    KeepOwnerAndMode(fd, state_->destination);
+    if (const std::error_code error =
+            CopyContents(state_->temporary->fd().get(), fd, state_->operations)) {
+        return Fail(Failed(SaveStep::Write, "writing failed: ", error));
+    }
+    if (const std::error_code error = state_->operations.flush(fd)) {
+        return Fail(Failed(SaveStep::Flush, "writing to disk failed: ", error));
+    }
+    state_->temporary = std::move(copy);
+    return {};
+}
+
+SaveResult SafeFileWriter::Commit() {
+    if (SaveResult started = Start(); !started.ok()) {
+        return started;
+    }
+    if (const std::error_code error = state_->operations.flush(state_->temporary->fd().get())) {
+        return Fail(Failed(SaveStep::Flush, "writing to disk failed: ", error));
+    }
+    if (!state_->temporary->named()) {
+        if (SaveResult named = Name(); !named.ok()) {
+            return named;
+        }
+    }
+    if (const std::error_code error = state_->temporary->fd().Close()) {
+        return Fail(Failed(SaveStep::Flush, "writing to disk failed: ", error));
+    }
+    if (SaveResult placed = PutInPlace(*state_->temporary, state_->destination, state_->operations);
+        !placed.ok()) {
+        return Fail(placed);
+    }
+    state_->temporary.reset();
+    return {};
+}
+
 CreatedFile CreateUnnamedFile(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd < 0) {
         return {-1, LastError()};
     }
@@ -309,30 +412,11 @@ std::error_code ReplaceFile(const fs::path& from, const fs::path& to) {
 
 SaveResult SaveFileAtomically(const fs::path& target, std::string_view bytes,
                               const SaveOperations& operations) {
-    const fs::path destination = ResolveLinks(target);
-    if (std::optional<SaveResult> refused = RefuseTarget(destination)) {
-        return *refused;
+    SafeFileWriter writer(target, operations);
+    if (SaveResult written = writer.Write(bytes); !written.ok()) {
+        return written;
     }
-    RemoveLeftovers(destination);
-
-    const CreatedFile unnamed = operations.createUnnamed(FolderOf(destination));
-    if (unnamed.error) {
-        if (LacksUnnamedFiles(unnamed.error)) {
-            return SaveThroughNamedFile(destination, bytes, operations);
-        }
-        return Failed(SaveStep::CreateTemporary,
-                      "creating a file in its folder failed: ", unnamed.error);
-    }
-    TemporaryFile temporary(unnamed.fd, {});
-    if (std::optional<SaveResult> failed =
-            WriteTemporary(temporary, destination, bytes, operations)) {
-        // Only naming the file failed (no /proc): a named file still serves.
-        if (failed->failure->step == SaveStep::CreateTemporary) {
-            return SaveThroughNamedFile(destination, bytes, operations);
-        }
-        return *failed;
-    }
-    return PutInPlace(temporary, destination, operations);
+    return writer.Commit();
 }
 
 }  // namespace tessary

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ struct CreatedFile {
     std::error_code error;
 };
 // A file with no name in the folder, which vanishes if the program dies
-// before it is named.
+// before it is named. It can be read back, should naming it fail.
 [[nodiscard]] CreatedFile CreateUnnamedFile(const std::filesystem::path& folder);
 // Gives an unnamed file a name that did not exist before.
 [[nodiscard]] std::error_code NameUnnamedFile(int fd, const std::filesystem::path& path);
@@ -68,5 +69,31 @@ struct SaveOperations {
 [[nodiscard]] SaveResult SaveFileAtomically(const std::filesystem::path& target,
                                             std::string_view bytes,
                                             const SaveOperations& operations = {});
+
+// The same save for bytes that come piece by piece: until Commit succeeds an
+// earlier file of the name stays as it was, and a writer dropped before then
+// leaves nothing behind. After a failure every call gives that failure again.
+class SafeFileWriter {
+  public:
+    explicit SafeFileWriter(const std::filesystem::path& target, SaveOperations operations = {});
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Checks the target and creates the temporary file, which the first
+    // Write would do: a target that cannot be written fails before any bytes
+    // are made for it.
+    [[nodiscard]] SaveResult Start();
+    [[nodiscard]] SaveResult Write(std::string_view bytes);
+    // Flushes the file to disk and renames it over the target.
+    [[nodiscard]] SaveResult Commit();
+
+  private:
+    struct State;
+    SaveResult Fail(SaveResult failed);
+    SaveResult Name();
+
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace tessary

@@ -71,16 +71,25 @@ TEST_P(UsageError, ExitsWithTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UsageError,
-    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"design"},
-                    std::vector<std::string>{"design", "segments.csv"},
-                    std::vector<std::string>{"design", "segments.csv", "-o"},
-                    std::vector<std::string>{"design", "a.csv", "-o", "p.tsy", "--colour", "red"},
-                    std::vector<std::string>{"design", "a.csv", "b.csv", "-o", "p.tsy"},
-                    std::vector<std::string>{"report"}, std::vector<std::string>{"check"},
-                    std::vector<std::string>{"compare"},
-                    std::vector<std::string>{"compare", "a.csv", "-o", "p.tsy"},
-                    std::vector<std::string>{"check", "a.tsy", "b.tsy"},
-                    std::vector<std::string>{"print", "a.tsy"}));
+    testing::Values(
+        std::vector<std::string>{}, std::vector<std::string>{"design"},
+        std::vector<std::string>{"design", "segments.csv"},
+        std::vector<std::string>{"design", "segments.csv", "-o"},
+        std::vector<std::string>{"design", "a.csv", "-o", "p.tsy", "--colour", "red"},
+        std::vector<std::string>{"design", "a.csv", "b.csv", "-o", "p.tsy"},
+        std::vector<std::string>{"report"}, std::vector<std::string>{"check"},
+        std::vector<std::string>{"compare"},
+        std::vector<std::string>{"compare", "a.csv", "-o", "p.tsy"},
+        std::vector<std::string>{"check", "a.tsy", "b.tsy"},
+        std::vector<std::string>{"print", "a.tsy"},
+        // The report and the project's header need a project.
+        std::vector<std::string>{"design", "a.csv", "--results", "r.csv", "--report", "r.txt"},
+        std::vector<std::string>{"design", "a.csv", "--results", "r.csv", "--county", "Ashford"},
+        std::vector<std::string>{"design", "a.csv", "--results", "r.csv", "--jobs", "0"},
+        std::vector<std::string>{"design", "a.csv", "-o", "p.tsy", "--report", "-", "--results",
+                                 "-"},
+        std::vector<std::string>{"results"},
+        std::vector<std::string>{"results", "a.tsy", "b.tsy"}));
 
 class ProjectCommands : public test::TempFolder {
   protected:
@@ -138,7 +147,7 @@ TEST_F(ProjectCommands, FileThatDoesNotLoadIsNamedWithTheReason) {
     };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
-        for (const char* command : {"report", "check"}) {
+        for (const char* command : {"report", "check", "results"}) {
             const Outcome outcome = Batch({command, path.string()});
             EXPECT_EQ(outcome.status, 1);
             EXPECT_EQ(outcome.out, "");
@@ -146,6 +155,19 @@ TEST_F(ProjectCommands, FileThatDoesNotLoadIsNamedWithTheReason) {
                       "Loading Error. Check file format. " + path.string() + ": " + reason + "\n");
         }
     }
+}
+
+TEST_F(ProjectCommands, ResultsPrintEverySegmentAsCsv) {
+    const Outcome outcome = Batch({"results", SavedProject().string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out,
+              "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+              "bottom_width,left_side_slope,right_side_slope,lining,type,n,velocity,normal_depth,"
+              "protection_depth,d50,bottom_shear,permissible_shear,safety_factor\r\n"
+              "10+00,12+50,,,,,,,,,,Grass,,,,,,,,\r\n"
+              "12+50,15+00,,,,,,,,,,Grass,,,,,,,,\r\n"
+              ",,,,,,,,,,,,,,,,,,,\r\n");
 }
 
 TEST_F(ProjectCommands, CompareWritesTheComparisonCsv) {
@@ -250,6 +272,10 @@ TEST_F(DesignSafety, NamesOfTheSameFileAreRefusedBeforeAnythingIsWritten) {
         {"segments.csv", "-o", "./segments.csv"},
         {"segments.csv", "-o", "a.tsy", "--report", "sub/../segments.csv"},
         {"./segments.csv", "-o", "hard-link.tsy"},
+        {"segments.csv", "-o", "a.tsy", "--results", "./a.tsy"},
+        {"segments.csv", "--results", "sub/../segments.csv"},
+        {"segments.csv", "--results", "hard-link.tsy"},
+        {"segments.csv", "-o", "b.tsy", "--report", "r.txt", "--results", "./r.txt"},
     };
     for (const bool exists : {false, true}) {
         for (const std::vector<std::string>& names : cases) {
@@ -370,7 +396,7 @@ TEST_F(DesignSafety, HelpListsEveryExitStatus) {
     for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  "}) {
         EXPECT_NE(help.find(status, statuses), std::string::npos) << status;
     }
-    for (const char* command : {"design", "report", "check"}) {
+    for (const char* command : {"design", "report", "check", "results"}) {
         const std::string commandHelp = Batch({command, "--help"}).out;
         for (const char* status : {"  0  ", "  1  ", "  2  ", "  4  "}) {
             EXPECT_NE(commandHelp.find(status, commandHelp.find("Exit status:\n")),

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "batch/segment_csv.h"
+#include "csv/segment_csv.h"
 #include "support/temp_folder.h"
 
 namespace tessary {

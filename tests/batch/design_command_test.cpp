@@ -3,13 +3,18 @@
 #include <sstream>
 
 #include "batch/batch_commands.h"
-#include "batch/design_batch.h"
+#include "csv/csv_records.h"
+#include "csv/results_csv.h"
+#include "csv/row_design.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
+#include "support/segment_generator.h"
 #include "support/temp_folder.h"
 
 namespace tessary {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kHeaderLine =
     "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
@@ -57,6 +62,15 @@ class DesignCommandTest : public test::TempFolder {
         return command;
     }
 
+    // Results only, streamed from the CSV.
+    DesignCommand ResultsCommand(const std::string& csv, const std::string& results) {
+        DesignCommand command = Command(csv);
+        command.projectFile.reset();
+        command.reportFile.reset();
+        command.resultsFile = results == "-" ? fs::path("-") : Path(results);
+        return command;
+    }
+
     ExitCode Run(const DesignCommand& command) {
         out_.str("");
         err_.str("");
@@ -73,7 +87,7 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
     EXPECT_EQ(out_.str(), kMixedStdout);
     EXPECT_EQ(err_.str(), kMixedStderr);
 
-    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header.pn, "R-2291");
     EXPECT_EQ(loaded->header.co, "Ashford");
@@ -103,7 +117,7 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
     // The report file is what the report command prints for the saved file.
     std::ostringstream report;
     std::ostringstream ignored;
-    ASSERT_EQ(RunReportCommand(command.projectFile, "50", report, ignored), ExitCode::Ok);
+    ASSERT_EQ(RunReportCommand(*command.projectFile, "50", report, ignored), ExitCode::Ok);
     EXPECT_EQ(Read(*command.reportFile), report.str());
     EXPECT_NE(report.str().find("Design Return Period: 50\t"), std::string::npos);
 }
@@ -115,7 +129,7 @@ TEST_F(DesignCommandTest, ReportFileShowsWhatTheProjectFileHolds) {
     EXPECT_EQ(Run(command), ExitCode::Ok);
     std::ostringstream report;
     std::ostringstream ignored;
-    ASSERT_EQ(RunReportCommand(command.projectFile, "50", report, ignored), ExitCode::Ok);
+    ASSERT_EQ(RunReportCommand(*command.projectFile, "50", report, ignored), ExitCode::Ok);
     EXPECT_EQ(Read(*command.reportFile), report.str());
     EXPECT_NE(report.str().find("10+00 ? A"), std::string::npos);
 }
@@ -128,7 +142,7 @@ TEST_F(DesignCommandTest, ExitsZeroWhenEveryRowIsStored) {
     EXPECT_EQ(Run(command), ExitCode::Ok);
     EXPECT_EQ(err_.str(), "");
     EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
-    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->table.segmentCount(), 2);
 }
@@ -140,7 +154,7 @@ TEST_F(DesignCommandTest, CsvOfNoRowsWritesNothing) {
     const DesignCommand command = Command(kHeaderLine);
     EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
     EXPECT_EQ(err_.str(), "the CSV holds no segment rows: nothing is written\n");
-    EXPECT_EQ(Read(command.projectFile), earlier);
+    EXPECT_EQ(Read(*command.projectFile), earlier);
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 }
 
@@ -153,7 +167,7 @@ TEST_F(DesignCommandTest, UnreadableCsvWritesNothing) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(err_.str(),
               command.segmentsCsv.string() + ", line 3: 2 fields where the header names 11\n");
-    EXPECT_EQ(Read(command.projectFile), earlier);
+    EXPECT_EQ(Read(*command.projectFile), earlier);
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 }
 
@@ -163,7 +177,7 @@ TEST_F(DesignCommandTest, MissingCsvIsAUsageError) {
     EXPECT_EQ(Run(command), ExitCode::UsageError);
     EXPECT_EQ(err_.str(),
               command.segmentsCsv.string() + ": cannot be read: no such file or directory\n");
-    EXPECT_FALSE(std::filesystem::exists(command.projectFile));
+    EXPECT_FALSE(std::filesystem::exists(*command.projectFile));
 }
 
 TEST_F(DesignCommandTest, FailedSaveIsReported) {
@@ -172,7 +186,7 @@ TEST_F(DesignCommandTest, FailedSaveIsReported) {
     command.projectFile = Path("no-such-folder") / "project.tsy";
     EXPECT_EQ(Run(command), ExitCode::NotWritten);
     EXPECT_TRUE(
-        err_.str().ends_with("No file save performed. " + command.projectFile.string() +
+        err_.str().ends_with("No file save performed. " + command.projectFile->string() +
                              ": creating a file in its folder failed: no such file or directory\n"))
         << err_.str();
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
@@ -180,7 +194,187 @@ TEST_F(DesignCommandTest, FailedSaveIsReported) {
     command = Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
     command.reportFile = Path("no-such-folder") / "report.txt";
     EXPECT_EQ(Run(command), ExitCode::NotWritten);
-    EXPECT_TRUE(LoadProjectFile(command.projectFile));
+    EXPECT_TRUE(LoadProjectFile(*command.projectFile));
+}
+
+// The results hold each row's inputs as given and what became of it; they
+// are the same whether a project is written or the rows only stream through.
+TEST_F(DesignCommandTest, ResultsAreTheSameWithAProjectAndWithout) {
+    DesignCommand withProject = Command(std::string(kHeaderLine) + kMixedRows);
+    withProject.resultsFile = Path("with-project.csv");
+    EXPECT_EQ(Run(withProject), ExitCode::RowsLeftOut);
+    EXPECT_EQ(out_.str(), kMixedStdout);
+    EXPECT_EQ(err_.str(), kMixedStderr);
+
+    const DesignCommand streamed =
+        ResultsCommand(std::string(kHeaderLine) + kMixedRows, "streamed.csv");
+    fs::remove(*withProject.projectFile);
+    EXPECT_EQ(Run(streamed), ExitCode::RowsLeftOut);
+    EXPECT_EQ(out_.str(), kMixedStdout);
+    EXPECT_EQ(err_.str(), kMixedStderr);
+    EXPECT_FALSE(fs::exists(*withProject.projectFile));
+
+    const std::string results = Read(Path("streamed.csv"));
+    EXPECT_EQ(results, Read(Path("with-project.csv")));
+    EXPECT_TRUE(results.starts_with(
+        "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+        "bottom_width,left_side_slope,right_side_slope,lining,status,message,type,n,velocity,"
+        "normal_depth,protection_depth,d50,bottom_shear,permissible_shear,safety_factor\r\n"
+        "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,,stored,,Grass,0.083,1.61,1.3,1.8,0.000,"));
+    EXPECT_NE(results.find("\r\n12+50,15+00,LT,1,,0.02,3,2,3,3,,not stored,Field Discharge "
+                           "(cfs) is empty!,,,,,,,,,\r\n"),
+              std::string::npos);
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 8);
+}
+
+TEST_F(DesignCommandTest, ResultsGoToStandardOutputInPlaceOfTheRowLines) {
+    const std::string csv = std::string(kHeaderLine) + kMixedRows;
+    EXPECT_EQ(Run(ResultsCommand(csv, "streamed.csv")), ExitCode::RowsLeftOut);
+    EXPECT_EQ(Run(ResultsCommand(csv, "-")), ExitCode::RowsLeftOut);
+    EXPECT_EQ(out_.str(), Read(Path("streamed.csv")));
+    EXPECT_EQ(err_.str(), kMixedStderr);
+}
+
+int RecordCount(std::string_view csv) {
+    int records = 0;
+    CsvRecordReader reader(std::size_t{1} << 20, [&records](CsvRecord&) {
+        ++records;
+        return std::optional<CsvError>();
+    });
+    EXPECT_TRUE(reader.Feed(csv) && reader.Finish());
+    return records;
+}
+
+// Segments of every kind, with cells that need quoting, as a CSV.
+std::string GeneratedCsv(int rows) {
+    test::SegmentGenerator generator(20261216);
+    const std::string_view linings[] = {"", "", "", "GRASS", "", "RRTP3", "", "BTGFM", "CONC"};
+    std::string csv = kHeaderLine;
+    for (int i = 0; i < rows; ++i) {
+        SegmentFields f = generator.Next();
+        f.ilsl = std::to_string(i) + (i % 11 == 0 ? "+00, \"ramp\"" : "+00");
+        f.side = i % 13 == 0 ? "MED\r\nwest" : "RT";
+        CsvLineWriter line(csv);
+        for (const CsvColumn& column : kCsvColumns) {
+            line.Text(column.field == InputField::lining ? linings[i % std::size(linings)]
+                                                         : f.Text(column.field));
+        }
+        line.End();
+    }
+    return csv;
+}
+
+// Designed on one thread or several, every output is the same to the byte.
+TEST_F(DesignCommandTest, AnyNumberOfJobsGivesTheSameBytes) {
+    const std::string csv = GeneratedCsv(1200);
+    struct Output {
+        ExitCode status;
+        std::string out, err, results, project;
+    };
+    const auto run = [&](int jobs, bool project, bool resultsToOutput) {
+        DesignCommand command = ResultsCommand(csv, resultsToOutput ? "-" : "results.csv");
+        command.jobs = jobs;
+        if (project) {
+            command.projectFile = Path("project.tsy");
+        }
+        Output output{Run(command), out_.str(), err_.str(), "", ""};
+        if (!resultsToOutput) {
+            output.results = Read(Path("results.csv"));
+            fs::remove(Path("results.csv"));
+        }
+        if (project) {
+            output.project = Read(Path("project.tsy"));
+            fs::remove(Path("project.tsy"));
+        }
+        return output;
+    };
+    for (const bool project : {false, true}) {
+        for (const bool resultsToOutput : {false, true}) {
+            SCOPED_TRACE(std::string(project ? "with" : "without") + " a project, results to " +
+                         (resultsToOutput ? "standard output" : "a file"));
+            const Output one = run(1, project, resultsToOutput);
+            EXPECT_EQ(one.status, ExitCode::RowsLeftOut);
+            // Rows of every outcome are among them.
+            const std::string& results = resultsToOutput ? one.out : one.results;
+            for (const char* part : {",not stored,", ",Grass,", ",*Grass,", ",**RRTP3,", ",CONC,",
+                                     "is empty!", "\"MED\r\nwest\""}) {
+                EXPECT_NE(results.find(part), std::string::npos) << part;
+            }
+            EXPECT_TRUE(one.err.starts_with("row "));
+            for (const int jobs : {2, 3}) {
+                const Output many = run(jobs, project, resultsToOutput);
+                EXPECT_EQ(many.status, one.status) << jobs;
+                EXPECT_TRUE(many.out == one.out) << jobs;
+                EXPECT_TRUE(many.err == one.err) << jobs;
+                EXPECT_TRUE(many.results == one.results) << jobs;
+                EXPECT_TRUE(many.project == one.project) << jobs;
+            }
+        }
+    }
+}
+
+// Streamed rows are written as they come: a CSV found unreadable further on
+// leaves standard output and standard error with the rows before, and no
+// results file in place of the earlier one.
+TEST_F(DesignCommandTest, CsvFoundUnreadableOnTheWayWritesNoResultsFile) {
+    const std::string good = GeneratedCsv(1500);
+    const std::string badLine = std::to_string(std::count(good.begin(), good.end(), '\n') + 1);
+    const std::string csv = good + "10+00,1\n" + GeneratedCsv(10);
+    Write("results.csv", "earlier results\n");
+    for (const int jobs : {1, 2}) {
+        SCOPED_TRACE(jobs);
+        DesignCommand command = ResultsCommand(csv, "results.csv");
+        command.jobs = jobs;
+        EXPECT_EQ(Run(command), ExitCode::UsageError);
+        EXPECT_TRUE(err_.str().starts_with("row "));
+        EXPECT_TRUE(err_.str().ends_with(command.segmentsCsv.string() + ", line " + badLine +
+                                         ": 2 fields where the header names 11\n"))
+            << err_.str().substr(err_.str().size() - 200);
+        const std::string rowLines = out_.str();
+        EXPECT_EQ(std::count(rowLines.begin(), rowLines.end(), '\n'), 1500);
+        EXPECT_NE(rowLines.find("\n1500\t1499+00\t12+50\t"), std::string::npos);
+        EXPECT_EQ(Read(Path("results.csv")), "earlier results\n");
+        EXPECT_EQ(FolderContents(), (std::vector<std::string>{"results.csv", "segments.csv"}));
+
+        command.resultsFile = "-";
+        EXPECT_EQ(Run(command), ExitCode::UsageError);
+        EXPECT_TRUE(out_.str().starts_with("start_station,"));
+        EXPECT_EQ(RecordCount(out_.str()), 1501);
+    }
+}
+
+TEST_F(DesignCommandTest, CsvOfNoRowsGivesResultsOfTheHeaderAlone) {
+    EXPECT_EQ(Run(ResultsCommand("start_station,end_station,location,drainage_area,discharge,"
+                                 "slope,erosion_index,bottom_width,left_side_slope,"
+                                 "right_side_slope\n",
+                                 "-")),
+              ExitCode::Ok);
+    EXPECT_EQ(out_.str(),
+              "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+              "bottom_width,left_side_slope,right_side_slope,status,message,type,n,velocity,"
+              "normal_depth,protection_depth,d50,bottom_shear,permissible_shear,safety_factor\r\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
+// Streamed, a results file that cannot be written is known before a row is
+// designed; with a project it fails after the project is saved, as a report
+// would.
+TEST_F(DesignCommandTest, ResultsThatCannotBeSavedAreReported) {
+    const std::string csv = std::string(kHeaderLine) + kMixedRows;
+    for (const bool project : {false, true}) {
+        SCOPED_TRACE(project ? "with a project" : "streamed");
+        DesignCommand command = ResultsCommand(csv, "no-such-folder/results.csv");
+        if (project) {
+            command.projectFile = Path("project.tsy");
+        }
+        EXPECT_EQ(Run(command), ExitCode::NotWritten);
+        const std::string failure = "No file save performed. " + command.resultsFile->string() +
+                                    ": creating a file in its folder failed: no such file or "
+                                    "directory\n";
+        EXPECT_EQ(out_.str(), project ? kMixedStdout : "");
+        EXPECT_EQ(err_.str(), project ? kMixedStderr + failure : failure);
+        EXPECT_EQ(fs::exists(Path("project.tsy")), project);
+    }
 }
 
 }  // namespace

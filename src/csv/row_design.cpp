@@ -1,8 +1,8 @@
-#include "batch/design_batch.h"
+#include "csv/row_design.h"
 
 #include <algorithm>
 
-#include "batch/collecting_host.h"
+#include "csv/collecting_host.h"
 #include "engine/design_run.h"
 #include "files/cp1252.h"
 #include "files/posix_file.h"
@@ -55,31 +55,24 @@ bool FitsProjectFile(const Segment& row, std::vector<std::string>& notes) {
     return fits;
 }
 
-RowOutcome DesignRow(const SegmentInput& input, int number, SegmentTable& table, int& stored) {
+}  // namespace
+
+DesignedRow DesignSegmentRow(const SegmentInput& input) {
     CollectingHost host;
     DesignRequest request;
     request.fields = input.fields;
     request.designerMode = input.designerMode;
-    request.currentSN = stored;
     DesignRunResult run = RunDesign(request, host);
 
-    RowOutcome outcome{number, input.fields.ilsl, input.fields.iusl, std::nullopt,
-                       host.TakeTexts()};
+    DesignedRow designed{std::nullopt, host.TakeTexts(), std::move(run.result)};
     if (run.outcome == DesignOutcome::Stored && run.row &&
-        FitsProjectFile(*run.row, outcome.notes)) {
-        outcome.type = run.row->Type.text();
-        if (stored > 0) {
-            table.ResizePreserving(stored + 1);
-        }
-        table.StoreRow(stored, std::move(*run.row));
-        ++stored;
-    } else if (outcome.notes.empty() && !run.log.empty()) {
-        outcome.notes.push_back(LogOnOneLine(run.log));
+        FitsProjectFile(*run.row, designed.notes)) {
+        designed.stored = std::move(run.row);
+    } else if (designed.notes.empty() && !run.log.empty()) {
+        designed.notes.push_back(LogOnOneLine(run.log));
     }
-    return outcome;
+    return designed;
 }
-
-}  // namespace
 
 bool DesignedSegments::AllStored() const {
     return std::all_of(rows.begin(), rows.end(),
@@ -91,14 +84,39 @@ bool DesignedSegments::NoneStored() const {
                         [](const RowOutcome& row) { return row.type.has_value(); });
 }
 
-DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs) {
-    DesignedSegments designed;
-    int stored = 0;
-    int number = 0;
-    for (const SegmentInput& input : inputs) {
-        designed.rows.push_back(DesignRow(input, ++number, designed.table, stored));
+SegmentTable StoreDesignedRows(std::vector<DesignedRow>& designed) {
+    const auto storedCount = std::count_if(designed.begin(), designed.end(),
+                                           [](const DesignedRow& row) { return row.isStored(); });
+    SegmentTable table;
+    // The table grows once: row by row it would move every stored row again and again.
+    if (storedCount > 1) {
+        table.ResizePreserving(static_cast<int>(storedCount));
     }
-    return designed;
+    int stored = 0;
+    for (DesignedRow& row : designed) {
+        if (row.stored) {
+            row.stored->SN = stored;
+            table.StoreRow(stored, std::move(*row.stored));
+            ++stored;
+        }
+    }
+    return table;
+}
+
+DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs) {
+    std::vector<DesignedRow> designed;
+    designed.reserve(inputs.size());
+    DesignedSegments segments;
+    segments.rows.reserve(inputs.size());
+    for (const SegmentInput& input : inputs) {
+        DesignedRow row = DesignSegmentRow(input);
+        segments.rows.push_back(RowOutcome{
+            static_cast<std::int64_t>(designed.size()) + 1, input.fields.ilsl, input.fields.iusl,
+            row.stored ? std::optional(row.stored->Type.text()) : std::nullopt, row.notes});
+        designed.push_back(std::move(row));
+    }
+    segments.table = StoreDesignedRows(designed);
+    return segments;
 }
 
 }  // namespace tessary

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "batch/csv_records.h"
+#include "csv/csv_records.h"
 #include "engine/segment_fields.h"
 #include "files/project_file.h"
 #include "model/segment.h"
@@ -39,11 +41,20 @@ inline constexpr std::array<CsvColumn, 11> kCsvColumns = {{
     {InputField::lining, "lining", false, &Segment::Type},
 }};
 
+// The columns of a header line in their order.
+using ColumnOrder = std::vector<InputField>;
+
+// "start_station", "lining", ...
+[[nodiscard]] std::string_view CsvColumnName(InputField field);
+
 // One data row of the CSV, as the designer would type it into a fresh segment.
 struct SegmentInput {
-    int line = 0;               // where its record begins in the CSV
+    std::int64_t line = 0;      // where its record begins in the CSV
     SegmentFields fields;       // lining is the designer's lining, or the box's initial "GRASS"
     bool designerMode = false;  // the row names its own lining
+
+    // The cell of a column as the CSV gave it.
+    [[nodiscard]] const std::string& Cell(InputField column) const;
 
     friend bool operator==(const SegmentInput&, const SegmentInput&) = default;
 };
@@ -51,6 +62,7 @@ struct SegmentInput {
 struct SegmentCsv {
     std::vector<SegmentInput> rows;
     std::optional<CsvError> error;
+    ColumnOrder columns;  // as the header line names them
 };
 
 // The limits of a CSV are those of a project file: a CSV larger than a
@@ -64,9 +76,18 @@ inline constexpr std::size_t kMaxSegmentCsvCellBytes = kMaxProjectItemBytes;
 // row whose field count differs from the header's, more rows than a project
 // holds, a cell or a whole CSV over its limit): the result is then an error
 // naming its line, and no rows.
+//
+// Given a sink, the reader hands over each row as soon as it is read and
+// keeps none: the CSV may then hold any number of rows and be of any size,
+// while a cell keeps its limit, unless the project's limits are asked for.
+// Rows handed over before a fault stay handed over.
 class SegmentCsvReader {
   public:
+    using RowSink = std::function<void(SegmentInput&&)>;
+    enum class Limits { Project, CellsOnly };
+
     SegmentCsvReader();
+    explicit SegmentCsvReader(RowSink sink, Limits limits = Limits::CellsOnly);
     ~SegmentCsvReader();
     SegmentCsvReader(const SegmentCsvReader&) = delete;
     SegmentCsvReader& operator=(const SegmentCsvReader&) = delete;
@@ -75,6 +96,9 @@ class SegmentCsvReader {
     bool Feed(std::string_view bytes);
     // After the last bytes.
     [[nodiscard]] SegmentCsv Finish();
+
+    // The header's columns, once the header line has been read.
+    [[nodiscard]] const std::optional<ColumnOrder>& columns() const;
 
   private:
     class State;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
-#include "batch/segment_csv.h"
+#include "csv/segment_csv.h"
 
 namespace tessary {
 
@@ -19,6 +21,11 @@ struct CsvInput {
 
 // A file, a pipe, or standard input for "-".
 [[nodiscard]] CsvInput ReadSegmentCsvInput(const std::filesystem::path& name);
+
+// Hands the named input to `take` piece by piece, until the input ends or
+// `take` returns false. The reason why the input could not be read, or empty.
+[[nodiscard]] std::string ReadInputPieces(const std::filesystem::path& name,
+                                          const std::function<bool(std::string_view)>& take);
 
 // How messages name the input: its path, or "standard input".
 [[nodiscard]] std::string InputName(const std::filesystem::path& name);

@@ -1,4 +1,4 @@
-#include "batch/segment_csv.h"
+#include "csv/segment_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,25 @@ SegmentCsv ReadInPieces(std::string_view text, std::size_t size) {
     return reader.Finish();
 }
 
+// The rows a reader with a sink hands over, and the outcome of the reading.
+struct StreamedCsv {
+    std::vector<SegmentInput> rows;
+    SegmentCsv end;
+};
+
+StreamedCsv Stream(std::string_view text, std::size_t size) {
+    StreamedCsv streamed;
+    SegmentCsvReader reader([&streamed](SegmentInput&& row) { streamed.rows.push_back(row); });
+    for (std::size_t i = 0; i < text.size(); i += size) {
+        if (!reader.Feed(text.substr(i, size))) {
+            break;
+        }
+    }
+    streamed.end = reader.Finish();
+    EXPECT_TRUE(streamed.end.rows.empty());
+    return streamed;
+}
+
 void ExpectSameResult(const SegmentCsv& a, const SegmentCsv& b, std::size_t pieceSize) {
     EXPECT_EQ(a.rows, b.rows) << "pieces of " << pieceSize;
     EXPECT_EQ(a.error, b.error) << "pieces of " << pieceSize;
@@ -80,6 +99,10 @@ TEST_P(SegmentCsvReads, Rows) {
     EXPECT_EQ(csv.rows, GetParam().rows);
     for (const std::size_t size : kPieceSizes) {
         ExpectSameResult(ReadInPieces(GetParam().text, size), csv, size);
+        const StreamedCsv streamed = Stream(GetParam().text, size);
+        EXPECT_EQ(streamed.rows, csv.rows) << "streamed in pieces of " << size;
+        EXPECT_FALSE(streamed.end.error);
+        EXPECT_EQ(streamed.end.columns, csv.columns);
     }
 }
 
@@ -155,6 +178,8 @@ TEST_P(SegmentCsvRefuses, NamingTheLine) {
     EXPECT_TRUE(csv.rows.empty());
     for (const std::size_t size : kPieceSizes) {
         ExpectSameResult(ReadInPieces(GetParam().text, size), csv, size);
+        EXPECT_EQ(Stream(GetParam().text, size).end.error, csv.error)
+            << "streamed in pieces of " << size;
     }
 }
 
@@ -231,6 +256,26 @@ TEST(SegmentCsv, RefusesMoreRowsThanAProjectHolds) {
     ASSERT_TRUE(csv.error);
     EXPECT_EQ(csv.error->line, 32769);
     EXPECT_EQ(csv.error->message, "a project holds at most 32767 segments");
+
+    // Handed over as they come, rows have no such limit.
+    const StreamedCsv streamed = Stream(text, std::size_t{1} << 20);
+    EXPECT_FALSE(streamed.end.error);
+    ASSERT_EQ(streamed.rows.size(), 32768u);
+    EXPECT_EQ(streamed.rows.back().line, 32769);
+}
+
+// Each row is handed over as soon as its line ends, and those before a fault
+// stay handed over.
+TEST(SegmentCsv, SinkTakesEachRowAsSoonAsItIsRead) {
+    std::vector<std::int64_t> lines;
+    SegmentCsvReader reader([&lines](SegmentInput&& row) { lines.push_back(row.line); });
+    ASSERT_TRUE(reader.Feed(kHeaderLine + "\n" + kRow + kRow + "10+00,12"));
+    EXPECT_EQ(lines, (std::vector<std::int64_t>{2, 3}));
+    ASSERT_TRUE(reader.columns());
+    EXPECT_EQ(reader.columns()->front(), InputField::ilsl);
+    EXPECT_FALSE(reader.Feed("+50\n" + kRow));
+    EXPECT_EQ(reader.Finish().error, (CsvError{4, "2 fields where the header names 10"}));
+    EXPECT_EQ(lines, (std::vector<std::int64_t>{2, 3}));
 }
 
 }  // namespace

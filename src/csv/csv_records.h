@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@ namespace tessary {
 
 // Where a CSV text could not be read, and why. Lines count from 1.
 struct CsvError {
-    int line = 0;
+    std::int64_t line = 0;
     std::string message;
 
     friend bool operator==(const CsvError&, const CsvError&) = default;
@@ -21,7 +22,7 @@ struct CsvError {
 // One record of a CSV text and the line on which it begins. Fields beyond
 // the reader's keep limit are counted but not kept.
 struct CsvRecord {
-    int line = 0;
+    std::int64_t line = 0;
     std::vector<std::string> fields;
     std::size_t fieldCount = 0;
 
@@ -41,7 +42,8 @@ struct CsvRecord {
 // cell limit, found as soon as it grows past it.
 class CsvRecordReader {
   public:
-    // Takes each record as it ends; an error it returns ends the reading.
+    // Takes each record as it ends and may move its fields away; an error it
+    // returns ends the reading.
     using RecordSink = std::function<std::optional<CsvError>(CsvRecord&)>;
 
     CsvRecordReader(std::size_t maxCellBytes, RecordSink sink);
@@ -59,7 +61,7 @@ class CsvRecordReader {
 
     [[nodiscard]] const std::optional<CsvError>& error() const;
     // The line of the next byte to come.
-    [[nodiscard]] int CurrentLine() const;
+    [[nodiscard]] std::int64_t CurrentLine() const;
 
   private:
     class Parser;

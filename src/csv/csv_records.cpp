@@ -1,4 +1,4 @@
-#include "batch/csv_records.h"
+#include "csv/csv_records.h"
 
 #include <csv.h>
 #include <malloc.h>
@@ -129,7 +129,7 @@ class CsvRecordReader::Parser {
     }
 
     [[nodiscard]] const std::optional<CsvError>& error() const { return error_; }
-    [[nodiscard]] int CurrentLine() const { return line_ + (pendingCr_ ? 1 : 0); }
+    [[nodiscard]] std::int64_t CurrentLine() const { return line_ + (pendingCr_ ? 1 : 0); }
 
   private:
     bool FeedPiece(std::string_view piece) {
@@ -170,10 +170,11 @@ class CsvRecordReader::Parser {
         if (parser.error_) {
             return;
         }
-        CsvRecord record = std::move(parser.current_);
-        parser.current_ = CsvRecord{};
+        parser.error_ = parser.sink_(parser.current_);
+        // The record's room serves the next one.
+        parser.current_.fields.clear();
+        parser.current_.fieldCount = 0;
         parser.inRecord_ = false;
-        parser.error_ = parser.sink_(record);
     }
 
     csv_parser parser_{};
@@ -183,7 +184,7 @@ class CsvRecordReader::Parser {
     RecordSink sink_;
     CsvRecord current_;
     bool inRecord_ = false;
-    int line_ = 1;
+    std::int64_t line_ = 1;
     bool pendingCr_ = false;  // a CR ended the bytes: whether an LF follows is not known yet
     std::optional<CsvError> error_;
 };
@@ -209,7 +210,7 @@ const std::optional<CsvError>& CsvRecordReader::error() const {
     return parser_->error();
 }
 
-int CsvRecordReader::CurrentLine() const {
+std::int64_t CsvRecordReader::CurrentLine() const {
     return parser_->CurrentLine();
 }
 

@@ -1,4 +1,4 @@
-#include "batch/segment_csv.h"
+#include "csv/segment_csv.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +31,6 @@ std::optional<InputField> ColumnNamed(std::string_view name) {
 std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
-
-using ColumnOrder = std::vector<InputField>;
 
 struct Header {
     ColumnOrder columns;
@@ -88,12 +86,32 @@ SegmentInput ReadRow(CsvRecord& record, const ColumnOrder& columns) {
 
 }  // namespace
 
+std::string_view CsvColumnName(InputField field) {
+    for (const CsvColumn& c : kCsvColumns) {
+        if (c.field == field) {
+            return c.name;
+        }
+    }
+    return {};
+}
+
+const std::string& SegmentInput::Cell(InputField column) const {
+    static const std::string kNoLining;
+    if (column == InputField::lining && !designerMode) {
+        return kNoLining;
+    }
+    return fields.Text(column);
+}
+
 // The stages a piece of the CSV goes through: the byte order mark at the
 // start, the UTF-8 check (a character cut at the end of a piece waits for the
 // next), the records, then the header and the rows.
 class SegmentCsvReader::State {
   public:
-    State() : records_(kMaxSegmentCsvCellBytes, [this](CsvRecord& r) { return Take(r); }) {
+    State(RowSink sink, Limits limits)
+        : records_(kMaxSegmentCsvCellBytes, [this](CsvRecord& r) { return Take(r); }),
+          sink_(std::move(sink)),
+          projectLimits_(limits == Limits::Project) {
         // A header of more names than there are columns names one twice or
         // one that is unknown among the first of them.
         records_.KeepFields(kCsvColumns.size() + 1);
@@ -102,6 +120,9 @@ class SegmentCsvReader::State {
     bool Feed(std::string_view bytes) {
         if (error_) {
             return false;
+        }
+        if (!projectLimits_) {
+            return FeedStart(bytes, false);
         }
         const std::size_t room = kMaxSegmentCsvBytes - total_;
         const bool over = bytes.size() > room;
@@ -127,10 +148,12 @@ class SegmentCsvReader::State {
             error_ = CsvError{1, "no header line"};
         }
         if (error_) {
-            return SegmentCsv{{}, std::move(error_)};
+            return SegmentCsv{{}, std::move(error_), {}};
         }
-        return SegmentCsv{std::move(rows_), std::nullopt};
+        return SegmentCsv{std::move(rows_), std::nullopt, *columns_};
     }
+
+    [[nodiscard]] const std::optional<ColumnOrder>& columns() const { return columns_; }
 
   private:
     bool FeedStart(std::string_view bytes, bool last) {
@@ -193,16 +216,24 @@ class SegmentCsvReader::State {
                                              " fields where the header names " +
                                              std::to_string(columns_->size())};
         }
-        if (rows_.size() == static_cast<size_t>(SegmentTable::kMaxSegments)) {
+        if (projectLimits_ && rowCount_ == SegmentTable::kMaxSegments) {
             return CsvError{record.line, "a project holds at most " +
                                              std::to_string(SegmentTable::kMaxSegments) +
                                              " segments"};
         }
-        rows_.push_back(ReadRow(record, *columns_));
+        ++rowCount_;
+        if (sink_) {
+            sink_(ReadRow(record, *columns_));
+        } else {
+            rows_.push_back(ReadRow(record, *columns_));
+        }
         return std::nullopt;
     }
 
     CsvRecordReader records_;
+    RowSink sink_;  // none: the rows are kept
+    bool projectLimits_;
+    std::int64_t rowCount_ = 0;
     std::size_t total_ = 0;
     bool startSettled_ = false;
     std::string start_;  // the first bytes, until it is known whether they are a byte order mark
@@ -212,7 +243,10 @@ class SegmentCsvReader::State {
     std::optional<CsvError> error_;
 };
 
-SegmentCsvReader::SegmentCsvReader() : state_(std::make_unique<State>()) {}
+SegmentCsvReader::SegmentCsvReader() : state_(std::make_unique<State>(nullptr, Limits::Project)) {}
+
+SegmentCsvReader::SegmentCsvReader(RowSink sink, Limits limits)
+    : state_(std::make_unique<State>(std::move(sink), limits)) {}
 
 SegmentCsvReader::~SegmentCsvReader() = default;
 
@@ -222,6 +256,10 @@ bool SegmentCsvReader::Feed(std::string_view bytes) {
 
 SegmentCsv SegmentCsvReader::Finish() {
     return state_->Finish();
+}
+
+const std::optional<ColumnOrder>& SegmentCsvReader::columns() const {
+    return state_->columns();
 }
 
 SegmentCsv ReadSegmentCsv(std::string_view bytes) {

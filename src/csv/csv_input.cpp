@@ -1,4 +1,4 @@
-#include "batch/csv_input.h"
+#include "csv/csv_input.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,38 +14,42 @@ namespace {
 
 constexpr std::size_t kReadBytes = std::size_t{1} << 20;
 
-CsvInput Unreadable(std::string reason) {
-    return CsvInput{{}, std::move(reason)};
-}
-
 }  // namespace
 
 std::string InputName(const std::filesystem::path& name) {
     return name == kStandardStream ? std::string("standard input") : name.string();
 }
 
-CsvInput ReadSegmentCsvInput(const std::filesystem::path& name) {
+std::string ReadInputPieces(const std::filesystem::path& name,
+                            const std::function<bool(std::string_view)>& take) {
     const bool standardInput = name == kStandardStream;
     const FileDescriptor opened(standardInput ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     const int fd = standardInput ? STDIN_FILENO : opened.get();
     if (fd < 0) {
-        return Unreadable("cannot be read: " + ErrorReason(LastError()));
+        return "cannot be read: " + ErrorReason(LastError());
     }
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        return Unreadable("is a folder, not a CSV file");
+        return "is a folder, not a CSV file";
     }
-    SegmentCsvReader reader;
     const auto buffer = std::make_unique<std::array<char, kReadBytes>>();
     while (true) {
         const ssize_t got = ReadSome(fd, buffer->data(), buffer->size());
         if (got < 0) {
-            return Unreadable("reading failed: " + ErrorReason(LastError()));
+            return "reading failed: " + ErrorReason(LastError());
         }
-        if (got == 0 ||
-            !reader.Feed(std::string_view(buffer->data(), static_cast<std::size_t>(got)))) {
-            break;
+        if (got == 0 || !take(std::string_view(buffer->data(), static_cast<std::size_t>(got)))) {
+            return {};
         }
+    }
+}
+
+CsvInput ReadSegmentCsvInput(const std::filesystem::path& name) {
+    SegmentCsvReader reader;
+    std::string failure =
+        ReadInputPieces(name, [&reader](std::string_view piece) { return reader.Feed(piece); });
+    if (!failure.empty()) {
+        return CsvInput{{}, std::move(failure)};
     }
     return CsvInput{reader.Finish(), {}};
 }

@@ -1,0 +1,90 @@
+#pragma once
+
+// A district's survey of ditches as a segment CSV, the same every time: from
+// flat grass swales to steep paved chutes, so that every trial takes its
+// share; a designer's lining on one row in ten, and now and then a field left
+// empty or a location that needs quoting.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/number_text.h"
+
+namespace tessary::bench {
+
+class InventoryGenerator {
+  public:
+    explicit InventoryGenerator(unsigned seed = 20261216) : random_(seed) {}
+
+    static void AppendHeader(std::string& csv) {
+        csv +=
+            "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+            "bottom_width,left_side_slope,right_side_slope,lining\n";
+    }
+
+    void AppendRow(std::string& csv) {
+        const std::int64_t start = 1000 + 250 * row_;
+        AppendStation(csv, start);
+        csv += ',';
+        AppendStation(csv, start + 250);
+        csv += ',';
+        constexpr std::array<std::string_view, 4> kLocations = {"RT", "LT", "MED", "\"RT, ramp\""};
+        csv += kLocations[static_cast<std::size_t>(row_ % 97 == 0 ? 3 : row_ % 3)];
+        csv += ',';
+        csv += FormatFixed(Uniform(0.5, 60), 2);
+        csv += ',';
+        if (row_ % 211 != 5) {
+            csv += FormatFixed(Uniform(2, 250), 2);
+        }
+        csv += ',';
+        csv += FormatFixed(std::pow(10.0, Uniform(-3, -0.6)), 4);
+        csv += ',';
+        csv += FormatFixed(Uniform(0, 20), 1);
+        csv += ',';
+        csv += FormatFixed(Uniform(1, 8), 1);
+        csv += ',';
+        csv += FormatFixed(Uniform(2, 6), 1);
+        csv += ',';
+        csv += FormatFixed(Uniform(2, 6), 1);
+        csv += ',';
+        constexpr std::array<std::string_view, 6> kLinings = {"GRASS", "BTGFM", "PSRM",
+                                                              "RRTP1", "RRTP3", "CONC"};
+        if (row_ % 10 == 9) {
+            csv += kLinings[static_cast<std::size_t>((row_ / 10) % 6)];
+        }
+        csv += '\n';
+        ++row_;
+    }
+
+    // A whole CSV of `rows` data rows.
+    static std::string Csv(std::int64_t rows) {
+        InventoryGenerator generator;
+        std::string csv;
+        AppendHeader(csv);
+        for (std::int64_t i = 0; i < rows; ++i) {
+            generator.AppendRow(csv);
+        }
+        return csv;
+    }
+
+  private:
+    // "125+50": hundreds of feet, a plus, two digits of feet.
+    static void AppendStation(std::string& csv, std::int64_t feet) {
+        csv += std::to_string(feet / 100);
+        csv += '+';
+        csv += static_cast<char>('0' + feet % 100 / 10);
+        csv += static_cast<char>('0' + feet % 10);
+    }
+
+    double Uniform(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
+
+    std::mt19937 random_;
+    std::int64_t row_ = 0;
+};
+
+}  // namespace tessary::bench

@@ -1,0 +1,242 @@
+#include "batch/design_rows.h"
+
+#include <ostream>
+#include <thread>
+
+#include "batch/ordered_jobs.h"
+#include "csv/csv_input.h"
+#include "csv/results_csv.h"
+#include "files/project_file.h"
+
+namespace tessary {
+namespace {
+
+// A batch is sent to be designed when it holds this many rows or this many
+// bytes of cells, whichever comes first: large enough that handing it over
+// costs nothing beside the design, small enough that the batches under way
+// take little memory.
+constexpr std::size_t kBatchRows = 512;
+constexpr std::size_t kBatchCellBytes = std::size_t{1} << 20;
+
+std::size_t CellBytes(const SegmentInput& input) {
+    std::size_t bytes = 0;
+    for (const InputFieldEntry& entry : kInputFields) {
+        bytes += (input.fields.*entry.text).size();
+    }
+    return bytes;
+}
+
+void AppendNumber(std::string& out, std::int64_t number) {
+    out += std::to_string(number);
+}
+
+}  // namespace
+
+void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
+    if (work.keepRows) {
+        batch.designed.reserve(batch.inputs.size());
+    }
+    std::int64_t number = batch.firstNumber;
+    for (const SegmentInput& input : batch.inputs) {
+        DesignedRow designed = DesignSegmentRow(input);
+        for (const std::string& note : designed.notes) {
+            batch.messages += "row ";
+            AppendNumber(batch.messages, number);
+            batch.messages += ": ";
+            batch.messages += note;
+            batch.messages += '\n';
+        }
+        if (work.rowLines) {
+            std::string& line = batch.rowLines;
+            AppendNumber(line, number);
+            line += '\t';
+            line += input.fields.ilsl;
+            line += '\t';
+            line += input.fields.iusl;
+            line += '\t';
+            line += designed.stored ? designed.stored->Type.text() : "not stored";
+            line += '\n';
+        }
+        if (work.resultsColumns != nullptr) {
+            AppendDesignResultsLine(batch.results, *work.resultsColumns, input, designed);
+        }
+        if (designed.isStored()) {
+            ++batch.stored;
+        }
+        if (work.keepRows) {
+            batch.designed.push_back(std::move(designed));
+        }
+        ++number;
+    }
+}
+
+ResultsOutput::ResultsOutput(const std::filesystem::path& name, std::ostream& out)
+    : name_(name), out_(out) {
+    if (name_ != kStandardStream) {
+        file_ = std::make_unique<SafeFileWriter>(name_);
+    }
+}
+
+bool ResultsOutput::Saved(const SaveResult& result, std::ostream& err) {
+    if (!result.ok()) {
+        err << kSaveErrorMessage << " " << name_.string() << ": " << result.failure->reason << '\n';
+    }
+    return result.ok();
+}
+
+bool ResultsOutput::Start(std::ostream& err) {
+    return !file_ || Saved(file_->Start(), err);
+}
+
+bool ResultsOutput::Write(std::string_view bytes) {
+    if (!file_) {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out_);
+    }
+    if (!failure_) {
+        if (SaveResult written = file_->Write(bytes); !written.ok()) {
+            failure_ = std::move(written);
+        }
+    }
+    return !failure_;
+}
+
+bool ResultsOutput::Commit(std::ostream& err) {
+    if (!file_) {
+        return true;
+    }
+    return Saved(failure_ ? *failure_ : file_->Commit(), err);
+}
+
+class RowDesigner::Jobs {
+  public:
+    Jobs(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
+        : work_{outputs.rowLines, nullptr, static_cast<bool>(outputs.keep)},
+          out_(out),
+          err_(err),
+          results_(outputs.results),
+          keep_(std::move(outputs.keep)),
+          jobs_(
+              jobs, [this](RowBatch& batch) { DesignRowBatch(batch, work_); },
+              [this](RowBatch& batch) { Take(batch); }) {}
+
+    void UseColumns(const ColumnOrder& columns) {
+        if (results_ != nullptr && !work_.resultsColumns) {
+            columns_ = columns;
+            work_.resultsColumns = &columns_;
+        }
+    }
+
+    void Add(SegmentInput&& input) {
+        batchBytes_ += CellBytes(input);
+        batch_.inputs.push_back(std::move(input));
+        if (batch_.inputs.size() >= kBatchRows || batchBytes_ >= kBatchCellBytes) {
+            Send();
+        }
+    }
+
+    void Finish() {
+        if (!batch_.inputs.empty()) {
+            Send();
+        }
+        jobs_.Finish();
+        WriteResultsHeader();
+    }
+
+    [[nodiscard]] std::int64_t rowCount() const { return rowCount_; }
+    [[nodiscard]] std::int64_t storedCount() const { return storedCount_; }
+    [[nodiscard]] bool writing() const { return writing_; }
+
+  private:
+    void Send() {
+        RowBatch next;
+        next.firstNumber = batch_.firstNumber + static_cast<std::int64_t>(batch_.inputs.size());
+        next.inputs.reserve(kBatchRows);
+        jobs_.Submit(std::exchange(batch_, std::move(next)));
+        batchBytes_ = 0;
+    }
+
+    // Once, before the first results line; alone when the CSV has no rows.
+    void WriteResultsHeader() {
+        if (work_.resultsColumns && !headerWritten_) {
+            std::string header;
+            AppendDesignResultsHeader(header, *work_.resultsColumns);
+            Write(header);
+            headerWritten_ = true;
+        }
+    }
+
+    void Write(std::string_view results) {
+        if (writing_ && !results_->Write(results)) {
+            writing_ = false;
+        }
+    }
+
+    void Take(RowBatch& batch) {
+        WriteResultsHeader();
+        err_.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
+        err_.flush();
+        out_.write(batch.rowLines.data(), static_cast<std::streamsize>(batch.rowLines.size()));
+        if (!out_) {
+            writing_ = false;
+        }
+        if (work_.resultsColumns) {
+            Write(batch.results);
+        }
+        for (DesignedRow& row : batch.designed) {
+            keep_(row);
+        }
+        rowCount_ += static_cast<std::int64_t>(batch.inputs.size());
+        storedCount_ += static_cast<std::int64_t>(batch.stored);
+    }
+
+    BatchWork work_;
+    ColumnOrder columns_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ResultsOutput* results_;
+    std::function<void(DesignedRow&)> keep_;
+    RowBatch batch_;
+    std::size_t batchBytes_ = 0;
+    bool headerWritten_ = false;
+    bool writing_ = true;
+    std::int64_t rowCount_ = 0;
+    std::int64_t storedCount_ = 0;
+    OrderedJobs<RowBatch> jobs_;  // last: its workers stop before the rest goes
+};
+
+RowDesigner::RowDesigner(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
+    : jobs_(std::make_unique<Jobs>(jobs, std::move(outputs), out, err)) {}
+
+RowDesigner::~RowDesigner() = default;
+
+void RowDesigner::UseColumns(const ColumnOrder& columns) {
+    jobs_->UseColumns(columns);
+}
+
+void RowDesigner::Add(SegmentInput&& input) {
+    jobs_->Add(std::move(input));
+}
+
+void RowDesigner::Finish() {
+    jobs_->Finish();
+}
+
+std::int64_t RowDesigner::rowCount() const {
+    return jobs_->rowCount();
+}
+
+std::int64_t RowDesigner::storedCount() const {
+    return jobs_->storedCount();
+}
+
+bool RowDesigner::writing() const {
+    return jobs_->writing();
+}
+
+int AllCores() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+}  // namespace tessary

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "csv/row_design.h"
+#include "csv/segment_csv.h"
+#include "files/safe_save.h"
+
+namespace tessary {
+
+// Rows of a segment CSV designed together, and the text they give.
+struct RowBatch {
+    std::int64_t firstNumber = 1;  // the data row number of inputs[0]
+    std::vector<SegmentInput> inputs;
+    std::vector<DesignedRow> designed;  // when the rows go into a project
+    std::string rowLines;               // standard output: "N<tab>start<tab>end<tab>type"
+    std::string messages;               // standard error: "row N: " lines
+    std::string results;                // lines of the results CSV
+    std::size_t stored = 0;
+};
+
+// What designing a batch makes, besides the messages.
+struct BatchWork {
+    bool rowLines = true;
+    const ColumnOrder* resultsColumns = nullptr;  // none: no results CSV
+    bool keepRows = false;
+};
+
+void DesignRowBatch(RowBatch& batch, const BatchWork& work);
+
+// Where the results CSV goes: a file, saved safely once it is complete, or
+// standard output for "-".
+class ResultsOutput {
+  public:
+    ResultsOutput(const std::filesystem::path& name, std::ostream& out);
+
+    // Checks that the file can be written; false (with the reason on `err`) when not.
+    bool Start(std::ostream& err);
+    // false once the file could not be written; the reason waits for Commit.
+    bool Write(std::string_view bytes);
+    // Puts the file in place; false (with the reason on `err`) when it failed.
+    bool Commit(std::ostream& err);
+
+  private:
+    bool Saved(const SaveResult& result, std::ostream& err);
+
+    std::filesystem::path name_;
+    std::ostream& out_;
+    std::unique_ptr<SafeFileWriter> file_;
+    std::optional<SaveResult> failure_;
+};
+
+// What a RowDesigner makes of the rows besides their messages.
+struct RowDesignerOutputs {
+    bool rowLines = true;              // false: standard output carries a file
+    ResultsOutput* results = nullptr;  // none: no results CSV
+    // Takes each designed row in order, when the rows go into a project.
+    std::function<void(DesignedRow&)> keep;
+};
+
+// Designs rows as they are added, in batches on `jobs` threads, and writes
+// what each batch gives in row order: row lines to `out` (when wanted),
+// messages to `err` and results lines, after their header line, to the
+// results output (when there is one).
+class RowDesigner {
+  public:
+    RowDesigner(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err);
+    ~RowDesigner();
+    RowDesigner(const RowDesigner&) = delete;
+    RowDesigner& operator=(const RowDesigner&) = delete;
+
+    // The CSV's columns, as its header line names them: before the first row.
+    void UseColumns(const ColumnOrder& columns);
+    void Add(SegmentInput&& input);
+    // Designs and writes the rows still waiting.
+    void Finish();
+
+    [[nodiscard]] std::int64_t rowCount() const;
+    [[nodiscard]] std::int64_t storedCount() const;
+    // false once the results could not be written or standard output failed:
+    // there is no use reading on.
+    [[nodiscard]] bool writing() const;
+
+  private:
+    class Jobs;
+    std::unique_ptr<Jobs> jobs_;
+};
+
+// The jobs that --jobs leaves to the machine: one for each core.
+[[nodiscard]] int AllCores();
+
+}  // namespace tessary

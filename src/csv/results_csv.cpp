@@ -1,0 +1,177 @@
+#include "csv/results_csv.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "csv/chosen_lining.h"
+
+namespace tessary {
+namespace {
+
+constexpr std::string_view kDesignersMark = "**";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// One pass over the bytes: a results CSV has many short cells.
+bool NeedsQuotes(std::string_view cell) {
+    if (cell.empty()) {
+        return false;
+    }
+    if (IsBlank(cell.front()) || IsBlank(cell.back())) {
+        return true;
+    }
+    return std::any_of(cell.begin(), cell.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
+    for (const std::string_view name : names) {
+        line.Text(name);
+    }
+}
+
+// The stored results and the chosen lining's shear figures.
+void AppendResultCells(CsvLineWriter& line, const Segment& row, const LiningShear& shear) {
+    for (const Cell* cell : {&row.Type, &row.n, &row.v, &row.Dn, &row.Dp, &row.D50}) {
+        line.Text(cell->text());
+    }
+    line.Number(shear.bottomShear);
+    line.Number(shear.permissibleShear);
+    line.Number(shear.safetyFactor);
+}
+
+void AppendEmptyResultCells(CsvLineWriter& line) {
+    for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
+        line.Text({});
+    }
+}
+
+// The designer's lining of a stored row, or empty when the run chose it.
+std::string_view DesignersLining(const Segment& row) {
+    const std::string_view type = row.Type.text();
+    return type.starts_with(kDesignersMark) ? type.substr(kDesignersMark.size())
+                                            : std::string_view();
+}
+
+// The field texts a stored row was designed from, as far as it keeps them.
+SegmentFields StoredFields(const Segment& row) {
+    SegmentFields fields;
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr) {
+            fields.*entry.text = (row.*entry.cell).text();
+        }
+    }
+    return fields;
+}
+
+}  // namespace
+
+void CsvLineWriter::Separate() {
+    if (!first_) {
+        out_ += ',';
+    }
+    first_ = false;
+}
+
+void CsvLineWriter::Text(std::string_view cell) {
+    Separate();
+    if (!NeedsQuotes(cell)) {
+        out_ += cell;
+        return;
+    }
+    // Room for the quotes and every quote doubled; libcsv says what it used.
+    const std::size_t start = out_.size();
+    out_.resize(start + 2 * cell.size() + 2);
+    const std::size_t used =
+        csv_write(out_.data() + start, out_.size() - start, cell.data(), cell.size());
+    out_.resize(start + used);
+}
+
+void CsvLineWriter::Number(const std::optional<double>& value) {
+    Separate();
+    if (value) {
+        AppendShortestNumber(out_, *value);
+    }
+}
+
+void CsvLineWriter::End() {
+    out_ += "\r\n";
+    first_ = true;
+}
+
+void AppendShortestNumber(std::string& out, double value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    out.append(text, written.ptr);
+}
+
+void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns) {
+    CsvLineWriter line(out);
+    for (const InputField column : columns) {
+        line.Text(CsvColumnName(column));
+    }
+    AppendHeaderCells(line, kOutcomeColumns);
+    AppendHeaderCells(line, kResultColumns);
+    line.End();
+}
+
+void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
+                             const SegmentInput& input, const DesignedRow& designed) {
+    CsvLineWriter line(out);
+    for (const InputField column : columns) {
+        line.Text(input.Cell(column));
+    }
+    line.Text(designed.isStored() ? kStoredStatus : kNotStoredStatus);
+    std::string message;
+    for (const std::string& note : designed.notes) {
+        if (!message.empty()) {
+            message += kNoteSeparator;
+        }
+        message += note;
+    }
+    line.Text(message);
+    if (designed.stored) {
+        AppendResultCells(line, *designed.stored, ShearOfDesignedRow(designed, input.fields));
+    } else {
+        AppendEmptyResultCells(line);
+    }
+    line.End();
+}
+
+void AppendProjectResultsHeader(std::string& out) {
+    CsvLineWriter line(out);
+    for (const CsvColumn& column : kCsvColumns) {
+        line.Text(column.name);
+    }
+    AppendHeaderCells(line, kResultColumns);
+    line.End();
+}
+
+void AppendProjectResultsLine(std::string& out, const Segment& row) {
+    CsvLineWriter line(out);
+    for (const CsvColumn& column : kCsvColumns) {
+        line.Text(column.field == InputField::lining ? DesignersLining(row)
+                                                     : (row.*column.stored).text());
+    }
+    // A saved project keeps no numbers but its texts: the figures come from
+    // the stored inputs.
+    const std::optional<Lining> lining = ChosenLining(row.Type.text());
+    AppendResultCells(line, row,
+                      lining ? ShearOfLining(*lining, StoredFields(row)) : LiningShear{});
+    line.End();
+}
+
+std::string ProjectResultsCsv(const SegmentTable& table) {
+    std::string out;
+    AppendProjectResultsHeader(out);
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        AppendProjectResultsLine(out, table.Row(i));
+    }
+    return out;
+}
+
+}  // namespace tessary

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "csv/row_design.h"
+#include "csv/segment_csv.h"
+#include "model/segment_table.h"
+
+namespace tessary {
+
+// The columns that follow a designed row's input columns: its outcome
+// (left out of a saved project's results, whose rows are all stored) ...
+inline constexpr std::array<std::string_view, 2> kOutcomeColumns = {"status", "message"};
+inline constexpr std::string_view kStoredStatus = "stored";
+inline constexpr std::string_view kNotStoredStatus = "not stored";
+// A row's notes in the message column, in the order of its "row N: " lines.
+inline constexpr std::string_view kNoteSeparator = "; ";
+
+// ... then the texts that are stored, and the shear figures of the chosen
+// lining as the lining comparison gives them.
+inline constexpr std::array<std::string_view, 9> kResultColumns = {"type",
+                                                                   "n",
+                                                                   "velocity",
+                                                                   "normal_depth",
+                                                                   "protection_depth",
+                                                                   "d50",
+                                                                   "bottom_shear",
+                                                                   "permissible_shear",
+                                                                   "safety_factor"};
+
+// Appends one CSV line cell by cell: UTF-8 as it comes, RFC 4180 quoting
+// (libcsv's) for a cell that holds a comma, a double quote, a line break or
+// blanks at either end, and CR LF at the end of the line.
+class CsvLineWriter {
+  public:
+    explicit CsvLineWriter(std::string& out) : out_(out) {}
+
+    void Text(std::string_view cell);
+    // The shortest text that reads back to the same value; empty for none.
+    void Number(const std::optional<double>& value);
+    void End();
+
+  private:
+    void Separate();
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+// The shortest decimal text that reads back to the same value: 0.1, 2.5e-07.
+void AppendShortestNumber(std::string& out, double value);
+
+// The results of `tessary-batch design`: the CSV's own columns as its header
+// line names them, then the outcome and the results.
+void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns);
+// One data row: its cells as the CSV gave them, and what designing it gave.
+void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
+                             const SegmentInput& input, const DesignedRow& designed);
+
+// The results of a saved project: the columns of a segment CSV in their
+// usual order, from the stored texts (the lining from a designer's "**"
+// Type), then the results.
+void AppendProjectResultsHeader(std::string& out);
+void AppendProjectResultsLine(std::string& out, const Segment& row);
+// The header line and a line for every counted row.
+[[nodiscard]] std::string ProjectResultsCsv(const SegmentTable& table);
+
+}  // namespace tessary

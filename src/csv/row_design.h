@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "csv/segment_csv.h"
+#include "model/design_result.h"
+#include "model/segment_table.h"
+
+namespace tessary {
+
+// What designing one CSV row gives.
+struct DesignedRow {
+    std::optional<Segment> stored;   // the row to store; its SN is set where it is stored
+    std::vector<std::string> notes;  // message boxes, the verdict of a left-out row, file notes
+    DesignResult working;            // the run's numbers before they were formatted
+
+    [[nodiscard]] bool isStored() const { return stored.has_value(); }
+};
+
+// Designs one row as Calculate does for a fresh segment with an empty log,
+// without pauses. A row with a text too long for a project file is not
+// stored, and one whose characters the file's code page lacks is noted.
+// Rows are designed each on their own, so any number may be designed at once.
+[[nodiscard]] DesignedRow DesignSegmentRow(const SegmentInput& input);
+
+// What became of one CSV row: numbered from 1 in the order of the data rows.
+struct RowOutcome {
+    std::int64_t number = 0;
+    std::string ilsl;
+    std::string iusl;
+    std::optional<std::string> type;  // the stored Type; unset when the row was left out
+    std::vector<std::string> notes;
+
+    friend bool operator==(const RowOutcome&, const RowOutcome&) = default;
+};
+
+struct DesignedSegments {
+    SegmentTable table;  // the stored rows in order; one empty row when none was stored
+    std::vector<RowOutcome> rows;
+
+    [[nodiscard]] bool AllStored() const;
+    [[nodiscard]] bool NoneStored() const;
+};
+
+// The stored rows, moved out of `designed`, as a project's table: each takes
+// the next row index, so a row that is not stored leaves no gap. One empty
+// row when none is stored.
+[[nodiscard]] SegmentTable StoreDesignedRows(std::vector<DesignedRow>& designed);
+
+// Designs each row and stores the rows that hold.
+[[nodiscard]] DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs);
+
+}  // namespace tessary

@@ -1,0 +1,80 @@
+#include "batch/ordered_jobs.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace tessary {
+namespace {
+
+struct Batch {
+    int number = 0;
+    long long sum = 0;
+    std::thread::id worker;
+};
+
+// Work of uneven length, so that later batches often finish first.
+void Work(Batch& batch) {
+    const int rounds = (batch.number * 7919) % 5000;
+    for (int i = 0; i < rounds; ++i) {
+        batch.sum += i % (batch.number + 1);
+    }
+    batch.worker = std::this_thread::get_id();
+}
+
+TEST(OrderedJobs, TakesEveryBatchInOrderWithFewUnderWay) {
+    for (const int jobs : {1, 2, 4}) {
+        SCOPED_TRACE(jobs);
+        std::vector<int> taken;
+        std::atomic<int> underWay = 0;
+        int mostUnderWay = 0;
+        bool elsewhere = false;
+        {
+            OrderedJobs<Batch> ordered(jobs, Work, [&](Batch& batch) {
+                taken.push_back(batch.number);
+                elsewhere = elsewhere || batch.worker != std::this_thread::get_id();
+                --underWay;
+            });
+            for (int i = 0; i < 2000; ++i) {
+                mostUnderWay = std::max(mostUnderWay, ++underWay);
+                ordered.Submit(Batch{i, 0, {}});
+            }
+            ordered.Finish();
+        }
+        ASSERT_EQ(taken.size(), 2000u);
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(taken[static_cast<std::size_t>(i)], i);
+        }
+        // The one being submitted, and three for each job.
+        EXPECT_LE(mostUnderWay, 3 * jobs + 1);
+        EXPECT_EQ(elsewhere, jobs > 1);
+    }
+}
+
+TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
+    for (const int jobs : {1, 3}) {
+        std::vector<int> taken;
+        OrderedJobs<Batch> ordered(
+            jobs,
+            [](Batch& batch) {
+                if (batch.number == 5) {
+                    throw std::runtime_error("out of memory");
+                }
+            },
+            [&taken](Batch& batch) { taken.push_back(batch.number); });
+        EXPECT_THROW(
+            {
+                for (int i = 0; i < 100; ++i) {
+                    ordered.Submit(Batch{i, 0, {}});
+                }
+                ordered.Finish();
+            },
+            std::runtime_error);
+        EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4}));
+    }
+}
+
+}  // namespace
+}  // namespace tessary
