@@ -1,10 +1,13 @@
 #include "model/segment_table.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tessary {
 
-SegmentTable::SegmentTable() { ResizePreserving(1); }
+SegmentTable::SegmentTable() {
+    ResizePreserving(1);
+}
 
 void SegmentTable::ResetToOneEmptyRow() {
     rows_.clear();
@@ -15,7 +18,15 @@ void SegmentTable::ResizePreserving(int count) {
     if (count < 0 || count > kMaxSegments) {
         throw std::out_of_range("segment count outside 0..32767");
     }
-    rows_.resize(static_cast<size_t>(count) + 1);
+    const std::size_t rows = static_cast<std::size_t>(count) + 1;
+    if (rows > rows_.capacity()) {
+        // Room for twice the rows, up to the limit: New Record on a loaded
+        // project then adds its row without moving every other one, which
+        // on the largest projects the designer would feel as a pause. Room
+        // not yet used is address space only.
+        rows_.reserve(std::min(static_cast<std::size_t>(kMaxSegments) + 1, 2 * rows));
+    }
+    rows_.resize(rows);
 }
 
 SegmentTable::NewRecordOutcome SegmentTable::NewRecord() {

@@ -54,6 +54,19 @@ TEST(SegmentTable, NewRecordIsRefusedAtTheLimit) {
     EXPECT_EQ(SegmentTable::kTableFullMessage, "A project holds at most 32767 segments.");
 }
 
+// Moving every row of a large project for one more row stalls the window.
+TEST(SegmentTable, NewRecordOnALoadedProjectLeavesTheOtherRowsInPlace) {
+    for (const int loaded : {1, 1000, SegmentTable::kMaxSegments - 1}) {
+        SCOPED_TRACE(loaded);
+        SegmentTable table;
+        table.ResizePreserving(loaded);
+        table.StoreRow(loaded - 1, StoredRow("99+00", loaded - 1));
+        const Segment* first = &table.Row(0);
+        ASSERT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::AddedRow);
+        EXPECT_EQ(&table.Row(0), first);
+    }
+}
+
 TEST(SegmentTable, ResizeKeepsRowsAndTheShrunkSpareRowKeepsItsCells) {
     SegmentTable table;
     table.ResizePreserving(3);
