@@ -43,6 +43,17 @@ std::optional<std::size_t> ScriptedPrompts::AskChoice(const ChoiceQuestion& ques
     return choice;
 }
 
+std::optional<std::string> ScriptedPrompts::AskText(const TextQuestion& question) {
+    textQuestions.push_back(question);
+    if (texts.empty()) {
+        ADD_FAILURE() << "unexpected text question: " << question.text;
+        return std::nullopt;
+    }
+    std::optional<std::string> text = texts.front();
+    texts.pop_front();
+    return text;
+}
+
 std::vector<std::string> ScriptedPrompts::MessageTexts() const {
     std::vector<std::string> texts;
     for (const Message& message : messages) {
@@ -114,6 +125,7 @@ WindowTest::~WindowTest() {
     EXPECT_TRUE(prompts.answers.empty()) << "questions scripted but never asked";
     EXPECT_TRUE(prompts.files.empty()) << "file dialogs scripted but never shown";
     EXPECT_TRUE(prompts.choices.empty()) << "choice questions scripted but never asked";
+    EXPECT_TRUE(prompts.texts.empty()) << "text questions scripted but never asked";
 }
 
 std::unique_ptr<MainWindow> WindowTest::MakeWindow() {

@@ -43,6 +43,7 @@ class ShowcasePrompts final : public Prompts {
         return "/tmp/tessary-showcase/R-2291.tsy";
     }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
+    std::optional<std::string> AskText(const TextQuestion&) override { return "1"; }
 };
 
 // Time stands still but for a step at every reading, so pauses end at once.
