@@ -146,6 +146,7 @@ void MainWindow::importSegments() {
                     [&](int row) {
                         const auto at = static_cast<std::size_t>(row);
                         designed[at] = DesignSegmentRow(rows[at]);
+                        return true;
                     },
                     clock_, this,
                     {QString::fromLatin1(kImportTitle), QStringLiteral("importProgress"),
@@ -155,7 +156,7 @@ void MainWindow::importSegments() {
     }
 
     const ImportSummary summary = SummaryOf(designed, first + 1);
-    if (storeImportedRows(first, designed) > 0) {
+    if (StoreDesignedRowsFrom(table_, first, designed) > 0) {
         program_.unsavedChanges = true;
         leaveDesignerMode();
         list_->tableReplaced();
@@ -163,26 +164,6 @@ void MainWindow::importSegments() {
     }
     ask(Message{summary.text, kImportTitle,
                 summary.complete ? MessageIcon::Information : MessageIcon::Warning});
-}
-
-// The stored rows from `first` on, in their order; the count of them.
-int MainWindow::storeImportedRows(int first, std::vector<DesignedRow>& designed) {
-    const auto stored = static_cast<int>(std::count_if(
-        designed.begin(), designed.end(), [](const DesignedRow& row) { return row.isStored(); }));
-    if (stored == 0) {
-        return 0;
-    }
-    // The table grows once, to its new count.
-    table_.ResizePreserving(first + stored);
-    int index = first;
-    for (DesignedRow& row : designed) {
-        if (row.stored) {
-            row.stored->SN = index;
-            table_.StoreRow(index, std::move(*row.stored));
-            ++index;
-        }
-    }
-    return stored;
 }
 
 void MainWindow::exportResults() {

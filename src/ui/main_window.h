@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "csv/row_design.h"
 #include "engine/design_host.h"
 #include "engine/segment_fields.h"
 #include "files/project_file.h"
@@ -137,7 +136,6 @@ class MainWindow final : public QMainWindow {
 
     // Segment CSVs in and out (csv_commands.cpp)
     void importSegments();
-    [[nodiscard]] int storeImportedRows(int first, std::vector<DesignedRow>& designed);
     void exportResults();
 
     // The windows beside this one (companion_commands.cpp)

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 #include <functional>
@@ -17,7 +18,7 @@ namespace tessary::ui {
 namespace {
 
 // Room around a cell's text, beside the font's own.
-constexpr int kCellPadding = 16;
+constexpr int kCellPadding = 12;
 // The rows the list shows when it opens, and at the least.
 constexpr int kRowsShown = 10;
 constexpr int kFewestRows = 3;
@@ -136,8 +137,9 @@ bool SegmentListDock::event(QEvent* event) {
     return QDockWidget::event(event);
 }
 
-// The form keeps its height: the window grows by the list's, but never past
-// the screen's edge; what the screen cannot give comes from the list.
+// The form keeps its height: the window grows by the list's, and as wide as
+// the list's columns, but never past the screen's edges; what the screen
+// cannot give comes from the list.
 void SegmentListDock::showBelowForm() {
     show();
     if (isFloating() || window_.isMaximized() || window_.isFullScreen() ||
@@ -146,17 +148,28 @@ void SegmentListDock::showBelowForm() {
     }
     if (const QScreen* screen = window_.screen()) {
         const QRect available = screen->availableGeometry();
-        const int wanted = window_.height() + std::max(0, listHeight() - height());
-        const int height = std::min(wanted, available.height() - kFrameAllowance);
-        if (height > window_.height()) {
-            window_.resize(window_.width(), height);
-            const int overflow = window_.frameGeometry().bottom() - available.bottom();
-            if (overflow > 0) {
-                window_.move(window_.x(), std::max(available.top(), window_.y() - overflow));
-            }
+        const QSize wanted(std::max(window_.width(), width() + listWidth() - view_->width()),
+                           window_.height() + std::max(0, listHeight() - height()));
+        const QSize size =
+            wanted.boundedTo(available.size() - QSize(kFrameAllowance, kFrameAllowance));
+        if (size.width() > window_.width() || size.height() > window_.height()) {
+            window_.resize(size.expandedTo(window_.size()));
+            const QRect frame = window_.frameGeometry();
+            const int right = std::max(0, frame.right() - available.right());
+            const int bottom = std::max(0, frame.bottom() - available.bottom());
+            window_.move(std::max(available.left(), window_.x() - right),
+                         std::max(available.top(), window_.y() - bottom));
         }
     }
     window_.resizeDocks({this}, {listHeight()}, Qt::Vertical);
+}
+
+int SegmentListDock::listWidth() const {
+    int columns = 0;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        columns += view_->columnWidth(column);
+    }
+    return columns + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
 }
 
 int SegmentListDock::listHeight() const {

@@ -44,6 +44,7 @@ class SegmentListDock final : public QDockWidget {
     void selectRowOnScreen();
     void showBelowForm();
     [[nodiscard]] int listHeight() const;
+    [[nodiscard]] int listWidth() const;
 
     QMainWindow& window_;
     SegmentListModel* model_;

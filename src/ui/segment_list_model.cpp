@@ -29,27 +29,33 @@ constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
 
 const std::array<ListColumn, 18> kColumns = {{
     {ColumnKind::SegmentNumber, "S.N.", "Segment number", nullptr, kNumber, "32767"},
-    {ColumnKind::Stored, "Station", "Segment starting from", &Segment::ilsl, kNumber, "1234+56.78"},
-    {ColumnKind::Stored, "to Station", "Segment ending at", &Segment::iusl, kNumber, "1234+56.78"},
+    {ColumnKind::Stored, "Station", "Segment starting from", &Segment::ilsl, kNumber, "1234+56"},
+    {ColumnKind::Stored, "to Station", "Segment ending at", &Segment::iusl, kNumber, "1234+56"},
     {ColumnKind::Stored, "Side", "Channel location", &Segment::side, kText, "MED"},
-    {ColumnKind::Stored, "D.A.", "Drainage area (acres)", &Segment::da, kNumber, "1234.00"},
-    {ColumnKind::Stored, "Q.", "Discharge (cfs)", &Segment::q, kNumber, "1234.00"},
+    {ColumnKind::Stored, "D.A.", "Drainage area (acres)", &Segment::da, kNumber, "000.00"},
+    {ColumnKind::Stored, "Q.", "Discharge (cfs)", &Segment::q, kNumber, "000.00"},
     {ColumnKind::Stored, "Slope", "Slope (ft/ft)", &Segment::s, kNumber, "0.0000"},
-    {ColumnKind::Stored, "Width", "Bottom width (ft)", &Segment::b, kNumber, "00.0"},
-    {ColumnKind::Stored, "z1", "Left side slope (H:1V)", &Segment::z1, kNumber, "00.0"},
-    {ColumnKind::Stored, "z2", "Right side slope (H:1V)", &Segment::z2, kNumber, "00.0"},
+    {ColumnKind::Stored, "Width", "Bottom width (ft)", &Segment::b, kNumber, "00"},
+    {ColumnKind::Stored, "z1", "Left side slope (H:1V)", &Segment::z1, kNumber, "0"},
+    {ColumnKind::Stored, "z2", "Right side slope (H:1V)", &Segment::z2, kNumber, "0"},
     {ColumnKind::Stored, "EI", "Erosion index", &Segment::ei, kNumber, "00.0"},
     {ColumnKind::Stored, "n", "Manning's roughness coefficient", &Segment::n, kNumber, "0.000"},
     {ColumnKind::Stored, "v", "Velocity (ft/s)", &Segment::v, kNumber, "00.00"},
-    {ColumnKind::Stored, "Dn", "Normal depth (ft)", &Segment::Dn, kNumber, "00.0"},
-    {ColumnKind::Stored, "Dp", "Depth of protection (ft)", &Segment::Dp, kNumber, "00.0"},
+    {ColumnKind::Stored, "Dn", "Normal depth (ft)", &Segment::Dn, kNumber, "0.0"},
+    {ColumnKind::Stored, "Dp", "Depth of protection (ft)", &Segment::Dp, kNumber, "0.0"},
     {ColumnKind::Stored, "D50", "Median stone size of the riprap", &Segment::D50, kNumber, "0.000"},
     {ColumnKind::Stored, "Type", "Lining type", &Segment::Type, kText, "**RRTP3"},
     {ColumnKind::SafetyFactor, "Safety Factor",
      "Of the chosen lining: \u03c4p / \u03c4 for grass and the mats; gradation size / D50 for "
      "riprap",
-     nullptr, kNumber, "Safety Factor"},
+     nullptr, kNumber, "0.00"},
 }};
+
+QFont BoldFont() {
+    QFont font;
+    font.setBold(true);
+    return font;
+}
 
 }  // namespace
 
@@ -75,12 +81,7 @@ QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(column.alignment);
         case Qt::FontRole:
-            if (index.row() == onScreen_) {
-                QFont bold;
-                bold.setBold(true);
-                return bold;
-            }
-            return {};
+            return index.row() == onScreen_ ? QVariant(BoldFont()) : QVariant();
         default:
             return {};
     }

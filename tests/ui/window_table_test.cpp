@@ -11,6 +11,7 @@
 
 #include "batch/batch_commands.h"
 #include "files/project_file.h"
+#include "support/mixed_segment_rows.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -20,17 +21,14 @@ constexpr char kHeader[] =
     "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
     "bottom_width,left_side_slope,right_side_slope,lining\r\n";
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class TableTest : public WindowTest {
   protected:
     QAction* Command(const char* name) { return Find<QAction>(name); }
     QTableView* List() { return Find<QTableView>("segmentList"); }
+    std::string FileBytes(const std::string& name) const {
+        std::ifstream in(PathIn(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 
     void ShowList() {
         if (!Command("segmentListCmd")->isChecked()) {
@@ -224,16 +222,7 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
     CalculatedSegments(1);
     Click("NewChannel");  // an empty row, reused by the import
     TypeInto("q", QStringLiteral("typed"));
-    const std::string csv = WriteCsv(
-        "segments.csv",
-        std::string(kHeader) +
-            "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\r\n"          // grass holds
-            "12+50,15+00,LT,1,,0.02,3,2,3,3,\r\n"                 // discharge left empty
-            "15+00,17+50,RT,3.1,8.6,0.021,3,0,4,4,\r\n"           // V ditch: grass is assumed
-            "17+50,20+00,LT,7.0,20.0,0.05,5,2,4,4,RRTP3\r\n"      // designer's riprap accepted
-            "20+00,22+50,LT,17.5,50.0,0.05,5,2,3,3,RRTP3\r\n"     // designer's riprap rejected
-            "22+50,25+00,MED,3.1,8.6,0.021,3,0,4,4,GRASS\r\n"     // designer's grass fails
-            "25+00,27+50,MED,52.5,149.9,0.0769,2,4.5,2,3,\r\n");  // concrete
+    const std::string csv = WriteCsv("segments.csv", std::string(kHeader) + test::kMixedRows);
     ShowList();
     Import(csv);
 
@@ -418,7 +407,7 @@ TEST_F(TableTest, ExportGivesTheResultsOfTheSavedProjectAndRoundTripsAnImport) {
               (FileDialogRequest{FileDialogMode::Save, "Export Results as CSV",
                                  PathIn("route-results.csv"), "CSV files (*.csv)"}));
     EXPECT_TRUE(prompts.messages.empty());
-    const std::string exported = ReadAll(PathIn("route-results.csv"));
+    const std::string exported = FileBytes("route-results.csv");
 
     std::istringstream lines(exported);
     std::string line;
@@ -454,8 +443,7 @@ TEST_F(TableTest, ExportGivesTheResultsOfTheSavedProjectAndRoundTripsAnImport) {
         prompts.files.push_back(PathIn("route-results.csv"));
         prompts.answers.push_back(answer);
         Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(ReadAll(PathIn("route-results.csv")) == "earlier",
-                  answer == MessageAnswer::Cancel);
+        EXPECT_EQ(FileBytes("route-results.csv") == "earlier", answer == MessageAnswer::Cancel);
     }
 }
 

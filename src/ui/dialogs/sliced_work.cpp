@@ -14,21 +14,22 @@ constexpr double kSliceSeconds = 0.015;
 
 }  // namespace
 
-SlicedWorkEnd RunInSlices(int steps, const std::function<void(int step)>& step, Clock& clock,
+SlicedWorkEnd RunInSlices(int steps, const std::function<bool(int step)>& step, Clock& clock,
                           QWidget* window, const SlicedWorkTexts& texts) {
     int done = 0;
+    bool failed = false;
     // At least one step a slice.
     const auto slice = [&] {
         const double start = clock.Now();
         do {
-            step(done++);
-        } while (done < steps && clock.Now() - start < kSliceSeconds);
+            failed = !step(done++);
+        } while (!failed && done < steps && clock.Now() - start < kSliceSeconds);
     };
     if (steps > 0) {
         slice();
     }
-    if (done >= steps) {
-        return SlicedWorkEnd::Finished;
+    if (failed || done >= steps) {
+        return failed ? SlicedWorkEnd::Failed : SlicedWorkEnd::Finished;
     }
     const auto doneText = [&] { return texts.stepsDone.arg(done).arg(steps); };
     // The keyboard goes back where it was once the progress closes.
@@ -60,7 +61,7 @@ SlicedWorkEnd RunInSlices(int steps, const std::function<void(int step)>& step, 
         if (cancelled) {
             return;
         }
-        if (done < steps) {
+        if (!failed && done < steps) {
             next.start();
         } else {
             loop.quit();
@@ -71,6 +72,9 @@ SlicedWorkEnd RunInSlices(int steps, const std::function<void(int step)>& step, 
     progress.hide();
     if (active != nullptr) {
         active->activateWindow();
+    }
+    if (failed) {
+        return SlicedWorkEnd::Failed;
     }
     // A program that quits meanwhile leaves the loop with steps to go.
     return cancelled || done < steps ? SlicedWorkEnd::Cancelled : SlicedWorkEnd::Finished;

@@ -17,14 +17,14 @@ struct SlicedWorkTexts {
     QString stepsDone;
 };
 
-enum class SlicedWorkEnd { Finished, Cancelled };
+enum class SlicedWorkEnd { Finished, Cancelled, Failed };
 
 // Runs `step` for 0 to steps - 1 from the event loop, a few steps a slice as
-// the clock measures them, so that every window keeps painting. Work that
-// outlasts its first slice shows its progress in a dialog over `window`
-// whose Cancel stops it between two steps; the dialog keeps the windows from
-// taking commands meanwhile.
-SlicedWorkEnd RunInSlices(int steps, const std::function<void(int step)>& step, Clock& clock,
+// the clock measures them, so that every window keeps painting; a step that
+// returns false fails the work. Work that outlasts its first slice shows its
+// progress in a dialog over `window` whose Cancel stops it between two steps;
+// the dialog keeps the windows from taking commands meanwhile.
+SlicedWorkEnd RunInSlices(int steps, const std::function<bool(int step)>& step, Clock& clock,
                           QWidget* window, const SlicedWorkTexts& texts);
 
 }  // namespace tessary::ui
