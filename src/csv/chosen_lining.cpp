@@ -88,6 +88,17 @@ double (*PermissibleShearOf(Lining lining))(double) {
     }
 }
 
+// The field texts a stored row was designed from, as far as it keeps them.
+SegmentFields StoredFields(const Segment& row) {
+    SegmentFields fields;
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr) {
+            fields.*entry.text = (row.*entry.cell).text();
+        }
+    }
+    return fields;
+}
+
 double GradationSize(Lining lining) {
     return lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
 }
@@ -127,6 +138,11 @@ LiningShear ShearOfLining(Lining lining, const SegmentFields& fields) {
             return OfConcrete(in);
     }
     return {};
+}
+
+LiningShear ShearOfStoredRow(const Segment& row) {
+    const std::optional<Lining> lining = ChosenLining(row.Type.text());
+    return lining ? ShearOfLining(*lining, StoredFields(row)) : LiningShear{};
 }
 
 LiningShear ShearOfDesignedRow(const DesignedRow& row, const SegmentFields& fields) {

@@ -6,6 +6,7 @@
 #include "csv/row_design.h"
 #include "engine/lining_comparison.h"
 #include "engine/segment_fields.h"
+#include "model/segment.h"
 
 namespace tessary {
 
@@ -28,6 +29,10 @@ struct LiningShear {
 // computed for this lining alone: a table of many rows needs only the lining
 // each row has.
 [[nodiscard]] LiningShear ShearOfLining(Lining lining, const SegmentFields& fields);
+
+// The figures of a stored row's lining, from the texts it keeps (a project
+// keeps no numbers but its texts); empty when its Type names no lining.
+[[nodiscard]] LiningShear ShearOfStoredRow(const Segment& row);
 
 // The figures of the lining a designed row was stored with, the same again:
 // from the run's own normal depth (and the trial's stone size) where the run

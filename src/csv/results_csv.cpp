@@ -57,17 +57,6 @@ std::string_view DesignersLining(const Segment& row) {
                                             : std::string_view();
 }
 
-// The field texts a stored row was designed from, as far as it keeps them.
-SegmentFields StoredFields(const Segment& row) {
-    SegmentFields fields;
-    for (const InputFieldEntry& entry : kInputFields) {
-        if (entry.cell != nullptr) {
-            fields.*entry.text = (row.*entry.cell).text();
-        }
-    }
-    return fields;
-}
-
 }  // namespace
 
 void CsvLineWriter::Separate() {
@@ -157,11 +146,7 @@ void AppendProjectResultsLine(std::string& out, const Segment& row) {
         line.Text(column.field == InputField::lining ? DesignersLining(row)
                                                      : (row.*column.stored).text());
     }
-    // A saved project keeps no numbers but its texts: the figures come from
-    // the stored inputs.
-    const std::optional<Lining> lining = ChosenLining(row.Type.text());
-    AppendResultCells(line, row,
-                      lining ? ShearOfLining(*lining, StoredFields(row)) : LiningShear{});
+    AppendResultCells(line, row, ShearOfStoredRow(row));
     line.End();
 }
 

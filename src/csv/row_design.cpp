@@ -84,22 +84,28 @@ bool DesignedSegments::NoneStored() const {
                         [](const RowOutcome& row) { return row.type.has_value(); });
 }
 
-SegmentTable StoreDesignedRows(std::vector<DesignedRow>& designed) {
-    const auto storedCount = std::count_if(designed.begin(), designed.end(),
-                                           [](const DesignedRow& row) { return row.isStored(); });
-    SegmentTable table;
-    // The table grows once: row by row it would move every stored row again and again.
-    if (storedCount > 1) {
-        table.ResizePreserving(static_cast<int>(storedCount));
+int StoreDesignedRowsFrom(SegmentTable& table, int first, std::vector<DesignedRow>& designed) {
+    const auto stored = static_cast<int>(std::count_if(
+        designed.begin(), designed.end(), [](const DesignedRow& row) { return row.isStored(); }));
+    if (stored == 0) {
+        return 0;
     }
-    int stored = 0;
+    // The table grows once: row by row it would move every stored row again and again.
+    table.ResizePreserving(first + stored);
+    int index = first;
     for (DesignedRow& row : designed) {
         if (row.stored) {
-            row.stored->SN = stored;
-            table.StoreRow(stored, std::move(*row.stored));
-            ++stored;
+            row.stored->SN = index;
+            table.StoreRow(index, std::move(*row.stored));
+            ++index;
         }
     }
+    return stored;
+}
+
+SegmentTable StoreDesignedRows(std::vector<DesignedRow>& designed) {
+    SegmentTable table;
+    (void)StoreDesignedRowsFrom(table, 0, designed);
     return table;
 }
 

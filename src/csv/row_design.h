@@ -50,6 +50,10 @@ struct DesignedSegments {
 // row when none is stored.
 [[nodiscard]] SegmentTable StoreDesignedRows(std::vector<DesignedRow>& designed);
 
+// The same into a table from row `first` on, which the table grows to hold;
+// the count of rows stored. The table stays as it was when none is stored.
+int StoreDesignedRowsFrom(SegmentTable& table, int first, std::vector<DesignedRow>& designed);
+
 // Designs each row and stores the rows that hold.
 [[nodiscard]] DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs);
 

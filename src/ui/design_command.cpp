@@ -8,6 +8,7 @@
 
 #include "engine/design_run.h"
 #include "ui/main_window.h"
+#include "ui/segment_list_dock.h"
 
 namespace tessary::ui {
 
@@ -44,6 +45,7 @@ void MainWindow::calculate() {
         showSegmentFields(run.fields);
         setResultCaptions(run.captions);
         table_.StoreRow(program_.currentSN, *run.row);
+        list_->rowChanged(program_.currentSN);
         segment_.logView->hide();
     }
     unlockSegmentFields();

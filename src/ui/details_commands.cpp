@@ -4,9 +4,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,29 +12,15 @@
 #include "ui/details/sheet_export_progress.h"
 #include "ui/dialogs/report_printer.h"
 #include "ui/main_window.h"
+#include "ui/offered_file.h"
 #include "ui/segment_details_dock.h"
+#include "ui/segment_list_dock.h"
 #include "ui/window_layout.h"
 
 namespace tessary::ui {
 namespace {
 
 constexpr const char* kExportTitle = "Export Design Sheets";
-
-// "R-2291-design-sheets.pdf" beside the project file "R-2291.tsy".
-std::string OfferedSheetFile(const std::string& projectFile, const std::string& sheets) {
-    const std::filesystem::path project(projectFile);
-    return (project.parent_path() / (project.stem().string() + "-" + sheets + ".pdf")).string();
-}
-
-std::string WithPdfExtension(std::string path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".pdf") {
-        path += ".pdf";
-    }
-    return path;
-}
 
 bool HasSheet(const SegmentView& view) {
     return view.stored || HasHydraulicInputs(view.fields);
@@ -130,6 +113,7 @@ void MainWindow::restoreLayout() {
 // end of a design run, designer mode on or off.
 void MainWindow::segmentChanged() {
     details_->segmentChanged();
+    list_->showRowOnScreen(program_.currentSN);
     updateSheetExport();
 }
 
@@ -170,13 +154,13 @@ void MainWindow::exportDesignSheets() {
     if (!sheets) {
         return;
     }
-    const std::string offered = OfferedSheetFile(program_.activeFile, sheets->fileName);
+    const std::string offered = OfferedFileBeside(program_.activeFile, sheets->fileName, ".pdf");
     const std::optional<std::string> chosen = prompts_.ChooseFile(
         FileDialogRequest{FileDialogMode::Save, kExportTitle, offered, std::string(kPdfFilter)});
     if (!chosen) {
         return;
     }
-    const std::string path = WithPdfExtension(*chosen);
+    const std::string path = WithExtension(*chosen, ".pdf");
     if (!mayWriteTo(path)) {
         return;
     }

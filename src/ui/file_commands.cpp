@@ -6,6 +6,7 @@
 #include "files/project_file.h"
 #include "ui/dialogs/work_aside.h"
 #include "ui/main_window.h"
+#include "ui/segment_list_dock.h"
 
 namespace tessary::ui {
 namespace {
@@ -93,6 +94,7 @@ void MainWindow::loadProject() {
     header_.frame->setEnabled(true);
     showHeader(loaded->header);
     table_ = std::move(loaded->table);
+    list_->tableReplaced();
     program_.currentSN = 1;
     setState(WindowState::Open);
     previousRecord();

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "files/project_file.h"
@@ -22,6 +23,7 @@
 #include "ui/county_list.h"
 #include "ui/field_keys.h"
 #include "ui/segment_details_dock.h"
+#include "ui/segment_list_dock.h"
 #include "ui/window_layout.h"
 
 namespace tessary::ui {
@@ -40,6 +42,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
       backupFile_(std::move(services.backupFile)) {
     createCentralArea();
     createSegmentDetailsDock();
+    createSegmentListDock();
     createMenus();
     createStatusBar();
     connectCommands();
@@ -87,17 +90,18 @@ void MainWindow::createCentralArea() {
 
 void MainWindow::createMenus() {
     QMenuBar& bar = *menuBar();
-    fileMenu_ =
-        actions_.addMenu(bar, "fileCmd", QStringLiteral("&File"),
-                         {Command::NewProject, Command::LoadProject, Command::SaveProject,
-                          std::nullopt, Command::ViewReport, Command::PrintReport, std::nullopt,
-                          Command::ExportDesignSheets, std::nullopt, Command::Exit});
+    fileMenu_ = actions_.addMenu(
+        bar, "fileCmd", QStringLiteral("&File"),
+        {Command::NewProject, Command::LoadProject, Command::SaveProject, std::nullopt,
+         Command::ViewReport, Command::PrintReport, std::nullopt, Command::ImportSegments,
+         Command::ExportResults, Command::ExportDesignSheets, std::nullopt, Command::Exit});
     optionsMenu_ = actions_.addMenu(
         bar, "opCmd", QStringLiteral("&Options"),
         {Command::NewRecord, Command::Calculate, Command::CustomDesign, std::nullopt,
          Command::PreviousRecord, Command::NextRecord, std::nullopt, Command::FlipDisplay});
-    viewMenu_ =
-        actions_.addMenu(bar, "viewMenu", QStringLiteral("&View"), {Command::SegmentDetails});
+    viewMenu_ = actions_.addMenu(
+        bar, "viewMenu", QStringLiteral("&View"),
+        {Command::SegmentDetails, Command::SegmentList, std::nullopt, Command::GoToSegment});
     actions_.addMenu(bar, "helpCmd", QStringLiteral("&Help"),
                      {Command::UserGuide, std::nullopt, Command::About});
 }
@@ -115,6 +119,8 @@ void MainWindow::connectCommands() {
     run(Command::SaveProject, &MainWindow::saveProject);
     run(Command::ViewReport, &MainWindow::viewReport);
     run(Command::PrintReport, &MainWindow::printReport);
+    run(Command::ImportSegments, &MainWindow::importSegments);
+    run(Command::ExportResults, &MainWindow::exportResults);
     run(Command::ExportDesignSheets, &MainWindow::exportDesignSheets);
     run(Command::Exit, &MainWindow::close);
     run(Command::NewRecord, &MainWindow::newRecord);
@@ -123,6 +129,7 @@ void MainWindow::connectCommands() {
     run(Command::PreviousRecord, &MainWindow::previousRecord);
     run(Command::NextRecord, &MainWindow::nextRecord);
     run(Command::FlipDisplay, &MainWindow::flipDisplay);
+    run(Command::GoToSegment, &MainWindow::goToSegment);
     run(Command::UserGuide, &MainWindow::showUserGuide);
     run(Command::About, &MainWindow::showAbout);
 }
@@ -151,6 +158,7 @@ void MainWindow::connectFieldKeys() {
             keys->GiveCommandsPriority(widget);
         }
     }
+    keys->GiveCommandsPriority(list_->view());
 }
 
 void MainWindow::watchDescriptionAndSegmentFrame() {
@@ -194,6 +202,12 @@ void MainWindow::setState(WindowState state) {
     setMenuEnabled(fileMenu_, idle);
     setMenuEnabled(viewMenu_, idle);
     details_->widget()->setEnabled(open && idle);
+    list_->widget()->setEnabled(open && idle);
+    // Like New Record, these need an open project.
+    for (const Command command :
+         {Command::ImportSegments, Command::ExportResults, Command::GoToSegment}) {
+        actions_[command]->setEnabled(open && idle);
+    }
     updateSheetExport();
 }
 

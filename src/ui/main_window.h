@@ -27,6 +27,7 @@ class QMenu;
 namespace tessary::ui {
 
 class SegmentDetailsDock;
+class SegmentListDock;
 class WindowLayoutStore;
 
 // What the window is given from outside: its questions, its clock, where
@@ -97,6 +98,7 @@ class MainWindow final : public QMainWindow {
     void clearStationFields();
     void clearSegmentFields();
     void clearResults();
+    void leaveDesignerMode();
 
     // Calculate (design_command.cpp)
     void calculate();
@@ -126,6 +128,15 @@ class MainWindow final : public QMainWindow {
     void focusField(InputField field);
     void updateSheetExport();
     void exportDesignSheets();
+
+    // The segment list and Go to Segment (segment_list_commands.cpp)
+    void createSegmentListDock();
+    void showSegmentAt(int index);
+    void goToSegment();
+
+    // Segment CSVs in and out (csv_commands.cpp)
+    void importSegments();
+    void exportResults();
 
     // The windows beside this one (companion_commands.cpp)
     void viewReport();
@@ -164,6 +175,7 @@ class MainWindow final : public QMainWindow {
     QMenu* optionsMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     SegmentDetailsDock* details_ = nullptr;
+    SegmentListDock* list_ = nullptr;
     WindowLayoutStore* layout_ = nullptr;
     StatusPanels status_;
 

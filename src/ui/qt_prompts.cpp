@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -108,6 +109,18 @@ std::optional<std::size_t> QtPrompts::AskChoice(const ChoiceQuestion& question) 
         return std::nullopt;
     }
     return static_cast<std::size_t>(taken - buttons.begin());
+}
+
+std::optional<std::string> QtPrompts::AskText(const TextQuestion& question) {
+    QInputDialog dialog(parent_);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(TitleOf(question.title));
+    dialog.setLabelText(QString::fromStdString(question.text));
+    dialog.setTextValue(QString::fromStdString(question.initial));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtPrompts::ChooseFile(const FileDialogRequest& request) {

@@ -20,6 +20,7 @@ class QtPrompts final : public Prompts {
     MessageAnswer ShowMessage(const Message& message) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
     std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) override;
+    std::optional<std::string> AskText(const TextQuestion& question) override;
 
   private:
     [[nodiscard]] QWidget* owner() const;

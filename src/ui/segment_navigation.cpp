@@ -8,6 +8,7 @@
 
 #include "engine/design_run.h"
 #include "ui/main_window.h"
+#include "ui/segment_list_dock.h"
 
 namespace tessary::ui {
 
@@ -23,6 +24,7 @@ void MainWindow::newProject() {
     }
     program_.activeFile = *chosen;
     table_.ResetToOneEmptyRow();
+    list_->tableReplaced();
     program_.currentSN = 0;
     clearHeaderFields();
     clearStationFields();
@@ -42,10 +44,9 @@ void MainWindow::newRecord() {
         tell(SegmentTable::kTableFullMessage, MessageIcon::Information);
         return;
     }
-    segment_.field(InputField::lining)->hide();
-    segment_.label(InputField::lining)->hide();
-    program_.designerMode = false;
+    leaveDesignerMode();
     program_.currentSN = table_.segmentCount() - 1;
+    list_->rowChanged(program_.currentSN);
     clearStationFields();
     clearSegmentFields();
     clearResults();
@@ -154,6 +155,12 @@ void MainWindow::clearSegmentFields() {
     for (QLabel* label : segment_.resultLabels) {
         label->clear();
     }
+}
+
+void MainWindow::leaveDesignerMode() {
+    segment_.field(InputField::lining)->hide();
+    segment_.label(InputField::lining)->hide();
+    program_.designerMode = false;
 }
 
 void MainWindow::clearResults() {

@@ -23,6 +23,8 @@ enum class Command {
     SaveProject,
     ViewReport,
     PrintReport,
+    ImportSegments,
+    ExportResults,
     ExportDesignSheets,
     Exit,
     NewRecord,
@@ -32,11 +34,13 @@ enum class Command {
     NextRecord,
     FlipDisplay,
     SegmentDetails,
+    SegmentList,
+    GoToSegment,
     UserGuide,
     About,
 };
 
-inline constexpr std::size_t kCommandCount = 16;
+inline constexpr std::size_t kCommandCount = 20;
 
 enum class RowAlignment { Left, Centre };
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -167,6 +168,29 @@ TEST_F(QtPromptsTest, ChoiceQuestionAnswersWithTheButtonPressed) {
             }
         });
         EXPECT_EQ(real.AskChoice(question), answer);
+    }
+}
+
+// A text question starts with its text selected, so that typing replaces it;
+// Cancel answers nothing.
+TEST_F(QtPromptsTest, TextQuestionAnswersWithTheTextTyped) {
+    QtPrompts real;
+    real.SetParent(window.get());
+    const TextQuestion question{"Segment number (1 to 12):", "Go to Segment", "4"};
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>("11"), std::optional<std::string>()}) {
+        AnswerWhenOpen<QInputDialog>([answer](QInputDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Go to Segment"));
+            EXPECT_EQ(dialog.labelText(), QStringLiteral("Segment number (1 to 12):"));
+            EXPECT_EQ(dialog.textValue(), QStringLiteral("4"));
+            if (!answer) {
+                dialog.reject();
+                return;
+            }
+            dialog.setTextValue(QString::fromStdString(*answer));
+            dialog.accept();
+        });
+        EXPECT_EQ(real.AskText(question), answer);
     }
 }
 

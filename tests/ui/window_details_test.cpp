@@ -63,16 +63,17 @@ TEST_F(DetailsTest, NewEntriesTakeFreeShortcutsInTheirPlaces) {
     QMenu* view = Find<QMenu>("viewMenu");
     EXPECT_EQ(view->title(), QStringLiteral("&View"));
     EXPECT_EQ(window->menuBar()->actions().at(2), view->menuAction());
-    EXPECT_EQ(view->actions(), QList<QAction*>{Toggle()});
+    EXPECT_EQ(view->actions().front(), Toggle());
     EXPECT_EQ(Toggle()->text(), QStringLiteral("Segment &Details"));
     EXPECT_EQ(Toggle()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+D")));
     EXPECT_TRUE(Toggle()->isCheckable());
 
-    // A group of its own after Print Report, above the separator over Exit.
+    // The last of a group of its own after Print Report, above the separator
+    // over Exit.
     const QList<QAction*> file = Find<QMenu>("fileCmd")->actions();
     const qsizetype at = file.indexOf(Export());
-    ASSERT_EQ(at, file.indexOf(Find<QAction>("printerCmd")) + 2);
-    EXPECT_TRUE(file[at - 1]->isSeparator());
+    ASSERT_EQ(at, file.indexOf(Find<QAction>("printerCmd")) + 4);
+    EXPECT_TRUE(file[at - 3]->isSeparator());
     EXPECT_TRUE(file[at + 1]->isSeparator());
     EXPECT_EQ(file[at + 2], Find<QAction>("unloadCmd"));
     EXPECT_EQ(Export()->text(), QStringLiteral("Export Design S&heets as PDF..."));

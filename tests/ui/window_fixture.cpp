@@ -21,26 +21,37 @@ MessageAnswer ScriptedPrompts::ShowMessage(const Message& message) {
     return answer;
 }
 
-std::optional<std::string> ScriptedPrompts::ChooseFile(const FileDialogRequest& request) {
-    dialogs.push_back(request);
-    if (files.empty()) {
-        ADD_FAILURE() << "unexpected file dialog: " << request.title;
+namespace {
+
+// The next answer of a script; a question it did not expect is cancelled and
+// fails the test.
+template <typename Answer>
+std::optional<Answer> NextAnswer(std::deque<std::optional<Answer>>& script,
+                                 const std::string& asked) {
+    if (script.empty()) {
+        ADD_FAILURE() << "unexpected " << asked;
         return std::nullopt;
     }
-    std::optional<std::string> file = files.front();
-    files.pop_front();
-    return file;
+    std::optional<Answer> answer = std::move(script.front());
+    script.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> ScriptedPrompts::ChooseFile(const FileDialogRequest& request) {
+    dialogs.push_back(request);
+    return NextAnswer(files, "file dialog: " + request.title);
 }
 
 std::optional<std::size_t> ScriptedPrompts::AskChoice(const ChoiceQuestion& question) {
     choiceQuestions.push_back(question);
-    if (choices.empty()) {
-        ADD_FAILURE() << "unexpected choice question: " << question.text;
-        return std::nullopt;
-    }
-    const std::optional<std::size_t> choice = choices.front();
-    choices.pop_front();
-    return choice;
+    return NextAnswer(choices, "choice question: " + question.text);
+}
+
+std::optional<std::string> ScriptedPrompts::AskText(const TextQuestion& question) {
+    textQuestions.push_back(question);
+    return NextAnswer(texts, "text question: " + question.text);
 }
 
 std::vector<std::string> ScriptedPrompts::MessageTexts() const {
@@ -114,6 +125,7 @@ WindowTest::~WindowTest() {
     EXPECT_TRUE(prompts.answers.empty()) << "questions scripted but never asked";
     EXPECT_TRUE(prompts.files.empty()) << "file dialogs scripted but never shown";
     EXPECT_TRUE(prompts.choices.empty()) << "choice questions scripted but never asked";
+    EXPECT_TRUE(prompts.texts.empty()) << "text questions scripted but never asked";
 }
 
 std::unique_ptr<MainWindow> WindowTest::MakeWindow() {

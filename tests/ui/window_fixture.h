@@ -43,14 +43,17 @@ class ScriptedPrompts final : public Prompts {
     std::deque<MessageAnswer> answers;               // for OK/Cancel questions
     std::deque<std::optional<std::string>> files;    // for file dialogs; nullopt cancels
     std::deque<std::optional<std::size_t>> choices;  // for choice questions; nullopt cancels
+    std::deque<std::optional<std::string>> texts;    // for text questions; nullopt cancels
     std::vector<Message> messages;
     std::vector<FileDialogRequest> dialogs;
     std::vector<ChoiceQuestion> choiceQuestions;
+    std::vector<TextQuestion> textQuestions;
     std::function<void(const Message&)> onMessage;  // runs while the box would be open
 
     MessageAnswer ShowMessage(const Message& message) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
     std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) override;
+    std::optional<std::string> AskText(const TextQuestion& question) override;
 
     [[nodiscard]] std::vector<std::string> MessageTexts() const;
 };

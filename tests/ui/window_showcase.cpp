@@ -7,6 +7,9 @@
 // segment details dock as View > Segment Details does when it is hidden;
 // "sheets" exports the design sheet of the segment shown to
 // /tmp/tessary-showcase/sheets.pdf.
+//   ui_window_showcase inventory [list]
+// inventory: the bundled example imported from its CSV, segment 6 shown by
+// Go to Segment; "list" shows the segment list as View > Segment List does.
 //   ui_window_showcase long|question
 // long: a result too long for its box; question: the save question asked
 // when the window closes with unsaved results.
@@ -40,9 +43,13 @@ class ShowcasePrompts final : public Prompts {
         if (request.filter == "PDF files (*.pdf)") {
             return "/tmp/tessary-showcase/sheets.pdf";
         }
+        if (request.mode == FileDialogMode::Open && request.filter == "CSV files (*.csv)") {
+            return TESSARY_SOURCE_DIR "/examples/segments.csv";
+        }
         return "/tmp/tessary-showcase/R-2291.tsy";
     }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
+    std::optional<std::string> AskText(const TextQuestion&) override { return "6"; }
 };
 
 // Time stands still but for a step at every reading, so pauses end at once.
@@ -151,6 +158,10 @@ int main(int argc, char* argv[]) {
         } else {
             Type(window, "q", "36.6");
         }
+    } else if (state == "inventory") {
+        StartProject(window);
+        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger();
     } else if (state != "empty") {
         StartProject(window);
         TypeSegment(window, "10+00", "12+50", "10", "0.01");
@@ -183,6 +194,9 @@ int main(int argc, char* argv[]) {
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
     if (option == "details" && !detailsToggle->isChecked()) {
         detailsToggle->trigger();
+    }
+    if (option == "list") {
+        window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
     }
     if (option == "sheets") {
         window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();

@@ -95,6 +95,12 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"fileCmd", "viewCmd", "&View Report", "Ctrl+V"},
         {"fileCmd", "printerCmd", "&Print Report", "Ctrl+P"},
         {"fileCmd", "unloadCmd", "&Exit", "Ctrl+E"},
+        {"fileCmd", "importSegmentsCmd", "&Import Segments from CSV...", "Ctrl+I"},
+        {"fileCmd", "exportResultsCmd", "Export &Results as CSV...", "Ctrl+Shift+E"},
+        {"fileCmd", "exportSheetsCmd", "Export Design S&heets as PDF...", "Ctrl+Shift+P"},
+        {"viewMenu", "segmentDetailsCmd", "Segment &Details", "Ctrl+Shift+D"},
+        {"viewMenu", "segmentListCmd", "Segment &List", "Ctrl+Shift+L"},
+        {"viewMenu", "goToSegmentCmd", "&Go to Segment...", "Ctrl+J"},
         {"opCmd", "newSeg", "New &Segment", "Ctrl+S"},
         {"opCmd", "compCmd", "&Compute", "Ctrl+C"},
         {"opCmd", "typeCmd", "Chan&ge Type", "Ctrl+G"},
@@ -130,6 +136,18 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     }
     EXPECT_TRUE(file[file.size() - 2]->isSeparator());
     EXPECT_EQ(file.back()->objectName(), QStringLiteral("unloadCmd"));
+    // The CSV commands and the design sheets form a group of their own.
+    const std::array<const char*, 4> group = {"importSegmentsCmd", "exportResultsCmd",
+                                              "exportSheetsCmd", nullptr};
+    for (size_t i = 0; i < group.size(); ++i) {
+        EXPECT_EQ(file[static_cast<qsizetype>(head.size() + i)]->objectName(),
+                  QString::fromLatin1(group[i]))
+            << i;
+    }
+    const QList<QAction*> view = Find<QMenu>("viewMenu")->actions();
+    ASSERT_EQ(view.size(), 4);
+    EXPECT_TRUE(view[2]->isSeparator());
+    EXPECT_EQ(view[3]->objectName(), QStringLiteral("goToSegmentCmd"));
     EXPECT_EQ(Find<QMenu>("opCmd")->actions().size(), 8);
     EXPECT_EQ(Find<QMenu>("helpCmd")->actions().size(), 3);
 }

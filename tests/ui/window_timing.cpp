@@ -6,6 +6,7 @@
 //   ui_window_timing [folder]
 #include <sys/resource.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,6 +36,7 @@ using namespace tessary::ui;
 class TimingPrompts final : public Prompts {
   public:
     std::string file;
+    std::string text = "1";
     // Results are dropped without a save before the next project.
     MessageAnswer ShowMessage(const Message& message) override {
         return message.buttons == MessageButtons::SaveDontSaveCancel ? MessageAnswer::DontSave
@@ -42,6 +44,7 @@ class TimingPrompts final : public Prompts {
     }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return file; }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
+    std::optional<std::string> AskText(const TextQuestion&) override { return text; }
 };
 
 // The program's own clock, whose waits really wait, that can be moved on to
@@ -120,6 +123,16 @@ void WriteFullProject(const std::string& path, int count) {
     header.usl = "42+50";
     header.ProjectDesc = "The largest project a file holds";
     std::ofstream(path, std::ios::binary) << WriteProjectFile(header, table, TodayShortDate());
+}
+
+// A segment CSV of `count` rows, the ditch of the project above in each.
+void WriteSegmentCsv(const std::string& path, int count) {
+    std::ofstream csv(path, std::ios::binary);
+    csv << "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+           "bottom_width,left_side_slope,right_side_slope,lining\r\n";
+    for (int row = 0; row < count; ++row) {
+        csv << "1234+56.78,1236+06.78,MED,12.50,50.00,0.1000,3.0,2,3,3,\r\n";
+    }
 }
 
 double ProcessorSeconds() {
@@ -221,6 +234,27 @@ int main(int argc, char* argv[]) {
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(frame, &move);
     });
+    auto* listToggle = window.findChild<QAction*>(QStringLiteral("segmentListCmd"));
+    Report("Segment List opens", [&] { listToggle->trigger(); });
+    auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("segmentList"));
+    Report("Segment List scrolled to its end", [&] {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    });
+    Report("Segment List paged up 20 times", [&] {
+        for (int page = 0; page < 20; ++page) {
+            QTest::keyClick(list, Qt::Key_PageUp);
+        }
+    });
+    prompts.text = "30000";
+    Report("Go to Segment 30000",
+           [&] { window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger(); });
+    const std::filesystem::path results = folder / "tessary-results.csv";
+    std::filesystem::remove(results);
+    prompts.file = results.string();
+    Report("Export Results as CSV",
+           [&] { window.findChild<QAction*>(QStringLiteral("exportResultsCmd"))->trigger(); });
+    listToggle->trigger();
     Report("Next", [&] { click("ForwardBttn"); });
     Report("New Record refused (table full)", [&] { click("NewChannel"); });
     Report("Design run ending in concrete (pauses wait)", [&] { click("OKCmd"); });
@@ -263,5 +297,10 @@ int main(int argc, char* argv[]) {
     Report("New Record adding row 32767", [&] { click("NewChannel"); });
     prompts.file = (folder / "tessary-new.tsy").string();
     Report("New Project dropping 32767 segments", [&] { click("NewProject"); });
+    const std::string segments = (folder / "tessary-segments.csv").string();
+    WriteSegmentCsv(segments, SegmentTable::kMaxSegments);
+    prompts.file = segments;
+    Report("Import 32767 segments from CSV",
+           [&] { window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger(); });
     return 0;
 }

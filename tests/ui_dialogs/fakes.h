@@ -43,10 +43,11 @@ class ScriptedPrompts final : public ui::Prompts {
         files.pop_front();
         return file;
     }
-    // No dialog here asks one.
+    // No dialog here asks these.
     std::optional<std::size_t> AskChoice(const ui::ChoiceQuestion&) override {
         return std::nullopt;
     }
+    std::optional<std::string> AskText(const ui::TextQuestion&) override { return std::nullopt; }
 };
 
 // Keeps every job instead of printing it. A job is kept when it starts;

@@ -33,6 +33,16 @@ struct ChoiceQuestion {
     friend bool operator==(const ChoiceQuestion&, const ChoiceQuestion&) = default;
 };
 
+// A question answered by a line of text, or by Cancel: which segment to go
+// to. The answer is checked by the one who asks.
+struct TextQuestion {
+    std::string text;
+    std::string title;    // empty: the program's title
+    std::string initial;  // the text the line starts with, selected
+
+    friend bool operator==(const TextQuestion&, const TextQuestion&) = default;
+};
+
 // The modal questions of the window. The program shows real dialogs; tests
 // answer from a script and record what was asked.
 class Prompts {
@@ -43,6 +53,8 @@ class Prompts {
     virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
     // The index of the choice taken, or nothing when the question was cancelled.
     virtual std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) = 0;
+    // The text typed, or nothing when the question was cancelled.
+    virtual std::optional<std::string> AskText(const TextQuestion& question) = 0;
 };
 
 }  // namespace tessary::ui

@@ -1,0 +1,191 @@
+// Import Segments from CSV and Export Results as CSV. The rows are read,
+// designed and written by the same code as tessary-batch's design and
+// results; the window asks, shows the progress and stores the outcome.
+#include <QAction>
+#include <QLineEdit>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "csv/csv_input.h"
+#include "csv/results_csv.h"
+#include "csv/row_design.h"
+#include "files/project_file.h"
+#include "files/safe_save.h"
+#include "ui/dialogs/sliced_work.h"
+#include "ui/dialogs/work_aside.h"
+#include "ui/main_window.h"
+#include "ui/offered_file.h"
+#include "ui/segment_list_dock.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr const char* kImportTitle = "Import Segments from CSV";
+constexpr const char* kExportTitle = "Export Results as CSV";
+constexpr const char* kCsvFilter = "CSV files (*.csv)";
+constexpr const char* kCsvExtension = ".csv";
+// A summary names this many rows of a list, then counts the rest.
+constexpr std::size_t kNamedRows = 10;
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Why the CSV cannot be imported, or nothing when it can.
+std::optional<std::string> CsvFault(const std::string& path, const CsvInput& input) {
+    if (!input.failure.empty()) {
+        return path + ": " + input.failure;
+    }
+    if (input.csv.error) {
+        return path + ", line " + std::to_string(input.csv.error->line) + ": " +
+               input.csv.error->message;
+    }
+    return std::nullopt;
+}
+
+// The row a first imported row takes: the last one while it was never
+// calculated, as New Record reuses it, else a new one after it.
+int FirstImportedIndex(const SegmentTable& table) {
+    const int last = table.segmentCount() - 1;
+    return table.Row(last).ilsl.empty() ? last : last + 1;
+}
+
+// "row 3: Field Discharge is empty!" lines, as tessary-batch tells them, the
+// first few of them.
+void AppendRowNotes(std::string& text, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size() && i < kNamedRows; ++i) {
+        text += "\n" + lines[i];
+    }
+    if (lines.size() > kNamedRows) {
+        text += "\nand " + std::to_string(lines.size() - kNamedRows) + " more.";
+    }
+}
+
+struct ImportSummary {
+    std::string text;
+    bool complete = true;  // every row stored
+};
+
+ImportSummary SummaryOf(const std::vector<DesignedRow>& designed, int firstSegment) {
+    std::vector<std::string> leftOut;
+    std::vector<std::string> notes;
+    std::size_t stored = 0;
+    for (std::size_t i = 0; i < designed.size(); ++i) {
+        const std::string row = "row " + std::to_string(i + 1) + ": ";
+        std::vector<std::string>& list = designed[i].isStored() ? notes : leftOut;
+        for (const std::string& note : designed[i].notes) {
+            list.push_back(row + note);
+        }
+        stored += designed[i].isStored() ? 1 : 0;
+    }
+    ImportSummary summary;
+    summary.complete = stored == designed.size();
+    if (stored == 0) {
+        summary.text = "No row of the CSV was stored: the project is as it was.";
+    } else {
+        const int lastSegment = firstSegment + static_cast<int>(stored) - 1;
+        summary.text = "Stored " + std::to_string(stored) + " of " +
+                       Plural(designed.size(), "row", "rows") +
+                       (stored == 1 ? " as segment " + std::to_string(firstSegment)
+                                    : " as segments " + std::to_string(firstSegment) + " to " +
+                                          std::to_string(lastSegment)) +
+                       ".";
+    }
+    if (!leftOut.empty()) {
+        summary.text +=
+            "\n\n" + Plural(designed.size() - stored, "row was", "rows were") + " left out:";
+        AppendRowNotes(summary.text, leftOut);
+    }
+    if (!notes.empty()) {
+        summary.text += "\n\nNotes on stored rows:";
+        AppendRowNotes(summary.text, notes);
+    }
+    return summary;
+}
+
+}  // namespace
+
+// Imported rows go where New Record would put a new segment, so the command
+// needs what New Record needs: an open project and no design run.
+void MainWindow::importSegments() {
+    if (state_ != WindowState::Open) {
+        return;
+    }
+    const std::optional<std::string> chosen =
+        prompts_.ChooseFile(FileDialogRequest{FileDialogMode::Open, kImportTitle, {}, kCsvFilter});
+    if (!chosen) {
+        return;
+    }
+    // The whole CSV is read and checked before anything changes.
+    CsvInput input = WorkAside<CsvInput>([path = *chosen] { return ReadSegmentCsvInput(path); });
+    const auto refuse = [this](const std::string& text) {
+        ask(Message{text + "\n\nNothing was imported.", kImportTitle, MessageIcon::Warning});
+    };
+    if (const std::optional<std::string> fault = CsvFault(*chosen, input)) {
+        refuse("The CSV cannot be read:\n" + *fault);
+        return;
+    }
+    const std::vector<SegmentInput>& rows = input.csv.rows;
+    if (rows.empty()) {
+        refuse("The CSV holds no segment rows.");
+        return;
+    }
+    const int first = FirstImportedIndex(table_);
+    const std::size_t room = static_cast<std::size_t>(SegmentTable::kMaxSegments - first);
+    if (rows.size() > room) {
+        refuse("The CSV holds " + Plural(rows.size(), "row", "rows") +
+               "; the project has room for " + Plural(room, "more segment", "more segments") +
+               " (a project holds at most " + std::to_string(SegmentTable::kMaxSegments) + ").");
+        return;
+    }
+
+    std::vector<DesignedRow> designed(rows.size());
+    const SlicedWorkEnd end =
+        RunInSlices(static_cast<int>(rows.size()),
+                    [&](int row) {
+                        const auto at = static_cast<std::size_t>(row);
+                        designed[at] = DesignSegmentRow(rows[at]);
+                        return true;
+                    },
+                    clock_, this,
+                    {QString::fromLatin1(kImportTitle), QStringLiteral("importProgress"),
+                     QStringLiteral("%1 of %2 rows designed")});
+    if (end == SlicedWorkEnd::Cancelled) {
+        return;
+    }
+
+    const ImportSummary summary = SummaryOf(designed, first + 1);
+    if (StoreDesignedRowsFrom(table_, first, designed) > 0) {
+        program_.unsavedChanges = true;
+        leaveDesignerMode();
+        list_->tableReplaced();
+        showSegmentAt(first);
+    }
+    ask(Message{summary.text, kImportTitle,
+                summary.complete ? MessageIcon::Information : MessageIcon::Warning});
+}
+
+void MainWindow::exportResults() {
+    if (state_ != WindowState::Open) {
+        return;
+    }
+    const std::optional<std::string> chosen = prompts_.ChooseFile(FileDialogRequest{
+        FileDialogMode::Save, kExportTitle,
+        OfferedFileBeside(program_.activeFile, "results", kCsvExtension), kCsvFilter});
+    if (!chosen) {
+        return;
+    }
+    const std::string path = WithExtension(*chosen, kCsvExtension);
+    if (!mayWriteTo(path)) {
+        return;
+    }
+    // Written aside from the window; the table stays as it is meanwhile.
+    const SaveResult saved =
+        WorkAside<SaveResult>([&] { return SaveFileAtomically(path, ProjectResultsCsv(table_)); });
+    if (!saved.ok()) {
+        tell(kSaveErrorMessage, MessageIcon::Information, path + ": " + saved.failure->reason);
+    }
+}
+
+}  // namespace tessary::ui
