@@ -106,20 +106,10 @@ double GradationSize(Lining lining) {
 }  // namespace
 
 std::optional<Lining> ChosenLining(std::string_view type) {
-    if (type == "Grass") {
-        return Lining::Grass;
+    if (type.starts_with("**")) {
+        return LiningOfCode(type.substr(2));
     }
-    const bool designers = type.starts_with("**");
-    if (designers) {
-        type.remove_prefix(2);
-    }
-    for (const Lining lining : kLiningOrder) {
-        // The run stores grass as "Grass"; every other code stands as it is.
-        if (type == LiningCode(lining) && (designers || lining != Lining::Grass)) {
-            return lining;
-        }
-    }
-    return std::nullopt;
+    return LiningOfTrialType(type);
 }
 
 LiningShear ShearOfLining(Lining lining, const SegmentFields& fields) {

@@ -123,6 +123,23 @@ std::string_view LiningCode(Lining lining) {
     return "";
 }
 
+std::optional<Lining> LiningOfCode(std::string_view code) {
+    for (const Lining lining : kLiningOrder) {
+        if (LiningCode(lining) == code) {
+            return lining;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Lining> LiningOfTrialType(std::string_view type) {
+    if (type == "Grass") {
+        return Lining::Grass;
+    }
+    const std::optional<Lining> lining = LiningOfCode(type);
+    return lining == Lining::Grass ? std::nullopt : lining;
+}
+
 std::string_view VerdictText(LiningVerdict verdict) {
     switch (verdict) {
         case LiningVerdict::Stable:

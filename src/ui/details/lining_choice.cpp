@@ -1,26 +1,9 @@
 #include "ui/details/lining_choice.h"
 
-#include <array>
 #include <utility>
 
 namespace tessary::ui {
 namespace {
-
-struct StoredType {
-    std::string_view type;
-    Lining lining;
-};
-
-// The Types the trial sequence stores; "*Grass" and the designer's "**" mark
-// are read apart.
-constexpr std::array<StoredType, 6> kStoredTypes = {{
-    {"Grass", Lining::Grass},
-    {"BTGFM", Lining::GlassFiberMat},
-    {"PSRM", Lining::SoilReinforcingMat},
-    {"RRTP3", Lining::RiprapTp3},
-    {"RRTP1", Lining::RiprapTp1},
-    {"CONC", Lining::Concrete},
-}};
 
 constexpr std::string_view kGrassAssumedType = "*Grass";
 constexpr std::string_view kDesignerMark = "**";
@@ -52,10 +35,8 @@ LiningChoice FromStoredType(std::string_view type) {
     if (type == kGrassAssumedType) {
         return Chosen(ChoiceSource::GrassAssumed, Lining::Grass);
     }
-    for (const StoredType& stored : kStoredTypes) {
-        if (stored.type == type) {
-            return Chosen(ChoiceSource::TrialSequence, stored.lining);
-        }
+    if (const std::optional<Lining> lining = LiningOfTrialType(type)) {
+        return Chosen(ChoiceSource::TrialSequence, *lining);
     }
     return NoChoice(NoChoiceReason::UnknownType);
 }
@@ -87,15 +68,6 @@ LiningChoice AsCalculateWould(const SegmentView& view, const LiningComparison& c
 }
 
 }  // namespace
-
-std::optional<Lining> LiningOfCode(std::string_view code) {
-    for (const Lining lining : kLiningOrder) {
-        if (LiningCode(lining) == code) {
-            return lining;
-        }
-    }
-    return std::nullopt;
-}
 
 LiningChoice ChooseLining(const SegmentView& view, const LiningComparison& comparison) {
     LiningChoice choice =

@@ -37,9 +37,6 @@ struct LiningChoice {
     friend bool operator==(const LiningChoice&, const LiningChoice&) = default;
 };
 
-// The lining code of the lining box ("GRASS", ..., "CONC"), exactly as written.
-[[nodiscard]] std::optional<Lining> LiningOfCode(std::string_view code);
-
 // The lining that a segment shows: the stored Type when the fields are the
 // stored ones; otherwise, as Calculate would find it, the designer's lining
 // in designer mode or the first stable lining of the comparison.
