@@ -168,12 +168,14 @@ struct CsvReading {
 // `goOn` allows.
 CsvReading ReadCsvRows(const fs::path& segmentsCsv, SegmentCsvReader::Limits limits,
                        const std::function<void(SegmentInput&&, const ColumnOrder&)>& take,
-                       const std::function<bool()>& goOn) {
+                       const std::function<bool()>& goOn,
+                       const std::function<void()>& waiting = {}) {
     std::optional<SegmentCsvReader> reader;
     reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->columns()); }, limits);
     CsvReading reading;
     reading.failure = ReadInputPieces(
-        segmentsCsv, [&](std::string_view piece) { return reader->Feed(piece) && goOn(); });
+        segmentsCsv, [&](std::string_view piece) { return reader->Feed(piece) && goOn(); },
+        waiting);
     if (reading.failure.empty() && goOn()) {
         reading.error = reader->Finish().error;
     }
@@ -280,7 +282,9 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
             giveColumns(columns);
             designer.Add(std::move(row));
         },
-        [&designer] { return designer.writing(); });
+        [&designer] { return designer.writing(); },
+        // Rows read so far go out before waiting on a slow writer of the CSV.
+        [&designer] { designer.Flush(); });
     if (reading.columns) {
         giveColumns(*reading.columns);
     }

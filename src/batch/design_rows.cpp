@@ -136,11 +136,16 @@ class RowDesigner::Jobs {
     }
 
     void Finish() {
+        Flush();
+        WriteResultsHeader();
+    }
+
+    void Flush() {
         if (!batch_.inputs.empty()) {
             Send();
         }
         jobs_.Finish();
-        WriteResultsHeader();
+        out_.flush();
     }
 
     [[nodiscard]] std::int64_t rowCount() const { return rowCount_; }
@@ -220,6 +225,10 @@ void RowDesigner::Add(SegmentInput&& input) {
 
 void RowDesigner::Finish() {
     jobs_->Finish();
+}
+
+void RowDesigner::Flush() {
+    jobs_->Flush();
 }
 
 std::int64_t RowDesigner::rowCount() const {

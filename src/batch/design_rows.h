@@ -82,6 +82,9 @@ class RowDesigner {
     void Add(SegmentInput&& input);
     // Designs and writes the rows still waiting.
     void Finish();
+    // Designs and writes the rows added so far and flushes standard output,
+    // for when the CSV has nothing more yet; more rows may follow.
+    void Flush();
 
     [[nodiscard]] std::int64_t rowCount() const;
     [[nodiscard]] std::int64_t storedCount() const;

@@ -1,10 +1,12 @@
 #include "csv/csv_input.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <memory>
 
 #include "files/posix_file.h"
@@ -14,6 +16,18 @@ namespace {
 
 constexpr std::size_t kReadBytes = std::size_t{1} << 20;
 
+// Whether a read would return at once; an error counts as ready, so that the
+// read itself tells it.
+bool InputReady(int fd) {
+    pollfd wanted{fd, POLLIN, 0};
+    while (true) {
+        const int ready = ::poll(&wanted, 1, 0);
+        if (ready >= 0 || errno != EINTR) {
+            return ready != 0;
+        }
+    }
+}
+
 }  // namespace
 
 std::string InputName(const std::filesystem::path& name) {
@@ -21,7 +35,8 @@ std::string InputName(const std::filesystem::path& name) {
 }
 
 std::string ReadInputPieces(const std::filesystem::path& name,
-                            const std::function<bool(std::string_view)>& take) {
+                            const std::function<bool(std::string_view)>& take,
+                            const std::function<void()>& waiting) {
     const bool standardInput = name == kStandardStream;
     const FileDescriptor opened(standardInput ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     const int fd = standardInput ? STDIN_FILENO : opened.get();
@@ -34,6 +49,9 @@ std::string ReadInputPieces(const std::filesystem::path& name,
     }
     const auto buffer = std::make_unique<std::array<char, kReadBytes>>();
     while (true) {
+        if (waiting && !InputReady(fd)) {
+            waiting();
+        }
         const ssize_t got = ReadSome(fd, buffer->data(), buffer->size());
         if (got < 0) {
             return "reading failed: " + ErrorReason(LastError());

@@ -24,8 +24,11 @@ struct CsvInput {
 
 // Hands the named input to `take` piece by piece, until the input ends or
 // `take` returns false. The reason why the input could not be read, or empty.
+// `waiting`, when given, is called each time the input has nothing more yet
+// (a pipe whose writer is slower than the reader), before waiting for it.
 [[nodiscard]] std::string ReadInputPieces(const std::filesystem::path& name,
-                                          const std::function<bool(std::string_view)>& take);
+                                          const std::function<bool(std::string_view)>& take,
+                                          const std::function<void()>& waiting = {});
 
 // How messages name the input: its path, or "standard input".
 [[nodiscard]] std::string InputName(const std::filesystem::path& name);

@@ -31,9 +31,10 @@ constexpr const char* kRowEnd = ",12+50,RT,4.2,12.5,0.012,3,2,3,3\n";
 
 class ProgramTest : public test::TempFolder {
   protected:
-    // Starts tessary-batch with standard input, output and error on files.
+    // Starts tessary-batch with standard input, output and error on files;
+    // standard input from `inputFd` when one is given.
     pid_t Start(const std::vector<std::string>& arguments, const fs::path& input,
-                const fs::path& output) {
+                const fs::path& output, int inputFd = -1) {
         std::vector<std::string> all = {TESSARY_BATCH};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
@@ -43,7 +44,11 @@ class ProgramTest : public test::TempFolder {
         argv.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+        if (inputFd >= 0) {
+            posix_spawn_file_actions_adddup2(&files, inputFd, STDIN_FILENO);
+        } else {
+            posix_spawn_file_actions_addopen(&files, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+        }
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const std::string errors = Path("stderr").string();
@@ -100,6 +105,45 @@ TEST_F(ProgramTest, DashReadsStandardInputAndWritesTheReportToStandardOutput) {
     EXPECT_EQ(Run({"check", Path("p.tsy").string()}, "/dev/null", Path("stdout")), 0);
     EXPECT_EQ(Read(Path("stdout")), "2\n");
     EXPECT_FALSE(fs::exists(Path("-")));
+}
+
+// Without a project the rows go from the CSV to the results as they come:
+// results appear while the CSV is still being written, which a program that
+// read it all first could not give.
+TEST_F(ProgramTest, ResultsStreamWhileTheCsvIsStillComing) {
+    for (const char* jobs : {"1", "2"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        int pipe[2];
+        ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+        const pid_t pid =
+            Start({"design", "-", "--results", "-", "--jobs", jobs}, "", Path("stdout"), pipe[0]);
+        ::close(pipe[0]);
+        std::string rows = kHeaderLine;
+        for (int i = 0; i < 2000; ++i) {
+            rows += std::to_string(i) + kRowEnd;
+        }
+        ASSERT_EQ(::write(pipe[1], rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+        // The CSV is not over yet: the pipe stays open until results are seen.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (Read(Path("stdout")).find("\r\n1999,12+50,") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const std::string before = Read(Path("stdout"));
+        EXPECT_NE(before.find("\r\n1999,12+50,RT,4.2,12.5,0.012,3,2,3,3,stored,,Grass,"),
+                  std::string::npos);
+        const std::string last = "2000" + std::string(kRowEnd);
+        ASSERT_EQ(::write(pipe[1], last.data(), last.size()), static_cast<ssize_t>(last.size()));
+        ::close(pipe[1]);
+        const int status = Wait(pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(Path("stderr"));
+        const std::string after = Read(Path("stdout"));
+        EXPECT_TRUE(after.starts_with(before));
+        EXPECT_TRUE(
+            after.ends_with("\r\n2000,12+50,RT,4.2,12.5,0.012,3,2,3,3,stored,,Grass,"
+                            "0.083,1.61,1.3,1.8,0.000,0.9787899955619299,2.589023228,"
+                            "2.6451263700479735\r\n"));
+    }
 }
 
 TEST_F(ProgramTest, FullStandardOutputHasItsOwnStatus) {
