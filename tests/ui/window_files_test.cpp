@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <fstream>
 #include <sstream>
@@ -340,6 +341,22 @@ TEST_F(FilesTest, BackupFollowsTheMouseOverTheFrameAtMostOnceAMinute) {
     SaveAs("same.tsy");
     EXPECT_EQ(ReadAll(PathIn("same.tsy")), ReadAll(backupFile));
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The backup starts by itself while the designer may be typing: a key that
+// comes while it writes is typed all the same.
+TEST_F(FilesTest, KeysTypedWhileTheBackupWritesAreKept) {
+    StartProject();
+    clock.now += 61;
+    QLineEdit* discharge = Box("q");
+    discharge->setFocus();
+    // Waiting in the queue when the backup starts.
+    QCoreApplication::postEvent(
+        discharge, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    MoveMouseOver(Find<QWidget>("Frame1"), FrameSurface());
+    ASSERT_TRUE(std::filesystem::exists(backupFile));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(discharge->text(), QStringLiteral("7"));
 }
 
 // The frame is disabled while a design run holds the window: moving over it
