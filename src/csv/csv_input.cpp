@@ -36,9 +36,12 @@ std::string InputName(const std::filesystem::path& name) {
 
 std::string ReadInputPieces(const std::filesystem::path& name,
                             const std::function<bool(std::string_view)>& take,
-                            const std::function<void()>& waiting) {
-    const bool standardInput = name == kStandardStream;
-    const FileDescriptor opened(standardInput ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+                            const std::function<void()>& waiting, CsvSource source) {
+    const bool fileOnly = source == CsvSource::RegularFile;
+    const bool standardInput = !fileOnly && name == kStandardStream;
+    // Not blocking, so that opening a named pipe does not wait for a writer.
+    const int flags = O_RDONLY | O_CLOEXEC | (fileOnly ? O_NONBLOCK : 0);
+    const FileDescriptor opened(standardInput ? -1 : ::open(name.c_str(), flags));
     const int fd = standardInput ? STDIN_FILENO : opened.get();
     if (fd < 0) {
         return "cannot be read: " + ErrorReason(LastError());
@@ -46,6 +49,9 @@ std::string ReadInputPieces(const std::filesystem::path& name,
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
         return "is a folder, not a CSV file";
+    }
+    if (fileOnly && !S_ISREG(status.st_mode)) {
+        return NotARegularFileReason(status.st_mode);
     }
     const auto buffer = std::make_unique<std::array<char, kReadBytes>>();
     while (true) {
@@ -62,10 +68,10 @@ std::string ReadInputPieces(const std::filesystem::path& name,
     }
 }
 
-CsvInput ReadSegmentCsvInput(const std::filesystem::path& name) {
+CsvInput ReadSegmentCsvInput(const std::filesystem::path& name, CsvSource source) {
     SegmentCsvReader reader;
-    std::string failure =
-        ReadInputPieces(name, [&reader](std::string_view piece) { return reader.Feed(piece); });
+    std::string failure = ReadInputPieces(
+        name, [&reader](std::string_view piece) { return reader.Feed(piece); }, {}, source);
     if (!failure.empty()) {
         return CsvInput{{}, std::move(failure)};
     }

@@ -19,8 +19,14 @@ struct CsvInput {
     std::string failure;  // why nothing could be read: "is a folder, not a CSV file"
 };
 
+// What a CSV may be read from: the command line takes pipes and "-" for
+// standard input; a file chosen in a dialog must be a file, so that a named
+// pipe chosen by mistake is refused instead of waiting for a writer.
+enum class CsvSource { FileOrStream, RegularFile };
+
 // A file, a pipe, or standard input for "-".
-[[nodiscard]] CsvInput ReadSegmentCsvInput(const std::filesystem::path& name);
+[[nodiscard]] CsvInput ReadSegmentCsvInput(const std::filesystem::path& name,
+                                           CsvSource source = CsvSource::FileOrStream);
 
 // Hands the named input to `take` piece by piece, until the input ends or
 // `take` returns false. The reason why the input could not be read, or empty.
@@ -28,7 +34,8 @@ struct CsvInput {
 // (a pipe whose writer is slower than the reader), before waiting for it.
 [[nodiscard]] std::string ReadInputPieces(const std::filesystem::path& name,
                                           const std::function<bool(std::string_view)>& take,
-                                          const std::function<void()>& waiting = {});
+                                          const std::function<void()>& waiting = {},
+                                          CsvSource source = CsvSource::FileOrStream);
 
 // How messages name the input: its path, or "standard input".
 [[nodiscard]] std::string InputName(const std::filesystem::path& name);

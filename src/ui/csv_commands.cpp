@@ -118,7 +118,8 @@ void MainWindow::importSegments() {
         return;
     }
     // The whole CSV is read and checked before anything changes.
-    CsvInput input = WorkAside<CsvInput>([path = *chosen] { return ReadSegmentCsvInput(path); });
+    CsvInput input = WorkAside<CsvInput>(
+        [path = *chosen] { return ReadSegmentCsvInput(path, CsvSource::RegularFile); });
     const auto refuse = [this](const std::string& text) {
         ask(Message{text + "\n\nNothing was imported.", kImportTitle, MessageIcon::Warning});
     };

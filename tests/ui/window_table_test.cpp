@@ -1,5 +1,7 @@
 // The project as a table: the segment list, Go to Segment, importing segments
 // from a CSV and exporting the results as one.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDockWidget>
 #include <QProgressDialog>
@@ -345,6 +347,15 @@ TEST_F(TableTest, AnImportThatCannotBeDoneChangesNothing) {
         EXPECT_FALSE(window->programState().unsavedChanges) << c.name;
         EXPECT_EQ(Status(2), QStringLiteral("SN: 1")) << c.name;
     }
+    // A named pipe chosen by mistake is turned away at once, not waited on.
+    prompts.messages.clear();
+    ASSERT_EQ(::mkfifo(PathIn("pipe.csv").c_str(), 0600), 0);
+    Import(PathIn("pipe.csv"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "The CSV cannot be read:\n" + PathIn("pipe.csv") +
+                                            ": is a named pipe, not a regular file\n\n"
+                                            "Nothing was imported.");
+    EXPECT_EQ(window->segmentTable(), before);
     // The Open dialog cancelled.
     prompts.messages.clear();
     prompts.files.push_back(std::nullopt);
