@@ -171,6 +171,8 @@ class RowDesigner::Jobs {
         }
     }
 
+    // The results go on whatever becomes of standard output's row lines, so
+    // that a results file is never saved with rows missing.
     void Write(std::string_view results) {
         if (writing_ && !results_->Write(results)) {
             writing_ = false;
@@ -182,9 +184,6 @@ class RowDesigner::Jobs {
         err_.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
         err_.flush();
         out_.write(batch.rowLines.data(), static_cast<std::streamsize>(batch.rowLines.size()));
-        if (!out_) {
-            writing_ = false;
-        }
         if (work_.resultsColumns) {
             Write(batch.results);
         }

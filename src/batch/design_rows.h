@@ -88,8 +88,9 @@ class RowDesigner {
 
     [[nodiscard]] std::int64_t rowCount() const;
     [[nodiscard]] std::int64_t storedCount() const;
-    // false once the results could not be written or standard output failed:
-    // there is no use reading on.
+    // false once the results could not be written, to their file or to
+    // standard output: there is no use reading on. Row lines that standard
+    // output fails to take do not stop the results.
     [[nodiscard]] bool writing() const;
 
   private:

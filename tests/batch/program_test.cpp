@@ -153,6 +153,29 @@ TEST_F(ProgramTest, FullStandardOutputHasItsOwnStatus) {
     EXPECT_EQ(Read(Path("stderr")), "standard output could not be written\n");
     EXPECT_EQ(Run({"check", Path("p.tsy").string()}, "/dev/null", "/dev/full"), 4);
     EXPECT_EQ(Run({"report", Path("p.tsy").string()}, "/dev/null", "/dev/full"), 4);
+
+    // A results file is whole all the same: its rows never wait on the row
+    // lines of standard output, and an earlier file is never replaced by a
+    // part of one.
+    std::string rows = kHeaderLine;
+    for (int i = 0; i < 2000; ++i) {
+        rows += std::to_string(i) + kRowEnd;
+    }
+    const std::string many = Write("many.csv", rows).string();
+    ASSERT_EQ(
+        Run({"design", many, "--results", Path("whole.csv").string()}, "/dev/null", Path("lines")),
+        0);
+    for (const bool project : {false, true}) {
+        SCOPED_TRACE(project ? "with a project" : "results only");
+        Write("results.csv", "earlier results\r\n");
+        std::vector<std::string> arguments = {"design", many, "--results",
+                                              Path("results.csv").string()};
+        if (project) {
+            arguments.insert(arguments.end(), {"-o", Path("q.tsy").string()});
+        }
+        EXPECT_EQ(Run(arguments, "/dev/null", "/dev/full"), 4);
+        EXPECT_TRUE(Read(Path("results.csv")) == Read(Path("whole.csv")));
+    }
 }
 
 // Killed at any moment of a large save, the program leaves the earlier file
