@@ -29,9 +29,13 @@ void SegmentTable::ResizePreserving(int count) {
     rows_.resize(rows);
 }
 
-SegmentTable::NewRecordOutcome SegmentTable::NewRecord() {
+int SegmentTable::NextRecordIndex() const {
     const int last = segmentCount() - 1;
-    if (last >= 0 && Row(last).ilsl.empty()) {
+    return last >= 0 && Row(last).ilsl.empty() ? last : last + 1;
+}
+
+SegmentTable::NewRecordOutcome SegmentTable::NewRecord() {
+    if (NextRecordIndex() < segmentCount()) {
         return NewRecordOutcome::ReusedLastRow;
     }
     if (segmentCount() >= kMaxSegments) {

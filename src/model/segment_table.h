@@ -11,7 +11,7 @@ namespace tessary {
 // The table of all segments of a project: rows 0 to segmentCount - 1 are
 // counted, and one spare row always follows them.
 class SegmentTable {
-public:
+  public:
     static constexpr int kMaxSegments = 32767;
     static constexpr std::string_view kTableFullMessage = "A project holds at most 32767 segments.";
 
@@ -28,17 +28,22 @@ public:
     void ResizePreserving(int count);
 
     // Rows 0..segmentCount (the spare row included).
-    [[nodiscard]] const Segment& Row(int index) const { return rows_.at(static_cast<size_t>(index)); }
+    [[nodiscard]] const Segment& Row(int index) const {
+        return rows_.at(static_cast<size_t>(index));
+    }
     void StoreRow(int index, Segment row) { rows_.at(static_cast<size_t>(index)) = std::move(row); }
 
     enum class NewRecordOutcome { ReusedLastRow, AddedRow, RefusedTableFull };
     // New Record: reuse the last counted row while it was never stored (empty
     // ilsl), else grow by one row. The new current row is segmentCount - 1.
     NewRecordOutcome NewRecord();
+    // The row New Record would make current: the last counted row while it
+    // was never stored, else the one after it (which may be past the limit).
+    [[nodiscard]] int NextRecordIndex() const;
 
     friend bool operator==(const SegmentTable&, const SegmentTable&) = default;
 
-private:
+  private:
     std::vector<Segment> rows_;
 };
 

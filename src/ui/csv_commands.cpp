@@ -44,13 +44,6 @@ std::optional<std::string> CsvFault(const std::string& path, const CsvInput& inp
     return std::nullopt;
 }
 
-// The row a first imported row takes: the last one while it was never
-// calculated, as New Record reuses it, else a new one after it.
-int FirstImportedIndex(const SegmentTable& table) {
-    const int last = table.segmentCount() - 1;
-    return table.Row(last).ilsl.empty() ? last : last + 1;
-}
-
 // "row 3: Field Discharge is empty!" lines, as tessary-batch tells them, the
 // first few of them.
 void AppendRowNotes(std::string& text, const std::vector<std::string>& lines) {
@@ -132,7 +125,8 @@ void MainWindow::importSegments() {
         refuse("The CSV holds no segment rows.");
         return;
     }
-    const int first = FirstImportedIndex(table_);
+    // The first row goes where New Record would put a new segment.
+    const int first = table_.NextRecordIndex();
     const std::size_t room = static_cast<std::size_t>(SegmentTable::kMaxSegments - first);
     if (rows.size() > room) {
         refuse("The CSV holds " + Plural(rows.size(), "row", "rows") +
