@@ -1,5 +1,6 @@
 #include "csv/chosen_lining.h"
 
+#include "engine/designer_check.h"
 #include "engine/lining_flow.h"
 #include "engine/riprap_gradation.h"
 
@@ -88,17 +89,6 @@ double (*PermissibleShearOf(Lining lining))(double) {
     }
 }
 
-// The field texts a stored row was designed from, as far as it keeps them.
-SegmentFields StoredFields(const Segment& row) {
-    SegmentFields fields;
-    for (const InputFieldEntry& entry : kInputFields) {
-        if (entry.cell != nullptr) {
-            fields.*entry.text = (row.*entry.cell).text();
-        }
-    }
-    return fields;
-}
-
 double GradationSize(Lining lining) {
     return lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
 }
@@ -106,8 +96,8 @@ double GradationSize(Lining lining) {
 }  // namespace
 
 std::optional<Lining> ChosenLining(std::string_view type) {
-    if (type.starts_with("**")) {
-        return LiningOfCode(type.substr(2));
+    if (const std::optional<std::string_view> designers = DesignersLining(type)) {
+        return LiningOfCode(*designers);
     }
     return LiningOfTrialType(type);
 }
@@ -144,7 +134,7 @@ LiningShear ShearOfDesignedRow(const DesignedRow& row, const SegmentFields& fiel
     if (!lining) {
         return {};
     }
-    const bool designers = type.starts_with("**");
+    const bool designers = DesignersLining(type).has_value();
     const double d = row.working.Dn;
     const ChannelInputs in = ChannelInputs::FromFields(fields);
     switch (*lining) {

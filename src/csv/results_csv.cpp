@@ -6,11 +6,10 @@
 #include <charconv>
 
 #include "csv/chosen_lining.h"
+#include "engine/designer_check.h"
 
 namespace tessary {
 namespace {
-
-constexpr std::string_view kDesignersMark = "**";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -48,13 +47,6 @@ void AppendEmptyResultCells(CsvLineWriter& line) {
     for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
         line.Text({});
     }
-}
-
-// The designer's lining of a stored row, or empty when the run chose it.
-std::string_view DesignersLining(const Segment& row) {
-    const std::string_view type = row.Type.text();
-    return type.starts_with(kDesignersMark) ? type.substr(kDesignersMark.size())
-                                            : std::string_view();
 }
 
 }  // namespace
@@ -143,8 +135,9 @@ void AppendProjectResultsHeader(std::string& out) {
 void AppendProjectResultsLine(std::string& out, const Segment& row) {
     CsvLineWriter line(out);
     for (const CsvColumn& column : kCsvColumns) {
-        line.Text(column.field == InputField::lining ? DesignersLining(row)
-                                                     : (row.*column.stored).text());
+        line.Text(column.field == InputField::lining
+                      ? DesignersLining(row.Type.text()).value_or(std::string_view())
+                      : (row.*column.stored).text());
     }
     AppendResultCells(line, row, ShearOfStoredRow(row));
     line.End();

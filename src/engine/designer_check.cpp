@@ -108,8 +108,15 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
         return false;
     }
     r.D50 = verdict.D50;
-    r.Type = "**" + std::string(lining);
+    r.Type = std::string(kDesignersMark) + std::string(lining);
     return true;
+}
+
+std::optional<std::string_view> DesignersLining(std::string_view type) {
+    if (!type.starts_with(kDesignersMark)) {
+        return std::nullopt;
+    }
+    return type.substr(kDesignersMark.size());
 }
 
 }  // namespace tessary

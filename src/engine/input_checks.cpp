@@ -41,15 +41,6 @@ constexpr std::array<PermissibleShearOf, 3> kPermissibleShears = {{
     {Lining::SoilReinforcingMat, PsrmPermissibleShear},
 }};
 
-// The caption as a designer reads it in a sentence, without its colon.
-std::string FieldName(InputField field) {
-    std::string_view caption = FieldCaption(field);
-    if (caption.ends_with(':')) {
-        caption.remove_suffix(1);
-    }
-    return std::string(caption);
-}
-
 // The linings that the erosion index leaves with nothing to withstand, as
 // "GRASS and BTGFM".
 std::string LiningsWithoutStrength(double EI) {

@@ -24,4 +24,22 @@ std::string& SegmentFields::Text(InputField field) {
     return this->*EntryOf(field).text;
 }
 
+std::string FieldName(InputField field) {
+    std::string_view caption = FieldCaption(field);
+    if (caption.ends_with(':')) {
+        caption.remove_suffix(1);
+    }
+    return std::string(caption);
+}
+
+SegmentFields StoredFields(const Segment& row) {
+    SegmentFields fields;
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr) {
+            fields.*entry.text = (row.*entry.cell).text();
+        }
+    }
+    return fields;
+}
+
 }  // namespace tessary

@@ -75,4 +75,11 @@ inline constexpr std::array<InputFieldEntry, kInputFieldCount> kInputFields = {{
     return EntryOf(field).caption;
 }
 
+// The caption as a designer reads it in a sentence, without its colon.
+[[nodiscard]] std::string FieldName(InputField field);
+
+// The field texts a stored row keeps: all but the lining, which a row keeps
+// only in a designer's Type.
+[[nodiscard]] SegmentFields StoredFields(const Segment& row);
+
 }  // namespace tessary

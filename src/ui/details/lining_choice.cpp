@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "engine/designer_check.h"
+
 namespace tessary::ui {
 namespace {
 
 constexpr std::string_view kGrassAssumedType = "*Grass";
-constexpr std::string_view kDesignerMark = "**";
 
 LiningChoice NoChoice(NoChoiceReason reason) {
     LiningChoice choice;
@@ -29,8 +30,8 @@ LiningChoice DesignersChoice(std::string text) {
 }
 
 LiningChoice FromStoredType(std::string_view type) {
-    if (type.starts_with(kDesignerMark)) {
-        return DesignersChoice(std::string(type.substr(kDesignerMark.size())));
+    if (const std::optional<std::string_view> lining = DesignersLining(type)) {
+        return DesignersChoice(std::string(*lining));
     }
     if (type == kGrassAssumedType) {
         return Chosen(ChoiceSource::GrassAssumed, Lining::Grass);

@@ -5,36 +5,16 @@
 
 namespace tessary::ui {
 
-std::string FieldName(InputField field) {
-    std::string_view caption = FieldCaption(field);
-    if (caption.ends_with(':')) {
-        caption.remove_suffix(1);
-    }
-    return std::string(caption);
-}
-
 SegmentView StoredSegmentView(const Segment& row, int number) {
     SegmentView view;
     view.number = number;
-    SegmentFields& f = view.fields;
-    f.ilsl = row.ilsl.text();
-    f.iusl = row.iusl.text();
-    f.da = row.da.text();
-    f.q = row.q.text();
-    f.s = row.s.text();
-    f.ei = row.ei.text();
-    f.b = row.b.text();
-    f.z1 = row.z1.text();
-    f.z2 = row.z2.text();
-    f.cg = row.cg.text();
-    f.side = row.side.text();
+    view.fields = StoredFields(row);
     if (!row.Type.empty()) {
         view.stored = StoredResult{row.Type.text(), row.n.text(),  row.v.text(),
                                    row.Dn.text(),   row.Dp.text(), row.D50.text()};
         // The lining box is not stored; a designer's lining is read back from its mark.
-        const std::string_view type = row.Type.text();
-        if (type.starts_with("**")) {
-            f.lining = std::string(type.substr(2));
+        if (const std::optional<std::string_view> lining = DesignersLining(row.Type.text())) {
+            view.fields.lining = std::string(*lining);
         }
     }
     return view;

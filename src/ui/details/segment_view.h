@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/designer_check.h"
 #include "engine/segment_fields.h"
 #include "model/segment.h"
 
@@ -33,14 +34,11 @@ struct SegmentView {
     // or designer mode with a lining other than the stored one.
     [[nodiscard]] bool isPreview() const {
         return !stored || differsFromStored ||
-               (designerLining && stored->Type != "**" + *designerLining);
+               (designerLining && DesignersLining(stored->Type) != *designerLining);
     }
 
     friend bool operator==(const SegmentView&, const SegmentView&) = default;
 };
-
-// A field's caption as a sentence names it: "Discharge (cfs)".
-[[nodiscard]] std::string FieldName(InputField field);
 
 // A stored row as it is shown after navigating to it. `number` is the
 // segment number (the row's index + 1). A row with no Type was never
