@@ -217,9 +217,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     }
     int stored = 0;
     const auto store = [&table, &stored](DesignedRow& row) {
-        if (row.stored) {
-            row.stored->SN = stored;
-            table.StoreRow(stored, std::move(*row.stored));
+        if (StoreDesignedRow(table, stored, row)) {
             ++stored;
         }
     };

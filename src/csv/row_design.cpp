@@ -94,13 +94,20 @@ int StoreDesignedRowsFrom(SegmentTable& table, int first, std::vector<DesignedRo
     table.ResizePreserving(first + stored);
     int index = first;
     for (DesignedRow& row : designed) {
-        if (row.stored) {
-            row.stored->SN = index;
-            table.StoreRow(index, std::move(*row.stored));
+        if (StoreDesignedRow(table, index, row)) {
             ++index;
         }
     }
     return stored;
+}
+
+bool StoreDesignedRow(SegmentTable& table, int index, DesignedRow& row) {
+    if (!row.stored) {
+        return false;
+    }
+    row.stored->SN = index;
+    table.StoreRow(index, std::move(*row.stored));
+    return true;
 }
 
 SegmentTable StoreDesignedRows(std::vector<DesignedRow>& designed) {

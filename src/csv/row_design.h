@@ -54,6 +54,10 @@ struct DesignedSegments {
 // the count of rows stored. The table stays as it was when none is stored.
 int StoreDesignedRowsFrom(SegmentTable& table, int first, std::vector<DesignedRow>& designed);
 
+// Moves a designed row into the table's row `index`, numbered there; false,
+// with nothing stored, for a row that was left out.
+bool StoreDesignedRow(SegmentTable& table, int index, DesignedRow& row);
+
 // Designs each row and stores the rows that hold.
 [[nodiscard]] DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs);
 
