@@ -32,21 +32,15 @@ std::string LostCharactersText(const std::vector<ItemPlace>& places) {
 
 }  // namespace
 
-// Reads only what it is given and the table, so that it may run aside from
-// the window.
-MainWindow::ProjectSave MainWindow::writeProjectTo(const std::filesystem::path& path,
-                                                   const Project& header,
-                                                   const std::string& date) const {
-    const ProjectFileBytes written = WriteCheckedProjectFile(header, table_, date);
-    return ProjectSave{written.lostCharacters, SaveProjectFile(path, written)};
-}
-
 // The file is written aside from the window, which keeps painting; the
 // designer's input waits until it is done, so the table stays as it is.
 MainWindow::ProjectSave MainWindow::saveProjectTo(const std::filesystem::path& path) const {
     const Project header = projectHeader();
     const std::string date = TodayShortDate();
-    return WorkAside<ProjectSave>([&] { return writeProjectTo(path, header, date); });
+    return WorkAside<ProjectSave>([&] {
+        const ProjectFileBytes written = WriteCheckedProjectFile(header, table_, date);
+        return ProjectSave{written.lostCharacters, SaveProjectFile(path, written)};
+    });
 }
 
 bool MainWindow::saveProject() {
@@ -153,10 +147,7 @@ void MainWindow::backUpWhenDue() {
     lastBackupTime_ = now;
     std::error_code ignored;
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
-    // The backup starts by itself, maybe while the designer types: written in
-    // line, the keys typed meanwhile wait and arrive after it, where work
-    // aside would hold them back and lose them.
-    const SaveResult saved = writeProjectTo(backupFile_, projectHeader(), TodayShortDate()).result;
+    const SaveResult saved = saveProjectTo(backupFile_).result;
     if (!saved.ok()) {
         tell(kBackupErrorMessage, MessageIcon::Information,
              FailureDetail(backupFile_, saved.failure->reason));

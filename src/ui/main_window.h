@@ -119,8 +119,6 @@ class MainWindow final : public QMainWindow {
         SaveResult result;
     };
     [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path) const;
-    [[nodiscard]] ProjectSave writeProjectTo(const std::filesystem::path& path,
-                                             const Project& header, const std::string& date) const;
 
     // The segment details dock and the design sheets (details_commands.cpp)
     void createSegmentDetailsDock();

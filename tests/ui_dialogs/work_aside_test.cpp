@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -32,13 +34,31 @@ TEST(WorkAside, TheEventLoopGoesOnWhileTheWorkRunsOnAnotherThread) {
     EXPECT_NE(worker, caller);
 }
 
-TEST(WorkAside, KeysTypedMeanwhileDoNotReachTheWindow) {
-    QLineEdit field;
-    field.show();
+// Keys typed while the work runs arrive after it, in order, with the
+// shortcuts among them; a click meanwhile is dropped.
+TEST(WorkAside, KeysTypedMeanwhileArriveAfterTheWorkAndClicksAreDropped) {
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* button = new QPushButton(QStringLiteral("Go"), &window);
+    button->move(0, 40);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QAction shortcut(&window);
+    shortcut.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    window.addAction(&shortcut);
+    QString textWhenShortcut;
+    QObject::connect(&shortcut, &QAction::triggered, [&] { textWhenShortcut = field->text(); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+
     std::atomic<bool> typed = false;
     QTimer::singleShot(0, [&] {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(&field, &key);
+        QTest::keyClicks(field, QStringLiteral("ab"));
+        QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("c"));
+        QTest::mouseClick(button, Qt::LeftButton);
         typed = true;
     });
     WorkAside([&] {
@@ -47,9 +67,11 @@ TEST(WorkAside, KeysTypedMeanwhileDoNotReachTheWindow) {
         }
     });
     ASSERT_TRUE(typed);
-    EXPECT_EQ(field.text(), QString());
-    QTest::keyClicks(&field, QStringLiteral("b"));
-    EXPECT_EQ(field.text(), QStringLiteral("b"));
+    EXPECT_EQ(field->text(), QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->text(), QStringLiteral("abc"));
+    EXPECT_EQ(textWhenShortcut, QStringLiteral("ab"));
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(WorkAside, AnExceptionOfTheWorkComesOutToTheCaller) {

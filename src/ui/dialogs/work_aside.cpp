@@ -2,26 +2,46 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QThread>
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tessary::ui {
 namespace {
 
-// Holds back the designer's input while work runs aside.
+// Holds back the designer's input while work runs aside. Keys wait and
+// arrive, in order, once the work is done, as they would after a busy
+// window; shortcuts among them then act as typed. Clicks, moves and closing
+// are dropped: they aim at what is on the screen now.
 class InputHold final : public QObject {
   public:
     InputHold() { qApp->installEventFilter(this); }
-    ~InputHold() override { qApp->removeEventFilter(this); }
+    ~InputHold() override {
+        qApp->removeEventFilter(this);
+        for (HeldKey& held : keys_) {
+            if (held.receiver != nullptr) {
+                QCoreApplication::postEvent(held.receiver, held.event.release());
+            }
+        }
+    }
     InputHold(const InputHold&) = delete;
     InputHold& operator=(const InputHold&) = delete;
 
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+            case QEvent::ShortcutOverride:
+                // Taken by the focus for now, so that the key itself comes
+                // to be held; played back, it offers its shortcut again.
+                event->accept();
+                return true;
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
+                keys_.push_back({watched, Replay(static_cast<const QKeyEvent&>(*event))});
+                return true;
             case QEvent::Shortcut:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
@@ -35,6 +55,21 @@ class InputHold final : public QObject {
                 return false;
         }
     }
+
+  private:
+    struct HeldKey {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QKeyEvent> event;
+    };
+
+    // A new event rather than a copy: a key that the program sends itself is
+    // offered to the shortcuts first, as a typed one is.
+    static std::unique_ptr<QKeyEvent> Replay(const QKeyEvent& key) {
+        return std::make_unique<QKeyEvent>(
+            key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+            key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    }
+    std::vector<HeldKey> keys_;
 };
 
 }  // namespace
