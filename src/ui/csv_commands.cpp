@@ -135,12 +135,14 @@ void MainWindow::importSegments() {
         return;
     }
 
-    std::vector<DesignedRow> designed(rows.size());
+    // Room only: made all at once, the rows would hold the window while the
+    // memory for them is cleared; each slice fills its own.
+    std::vector<DesignedRow> designed;
+    designed.reserve(rows.size());
     const SlicedWorkEnd end =
         RunInSlices(static_cast<int>(rows.size()),
                     [&](int row) {
-                        const auto at = static_cast<std::size_t>(row);
-                        designed[at] = DesignSegmentRow(rows[at]);
+                        designed.push_back(DesignSegmentRow(rows[static_cast<std::size_t>(row)]));
                         return true;
                     },
                     clock_, this,
