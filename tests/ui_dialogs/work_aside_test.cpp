@@ -41,6 +41,8 @@ TEST(WorkAside, KeysTypedMeanwhileArriveAfterTheWorkAndClicksAreDropped) {
     auto* field = new QLineEdit(&window);
     auto* button = new QPushButton(QStringLiteral("Go"), &window);
     button->move(0, 40);
+    // A click moves no focus, so that the keys keep their field.
+    button->setFocusPolicy(Qt::NoFocus);
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
     QAction shortcut(&window);
@@ -56,8 +58,9 @@ TEST(WorkAside, KeysTypedMeanwhileArriveAfterTheWorkAndClicksAreDropped) {
     std::atomic<bool> typed = false;
     QTimer::singleShot(0, [&] {
         QTest::keyClicks(field, QStringLiteral("ab"));
-        QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
-        QTest::keyClicks(field, QStringLiteral("c"));
+        // These two as the window system brings them, to the window.
+        QTest::keyClick(window.windowHandle(), Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(window.windowHandle(), Qt::Key_C);
         QTest::mouseClick(button, Qt::LeftButton);
         typed = true;
     });
