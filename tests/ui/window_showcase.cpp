@@ -10,6 +10,9 @@
 //   ui_window_showcase inventory [list]
 // inventory: the bundled example imported from its CSV, segment 6 shown by
 // Go to Segment; "list" shows the segment list as View > Segment List does.
+//   ui_window_showcase goto|summary
+// goto: the Go to Segment question over an imported inventory; summary: the
+// box that an import of the example ends with.
 //   ui_window_showcase long|question
 // long: a result too long for its box; question: the save question asked
 // when the window closes with unsaved results.
@@ -38,7 +41,12 @@ using namespace tessary::ui;
 
 class ShowcasePrompts final : public Prompts {
   public:
-    MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
+    // Set, messages and text questions show as the program shows them.
+    Prompts* real = nullptr;
+
+    MessageAnswer ShowMessage(const Message& message) override {
+        return real != nullptr ? real->ShowMessage(message) : MessageAnswer::Ok;
+    }
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
         if (request.filter == "PDF files (*.pdf)") {
             return "/tmp/tessary-showcase/sheets.pdf";
@@ -49,7 +57,9 @@ class ShowcasePrompts final : public Prompts {
         return "/tmp/tessary-showcase/R-2291.tsy";
     }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
-    std::optional<std::string> AskText(const TextQuestion&) override { return "6"; }
+    std::optional<std::string> AskText(const TextQuestion& question) override {
+        return real != nullptr ? real->AskText(question) : std::optional<std::string>("6");
+    }
 };
 
 // Time stands still but for a step at every reading, so pauses end at once.
@@ -162,6 +172,11 @@ int main(int argc, char* argv[]) {
         StartProject(window);
         window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
         window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger();
+    } else if (state == "goto" || state == "summary") {
+        StartProject(window);
+        if (state == "goto") {
+            window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        }
     } else if (state != "empty") {
         StartProject(window);
         TypeSegment(window, "10+00", "12+50", "10", "0.01");
@@ -177,6 +192,16 @@ int main(int argc, char* argv[]) {
         Click(window, "NewChannel");
         TypeSegment(window, "17+00", "19+00", "1e300", "0.01");
         Click(window, "OKCmd");
+    }
+    QtPrompts realPrompts(&window);
+    if (state == "goto" || state == "summary") {
+        prompts.real = &realPrompts;
+        QTimer::singleShot(300, [&window, state] {
+            window
+                .findChild<QAction*>(
+                    QString::fromLatin1(state == "goto" ? "goToSegmentCmd" : "importSegmentsCmd"))
+                ->trigger();
+        });
     }
     if (state == "question") {
         QTimer::singleShot(300, [&window] {
