@@ -1,8 +1,8 @@
 #include "csv/chosen_lining.h"
 
-#include "engine/designer_check.h"
 #include "engine/lining_flow.h"
 #include "engine/riprap_gradation.h"
+#include "engine/stored_type.h"
 
 namespace tessary {
 namespace {
@@ -96,10 +96,7 @@ double GradationSize(Lining lining) {
 }  // namespace
 
 std::optional<Lining> ChosenLining(std::string_view type) {
-    if (const std::optional<std::string_view> designers = DesignersLining(type)) {
-        return LiningOfCode(*designers);
-    }
-    return LiningOfTrialType(type);
+    return DecodeStoredType(type).JudgedLining();
 }
 
 LiningShear ShearOfLining(Lining lining, const SegmentFields& fields) {
@@ -129,12 +126,12 @@ LiningShear ShearOfDesignedRow(const DesignedRow& row, const SegmentFields& fiel
     if (!row.stored) {
         return {};
     }
-    const std::string& type = row.stored->Type.text();
-    const std::optional<Lining> lining = ChosenLining(type);
+    const StoredType type = DecodeStoredType(row.stored->Type.text());
+    const std::optional<Lining> lining = type.JudgedLining();
     if (!lining) {
         return {};
     }
-    const bool designers = DesignersLining(type).has_value();
+    const bool designers = type.IsDesigners();
     const double d = row.working.Dn;
     const ChannelInputs in = ChannelInputs::FromFields(fields);
     switch (*lining) {

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "csv/chosen_lining.h"
-#include "engine/designer_check.h"
+#include "engine/stored_type.h"
 
 namespace tessary {
 namespace {
@@ -136,7 +136,7 @@ void AppendProjectResultsLine(std::string& out, const Segment& row) {
     CsvLineWriter line(out);
     for (const CsvColumn& column : kCsvColumns) {
         line.Text(column.field == InputField::lining
-                      ? DesignersLining(row.Type.text()).value_or(std::string_view())
+                      ? DecodeStoredType(row.Type.text()).designerText
                       : (row.*column.stored).text());
     }
     AppendResultCells(line, row, ShearOfStoredRow(row));

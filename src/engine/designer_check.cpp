@@ -112,11 +112,4 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
     return true;
 }
 
-std::optional<std::string_view> DesignersLining(std::string_view type) {
-    if (!type.starts_with(kDesignersMark)) {
-        return std::nullopt;
-    }
-    return type.substr(kDesignersMark.size());
-}
-
 }  // namespace tessary

@@ -17,10 +17,6 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining);
 // The mark before the lining in the Type of a designer's accepted lining.
 inline constexpr std::string_view kDesignersMark = "**";
 
-// The designer's lining of a stored Type ("RRTP3" of "**RRTP3"), or none
-// when the trial sequence chose the lining.
-[[nodiscard]] std::optional<std::string_view> DesignersLining(std::string_view type);
-
 // The verdict on the stone size of the last pass. An accepted riprap stores
 // the gradation's own size, not the computed one; every lining other than
 // riprap is accepted with its D50 unchanged.

@@ -132,13 +132,6 @@ std::optional<Lining> LiningOfCode(std::string_view code) {
     return std::nullopt;
 }
 
-std::optional<Lining> LiningOfTrialType(std::string_view type) {
-    if (type == "Grass") {
-        return Lining::Grass;
-    }
-    const std::optional<Lining> lining = LiningOfCode(type);
-    return lining == Lining::Grass ? std::nullopt : lining;
-}
 
 std::string_view VerdictText(LiningVerdict verdict) {
     switch (verdict) {

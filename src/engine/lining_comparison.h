@@ -21,11 +21,6 @@ std::string_view LiningCode(Lining lining);
 // The lining of a code of the lining box; none for any other text.
 std::optional<Lining> LiningOfCode(std::string_view code);
 
-// The lining the trial sequence stores as this Type: "Grass" for grass, the
-// code for every other lining. None for "*Grass", a designer's "**" Type or
-// any other text.
-std::optional<Lining> LiningOfTrialType(std::string_view type);
-
 enum class LiningVerdict {
     Stable,    // the lining holds
     Unstable,  // it does not

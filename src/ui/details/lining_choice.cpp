@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "engine/designer_check.h"
+#include "engine/stored_type.h"
 
 namespace tessary::ui {
 namespace {
-
-constexpr std::string_view kGrassAssumedType = "*Grass";
 
 LiningChoice NoChoice(NoChoiceReason reason) {
     LiningChoice choice;
@@ -23,21 +21,22 @@ LiningChoice Chosen(ChoiceSource source, Lining lining) {
 }
 
 LiningChoice DesignersChoice(std::string text) {
-    LiningChoice choice =
-        Chosen(ChoiceSource::Designer, LiningOfCode(text).value_or(Lining::Concrete));
+    LiningChoice choice = Chosen(ChoiceSource::Designer, DesignersDesignedLining(text));
     choice.designerText = std::move(text);
     return choice;
 }
 
-LiningChoice FromStoredType(std::string_view type) {
-    if (const std::optional<std::string_view> lining = DesignersLining(type)) {
-        return DesignersChoice(std::string(*lining));
-    }
-    if (type == kGrassAssumedType) {
-        return Chosen(ChoiceSource::GrassAssumed, Lining::Grass);
-    }
-    if (const std::optional<Lining> lining = LiningOfTrialType(type)) {
-        return Chosen(ChoiceSource::TrialSequence, *lining);
+LiningChoice FromStoredType(std::string_view text) {
+    const StoredType type = DecodeStoredType(text);
+    switch (type.source) {
+        case TypeSource::Designer:
+            return DesignersChoice(std::string(type.designerText));
+        case TypeSource::GrassAssumed:
+            return Chosen(ChoiceSource::GrassAssumed, Lining::Grass);
+        case TypeSource::TrialSequence:
+            return Chosen(ChoiceSource::TrialSequence, *type.lining);
+        case TypeSource::None:
+            break;
     }
     return NoChoice(NoChoiceReason::UnknownType);
 }

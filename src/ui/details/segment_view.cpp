@@ -13,8 +13,8 @@ SegmentView StoredSegmentView(const Segment& row, int number) {
         view.stored = StoredResult{row.Type.text(), row.n.text(),  row.v.text(),
                                    row.Dn.text(),   row.Dp.text(), row.D50.text()};
         // The lining box is not stored; a designer's lining is read back from its mark.
-        if (const std::optional<std::string_view> lining = DesignersLining(row.Type.text())) {
-            view.fields.lining = std::string(*lining);
+        if (const StoredType type = DecodeStoredType(row.Type.text()); type.IsDesigners()) {
+            view.fields.lining = std::string(type.designerText);
         }
     }
     return view;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/designer_check.h"
 #include "engine/segment_fields.h"
+#include "engine/stored_type.h"
 #include "model/segment.h"
 
 namespace tessary::ui {
@@ -34,10 +34,16 @@ struct SegmentView {
     // or designer mode with a lining other than the stored one.
     [[nodiscard]] bool isPreview() const {
         return !stored || differsFromStored ||
-               (designerLining && DesignersLining(stored->Type) != *designerLining);
+               (designerLining && !IsDesignersLining(stored->Type, *designerLining));
     }
 
     friend bool operator==(const SegmentView&, const SegmentView&) = default;
+
+  private:
+    static bool IsDesignersLining(std::string_view type, std::string_view lining) {
+        const StoredType stored = DecodeStoredType(type);
+        return stored.IsDesigners() && stored.designerText == lining;
+    }
 };
 
 // A stored row as it is shown after navigating to it. `number` is the

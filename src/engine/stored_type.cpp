@@ -1,0 +1,48 @@
+#include "engine/stored_type.h"
+
+#include "engine/designer_check.h"
+
+namespace tessary {
+namespace {
+
+constexpr std::string_view kGrassAssumedType = "*Grass";
+constexpr std::string_view kTrialGrassType = "Grass";
+
+}  // namespace
+
+StoredType DecodeStoredType(std::string_view type) {
+    StoredType stored;
+    if (type.starts_with(kDesignersMark)) {
+        stored.source = TypeSource::Designer;
+        stored.designerText = type.substr(kDesignersMark.size());
+        stored.lining = LiningOfCode(stored.designerText);
+    } else if (type == kGrassAssumedType) {
+        stored.source = TypeSource::GrassAssumed;
+        stored.lining = Lining::Grass;
+    } else if (type == kTrialGrassType) {
+        stored.source = TypeSource::TrialSequence;
+        stored.lining = Lining::Grass;
+    } else if (const std::optional<Lining> lining = LiningOfCode(type);
+               lining && lining != Lining::Grass) {
+        stored.source = TypeSource::TrialSequence;
+        stored.lining = lining;
+    }
+    return stored;
+}
+
+Lining DesignersDesignedLining(std::string_view designerText) {
+    return LiningOfCode(designerText).value_or(Lining::Concrete);
+}
+
+std::optional<Lining> StoredType::DesignedWith() const {
+    if (source == TypeSource::Designer) {
+        return DesignersDesignedLining(designerText);
+    }
+    return lining;
+}
+
+std::optional<Lining> StoredType::JudgedLining() const {
+    return source == TypeSource::GrassAssumed ? std::nullopt : lining;
+}
+
+}  // namespace tessary
