@@ -6,10 +6,11 @@ cmake_minimum_required(VERSION 3.25)
 set(rules
     "model:model"
     "engine:engine model"
+    "quantities:quantities engine model"
     "files:files model"
     "report:report model"
-    "csv:csv engine files model"
-    "batch:batch csv engine files report model version"
+    "csv:csv quantities engine files model"
+    "batch:batch csv quantities engine files report model version"
     "ui/base:ui/base engine model version"
     "ui/dialogs:ui/dialogs ui/base report model Qt"
     "ui/details:ui/details ui/base engine model Qt"

@@ -147,6 +147,10 @@ bool RowLinesWanted(const DesignCommand& command) {
     return !ToStandardOutput(command.reportFile) && !ToStandardOutput(command.resultsFile);
 }
 
+const QuantityAssumptions* QuantityAssumptionsOf(const DesignCommand& command) {
+    return command.quantities ? &*command.quantities : nullptr;
+}
+
 // What reading a segment CSV row by row came to.
 struct CsvReading {
     std::string failure;            // the input could not be read
@@ -224,7 +228,8 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     std::ostringstream heldResults;
     ResultsOutput results(kStandardStream, heldResults);
     RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store},
+                         {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store,
+                          QuantityAssumptionsOf(command)},
                          out, err);
     designer.UseColumns(*reading.columns);
     for (std::vector<SegmentInput>& piece : pieces) {
@@ -266,7 +271,9 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     if (!results.Start(err)) {
         return ExitCode::NotWritten;
     }
-    RowDesigner designer(command.jobs, {RowLinesWanted(command), &results, nullptr}, out, err);
+    RowDesigner designer(
+        command.jobs, {RowLinesWanted(command), &results, nullptr, QuantityAssumptionsOf(command)},
+        out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
         if (!columnsGiven) {
@@ -322,6 +329,9 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
         err << "design writes a project file (-o), results (--results), or both\n";
         return ExitCode::UsageError;
     }
+    if (command.quantities) {
+        err << AssumptionsText(*command.quantities) << '\n';
+    }
     return command.projectFile ? DesignProject(command, out, err)
                                : DesignResultsOnly(command, out, err);
 }
@@ -337,12 +347,16 @@ ExitCode RunReportCommand(const fs::path& projectFile, const std::string& return
     return ExitCode::Ok;
 }
 
-ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err) {
+ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err,
+                           const std::optional<QuantityAssumptions>& quantities) {
     const ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
-    out << ProjectResultsCsv(loaded->table);
+    if (quantities) {
+        err << AssumptionsText(*quantities) << '\n';
+    }
+    out << ProjectResultsCsv(loaded->table, quantities ? &*quantities : nullptr);
     return ExitCode::Ok;
 }
 

@@ -11,6 +11,7 @@
 #include "batch/exit_code.h"
 #include "csv/segment_csv.h"
 #include "model/project.h"
+#include "quantities/quantity_assumptions.h"
 
 namespace tessary {
 
@@ -37,6 +38,8 @@ struct DesignCommand {
     Project header;     // pn, co, drp, lsl, usl, ProjectDesc as given
     std::string today;  // the date written into the project file
     int jobs = 1;       // threads that design the rows; the outcome is the same for any number
+    // Set: the results end with each row's quantities under these assumptions.
+    std::optional<QuantityAssumptions> quantities;
 };
 
 // The data rows of a segment CSV file. A file that cannot be read or is not a
@@ -57,9 +60,11 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
 ExitCode RunReportCommand(const std::filesystem::path& projectFile, const std::string& returnPeriod,
                           std::ostream& out, std::ostream& err);
 
-// The results CSV of every counted row of a project file.
+// The results CSV of every counted row of a project file, with their
+// quantities under the assumptions when there are some.
 ExitCode RunResultsCommand(const std::filesystem::path& projectFile, std::ostream& out,
-                           std::ostream& err);
+                           std::ostream& err,
+                           const std::optional<QuantityAssumptions>& quantities = std::nullopt);
 
 // The number of segments of a project file that loads.
 ExitCode RunCheckCommand(const std::filesystem::path& projectFile, std::ostream& out,

@@ -8,6 +8,8 @@
 #include "batch/batch_commands.h"
 #include "batch/compare_command.h"
 #include "batch/design_rows.h"
+#include "batch/quantities_command.h"
+#include "batch/quantity_options.h"
 #include "files/project_file.h"
 #include "model/line_ends.h"
 #include "version/program_version.h"
@@ -17,7 +19,8 @@ namespace {
 
 constexpr const char* kDescription =
     "Tessary batch: designs the lining of roadside ditch segments from a CSV file,\n"
-    "and prints or checks the report of a project file, or its results as a CSV.";
+    "and prints or checks the report of a project file, or its results or its\n"
+    "quantities as a CSV.";
 
 constexpr const char* kDesignFooter = R"(The CSV has a header line naming its columns, in any order:
   start_station, end_station, location, drainage_area, discharge, slope,
@@ -48,6 +51,11 @@ and bottom_shear, permissible_shear, safety_factor of the row's lining as
 to the results as they are designed, any number of them in little memory; a
 CSV found unreadable at some line leaves the results file unwritten, while
 standard output and standard error hold what the rows before that line gave.
+--quantities adds the columns length,area_sy,riprap_cy,riprap_tons,
+filter_fabric_sy,concrete_cy to the results, as 'tessary-batch quantities'
+gives them for the saved project (empty for rows without quantities); the
+assumption options set what they take, and standard error gets them first
+as one line.
 --jobs N designs the rows on N threads, by default one per core; the output
 is the same for any N.
 
@@ -77,6 +85,9 @@ line
 holds (a design stores drainage_area, discharge, slope and erosion_index
 rounded), lining is the designer's lining of a "**" type, and the shear figures
 are computed from the stored inputs. A segment never calculated has empty cells.
+--quantities adds the columns length,area_sy,riprap_cy,riprap_tons,
+filter_fabric_sy,concrete_cy of 'tessary-batch quantities', under the
+assumptions of the options, printed as one line on standard error.
 
 Exit status:
   0  the results were printed
@@ -96,7 +107,8 @@ Run 'tessary-batch COMMAND --help' for a command's files and exit statuses.
 Exit status:
   0  success
   1  design: some rows were not stored, or none (then, with -o, nothing is
-     written); report, results, check: the project file does not load
+     written); report, results, quantities, check: the project file does
+     not load
   2  usage error, or a CSV that cannot be read (no file is written)
   3  design: the project, the report or the results could not be saved
   4  standard output could not be written)";
@@ -128,8 +140,17 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         ->add_option("--report", reportFile,
                      "also write the report text to this file; - standard output")
         ->needs(output);
-    designApp->add_option("--results", resultsFile,
-                          "write each row's inputs and results to this CSV; - standard output");
+    CLI::Option* designResults =
+        designApp->add_option("--results", resultsFile,
+                              "write each row's inputs and results to this CSV; - standard output");
+    bool designQuantities = false;
+    CLI::Option* designQuantitiesFlag =
+        designApp
+            ->add_flag("--quantities", designQuantities,
+                       "end each results line with the row's quantities in pay items")
+            ->needs(designResults);
+    QuantityOptions designAssumptions;
+    designAssumptions.AddTo(*designApp, designQuantitiesFlag);
     for (const HeaderOption& option : kHeaderOptions) {
         designApp
             ->add_option(std::string(option.name), design.header.*option.field,
@@ -159,7 +180,23 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     CLI::App* resultsApp = app.add_subcommand(
         "results", "Print the inputs and results of every segment of a project file as a CSV.");
     resultsApp->add_option("PROJECT", resultsProject, "project file")->required();
+    bool resultsQuantities = false;
+    CLI::Option* resultsQuantitiesFlag =
+        resultsApp->add_flag("--quantities", resultsQuantities,
+                             "end each line with the segment's quantities in pay items");
+    QuantityOptions resultsAssumptions;
+    resultsAssumptions.AddTo(*resultsApp, resultsQuantitiesFlag);
     resultsApp->footer(kResultsFooter);
+
+    std::string quantitiesProject;
+    bool quantitiesTotals = false;
+    CLI::App* quantitiesApp = app.add_subcommand("quantities", kQuantitiesSummary);
+    quantitiesApp->add_option("PROJECT", quantitiesProject, "project file")->required();
+    quantitiesApp->add_flag("--totals", quantitiesTotals,
+                            "the totals of each pay item by side instead of a line per segment");
+    QuantityOptions quantitiesAssumptions;
+    quantitiesAssumptions.AddTo(*quantitiesApp);
+    quantitiesApp->footer(kQuantitiesFooter);
 
     std::string compareCsv;
     CLI::App* compareApp = app.add_subcommand("compare", std::string(kCompareSummary));
@@ -194,11 +231,27 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         }
         design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
         design.today = TodayShortDate();
-        status = RunDesignCommand(design, out, err);
+        if (designQuantities) {
+            design.quantities = designAssumptions.Assumptions(err);
+        }
+        status = designQuantities && !design.quantities ? ExitCode::UsageError
+                                                        : RunDesignCommand(design, out, err);
     } else if (reportApp->parsed()) {
         status = RunReportCommand(reportProject, reportReturnPeriod, out, err);
     } else if (resultsApp->parsed()) {
-        status = RunResultsCommand(resultsProject, out, err);
+        std::optional<QuantityAssumptions> assumptions;
+        if (resultsQuantities) {
+            assumptions = resultsAssumptions.Assumptions(err);
+        }
+        status = resultsQuantities && !assumptions
+                     ? ExitCode::UsageError
+                     : RunResultsCommand(resultsProject, out, err, assumptions);
+    } else if (quantitiesApp->parsed()) {
+        const std::optional<QuantityAssumptions> assumptions =
+            quantitiesAssumptions.Assumptions(err);
+        status = assumptions ? RunQuantitiesCommand(
+                                   {quantitiesProject, quantitiesTotals, *assumptions}, out, err)
+                             : ExitCode::UsageError;
     } else if (compareApp->parsed()) {
         status = RunCompareCommand(compareCsv, out, err);
     } else if (checkApp->parsed()) {

@@ -58,7 +58,8 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
             line += '\n';
         }
         if (work.resultsColumns != nullptr) {
-            AppendDesignResultsLine(batch.results, *work.resultsColumns, input, designed);
+            AppendDesignResultsLine(batch.results, *work.resultsColumns, input, designed,
+                                    work.quantities);
         }
         if (designed.isStored()) {
             ++batch.stored;
@@ -111,7 +112,7 @@ bool ResultsOutput::Commit(std::ostream& err) {
 class RowDesigner::Jobs {
   public:
     Jobs(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
-        : work_{outputs.rowLines, nullptr, static_cast<bool>(outputs.keep)},
+        : work_{outputs.rowLines, nullptr, static_cast<bool>(outputs.keep), outputs.quantities},
           out_(out),
           err_(err),
           results_(outputs.results),
@@ -165,7 +166,7 @@ class RowDesigner::Jobs {
     void WriteResultsHeader() {
         if (work_.resultsColumns && !headerWritten_) {
             std::string header;
-            AppendDesignResultsHeader(header, *work_.resultsColumns);
+            AppendDesignResultsHeader(header, *work_.resultsColumns, work_.quantities);
             Write(header);
             headerWritten_ = true;
         }

@@ -13,6 +13,7 @@
 #include "csv/row_design.h"
 #include "csv/segment_csv.h"
 #include "files/safe_save.h"
+#include "quantities/quantity_assumptions.h"
 
 namespace tessary {
 
@@ -32,6 +33,7 @@ struct BatchWork {
     bool rowLines = true;
     const ColumnOrder* resultsColumns = nullptr;  // none: no results CSV
     bool keepRows = false;
+    const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -64,6 +66,7 @@ struct RowDesignerOutputs {
     ResultsOutput* results = nullptr;  // none: no results CSV
     // Takes each designed row in order, when the rows go into a project.
     std::function<void(DesignedRow&)> keep;
+    const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
 };
 
 // Designs rows as they are added, in batches on `jobs` threads, and writes

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "csv/chosen_lining.h"
+#include "csv/quantities_csv.h"
 #include "engine/stored_type.h"
 
 namespace tessary {
@@ -90,18 +91,23 @@ void AppendShortestNumber(std::string& out, double value) {
     out.append(text, written.ptr);
 }
 
-void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns) {
+void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
+                               const QuantityAssumptions* quantities) {
     CsvLineWriter line(out);
     for (const InputField column : columns) {
         line.Text(CsvColumnName(column));
     }
     AppendHeaderCells(line, kOutcomeColumns);
     AppendHeaderCells(line, kResultColumns);
+    if (quantities != nullptr) {
+        AppendQuantityResultsHeader(line);
+    }
     line.End();
 }
 
 void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
-                             const SegmentInput& input, const DesignedRow& designed) {
+                             const SegmentInput& input, const DesignedRow& designed,
+                             const QuantityAssumptions* quantities) {
     CsvLineWriter line(out);
     for (const InputField column : columns) {
         line.Text(input.Cell(column));
@@ -120,19 +126,27 @@ void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
     } else {
         AppendEmptyResultCells(line);
     }
+    if (quantities != nullptr) {
+        AppendQuantityResultsCells(line, designed.stored ? &*designed.stored : nullptr,
+                                   *quantities);
+    }
     line.End();
 }
 
-void AppendProjectResultsHeader(std::string& out) {
+void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities) {
     CsvLineWriter line(out);
     for (const CsvColumn& column : kCsvColumns) {
         line.Text(column.name);
     }
     AppendHeaderCells(line, kResultColumns);
+    if (quantities != nullptr) {
+        AppendQuantityResultsHeader(line);
+    }
     line.End();
 }
 
-void AppendProjectResultsLine(std::string& out, const Segment& row) {
+void AppendProjectResultsLine(std::string& out, const Segment& row,
+                              const QuantityAssumptions* quantities) {
     CsvLineWriter line(out);
     for (const CsvColumn& column : kCsvColumns) {
         line.Text(column.field == InputField::lining
@@ -140,14 +154,17 @@ void AppendProjectResultsLine(std::string& out, const Segment& row) {
                       : (row.*column.stored).text());
     }
     AppendResultCells(line, row, ShearOfStoredRow(row));
+    if (quantities != nullptr) {
+        AppendQuantityResultsCells(line, &row, *quantities);
+    }
     line.End();
 }
 
-std::string ProjectResultsCsv(const SegmentTable& table) {
+std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptions* quantities) {
     std::string out;
-    AppendProjectResultsHeader(out);
+    AppendProjectResultsHeader(out, quantities);
     for (int i = 0; i < table.segmentCount(); ++i) {
-        AppendProjectResultsLine(out, table.Row(i));
+        AppendProjectResultsLine(out, table.Row(i), quantities);
     }
     return out;
 }

@@ -12,6 +12,8 @@
 
 namespace tessary {
 
+struct QuantityAssumptions;
+
 // The columns that follow a designed row's input columns: its outcome
 // (left out of a saved project's results, whose rows are all stored) ...
 inline constexpr std::array<std::string_view, 2> kOutcomeColumns = {"status", "message"};
@@ -55,18 +57,23 @@ class CsvLineWriter {
 void AppendShortestNumber(std::string& out, double value);
 
 // The results of `tessary-batch design`: the CSV's own columns as its header
-// line names them, then the outcome and the results.
-void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns);
+// line names them, then the outcome and the results, and, with assumptions,
+// the quantities of kQuantityResultColumns.
+void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
+                               const QuantityAssumptions* quantities = nullptr);
 // One data row: its cells as the CSV gave them, and what designing it gave.
 void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
-                             const SegmentInput& input, const DesignedRow& designed);
+                             const SegmentInput& input, const DesignedRow& designed,
+                             const QuantityAssumptions* quantities = nullptr);
 
 // The results of a saved project: the columns of a segment CSV in their
 // usual order, from the stored texts (the lining from a designer's "**"
 // Type), then the results.
-void AppendProjectResultsHeader(std::string& out);
-void AppendProjectResultsLine(std::string& out, const Segment& row);
+void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities = nullptr);
+void AppendProjectResultsLine(std::string& out, const Segment& row,
+                              const QuantityAssumptions* quantities = nullptr);
 // The header line and a line for every counted row.
-[[nodiscard]] std::string ProjectResultsCsv(const SegmentTable& table);
+[[nodiscard]] std::string ProjectResultsCsv(const SegmentTable& table,
+                                            const QuantityAssumptions* quantities = nullptr);
 
 }  // namespace tessary

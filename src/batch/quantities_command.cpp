@@ -1,0 +1,54 @@
+#include "batch/quantities_command.h"
+
+#include <ostream>
+
+#include "csv/quantities_csv.h"
+#include "files/project_file.h"
+
+namespace tessary {
+
+const char* const kQuantitiesFooter =
+    R"(Standard output gets a CSV (UTF-8, RFC 4180, CR LF line ends) with the header
+line
+  segment,start_station,end_station,side,type,length,lined_height,
+  lined_perimeter,area_sy,seeding_sy,glass_fiber_mat_sy,
+  soil_reinforcing_mat_sy,riprap_cy,riprap_tons,filter_fabric_sy,concrete_cy,
+  note
+(one line) and one line per segment. A station is H+F (341+63.00) or feet
+(34163). length L is between the stations (ft), lined_height h the depth of
+protection (ft), lined_perimeter P = b + h sqrt(1 + z1^2) + h sqrt(1 + z2^2)
+(ft), area_sy A = P L / 9. Grass is paid as seeding, BTGFM and PSRM as their
+mats, all A; riprap as P t L / 27 cubic yards, times the tons per cubic yard,
+with filter fabric A; concrete as P t L / 27 cubic yards. A designer's "**"
+type is paid as the lining its check designed. A pay item that does not apply
+is empty; a segment without quantities (not a station, *Grass, a dimension
+that is not a number or is negative, zero length) has its reasons in note.
+With --totals the header line is pay_item,unit,LT,RT,MED,other,total and each
+pay item has a line with its sums by side and for the project.
+
+The assumptions in force (the options above) go to standard error as one
+line. Their defaults are the program's, for planning quantities: set your
+agency's values.
+
+Exit status:
+  0  the quantities were printed
+  1  the file does not load (the reason follows "Loading Error.")
+  2  usage error, or an assumption that is not a positive number
+  4  standard output could not be written)";
+
+ExitCode RunQuantitiesCommand(const QuantitiesCommand& command, std::ostream& out,
+                              std::ostream& err) {
+    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
+    if (!loaded) {
+        err << kLoadErrorMessage << " " << command.projectFile.string() << ": " << loaded.failure()
+            << '\n';
+        return ExitCode::NotLoaded;
+    }
+    err << AssumptionsText(command.assumptions) << '\n';
+    const ProjectQuantities quantities = ComputeQuantities(loaded->table, command.assumptions);
+    out << (command.totals ? QuantityTotalsCsv(quantities.totals)
+                           : QuantitiesCsv(loaded->table, quantities));
+    return ExitCode::Ok;
+}
+
+}  // namespace tessary

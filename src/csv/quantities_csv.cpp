@@ -1,0 +1,99 @@
+#include "csv/quantities_csv.h"
+
+namespace tessary {
+namespace {
+
+constexpr std::array<std::string_view, 9> kSegmentColumns = {
+    "segment", "start_station", "end_station",     "side",   "type",
+    "length",  "lined_height",  "lined_perimeter", "area_sy"};
+constexpr std::string_view kNoteColumn = "note";
+
+constexpr std::array<std::string_view, 2> kTotalsLeadingColumns = {"pay_item", "unit"};
+constexpr std::string_view kTotalColumn = "total";
+
+void AppendQuantitiesHeader(std::string& out) {
+    CsvLineWriter line(out);
+    for (const std::string_view column : kSegmentColumns) {
+        line.Text(column);
+    }
+    for (const PayItemEntry& entry : kPayItems) {
+        line.Text(entry.column);
+    }
+    line.Text(kNoteColumn);
+    line.End();
+}
+
+void AppendQuantitiesLine(std::string& out, int index, const Segment& row,
+                          const SegmentQuantities& segment) {
+    CsvLineWriter line(out);
+    line.Number(index + 1);
+    for (const Cell* cell : {&row.ilsl, &row.iusl, &row.side, &row.Type}) {
+        line.Text(cell->text());
+    }
+    const std::optional<LiningQuantities>& q = segment.quantities;
+    line.Number(q ? std::optional(q->length) : std::nullopt);
+    line.Number(q ? std::optional(q->linedHeight) : std::nullopt);
+    line.Number(q ? std::optional(q->linedPerimeter) : std::nullopt);
+    line.Number(q ? std::optional(q->areaSy) : std::nullopt);
+    for (const PayItemEntry& entry : kPayItems) {
+        line.Number(q ? q->Of(entry.item) : std::nullopt);
+    }
+    line.Text(segment.whyNone);
+    line.End();
+}
+
+}  // namespace
+
+std::string QuantitiesCsv(const SegmentTable& table, const ProjectQuantities& quantities) {
+    std::string out;
+    AppendQuantitiesHeader(out);
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        AppendQuantitiesLine(out, i, table.Row(i), quantities.segments.at(static_cast<size_t>(i)));
+    }
+    return out;
+}
+
+std::string QuantityTotalsCsv(const QuantityTotals& totals) {
+    std::string out;
+    CsvLineWriter line(out);
+    for (const std::string_view column : kTotalsLeadingColumns) {
+        line.Text(column);
+    }
+    for (const std::string_view side : kSideGroupNames) {
+        line.Text(side);
+    }
+    line.Text(kTotalColumn);
+    line.End();
+    for (const PayItemEntry& entry : kPayItems) {
+        line.Text(entry.name);
+        line.Text(entry.unit);
+        for (std::size_t side = 0; side < kSideGroupCount; ++side) {
+            line.Number(totals.Of(entry.item, static_cast<SideGroup>(side)));
+        }
+        line.Number(totals.Total(entry.item));
+        line.End();
+    }
+    return out;
+}
+
+void AppendQuantityResultsHeader(CsvLineWriter& line) {
+    for (const std::string_view column : kQuantityResultColumns) {
+        line.Text(column);
+    }
+}
+
+void AppendQuantityResultsCells(CsvLineWriter& line, const Segment* stored,
+                                const QuantityAssumptions& assumptions) {
+    std::optional<LiningQuantities> q;
+    if (stored != nullptr) {
+        q = QuantitiesOf(*stored, assumptions).quantities;
+    }
+    line.Number(q ? std::optional(q->length) : std::nullopt);
+    line.Number(q ? std::optional(q->areaSy) : std::nullopt);
+    for (const PayItem item :
+         {PayItem::RiprapCy, PayItem::RiprapTons, PayItem::FilterFabric, PayItem::ConcreteCy}) {
+        line.Number(q ? q->Of(item) : std::nullopt);
+    }
+}
+
+}  // namespace tessary

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace tessary {
+
+// What a lining is paid in, in the order the plans tabulate them.
+enum class PayItem {
+    Seeding,
+    GlassFiberMat,
+    SoilReinforcingMat,
+    RiprapCy,
+    RiprapTons,
+    FilterFabric,
+    ConcreteCy,
+};
+
+inline constexpr std::size_t kPayItemCount = 7;
+
+struct PayItemEntry {
+    PayItem item;
+    std::string_view name;    // a totals line's pay_item
+    std::string_view unit;    // "SY", "CY", "TON"
+    std::string_view column;  // its column among a segment's quantities
+};
+
+inline constexpr std::array<PayItemEntry, kPayItemCount> kPayItems = {{
+    {PayItem::Seeding, "seeding", "SY", "seeding_sy"},
+    {PayItem::GlassFiberMat, "glass_fiber_mat", "SY", "glass_fiber_mat_sy"},
+    {PayItem::SoilReinforcingMat, "soil_reinforcing_mat", "SY", "soil_reinforcing_mat_sy"},
+    {PayItem::RiprapCy, "riprap_cy", "CY", "riprap_cy"},
+    {PayItem::RiprapTons, "riprap_tons", "TON", "riprap_tons"},
+    {PayItem::FilterFabric, "filter_fabric", "SY", "filter_fabric_sy"},
+    {PayItem::ConcreteCy, "concrete_cy", "CY", "concrete_cy"},
+}};
+
+[[nodiscard]] constexpr std::size_t IndexOf(PayItem item) {
+    return static_cast<std::size_t>(item);
+}
+
+// Where a segment's side puts its quantities in the totals.
+enum class SideGroup { LT, RT, MED, Other };
+
+inline constexpr std::size_t kSideGroupCount = 4;
+
+// "LT", "RT", "MED", "other", in the order of SideGroup.
+inline constexpr std::array<std::string_view, kSideGroupCount> kSideGroupNames = {"LT", "RT", "MED",
+                                                                                  "other"};
+
+[[nodiscard]] constexpr std::size_t IndexOf(SideGroup side) {
+    return static_cast<std::size_t>(side);
+}
+
+// LT, RT and MED by their exact texts; any other text is "other".
+[[nodiscard]] constexpr SideGroup SideGroupOf(std::string_view side) {
+    for (std::size_t i = 0; i + 1 < kSideGroupCount; ++i) {
+        if (side == kSideGroupNames[i]) {
+            return static_cast<SideGroup>(i);
+        }
+    }
+    return SideGroup::Other;
+}
+
+}  // namespace tessary

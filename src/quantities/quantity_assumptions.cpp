@@ -1,0 +1,87 @@
+#include "quantities/quantity_assumptions.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/number_text.h"
+#include "engine/riprap_gradation.h"
+
+namespace tessary {
+namespace {
+
+constexpr bool Near(double a, double b) {
+    return a - b < 1e-12 && b - a < 1e-12;
+}
+static_assert(Near(kDefaultTp3ThicknessFt, 1.5 * kRiprapTp3Size));
+static_assert(Near(kDefaultTp1ThicknessFt, 1.5 * kRiprapTp1Size));
+
+bool IsPositive(double value) {
+    return std::isfinite(value) && value > 0;
+}
+
+std::string Refusal(const AssumptionValueEntry& entry, std::string_view given) {
+    std::string message(entry.name);
+    message += " (";
+    message += entry.unit;
+    message += ") must be a positive number, not \"";
+    message += given;
+    message += '"';
+    return message;
+}
+
+std::string ShortestText(double value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+}  // namespace
+
+std::optional<double> QuantityAssumptions::RiprapThicknessFt(Lining lining) const {
+    switch (lining) {
+        case Lining::RiprapTp3:
+            return tp3ThicknessFt;
+        case Lining::RiprapTp1:
+            return tp1ThicknessFt;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> SetAssumption(QuantityAssumptions& assumptions, AssumptionValue value,
+                                         std::string_view text) {
+    const AssumptionValueEntry& entry = EntryOf(value);
+    const std::optional<double> number = ParseNumber(text);
+    if (!number || !IsPositive(*number)) {
+        return Refusal(entry, text);
+    }
+    assumptions.*entry.member = *number;
+    return std::nullopt;
+}
+
+std::optional<std::string> AssumptionsRefusal(const QuantityAssumptions& assumptions) {
+    for (const AssumptionValueEntry& entry : kAssumptionValues) {
+        const double value = assumptions.*entry.member;
+        if (!IsPositive(value)) {
+            return Refusal(entry, ShortestText(value));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string AssumptionsText(const QuantityAssumptions& assumptions) {
+    std::string text = "quantity assumptions:";
+    for (const AssumptionValueEntry& entry : kAssumptionValues) {
+        text += ' ';
+        text += entry.name;
+        text += ' ';
+        text += ShortestText(assumptions.*entry.member);
+        text += ' ';
+        text += entry.unit;
+        text += ',';
+    }
+    text += assumptions.filterFabric ? " filter fabric under riprap" : " no filter fabric";
+    return text;
+}
+
+}  // namespace tessary

@@ -1,0 +1,184 @@
+#include "quantities/segment_quantities.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/number_text.h"
+#include "engine/stored_type.h"
+#include "quantities/station.h"
+
+namespace tessary {
+namespace {
+
+constexpr double kSquareFeetPerSquareYard = 9;
+constexpr double kCubicFeetPerCubicYard = 27;
+
+// Collects the reasons a segment has no quantities.
+class Reasons {
+  public:
+    void Add(std::string_view reason) {
+        if (!text_.empty()) {
+            text_ += "; ";
+        }
+        text_ += reason;
+    }
+    void Add(std::string_view what, std::string_view text, std::string_view isNot) {
+        std::string reason(what);
+        reason += " \"";
+        reason += text;
+        reason += "\" ";
+        reason += isNot;
+        Add(reason);
+    }
+    [[nodiscard]] bool any() const { return !text_.empty(); }
+    [[nodiscard]] std::string Take() { return std::move(text_); }
+
+  private:
+    std::string text_;
+};
+
+std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons& reasons) {
+    const std::optional<double> feet = ParseStation(cell.text());
+    if (!feet) {
+        reasons.Add(what, cell.text(), "is not a station");
+    }
+    return feet;
+}
+
+// A dimension of the section: a number, and not negative.
+std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reasons& reasons) {
+    const std::optional<double> value = ParseNumber(cell.text());
+    if (!value || !std::isfinite(*value)) {
+        reasons.Add(what, cell.text(), "is not a number");
+        return std::nullopt;
+    }
+    if (*value < 0) {
+        reasons.Add(what, cell.text(), "is negative");
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The lining that the row's Type pays for, or the reason there is none.
+std::optional<Lining> PaidLining(const Segment& row, Reasons& reasons) {
+    const StoredType type = DecodeStoredType(row.Type.text());
+    if (type.source == TypeSource::GrassAssumed) {
+        reasons.Add("*Grass: grass was assumed, no depth was computed");
+        return std::nullopt;
+    }
+    const std::optional<Lining> lining = type.DesignedWith();
+    if (!lining) {
+        if (row.Type.empty()) {
+            reasons.Add("not calculated");
+        } else {
+            reasons.Add("type", row.Type.text(), "names no lining");
+        }
+    }
+    return lining;
+}
+
+void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
+    const auto put = [&q](PayItem item, double value) { q.payItems[IndexOf(item)] = value; };
+    switch (q.lining) {
+        case Lining::Grass:
+            put(PayItem::Seeding, q.areaSy);
+            break;
+        case Lining::GlassFiberMat:
+            put(PayItem::GlassFiberMat, q.areaSy);
+            break;
+        case Lining::SoilReinforcingMat:
+            put(PayItem::SoilReinforcingMat, q.areaSy);
+            break;
+        case Lining::RiprapTp3:
+        case Lining::RiprapTp1: {
+            const double volume = q.linedPerimeter * *assumptions.RiprapThicknessFt(q.lining) *
+                                  q.length / kCubicFeetPerCubicYard;
+            put(PayItem::RiprapCy, volume);
+            put(PayItem::RiprapTons, volume * assumptions.riprapTonsPerCy);
+            if (assumptions.filterFabric) {
+                put(PayItem::FilterFabric, q.areaSy);
+            }
+            break;
+        }
+        case Lining::Concrete:
+            put(PayItem::ConcreteCy, q.linedPerimeter * assumptions.concreteThicknessFt * q.length /
+                                         kCubicFeetPerCubicYard);
+            break;
+    }
+}
+
+bool AllFinite(const LiningQuantities& q) {
+    for (const std::optional<double>& value : q.payItems) {
+        if (value && !std::isfinite(*value)) {
+            return false;
+        }
+    }
+    return std::isfinite(q.linedPerimeter) && std::isfinite(q.areaSy);
+}
+
+}  // namespace
+
+SegmentQuantities QuantitiesOf(const Segment& row, const QuantityAssumptions& assumptions) {
+    Reasons reasons;
+    const std::optional<Lining> lining = PaidLining(row, reasons);
+    if (!lining && row.Type.empty()) {
+        return {std::nullopt, reasons.Take()};
+    }
+    const std::optional<double> start = StationOf(row.ilsl, "start station", reasons);
+    const std::optional<double> end = StationOf(row.iusl, "end station", reasons);
+    const std::optional<double> b = DimensionOf(row.b, "bottom width", reasons);
+    const std::optional<double> z1 = DimensionOf(row.z1, "left side slope", reasons);
+    const std::optional<double> z2 = DimensionOf(row.z2, "right side slope", reasons);
+    const std::optional<double> h = DimensionOf(row.Dp, "depth of protection", reasons);
+    if (start && end && *start == *end) {
+        reasons.Add("length is 0");
+    }
+    if (reasons.any()) {
+        return {std::nullopt, reasons.Take()};
+    }
+    LiningQuantities q;
+    q.lining = *lining;
+    q.length = std::fabs(*end - *start);
+    q.linedHeight = *h;
+    q.linedPerimeter = *b + *h * std::sqrt(1 + *z1 * *z1) + *h * std::sqrt(1 + *z2 * *z2);
+    q.areaSy = q.linedPerimeter * q.length / kSquareFeetPerSquareYard;
+    PutPayItems(q, assumptions);
+    if (!AllFinite(q)) {
+        return {std::nullopt, "the quantities are too large to compute"};
+    }
+    return {q, {}};
+}
+
+void QuantityTotals::Add(const Segment& row, const SegmentQuantities& segment) {
+    if (!segment.quantities) {
+        return;
+    }
+    const std::size_t side = IndexOf(SideGroupOf(row.side.text()));
+    for (const PayItemEntry& entry : kPayItems) {
+        if (const std::optional<double>& value = segment.quantities->Of(entry.item)) {
+            sums_[IndexOf(entry.item)][side] += *value;
+        }
+    }
+}
+
+double QuantityTotals::Total(PayItem item) const {
+    double total = 0;
+    for (const double sum : sums_[IndexOf(item)]) {
+        total += sum;
+    }
+    return total;
+}
+
+ProjectQuantities ComputeQuantities(const SegmentTable& table,
+                                    const QuantityAssumptions& assumptions) {
+    ProjectQuantities project;
+    project.segments.reserve(static_cast<std::size_t>(table.segmentCount()));
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        const Segment& row = table.Row(i);
+        project.segments.push_back(QuantitiesOf(row, assumptions));
+        project.totals.Add(row, project.segments.back());
+    }
+    return project;
+}
+
+}  // namespace tessary

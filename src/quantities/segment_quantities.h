@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/lining_comparison.h"
+#include "model/segment.h"
+#include "model/segment_table.h"
+#include "quantities/pay_items.h"
+#include "quantities/quantity_assumptions.h"
+
+namespace tessary {
+
+// What one segment's lining takes, in feet and in the units it is paid in.
+struct LiningQuantities {
+    Lining lining =
+        Lining::Grass;       // the lining paid for: a designer's text that is no code is concrete
+    double length = 0;       // L, ft: between the two stations
+    double linedHeight = 0;  // h, ft: the depth of protection
+    double linedPerimeter = 0;  // P, ft: the bottom and both slopes up to h
+    double areaSy = 0;          // A = P L / 9
+    // Each pay item the lining has; none where it does not apply.
+    std::array<std::optional<double>, kPayItemCount> payItems{};
+
+    [[nodiscard]] const std::optional<double>& Of(PayItem item) const {
+        return payItems[IndexOf(item)];
+    }
+
+    friend bool operator==(const LiningQuantities&, const LiningQuantities&) = default;
+};
+
+// A segment's quantities, or why it has none.
+struct SegmentQuantities {
+    std::optional<LiningQuantities> quantities;
+    std::string whyNone;  // the reasons, "; " between them
+
+    friend bool operator==(const SegmentQuantities&, const SegmentQuantities&) = default;
+};
+
+// From the texts the row stores, as a saved project holds them.
+[[nodiscard]] SegmentQuantities QuantitiesOf(const Segment& row,
+                                             const QuantityAssumptions& assumptions);
+
+// Each pay item summed by side and over the project. A segment without
+// quantities adds nothing.
+class QuantityTotals {
+  public:
+    void Add(const Segment& row, const SegmentQuantities& segment);
+
+    [[nodiscard]] double Of(PayItem item, SideGroup side) const {
+        return sums_[IndexOf(item)][IndexOf(side)];
+    }
+    // LT + RT + MED + other, in that order, so that the line adds up as read.
+    [[nodiscard]] double Total(PayItem item) const;
+
+    friend bool operator==(const QuantityTotals&, const QuantityTotals&) = default;
+
+  private:
+    std::array<std::array<double, kSideGroupCount>, kPayItemCount> sums_{};
+};
+
+// Every counted row's quantities, in row order, and their totals.
+struct ProjectQuantities {
+    std::vector<SegmentQuantities> segments;
+    QuantityTotals totals;
+};
+
+[[nodiscard]] ProjectQuantities ComputeQuantities(const SegmentTable& table,
+                                                  const QuantityAssumptions& assumptions);
+
+}  // namespace tessary

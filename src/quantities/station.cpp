@@ -1,0 +1,103 @@
+#include "quantities/station.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/number_text.h"
+
+namespace tessary {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::size_t LeadingDigits(std::string_view text) {
+    std::size_t count = 0;
+    while (count < text.size() && IsDigit(text[count])) {
+        ++count;
+    }
+    return count;
+}
+
+// "H+F": read as the one decimal number H followed by F's two whole digits,
+// so that 341+63.10 is exactly the double nearest 34163.1.
+std::optional<double> ParseHundredsPlusFeet(std::string_view text) {
+    const std::size_t hundredsDigits = LeadingDigits(text);
+    if (hundredsDigits == 0 || hundredsDigits == text.size() || text[hundredsDigits] != '+') {
+        return std::nullopt;
+    }
+    const std::string_view feet = text.substr(hundredsDigits + 1);
+    const std::size_t wholeFeetDigits = LeadingDigits(feet);
+    if (wholeFeetDigits == 0 || wholeFeetDigits > 2) {
+        return std::nullopt;
+    }
+    std::string_view decimals = feet.substr(wholeFeetDigits);
+    if (!decimals.empty()) {
+        if (decimals.front() != '.' || LeadingDigits(decimals.substr(1)) != decimals.size() - 1) {
+            return std::nullopt;
+        }
+    }
+    std::string number(text.substr(0, hundredsDigits));
+    if (wholeFeetDigits == 1) {
+        number += '0';
+    }
+    number += feet;
+    double value = 0;
+    const std::from_chars_result read =
+        std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec != std::errc() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<double> ParseStation(std::string_view text) {
+    const std::string_view trimmed = TrimBlanks(text);
+    if (const std::optional<double> station = ParseHundredsPlusFeet(trimmed)) {
+        return station;
+    }
+    const std::optional<double> feet = ParseNumber(trimmed);
+    if (!feet || !std::isfinite(*feet)) {
+        return std::nullopt;
+    }
+    return feet;
+}
+
+std::string StationText(double feet) {
+    const std::string fixed = FormatFixed(std::fabs(feet), 2);
+    const std::size_t point = fixed.find('.');
+    const std::string_view whole = std::string_view(fixed).substr(0, point);
+    std::string text = feet < 0 && fixed != "0.00" ? "-" : "";
+    if (whole.size() <= 2) {
+        text += '0';
+        text += '+';
+        if (whole.size() == 1) {
+            text += '0';
+        }
+        text += whole;
+    } else {
+        text += whole.substr(0, whole.size() - 2);
+        text += '+';
+        text += whole.substr(whole.size() - 2);
+    }
+    text += std::string_view(fixed).substr(point);
+    return text;
+}
+
+}  // namespace tessary

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessary {
+
+// The feet of a station text: "H+F" (H whole hundreds of feet, F feet below
+// 100 with an optional decimal part: "341+63.00" is 34,163 ft) or a plain
+// number of feet ("1000"), blanks around it ignored. None for any other text.
+[[nodiscard]] std::optional<double> ParseStation(std::string_view text);
+
+// Feet as a station with two decimals: 34163 as "341+63.00", -150 as "-1+50.00".
+[[nodiscard]] std::string StationText(double feet);
+
+}  // namespace tessary
