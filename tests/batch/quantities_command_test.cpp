@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "batch/command_line.h"
+#include "csv/csv_records.h"
+#include "support/mixed_segment_rows.h"
+#include "support/temp_folder.h"
+
+namespace tessary {
+namespace {
+
+constexpr const char* kHeaderLine =
+    "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+    "bottom_width,left_side_slope,right_side_slope,lining\r\n";
+constexpr const char* kDefaultAssumptions =
+    "quantity assumptions: TP3 riprap thickness 0.8595 ft, TP1 riprap thickness 1.617 ft, "
+    "riprap weight 1.5 tons/CY, concrete thickness 0.3333333333333333 ft, filter fabric under "
+    "riprap\n";
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Batch(std::vector<std::string> arguments, std::ostream* out = nullptr) {
+    std::ostringstream captured;
+    std::ostringstream err;
+    const int status = RunCommandLine(std::move(arguments), out ? *out : captured, err);
+    return {status, captured.str(), err.str()};
+}
+
+// The lines of a CSV text, each as its cells by column name.
+std::vector<std::map<std::string, std::string>> Lines(const std::string& csv) {
+    std::vector<std::vector<std::string>> records;
+    CsvRecordReader reader(std::size_t{1} << 20, [&records](CsvRecord& record) {
+        records.push_back(record.fields);
+        return std::optional<CsvError>();
+    });
+    EXPECT_TRUE(reader.Feed(csv) && reader.Finish());
+    std::vector<std::map<std::string, std::string>> lines;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        std::map<std::string, std::string>& line = lines.emplace_back();
+        for (std::size_t c = 0; c < records[0].size(); ++c) {
+            line[records[0][c]] = records[i].at(c);
+        }
+    }
+    return lines;
+}
+
+class QuantitiesCommandTest : public test::TempFolder {
+  protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        csv_ = Write("segments.csv", std::string(kHeaderLine) + test::kMixedRows).string();
+        project_ = Path("p.tsy").string();
+        const Outcome designed = Batch({"design", csv_, "-o", project_, "--results",
+                                        Path("with-project.csv").string(), "--quantities"});
+        ASSERT_EQ(designed.status, 1) << designed.err;  // the mixed rows leave three out
+        ASSERT_TRUE(designed.err.starts_with(kDefaultAssumptions)) << designed.err;
+    }
+
+    std::string csv_;
+    std::string project_;
+};
+
+TEST_F(QuantitiesCommandTest, LinePerSegmentWithTheAssumptionsOnStandardError) {
+    const Outcome outcome = Batch({"quantities", project_});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, kDefaultAssumptions);
+    EXPECT_TRUE(outcome.out.starts_with(
+        "segment,start_station,end_station,side,type,length,lined_height,lined_perimeter,area_sy,"
+        "seeding_sy,glass_fiber_mat_sy,soil_reinforcing_mat_sy,riprap_cy,riprap_tons,"
+        "filter_fabric_sy,concrete_cy,note\r\n"
+        "1,10+00,12+50,RT,Grass,250,1.8,"))
+        << outcome.out;
+    const auto lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].at("type"), "*Grass");
+    EXPECT_EQ(lines[1].at("note"), "*Grass: grass was assumed, no depth was computed");
+    EXPECT_EQ(lines[2].at("type"), "**RRTP3");
+    EXPECT_NE(lines[2].at("riprap_tons"), "");
+    EXPECT_EQ(lines[3].at("type"), "CONC");
+    EXPECT_NE(lines[3].at("concrete_cy"), "");
+}
+
+// design's results, streamed or beside a project, and the results of the
+// saved project carry the quantities that `quantities` gives.
+TEST_F(QuantitiesCommandTest, ResultsCarryTheSameQuantities) {
+    const Outcome streamed = Batch({"design", csv_, "--results", Path("streamed.csv").string(),
+                                    "--quantities", "--jobs", "3"});
+    EXPECT_EQ(streamed.status, 1);
+    EXPECT_EQ(Read(Path("streamed.csv")), Read(Path("with-project.csv")));
+
+    const Outcome saved = Batch({"results", project_, "--quantities"});
+    EXPECT_EQ(saved.status, 0);
+    EXPECT_EQ(saved.err, kDefaultAssumptions);
+    const auto quantities = Lines(Batch({"quantities", project_}).out);
+    const auto savedLines = Lines(saved.out);
+    std::vector<std::map<std::string, std::string>> designedLines;
+    for (const auto& line : Lines(Read(Path("streamed.csv")))) {
+        if (line.at("status") == "stored") {
+            designedLines.push_back(line);
+        }
+    }
+    ASSERT_EQ(savedLines.size(), quantities.size());
+    ASSERT_EQ(designedLines.size(), quantities.size());  // of the seven rows, four are stored
+    for (std::size_t i = 0; i < quantities.size(); ++i) {
+        for (const char* column :
+             {"length", "area_sy", "riprap_cy", "riprap_tons", "filter_fabric_sy", "concrete_cy"}) {
+            SCOPED_TRACE(std::to_string(i) + " " + column);
+            EXPECT_EQ(savedLines[i].at(column), quantities[i].at(column));
+            EXPECT_EQ(designedLines[i].at(column), quantities[i].at(column));
+        }
+    }
+}
+
+TEST_F(QuantitiesCommandTest, TotalsUnderTheAssumptionsGiven) {
+    const Outcome outcome = Batch({"quantities", project_, "--totals", "--no-filter-fabric",
+                                   "--tp3-thickness", "2", "--riprap-tons-per-cy", "1.6",
+                                   "--concrete-thickness", "0.5", "--tp1-thickness", "1.5"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err,
+              "quantity assumptions: TP3 riprap thickness 2 ft, TP1 riprap thickness 1.5 ft, "
+              "riprap weight 1.6 tons/CY, concrete thickness 0.5 ft, no filter fabric\n");
+    const auto lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_TRUE(outcome.out.starts_with("pay_item,unit,LT,RT,MED,other,total\r\nseeding,SY,0,"));
+    EXPECT_EQ(lines[5].at("pay_item"), "filter_fabric");
+    EXPECT_EQ(lines[5].at("total"), "0");
+    // The riprap is the designer's TP3 on the left.
+    EXPECT_EQ(lines[3].at("pay_item"), "riprap_cy");
+    EXPECT_EQ(lines[3].at("RT"), "0");
+    EXPECT_EQ(lines[3].at("total"), lines[3].at("LT"));
+    EXPECT_EQ(std::stod(lines[4].at("LT")), std::stod(lines[3].at("LT")) * 1.6);
+}
+
+TEST_F(QuantitiesCommandTest, FailuresHaveTheStatusesOfTheOtherCommands) {
+    const Outcome refused = Batch({"quantities", project_, "--tp3-thickness", "-0.5"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "--tp3-thickness: TP3 riprap thickness (ft) must be a positive number, not "
+              "\"-0.5\"\n");
+    const Outcome refusedInResults =
+        Batch({"results", project_, "--quantities", "--riprap-tons-per-cy", "many"});
+    EXPECT_EQ(refusedInResults.status, 2);
+    EXPECT_EQ(refusedInResults.out, "");
+
+    const Outcome absent = Batch({"quantities", Path("absent.tsy").string()});
+    EXPECT_EQ(absent.status, 1);
+    EXPECT_EQ(absent.err, "Loading Error. Check file format. " + Path("absent.tsy").string() +
+                              ": no such file or directory\n");
+
+    for (const std::vector<std::string>& usage : {
+             std::vector<std::string>{"quantities"},
+             std::vector<std::string>{"quantities", project_, "--quantities"},
+             // The assumptions need the quantities, and design's need its results.
+             std::vector<std::string>{"results", project_, "--tp3-thickness", "1"},
+             std::vector<std::string>{"design", csv_, "-o", Path("q.tsy").string(), "--quantities"},
+             std::vector<std::string>{"design", csv_, "--results", "-", "--no-filter-fabric"},
+         }) {
+        EXPECT_EQ(Batch(usage).status, 2) << usage.back();
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("q.tsy")));
+
+    std::ostringstream broken;
+    broken.setstate(std::ios::badbit);
+    EXPECT_EQ(Batch({"quantities", project_}, &broken).status, 4);
+
+    const std::string help = Batch({"quantities", "--help"}).out;
+    for (const char* text :
+         {"--tp3-thickness", "--tp1-thickness", "--riprap-tons-per-cy", "--concrete-thickness",
+          "--no-filter-fabric", "--totals", "  0  ", "  1  ", "  2  ", "  4  "}) {
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tessary

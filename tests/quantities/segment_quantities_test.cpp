@@ -1,0 +1,239 @@
+#include "quantities/segment_quantities.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace tessary {
+namespace {
+
+// b 4, both slopes 3:4 (sqrt(1 + 0.75^2) = 1.25) and Dp 2.0: P = 4 + 2.5 + 2.5
+// = 9 ft; from 10+00 to 13+00, L = 300 ft and A = 9 x 300 / 9 = 300 SY.
+Segment Worked(std::string type, std::string start = "10+00", std::string end = "13+00") {
+    Segment row;
+    row.ilsl = std::move(start);
+    row.iusl = std::move(end);
+    row.side = "LT";
+    row.b = "4";
+    row.z1 = "0.75";
+    row.z2 = "0.75";
+    row.Dp = "2.0";
+    row.Type = std::move(type);
+    return row;
+}
+
+struct WorkedCase {
+    const char* name;
+    Segment row;
+    Lining lining;
+    double length;
+    std::map<PayItem, double> payItems;  // every other pay item is empty
+};
+
+TEST(SegmentQuantities, EachLiningIsPaidInItsItems) {
+    const double tp3 = 9 * 0.8595 * 300 / 27;  // 85.95 CY
+    const double tp1 = 9 * 1.617 * 300 / 27;   // 161.7 CY
+    const double conc = 9 * (4.0 / 12) * 300 / 27;
+    Segment narrow = Worked("PSRM");
+    narrow.b = "0";
+    narrow.z1 = "0";
+    narrow.Dp = "0.0";
+    const WorkedCase cases[] = {
+        {"Grass", Worked("Grass"), Lining::Grass, 300, {{PayItem::Seeding, 300}}},
+        {"Mat", Worked("BTGFM"), Lining::GlassFiberMat, 300, {{PayItem::GlassFiberMat, 300}}},
+        {"Reinforcing",
+         Worked("PSRM"),
+         Lining::SoilReinforcingMat,
+         300,
+         {{PayItem::SoilReinforcingMat, 300}}},
+        {"Tp3",
+         Worked("RRTP3"),
+         Lining::RiprapTp3,
+         300,
+         {{PayItem::RiprapCy, tp3},
+          {PayItem::RiprapTons, tp3 * 1.5},
+          {PayItem::FilterFabric, 300}}},
+        {"Tp1",
+         Worked("RRTP1"),
+         Lining::RiprapTp1,
+         300,
+         {{PayItem::RiprapCy, tp1},
+          {PayItem::RiprapTons, tp1 * 1.5},
+          {PayItem::FilterFabric, 300}}},
+        {"Concrete", Worked("CONC"), Lining::Concrete, 300, {{PayItem::ConcreteCy, conc}}},
+        {"DesignersRiprap",
+         Worked("**RRTP1"),
+         Lining::RiprapTp1,
+         300,
+         {{PayItem::RiprapCy, tp1},
+          {PayItem::RiprapTons, tp1 * 1.5},
+          {PayItem::FilterFabric, 300}}},
+        {"DesignersGrass", Worked("**GRASS"), Lining::Grass, 300, {{PayItem::Seeding, 300}}},
+        // The check designs any other text with concrete's rule.
+        {"DesignersOtherText",
+         Worked("**Sod"),
+         Lining::Concrete,
+         300,
+         {{PayItem::ConcreteCy, conc}}},
+        {"StationsInFeet",
+         Worked("Grass", " 1000", "1300 "),
+         Lining::Grass,
+         300,
+         {{PayItem::Seeding, 300}}},
+        {"MixedForms",
+         Worked("Grass", "10+00.00", "1300"),
+         Lining::Grass,
+         300,
+         {{PayItem::Seeding, 300}}},
+        {"Reversed",
+         Worked("Grass", "13+00", "10+00"),
+         Lining::Grass,
+         300,
+         {{PayItem::Seeding, 300}}},
+        {"Decimals",
+         Worked("Grass", "10+12.50", "11+00"),
+         Lining::Grass,
+         87.5,
+         {{PayItem::Seeding, 87.5}}},
+        // P = 0 + 0 + 0 x 1.25: a lining of no width still has its line.
+        {"NoWidth", narrow, Lining::SoilReinforcingMat, 300, {{PayItem::SoilReinforcingMat, 0}}},
+    };
+    for (const WorkedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SegmentQuantities got = QuantitiesOf(c.row, QuantityAssumptions{});
+        ASSERT_TRUE(got.quantities) << got.whyNone;
+        EXPECT_EQ(got.whyNone, "");
+        const LiningQuantities& q = *got.quantities;
+        EXPECT_EQ(q.lining, c.lining);
+        EXPECT_DOUBLE_EQ(q.length, c.length);
+        for (const PayItemEntry& entry : kPayItems) {
+            const auto expected = c.payItems.find(entry.item);
+            if (expected == c.payItems.end()) {
+                EXPECT_EQ(q.Of(entry.item), std::nullopt) << entry.name;
+            } else {
+                ASSERT_TRUE(q.Of(entry.item)) << entry.name;
+                EXPECT_NEAR(*q.Of(entry.item), expected->second, 1e-9) << entry.name;
+            }
+        }
+    }
+    const LiningQuantities q = *QuantitiesOf(Worked("Grass"), {}).quantities;
+    EXPECT_DOUBLE_EQ(q.linedHeight, 2);
+    EXPECT_DOUBLE_EQ(q.linedPerimeter, 9);
+    EXPECT_DOUBLE_EQ(q.areaSy, 300);
+}
+
+TEST(SegmentQuantities, AssumptionsChangeRiprapAndConcrete) {
+    QuantityAssumptions assumptions;
+    assumptions.tp3ThicknessFt = 1.5;
+    assumptions.riprapTonsPerCy = 2;
+    assumptions.concreteThicknessFt = 0.75;
+    assumptions.filterFabric = false;
+    const LiningQuantities riprap = *QuantitiesOf(Worked("RRTP3"), assumptions).quantities;
+    EXPECT_DOUBLE_EQ(*riprap.Of(PayItem::RiprapCy), 150);
+    EXPECT_DOUBLE_EQ(*riprap.Of(PayItem::RiprapTons), 300);
+    EXPECT_EQ(riprap.Of(PayItem::FilterFabric), std::nullopt);
+    EXPECT_DOUBLE_EQ(*QuantitiesOf(Worked("CONC"), assumptions).quantities->Of(PayItem::ConcreteCy),
+                     75);
+}
+
+TEST(SegmentQuantities, SegmentsWithoutQuantitiesSayWhy) {
+    Segment negativeWidth = Worked("Grass");
+    negativeWidth.b = "-1";
+    Segment noDepth = Worked("BTGFM");
+    noDepth.Dp = "";
+    Segment slopes = Worked("CONC");
+    slopes.z1 = "steep";
+    slopes.z2 = "-0.5";
+    Segment huge = Worked("CONC");
+    huge.b = "1e308";
+    const std::pair<Segment, const char*> cases[] = {
+        {Worked("*Grass"), "*Grass: grass was assumed, no depth was computed"},
+        {Worked("Grass", "STA 10", "13+00"), "start station \"STA 10\" is not a station"},
+        {Worked("Grass", "10+00", "12+100"), "end station \"12+100\" is not a station"},
+        {Worked("Grass", "10+00", "1000"), "length is 0"},
+        {negativeWidth, "bottom width \"-1\" is negative"},
+        {noDepth, "depth of protection \"\" is not a number"},
+        {slopes,
+         "left side slope \"steep\" is not a number; right side slope \"-0.5\" is negative"},
+        {Worked(""), "not calculated"},
+        {Segment{}, "not calculated"},
+        {Worked("Sod"), "type \"Sod\" names no lining"},
+        {Worked("*Grass", "", "13+00"),
+         "*Grass: grass was assumed, no depth was computed; start station \"\" is not a station"},
+        {huge, "the quantities are too large to compute"},
+    };
+    for (const auto& [row, why] : cases) {
+        const SegmentQuantities got = QuantitiesOf(row, {});
+        EXPECT_EQ(got.quantities, std::nullopt) << why;
+        EXPECT_EQ(got.whyNone, why);
+    }
+}
+
+TEST(SegmentQuantities, TotalsByPayItemAndSide) {
+    SegmentTable table;
+    table.ResizePreserving(6);
+    const std::pair<const char*, const char*> rows[] = {
+        {"Grass", "LT"},   {"Grass", "RT"},  {"RRTP3", "MED"},
+        {"Grass", "ramp"}, {"*Grass", "LT"}, {"**CONC", "RT"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        Segment row = Worked(rows[i].first);
+        row.side = rows[i].second;
+        table.StoreRow(i, row);
+    }
+    QuantityAssumptions assumptions;
+    assumptions.tp3ThicknessFt = 1.5;
+    assumptions.concreteThicknessFt = 0.75;
+    const ProjectQuantities project = ComputeQuantities(table, assumptions);
+    ASSERT_EQ(project.segments.size(), 6u);
+    EXPECT_FALSE(project.segments[4].quantities);
+
+    const QuantityTotals& totals = project.totals;
+    EXPECT_EQ(totals.Of(PayItem::Seeding, SideGroup::LT), 300);  // *Grass adds nothing
+    EXPECT_EQ(totals.Of(PayItem::Seeding, SideGroup::RT), 300);
+    EXPECT_EQ(totals.Of(PayItem::Seeding, SideGroup::MED), 0);
+    EXPECT_EQ(totals.Of(PayItem::Seeding, SideGroup::Other), 300);
+    EXPECT_EQ(totals.Total(PayItem::Seeding), 900);
+    EXPECT_EQ(totals.Of(PayItem::RiprapCy, SideGroup::MED), 150);
+    EXPECT_EQ(totals.Of(PayItem::RiprapTons, SideGroup::MED), 225);
+    EXPECT_EQ(totals.Of(PayItem::FilterFabric, SideGroup::MED), 300);
+    EXPECT_EQ(totals.Of(PayItem::ConcreteCy, SideGroup::RT), 75);
+    EXPECT_EQ(totals.Total(PayItem::GlassFiberMat), 0);
+}
+
+TEST(QuantityAssumptions, DefaultsAndRefusals) {
+    const QuantityAssumptions defaults;
+    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::RiprapTp3), 0.8595);
+    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::RiprapTp1), 1.617);
+    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::Concrete), std::nullopt);
+    EXPECT_EQ(AssumptionsText(defaults),
+              "quantity assumptions: TP3 riprap thickness 0.8595 ft, TP1 riprap thickness 1.617 "
+              "ft, riprap weight 1.5 tons/CY, concrete thickness 0.3333333333333333 ft, filter "
+              "fabric under riprap");
+    EXPECT_EQ(AssumptionsRefusal(defaults), std::nullopt);
+
+    QuantityAssumptions set;
+    EXPECT_EQ(SetAssumption(set, AssumptionValue::ConcreteThickness, " 0.5 "), std::nullopt);
+    EXPECT_EQ(SetAssumption(set, AssumptionValue::Tp3Thickness, "0"),
+              "TP3 riprap thickness (ft) must be a positive number, not \"0\"");
+    EXPECT_EQ(set.concreteThicknessFt, 0.5);
+    const std::pair<AssumptionValue, const char*> refused[] = {
+        {AssumptionValue::Tp3Thickness, "0"},          {AssumptionValue::Tp1Thickness, "-1.6"},
+        {AssumptionValue::RiprapTonsPerCy, "heavy"},   {AssumptionValue::ConcreteThickness, ""},
+        {AssumptionValue::ConcreteThickness, "1e999"},
+    };
+    for (const auto& [value, text] : refused) {
+        QuantityAssumptions kept = set;
+        const std::optional<std::string> refusal = SetAssumption(kept, value, text);
+        ASSERT_TRUE(refusal) << text;
+        EXPECT_TRUE(refusal->starts_with(EntryOf(value).name)) << *refusal;
+        EXPECT_TRUE(refusal->ends_with(std::string("not \"") + text + "\"")) << *refusal;
+        EXPECT_EQ(kept, set);
+    }
+    set.riprapTonsPerCy = -2;
+    EXPECT_EQ(AssumptionsRefusal(set),
+              "riprap weight (tons/CY) must be a positive number, not \"-2\"");
+}
+
+}  // namespace
+}  // namespace tessary
