@@ -68,10 +68,12 @@ void BM_DesignSegmentRow(benchmark::State& state) {
 BENCHMARK(BM_DesignSegmentRow)->Unit(benchmark::kMillisecond);
 
 // What one job does for each row: the design, its messages, its row line and
-// its results line.
+// its results line, with the row's quantities when the argument is 1 (within
+// 10 % of the line without).
 void BM_DesignRowBatchWithResults(benchmark::State& state) {
     const SegmentCsv& csv = Inventory();
-    const BatchWork work{true, &csv.columns, false};
+    const QuantityAssumptions assumptions;
+    const BatchWork work{true, &csv.columns, false, state.range(0) == 1 ? &assumptions : nullptr};
     for (auto _ : state) {
         RowBatch batch;
         batch.inputs = csv.rows;
@@ -80,7 +82,7 @@ void BM_DesignRowBatchWithResults(benchmark::State& state) {
     }
     PerSegment(state, kRows);
 }
-BENCHMARK(BM_DesignRowBatchWithResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignRowBatchWithResults)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The chosen lining's figures alone, against the comparison of all six
 // linings they would otherwise come from.

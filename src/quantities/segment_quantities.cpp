@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
+#include "quantities/plain_decimal.h"
 #include "quantities/station.h"
 
 namespace tessary {
@@ -47,7 +47,7 @@ std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons
 
 // A dimension of the section: a number, and not negative.
 std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> value = ParseNumber(cell.text());
+    const std::optional<double> value = ReadNumber(cell.text());
     if (!value || !std::isfinite(*value)) {
         reasons.Add(what, cell.text(), "is not a number");
         return std::nullopt;

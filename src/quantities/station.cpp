@@ -4,25 +4,13 @@
 #include <cmath>
 
 #include "engine/number_text.h"
+#include "quantities/plain_decimal.h"
 
 namespace tessary {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 std::size_t LeadingDigits(std::string_view text) {
@@ -56,6 +44,9 @@ std::optional<double> ParseHundredsPlusFeet(std::string_view text) {
         number += '0';
     }
     number += feet;
+    if (const std::optional<double> plain = ReadPlainDecimal(number)) {
+        return plain;
+    }
     double value = 0;
     const std::from_chars_result read =
         std::from_chars(number.data(), number.data() + number.size(), value);
@@ -72,7 +63,7 @@ std::optional<double> ParseStation(std::string_view text) {
     if (const std::optional<double> station = ParseHundredsPlusFeet(trimmed)) {
         return station;
     }
-    const std::optional<double> feet = ParseNumber(trimmed);
+    const std::optional<double> feet = ReadNumber(trimmed);
     if (!feet || !std::isfinite(*feet)) {
         return std::nullopt;
     }

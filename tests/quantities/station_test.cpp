@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/number_text.h"
+#include "quantities/plain_decimal.h"
+
 namespace tessary {
 namespace {
 
@@ -17,8 +22,8 @@ TEST(Station, TextsInBothFormsReadAsFeet) {
 }
 
 TEST(Station, AnythingElseIsNotAStation) {
-    for (const char* text : {"", "  ", "STA 10", "10+100", "10+", "10 + 00", "10+00+00",
-                             "10+0a", "10+-5", "-10+00", "10+00 ft", "1,000", "1e999"}) {
+    for (const char* text : {"", "  ", "STA 10", "10+100", "10+", "10 + 00", "10+00+00", "10+0a",
+                             "10+-5", "-10+00", "10+00 ft", "1,000", "1e999"}) {
         EXPECT_EQ(ParseStation(text), std::nullopt) << text;
     }
 }
@@ -32,6 +37,44 @@ TEST(Station, FeetShowAsHundredsPlusFeet) {
         EXPECT_EQ(StationText(feet), text) << feet;
         if (feet >= 0) {
             EXPECT_NEAR(ParseStation(text).value_or(-1), feet, 0.005);
+        }
+    }
+}
+
+// The quick reading of plain decimals gives ParseNumber's value to the last bit.
+TEST(PlainDecimal, ReadsAsParseNumberDoes) {
+    std::vector<std::string> texts = {"0",
+                                      "250",
+                                      " 2.1 ",
+                                      "0.0067",
+                                      "5.",
+                                      ".5",
+                                      "0.1",
+                                      "0.3",
+                                      "2.675",
+                                      "-1",
+                                      "1e3",
+                                      "",
+                                      ".",
+                                      "1.2.3",
+                                      "abc",
+                                      "+4",
+                                      "99999999999999.9",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "0.000000000000001"};
+    std::mt19937_64 random(16);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = std::to_string(random() % 1000000000000000ULL);
+        text.insert(random() % (text.size() + 1), ".");
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const std::optional<double> expected = ParseNumber(text);
+        const std::optional<double> read = ReadNumber(text);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+        if (expected) {
+            ASSERT_EQ(*read, *expected) << text;  // bit for bit, not near
         }
     }
 }
