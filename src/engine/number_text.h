@@ -6,6 +6,10 @@
 
 namespace tessary {
 
+// The text without the blanks (spaces, tabs) at either end, as every field
+// is read.
+std::string_view TrimBlanks(std::string_view text);
+
 // The value of a field's text when it is a number: blanks around it, an
 // optional sign, digits with at most one decimal point, an optional exponent.
 // The decimal separator is always a period, whatever the locale. A number too

@@ -11,9 +11,6 @@ namespace tessary {
 // segment's quantities.
 [[nodiscard]] std::optional<double> ReadNumber(std::string_view text);
 
-// Blanks at either end dropped, as every field's text is read.
-[[nodiscard]] std::string_view TrimBlanks(std::string_view text);
-
 // The value of digits with at most one decimal point among them, 15 digits at
 // most ("12", "0.0067", "341.5"); none for any other text. Exact: the digits
 // as a whole number and the power of ten are both doubles without rounding,

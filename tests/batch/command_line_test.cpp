@@ -11,6 +11,7 @@
 
 #include "files/project_file.h"
 #include "files/safe_save.h"
+#include "support/batch_outcome.h"
 #include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
@@ -25,19 +26,8 @@ constexpr const char* kHeaderLine =
 constexpr const char* kRow = "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n";
 const std::string kEarlier = "an earlier project\r\n";
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Standard output is captured unless `out` is given.
-Outcome Batch(std::vector<std::string> arguments, std::ostream* out = nullptr) {
-    std::ostringstream captured;
-    std::ostringstream err;
-    const int status = RunCommandLine(std::move(arguments), out ? *out : captured, err);
-    return {status, captured.str(), err.str()};
-}
+using test::Batch;
+using test::Outcome;
 
 TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(Batch({"--version"}).out, "1.0.2\n");

@@ -3,8 +3,8 @@
 #include <map>
 #include <sstream>
 
-#include "batch/command_line.h"
 #include "csv/csv_records.h"
+#include "support/batch_outcome.h"
 #include "support/mixed_segment_rows.h"
 #include "support/temp_folder.h"
 
@@ -19,18 +19,8 @@ constexpr const char* kDefaultAssumptions =
     "riprap weight 1.5 tons/CY, concrete thickness 0.3333333333333333 ft, filter fabric under "
     "riprap\n";
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Batch(std::vector<std::string> arguments, std::ostream* out = nullptr) {
-    std::ostringstream captured;
-    std::ostringstream err;
-    const int status = RunCommandLine(std::move(arguments), out ? *out : captured, err);
-    return {status, captured.str(), err.str()};
-}
+using test::Batch;
+using test::Outcome;
 
 // The lines of a CSV text, each as its cells by column name.
 std::vector<std::map<std::string, std::string>> Lines(const std::string& csv) {
