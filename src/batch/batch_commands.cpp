@@ -1,11 +1,13 @@
 #include "batch/batch_commands.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "batch/design_rows.h"
 #include "csv/csv_input.h"
@@ -60,26 +62,38 @@ fs::path ResolvedName(const fs::path& name) {
     return error ? absolute.lexically_normal() : resolved;
 }
 
-// Two names of one file: the same resolved name, or, for files that exist, the
-// same device and inode (hard links, bind mounts).
-bool SameFile(const fs::path& a, const fs::path& b) {
-    if (IsStandardStream(a) || IsStandardStream(b)) {
-        return false;
+// The device and inode of a file the command reads or writes, when it
+// exists; for "-" as the CSV, those of standard input, which "< survey.csv"
+// gives no name.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const fs::path& name, bool isInput) {
+    struct stat status {};
+    const bool found = IsStandardStream(name) ? isInput && ::fstat(STDIN_FILENO, &status) == 0
+                                              : ::stat(name.c_str(), &status) == 0;
+    if (!found) {
+        return std::nullopt;
     }
-    if (ResolvedName(a) == ResolvedName(b)) {
-        return true;
-    }
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 // A file the command reads or writes, as its messages name it.
 struct NamedFile {
     const std::optional<fs::path>* name;
     std::string_view what;
+    bool isInput = false;
 };
+
+// Two names of one file: the same resolved name, or, for files that exist, the
+// same device and inode (hard links, bind mounts, standard input).
+bool SameFile(const NamedFile& a, const NamedFile& b) {
+    const fs::path& first = **a.name;
+    const fs::path& second = **b.name;
+    if (!IsStandardStream(first) && !IsStandardStream(second) &&
+        ResolvedName(first) == ResolvedName(second)) {
+        return true;
+    }
+    const auto identity = FileIdentity(first, a.isInput);
+    return identity && identity == FileIdentity(second, b.isInput);
+}
 
 std::optional<std::string> ConflictingNames(const DesignCommand& command) {
     if (command.projectFile && IsStandardStream(*command.projectFile)) {
@@ -92,7 +106,7 @@ std::optional<std::string> ConflictingNames(const DesignCommand& command) {
     }
     const std::optional<fs::path> segmentsCsv = command.segmentsCsv;
     // Each written file against the files named before it.
-    const NamedFile files[] = {{&segmentsCsv, "the segments CSV"},
+    const NamedFile files[] = {{&segmentsCsv, "the segments CSV", true},
                                {&command.projectFile, "the project file"},
                                {&command.reportFile, "the report"},
                                {&command.resultsFile, "the results"}};
@@ -100,7 +114,7 @@ std::optional<std::string> ConflictingNames(const DesignCommand& command) {
         for (std::size_t earlier = later; earlier-- > 0;) {
             const NamedFile& a = files[later];
             const NamedFile& b = files[earlier];
-            if (*a.name && *b.name && SameFile(**a.name, **b.name)) {
+            if (*a.name && *b.name && SameFile(a, b)) {
                 return std::string(a.what) + " would replace " + std::string(b.what);
             }
         }
