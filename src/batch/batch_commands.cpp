@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "batch/csv_rows.h"
 #include "batch/design_rows.h"
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
@@ -148,10 +149,6 @@ ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
     return loaded;
 }
 
-void TellCsvError(const fs::path& segmentsCsv, const CsvError& error, std::ostream& err) {
-    err << InputName(segmentsCsv) << ", line " << error.line << ": " << error.message << '\n';
-}
-
 bool ToStandardOutput(const std::optional<fs::path>& file) {
     return file && IsStandardStream(*file);
 }
@@ -159,42 +156,6 @@ bool ToStandardOutput(const std::optional<fs::path>& file) {
 // Standard output gets one line per row unless a file goes there.
 bool RowLinesWanted(const DesignCommand& command) {
     return !ToStandardOutput(command.reportFile) && !ToStandardOutput(command.resultsFile);
-}
-
-// What reading a segment CSV row by row came to.
-struct CsvReading {
-    std::string failure;            // the input could not be read
-    std::optional<CsvError> error;  // it is not a segment CSV
-    std::optional<ColumnOrder> columns;
-
-    // Tells the fault, if there is one, after the name of the CSV.
-    bool Faulty(const fs::path& segmentsCsv, std::ostream& err) const {
-        if (!failure.empty()) {
-            err << InputName(segmentsCsv) << ": " << failure << '\n';
-        } else if (error) {
-            TellCsvError(segmentsCsv, *error, err);
-        }
-        return !failure.empty() || error;
-    }
-};
-
-// Hands each row of the CSV to `take`, with the header's columns, while
-// `goOn` allows.
-CsvReading ReadCsvRows(const fs::path& segmentsCsv, SegmentCsvReader::Limits limits,
-                       const std::function<void(SegmentInput&&, const ColumnOrder&)>& take,
-                       const std::function<bool()>& goOn,
-                       const std::function<void()>& waiting = {}) {
-    std::optional<SegmentCsvReader> reader;
-    reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->columns()); }, limits);
-    CsvReading reading;
-    reading.failure = ReadInputPieces(
-        segmentsCsv, [&](std::string_view piece) { return reader->Feed(piece) && goOn(); },
-        waiting);
-    if (reading.failure.empty() && goOn()) {
-        reading.error = reader->Finish().error;
-    }
-    reading.columns = reader->columns();
-    return reading;
 }
 
 void WriteHeld(const std::ostringstream& held, std::ostream& to) {
@@ -294,7 +255,10 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
             giveColumns(columns);
             designer.Add(std::move(row));
         },
-        [&designer] { return designer.writing(); },
+        [&designer] {
+            designer.WaitForRoom();
+            return designer.writing();
+        },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&designer] { designer.Flush(); });
     if (reading.columns) {
@@ -312,20 +276,6 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
 }
 
 }  // namespace
-
-std::optional<SegmentCsv> ReadSegmentsFile(const fs::path& segmentsCsv, std::ostream& err) {
-    CsvInput input = ReadSegmentCsvInput(segmentsCsv);
-    const std::string inputName = InputName(segmentsCsv);
-    if (!input.failure.empty()) {
-        err << inputName << ": " << input.failure << '\n';
-        return std::nullopt;
-    }
-    if (input.csv.error) {
-        TellCsvError(segmentsCsv, *input.csv.error, err);
-        return std::nullopt;
-    }
-    return std::move(input.csv);
-}
 
 ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::ostream& err) {
     if (const std::optional<std::string> problem = ConflictingNames(command)) {

@@ -162,8 +162,13 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     resultsApp->footer(kResultsFooter);
 
     std::string compareCsv;
+    int compareJobs = AllCores();
     CLI::App* compareApp = app.add_subcommand("compare", std::string(kCompareSummary));
-    compareApp->add_option("SEGMENTS.csv", compareCsv, "segments to compare")->required();
+    compareApp->add_option("SEGMENTS.csv", compareCsv, "segments to compare; - standard input")
+        ->required();
+    compareApp
+        ->add_option("--jobs", compareJobs, "threads that compare the rows; default: one per core")
+        ->check(CLI::Range(1, kMaxJobs));
     compareApp->footer(kCompareFooter);
 
     std::string checkProject;
@@ -200,7 +205,7 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     } else if (resultsApp->parsed()) {
         status = RunResultsCommand(resultsProject, out, err);
     } else if (compareApp->parsed()) {
-        status = RunCompareCommand(compareCsv, out, err);
+        status = RunCompareCommand(compareCsv, out, err, compareJobs);
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
     }

@@ -2,8 +2,12 @@
 
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
-#include "batch/batch_commands.h"
+#include "batch/csv_rows.h"
+#include "batch/row_batches.h"
 #include "csv/collecting_host.h"
 #include "csv/results_csv.h"
 #include "engine/design_run.h"
@@ -45,7 +49,7 @@ void WriteNumber(const std::optional<double>& value, std::ostream& out) {
 
 }  // namespace
 
-void WriteComparisonLines(int row, const LiningComparison& comparison, std::ostream& out) {
+void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, std::ostream& out) {
     for (const LiningAssessment& a : comparison.linings) {
         out << row << ',' << LiningCode(a.lining) << ',' << VerdictText(a.verdict);
         for (const std::optional<double>* value :
@@ -57,28 +61,76 @@ void WriteComparisonLines(int row, const LiningComparison& comparison, std::ostr
     }
 }
 
-ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
-                           std::ostream& err) {
-    const std::optional<SegmentCsv> csv = ReadSegmentsFile(segmentsCsv, err);
-    if (!csv) {
-        return ExitCode::UsageError;
-    }
-    out << kComparisonHeader << '\n';
-    ExitCode status = ExitCode::Ok;
-    int number = 0;
-    for (const SegmentInput& row : csv->rows) {
-        ++number;
+namespace {
+
+// Rows of the CSV compared together, and the text they give.
+struct ComparisonBatch {
+    std::int64_t firstNumber = 1;  // the data row number of inputs[0]
+    std::vector<SegmentInput> inputs;
+    std::string lines;     // standard output: the comparison CSV's lines
+    std::string messages;  // standard error: "row N: " lines
+    bool rowsLeftOut = false;
+};
+
+void CompareRowBatch(ComparisonBatch& batch) {
+    std::ostringstream lines;
+    std::int64_t number = batch.firstNumber;
+    for (const SegmentInput& row : batch.inputs) {
         CollectingHost host;
         if (FirstEmptyField(row.fields, host)) {
             for (const std::string& message : host.TakeTexts()) {
-                err << "row " << number << ": " << message << '\n';
+                batch.messages += "row " + std::to_string(number) + ": " + message + '\n';
             }
-            status = ExitCode::RowsLeftOut;
-            continue;
+            batch.rowsLeftOut = true;
+        } else {
+            WriteComparisonLines(number, CompareLinings(row.fields), lines);
         }
-        WriteComparisonLines(number, CompareLinings(row.fields), out);
+        ++number;
     }
-    return status;
+    batch.lines = std::move(lines).str();
+}
+
+}  // namespace
+
+// The rows stream from the CSV to standard output as design --results
+// streams them: any number of them, in memory that does not grow with the CSV.
+ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
+                           std::ostream& err, int jobs) {
+    bool headerWritten = false;
+    const auto writeHeader = [&] {
+        if (!headerWritten) {
+            out << kComparisonHeader << '\n';
+            headerWritten = true;
+        }
+    };
+    bool rowsLeftOut = false;
+    RowBatches<ComparisonBatch> batches(jobs, CompareRowBatch, [&](ComparisonBatch& batch) {
+        writeHeader();
+        err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
+        err.flush();
+        out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
+        rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
+    });
+    const CsvReading reading = ReadCsvRows(
+        segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
+        [&batches](SegmentInput&& row, const ColumnOrder&) { batches.Add(std::move(row)); },
+        // No use reading on once standard output fails.
+        [&] {
+            batches.WaitForRoom();
+            return static_cast<bool>(out);
+        },
+        // Rows read so far go out before waiting on a slow writer of the CSV.
+        [&] {
+            batches.Flush();
+            out.flush();
+        });
+    // The rows read before a fault are compared and written all the same.
+    batches.Flush();
+    if (reading.Faulty(segmentsCsv, err)) {
+        return ExitCode::UsageError;
+    }
+    writeHeader();
+    return rowsLeftOut ? ExitCode::RowsLeftOut : ExitCode::Ok;
 }
 
 }  // namespace tessary

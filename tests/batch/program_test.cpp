@@ -146,42 +146,56 @@ TEST_F(ProgramTest, DashReadsStandardInputAndWritesTheReportToStandardOutput) {
     EXPECT_FALSE(fs::exists(Path("-")));
 }
 
-// Without a project the rows go from the CSV to the results as they come:
-// results appear while the CSV is still being written, which a program that
-// read it all first could not give.
+// Without a project the rows go from the CSV to the results as they come,
+// and so do compare's lines: they appear while the CSV is still being
+// written, which a program that read it all first could not give.
 TEST_F(ProgramTest, ResultsStreamWhileTheCsvIsStillComing) {
-    for (const char* jobs : {"1", "2"}) {
-        SCOPED_TRACE(std::string("--jobs ") + jobs);
-        int pipe[2];
-        ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
-        const pid_t pid =
-            Start({"design", "-", "--results", "-", "--jobs", jobs}, "", Path("stdout"), pipe[0]);
-        ::close(pipe[0]);
-        std::string rows = kHeaderLine;
-        for (int i = 0; i < 2000; ++i) {
-            rows += std::to_string(i) + kRowEnd;
+    struct Case {
+        std::vector<std::string> command;
+        const char* rowsSoFar;  // the output once the rows written so far are through
+        const char* lastRow;    // the output's end once the last row is through
+    };
+    const Case cases[] = {
+        {{"design", "-", "--results", "-"},
+         "\r\n1999,12+50,RT,4.2,12.5,0.012,3,2,3,3,stored,,Grass,",
+         "\r\n2000,12+50,RT,4.2,12.5,0.012,3,2,3,3,stored,,Grass,0.083,1.61,1.3,1.8,0.000,"
+         "0.9787899955619299,2.589023228,2.6451263700479735\r\n"},
+        {{"compare", "-"}, "\n2000,CONC,stable,", "\n2001,CONC,stable,0.013,0.5419802968584689,"},
+    };
+    for (const Case& c : cases) {
+        for (const char* jobs : {"1", "2"}) {
+            SCOPED_TRACE(c.command.front() + " --jobs " + jobs);
+            int pipe[2];
+            ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+            std::vector<std::string> arguments = c.command;
+            arguments.insert(arguments.end(), {"--jobs", jobs});
+            const pid_t pid = Start(arguments, "", Path("stdout"), pipe[0]);
+            ::close(pipe[0]);
+            std::string rows = kHeaderLine;
+            for (int i = 0; i < 2000; ++i) {
+                rows += std::to_string(i) + kRowEnd;
+            }
+            ASSERT_EQ(::write(pipe[1], rows.data(), rows.size()),
+                      static_cast<ssize_t>(rows.size()));
+            // The CSV is not over yet: the pipe stays open until its rows are seen.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+            while (Read(Path("stdout")).find(c.rowsSoFar) == std::string::npos &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            const std::string before = Read(Path("stdout"));
+            EXPECT_NE(before.find(c.rowsSoFar), std::string::npos);
+            const std::string last = "2000" + std::string(kRowEnd);
+            ASSERT_EQ(::write(pipe[1], last.data(), last.size()),
+                      static_cast<ssize_t>(last.size()));
+            ::close(pipe[1]);
+            const int status = Wait(pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(Path("stderr"));
+            const std::string after = Read(Path("stdout"));
+            EXPECT_TRUE(after.starts_with(before));
+            EXPECT_NE(after.find(c.lastRow, after.size() - 300), std::string::npos)
+                << after.substr(after.size() - 300);
         }
-        ASSERT_EQ(::write(pipe[1], rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
-        // The CSV is not over yet: the pipe stays open until results are seen.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (Read(Path("stdout")).find("\r\n1999,12+50,") == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        const std::string before = Read(Path("stdout"));
-        EXPECT_NE(before.find("\r\n1999,12+50,RT,4.2,12.5,0.012,3,2,3,3,stored,,Grass,"),
-                  std::string::npos);
-        const std::string last = "2000" + std::string(kRowEnd);
-        ASSERT_EQ(::write(pipe[1], last.data(), last.size()), static_cast<ssize_t>(last.size()));
-        ::close(pipe[1]);
-        const int status = Wait(pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(Path("stderr"));
-        const std::string after = Read(Path("stdout"));
-        EXPECT_TRUE(after.starts_with(before));
-        EXPECT_TRUE(
-            after.ends_with("\r\n2000,12+50,RT,4.2,12.5,0.012,3,2,3,3,stored,,Grass,"
-                            "0.083,1.61,1.3,1.8,0.000,0.9787899955619299,2.589023228,"
-                            "2.6451263700479735\r\n"));
     }
 }
 
