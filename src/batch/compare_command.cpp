@@ -16,6 +16,12 @@ namespace tessary {
 
 const char* const kCompareFooter =
     R"(The CSV is the one of 'tessary-batch design'; its lining column is ignored.
+SEGMENTS.csv - reads it from standard input. The rows stream from the CSV to
+standard output as they are compared, as with 'design --results': any number
+of rows, in memory that does not grow with the CSV. A cell longer than 64 MB
+is refused, and so is a CSV file that changes while it is read. --jobs N
+compares the rows on N threads, by default one per core; the output is the
+same for any N.
 
 Standard output gets a CSV with the header line
   row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,
@@ -33,8 +39,12 @@ with its message on standard error.
 Exit status:
   0  every row was compared
   1  some rows had an empty field
-  2  usage error, or a CSV that cannot be read; nothing is written
-  4  standard output could not be written)";
+  2  usage error, or a CSV that cannot be read: nothing is written when its
+     header cannot be, and standard output holds the lines of the rows before
+     a fault further on
+  4  standard output could not be written (full, closed, or a pipe whose
+     reader has gone)
+Where several apply, the first of 2, 4, 1 is the status.)";
 
 namespace {
 
