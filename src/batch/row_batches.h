@@ -23,8 +23,10 @@ namespace tessary {
 // whichever comes first: large enough that handing it over costs nothing
 // beside the work, small enough that the batches under way take little
 // memory. The batches under way hold at most kCellBytesUnderWay bytes of
-// cells between them, or one batch alone that holds more, so that memory
-// stays within a few times the largest cell whatever the number of jobs.
+// cells between them (as much as one cell may hold), or one batch alone that
+// holds more, and no more rows are read beside such a batch: memory stays
+// within a few times the larger of that budget and the largest row, whatever
+// the number of jobs.
 //
 // Batch has `firstNumber`, the data row number of its first row, and
 // `inputs`, its rows.
