@@ -1,12 +1,15 @@
 #include "batch/batch_commands.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
+#include "batch/csv_rows.h"
 #include "batch/design_rows.h"
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
@@ -60,26 +63,38 @@ fs::path ResolvedName(const fs::path& name) {
     return error ? absolute.lexically_normal() : resolved;
 }
 
-// Two names of one file: the same resolved name, or, for files that exist, the
-// same device and inode (hard links, bind mounts).
-bool SameFile(const fs::path& a, const fs::path& b) {
-    if (IsStandardStream(a) || IsStandardStream(b)) {
-        return false;
+// The device and inode of a file the command reads or writes, when it
+// exists; for "-" as the CSV, those of standard input, which "< survey.csv"
+// gives no name.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const fs::path& name, bool isInput) {
+    struct stat status {};
+    const bool found = IsStandardStream(name) ? isInput && ::fstat(STDIN_FILENO, &status) == 0
+                                              : ::stat(name.c_str(), &status) == 0;
+    if (!found) {
+        return std::nullopt;
     }
-    if (ResolvedName(a) == ResolvedName(b)) {
-        return true;
-    }
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 // A file the command reads or writes, as its messages name it.
 struct NamedFile {
     const std::optional<fs::path>* name;
     std::string_view what;
+    bool isInput = false;
 };
+
+// Two names of one file: the same resolved name, or, for files that exist, the
+// same device and inode (hard links, bind mounts, standard input).
+bool SameFile(const NamedFile& a, const NamedFile& b) {
+    const fs::path& first = **a.name;
+    const fs::path& second = **b.name;
+    if (!IsStandardStream(first) && !IsStandardStream(second) &&
+        ResolvedName(first) == ResolvedName(second)) {
+        return true;
+    }
+    const auto identity = FileIdentity(first, a.isInput);
+    return identity && identity == FileIdentity(second, b.isInput);
+}
 
 std::optional<std::string> ConflictingNames(const DesignCommand& command) {
     if (command.projectFile && IsStandardStream(*command.projectFile)) {
@@ -92,7 +107,7 @@ std::optional<std::string> ConflictingNames(const DesignCommand& command) {
     }
     const std::optional<fs::path> segmentsCsv = command.segmentsCsv;
     // Each written file against the files named before it.
-    const NamedFile files[] = {{&segmentsCsv, "the segments CSV"},
+    const NamedFile files[] = {{&segmentsCsv, "the segments CSV", true},
                                {&command.projectFile, "the project file"},
                                {&command.reportFile, "the report"},
                                {&command.resultsFile, "the results"}};
@@ -100,7 +115,7 @@ std::optional<std::string> ConflictingNames(const DesignCommand& command) {
         for (std::size_t earlier = later; earlier-- > 0;) {
             const NamedFile& a = files[later];
             const NamedFile& b = files[earlier];
-            if (*a.name && *b.name && SameFile(**a.name, **b.name)) {
+            if (*a.name && *b.name && SameFile(a, b)) {
                 return std::string(a.what) + " would replace " + std::string(b.what);
             }
         }
@@ -134,10 +149,6 @@ ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
     return loaded;
 }
 
-void TellCsvError(const fs::path& segmentsCsv, const CsvError& error, std::ostream& err) {
-    err << InputName(segmentsCsv) << ", line " << error.line << ": " << error.message << '\n';
-}
-
 bool ToStandardOutput(const std::optional<fs::path>& file) {
     return file && IsStandardStream(*file);
 }
@@ -149,42 +160,6 @@ bool RowLinesWanted(const DesignCommand& command) {
 
 const QuantityAssumptions* QuantityAssumptionsOf(const DesignCommand& command) {
     return command.quantities ? &*command.quantities : nullptr;
-}
-
-// What reading a segment CSV row by row came to.
-struct CsvReading {
-    std::string failure;            // the input could not be read
-    std::optional<CsvError> error;  // it is not a segment CSV
-    std::optional<ColumnOrder> columns;
-
-    // Tells the fault, if there is one, after the name of the CSV.
-    bool Faulty(const fs::path& segmentsCsv, std::ostream& err) const {
-        if (!failure.empty()) {
-            err << InputName(segmentsCsv) << ": " << failure << '\n';
-        } else if (error) {
-            TellCsvError(segmentsCsv, *error, err);
-        }
-        return !failure.empty() || error;
-    }
-};
-
-// Hands each row of the CSV to `take`, with the header's columns, while
-// `goOn` allows.
-CsvReading ReadCsvRows(const fs::path& segmentsCsv, SegmentCsvReader::Limits limits,
-                       const std::function<void(SegmentInput&&, const ColumnOrder&)>& take,
-                       const std::function<bool()>& goOn,
-                       const std::function<void()>& waiting = {}) {
-    std::optional<SegmentCsvReader> reader;
-    reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->columns()); }, limits);
-    CsvReading reading;
-    reading.failure = ReadInputPieces(
-        segmentsCsv, [&](std::string_view piece) { return reader->Feed(piece) && goOn(); },
-        waiting);
-    if (reading.failure.empty() && goOn()) {
-        reading.error = reader->Finish().error;
-    }
-    reading.columns = reader->columns();
-    return reading;
 }
 
 void WriteHeld(const std::ostringstream& held, std::ostream& to) {
@@ -287,7 +262,10 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
             giveColumns(columns);
             designer.Add(std::move(row));
         },
-        [&designer] { return designer.writing(); },
+        [&designer] {
+            designer.WaitForRoom();
+            return designer.writing();
+        },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&designer] { designer.Flush(); });
     if (reading.columns) {
@@ -305,20 +283,6 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
 }
 
 }  // namespace
-
-std::optional<SegmentCsv> ReadSegmentsFile(const fs::path& segmentsCsv, std::ostream& err) {
-    CsvInput input = ReadSegmentCsvInput(segmentsCsv);
-    const std::string inputName = InputName(segmentsCsv);
-    if (!input.failure.empty()) {
-        err << inputName << ": " << input.failure << '\n';
-        return std::nullopt;
-    }
-    if (input.csv.error) {
-        TellCsvError(segmentsCsv, *input.csv.error, err);
-        return std::nullopt;
-    }
-    return std::move(input.csv);
-}
 
 ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::ostream& err) {
     if (const std::optional<std::string> problem = ConflictingNames(command)) {

@@ -42,11 +42,6 @@ struct DesignCommand {
     std::optional<QuantityAssumptions> quantities;
 };
 
-// The data rows of a segment CSV file. A file that cannot be read or is not a
-// segment CSV gives no rows; the reason goes to `err`.
-std::optional<SegmentCsv> ReadSegmentsFile(const std::filesystem::path& segmentsCsv,
-                                           std::ostream& err);
-
 // Designs every row of the CSV, writes one line per row to `out` (unless the
 // report or the results go there) and the messages of each row to `err`, and
 // the results. With a project file the whole CSV is read first, and the

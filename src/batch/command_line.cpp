@@ -30,7 +30,8 @@ lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC) is checked with that lining
 instead of the trial sequence. Text is UTF-8; fields are quoted as in RFC 4180.
 SEGMENTS.csv - reads the CSV from standard input. A cell longer than 64 MB is
 refused; with -o, so is a CSV larger than 256 MB or of more than 32767 rows,
-as a project file would be.
+as a project file would be. A CSV file that changes while it is read (cut
+short, grown or rewritten) is refused.
 
 "Row N" is the N-th data row, counting from 1 after the header line. Standard
 output gets one line per row: N, start station, end station and the lining
@@ -39,7 +40,7 @@ each message of the row, or the verdict on a row that was not stored, and a
 warning for text the project file's code page (Windows-1252) turns into "?".
 --report - or --results - writes that file to standard output instead of the
 row lines. The CSV, the project file, the report and the results must be
-different files.
+different files, the file that standard input reads for - included.
 
 --results writes a CSV (UTF-8, RFC 4180, CR LF line ends): the CSV's own
 columns as given, then status (stored or not stored), message (the row's
@@ -65,7 +66,8 @@ Exit status:
   2  usage error, or a CSV that cannot be read; no file is written
   3  the project, the report or the results could not be saved (the reason
      follows "No file save performed."); an earlier file of that name is kept
-  4  standard output could not be written
+  4  standard output could not be written (full, closed, or a pipe whose
+     reader has gone); the files are written all the same
 Where several apply, the first of 2, 3, 4, 1 is the status.)";
 
 constexpr const char* kReportFooter = R"(Exit status:
@@ -104,6 +106,11 @@ constexpr const char* kFooter =
     R"(Row numbers in messages count the CSV's data rows from 1, after the header line.
 Run 'tessary-batch COMMAND --help' for a command's files and exit statuses.
 
+Limits: a CSV cell holds at most 64 MB. design -o reads a CSV of at most
+256 MB and 32767 rows, as a project file holds; design --results without -o
+and compare stream any number of rows, in memory that does not grow with the
+CSV. A CSV file that changes while it is read is refused.
+
 Exit status:
   0  success
   1  design: some rows were not stored, or none (then, with -o, nothing is
@@ -111,7 +118,8 @@ Exit status:
      not load
   2  usage error, or a CSV that cannot be read (no file is written)
   3  design: the project, the report or the results could not be saved
-  4  standard output could not be written)";
+  4  standard output could not be written (full, closed, or a pipe whose
+     reader has gone); the files are written all the same)";
 
 // More threads than this would only wait for one another.
 constexpr int kMaxJobs = 256;
@@ -199,8 +207,13 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     quantitiesApp->footer(kQuantitiesFooter);
 
     std::string compareCsv;
+    int compareJobs = AllCores();
     CLI::App* compareApp = app.add_subcommand("compare", std::string(kCompareSummary));
-    compareApp->add_option("SEGMENTS.csv", compareCsv, "segments to compare")->required();
+    compareApp->add_option("SEGMENTS.csv", compareCsv, "segments to compare; - standard input")
+        ->required();
+    compareApp
+        ->add_option("--jobs", compareJobs, "threads that compare the rows; default: one per core")
+        ->check(CLI::Range(1, kMaxJobs));
     compareApp->footer(kCompareFooter);
 
     std::string checkProject;
@@ -253,7 +266,7 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
                                    {quantitiesProject, quantitiesTotals, *assumptions}, out, err)
                              : ExitCode::UsageError;
     } else if (compareApp->parsed()) {
-        status = RunCompareCommand(compareCsv, out, err);
+        status = RunCompareCommand(compareCsv, out, err, compareJobs);
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
     }

@@ -2,8 +2,12 @@
 
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
-#include "batch/batch_commands.h"
+#include "batch/csv_rows.h"
+#include "batch/row_batches.h"
 #include "csv/collecting_host.h"
 #include "csv/results_csv.h"
 #include "engine/design_run.h"
@@ -12,6 +16,12 @@ namespace tessary {
 
 const char* const kCompareFooter =
     R"(The CSV is the one of 'tessary-batch design'; its lining column is ignored.
+SEGMENTS.csv - reads it from standard input. The rows stream from the CSV to
+standard output as they are compared, as with 'design --results': any number
+of rows, in memory that does not grow with the CSV. A cell longer than 64 MB
+is refused, and so is a CSV file that changes while it is read. --jobs N
+compares the rows on N threads, by default one per core; the output is the
+same for any N.
 
 Standard output gets a CSV with the header line
   row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,
@@ -29,8 +39,12 @@ with its message on standard error.
 Exit status:
   0  every row was compared
   1  some rows had an empty field
-  2  usage error, or a CSV that cannot be read; nothing is written
-  4  standard output could not be written)";
+  2  usage error, or a CSV that cannot be read: nothing is written when its
+     header cannot be, and standard output holds the lines of the rows before
+     a fault further on
+  4  standard output could not be written (full, closed, or a pipe whose
+     reader has gone)
+Where several apply, the first of 2, 4, 1 is the status.)";
 
 namespace {
 
@@ -45,7 +59,7 @@ void WriteNumber(const std::optional<double>& value, std::ostream& out) {
 
 }  // namespace
 
-void WriteComparisonLines(int row, const LiningComparison& comparison, std::ostream& out) {
+void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, std::ostream& out) {
     for (const LiningAssessment& a : comparison.linings) {
         out << row << ',' << LiningCode(a.lining) << ',' << VerdictText(a.verdict);
         for (const std::optional<double>* value :
@@ -57,28 +71,76 @@ void WriteComparisonLines(int row, const LiningComparison& comparison, std::ostr
     }
 }
 
-ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
-                           std::ostream& err) {
-    const std::optional<SegmentCsv> csv = ReadSegmentsFile(segmentsCsv, err);
-    if (!csv) {
-        return ExitCode::UsageError;
-    }
-    out << kComparisonHeader << '\n';
-    ExitCode status = ExitCode::Ok;
-    int number = 0;
-    for (const SegmentInput& row : csv->rows) {
-        ++number;
+namespace {
+
+// Rows of the CSV compared together, and the text they give.
+struct ComparisonBatch {
+    std::int64_t firstNumber = 1;  // the data row number of inputs[0]
+    std::vector<SegmentInput> inputs;
+    std::string lines;     // standard output: the comparison CSV's lines
+    std::string messages;  // standard error: "row N: " lines
+    bool rowsLeftOut = false;
+};
+
+void CompareRowBatch(ComparisonBatch& batch) {
+    std::ostringstream lines;
+    std::int64_t number = batch.firstNumber;
+    for (const SegmentInput& row : batch.inputs) {
         CollectingHost host;
         if (FirstEmptyField(row.fields, host)) {
             for (const std::string& message : host.TakeTexts()) {
-                err << "row " << number << ": " << message << '\n';
+                batch.messages += "row " + std::to_string(number) + ": " + message + '\n';
             }
-            status = ExitCode::RowsLeftOut;
-            continue;
+            batch.rowsLeftOut = true;
+        } else {
+            WriteComparisonLines(number, CompareLinings(row.fields), lines);
         }
-        WriteComparisonLines(number, CompareLinings(row.fields), out);
+        ++number;
     }
-    return status;
+    batch.lines = std::move(lines).str();
+}
+
+}  // namespace
+
+// The rows stream from the CSV to standard output as design --results
+// streams them: any number of them, in memory that does not grow with the CSV.
+ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
+                           std::ostream& err, int jobs) {
+    bool headerWritten = false;
+    const auto writeHeader = [&] {
+        if (!headerWritten) {
+            out << kComparisonHeader << '\n';
+            headerWritten = true;
+        }
+    };
+    bool rowsLeftOut = false;
+    RowBatches<ComparisonBatch> batches(jobs, CompareRowBatch, [&](ComparisonBatch& batch) {
+        writeHeader();
+        err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
+        err.flush();
+        out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
+        rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
+    });
+    const CsvReading reading = ReadCsvRows(
+        segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
+        [&batches](SegmentInput&& row, const ColumnOrder&) { batches.Add(std::move(row)); },
+        // No use reading on once standard output fails.
+        [&] {
+            batches.WaitForRoom();
+            return static_cast<bool>(out);
+        },
+        // Rows read so far go out before waiting on a slow writer of the CSV.
+        [&] {
+            batches.Flush();
+            out.flush();
+        });
+    // The rows read before a fault are compared and written all the same.
+    batches.Flush();
+    if (reading.Faulty(segmentsCsv, err)) {
+        return ExitCode::UsageError;
+    }
+    writeHeader();
+    return rowsLeftOut ? ExitCode::RowsLeftOut : ExitCode::Ok;
 }
 
 }  // namespace tessary

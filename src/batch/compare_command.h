@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string_view>
@@ -19,12 +20,14 @@ inline constexpr std::string_view kComparisonHeader =
     "safety_factor,d50,protection_depth";
 
 // The comparison CSV lines of one data row, one per lining in lining order.
-void WriteComparisonLines(int row, const LiningComparison& comparison, std::ostream& out);
+void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, std::ostream& out);
 
 // Compares every lining for each data row of the CSV (its lining column is
-// ignored). A row with an empty field gets no lines; its message goes to
-// `err`. Nothing is written when the CSV cannot be read.
+// ignored) on `jobs` threads, writing the lines of each row as it is read. A
+// row with an empty field gets no lines; its message goes to `err`. Nothing
+// is written when the CSV cannot be read from its start; a CSV found
+// unreadable further on leaves the lines of the rows before.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
-                           std::ostream& err);
+                           std::ostream& err, int jobs = 1);
 
 }  // namespace tessary

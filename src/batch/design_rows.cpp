@@ -3,28 +3,13 @@
 #include <ostream>
 #include <thread>
 
-#include "batch/ordered_jobs.h"
+#include "batch/row_batches.h"
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
 #include "files/project_file.h"
 
 namespace tessary {
 namespace {
-
-// A batch is sent to be designed when it holds this many rows or this many
-// bytes of cells, whichever comes first: large enough that handing it over
-// costs nothing beside the design, small enough that the batches under way
-// take little memory.
-constexpr std::size_t kBatchRows = 512;
-constexpr std::size_t kBatchCellBytes = std::size_t{1} << 20;
-
-std::size_t CellBytes(const SegmentInput& input) {
-    std::size_t bytes = 0;
-    for (const InputFieldEntry& entry : kInputFields) {
-        bytes += (input.fields.*entry.text).size();
-    }
-    return bytes;
-}
 
 void AppendNumber(std::string& out, std::int64_t number) {
     out += std::to_string(number);
@@ -117,7 +102,7 @@ class RowDesigner::Jobs {
           err_(err),
           results_(outputs.results),
           keep_(std::move(outputs.keep)),
-          jobs_(
+          batches_(
               jobs, [this](RowBatch& batch) { DesignRowBatch(batch, work_); },
               [this](RowBatch& batch) { Take(batch); }) {}
 
@@ -128,13 +113,9 @@ class RowDesigner::Jobs {
         }
     }
 
-    void Add(SegmentInput&& input) {
-        batchBytes_ += CellBytes(input);
-        batch_.inputs.push_back(std::move(input));
-        if (batch_.inputs.size() >= kBatchRows || batchBytes_ >= kBatchCellBytes) {
-            Send();
-        }
-    }
+    void Add(SegmentInput&& input) { batches_.Add(std::move(input)); }
+
+    void WaitForRoom() { batches_.WaitForRoom(); }
 
     void Finish() {
         Flush();
@@ -142,10 +123,7 @@ class RowDesigner::Jobs {
     }
 
     void Flush() {
-        if (!batch_.inputs.empty()) {
-            Send();
-        }
-        jobs_.Finish();
+        batches_.Flush();
         out_.flush();
     }
 
@@ -154,14 +132,6 @@ class RowDesigner::Jobs {
     [[nodiscard]] bool writing() const { return writing_; }
 
   private:
-    void Send() {
-        RowBatch next;
-        next.firstNumber = batch_.firstNumber + static_cast<std::int64_t>(batch_.inputs.size());
-        next.inputs.reserve(kBatchRows);
-        jobs_.Submit(std::exchange(batch_, std::move(next)));
-        batchBytes_ = 0;
-    }
-
     // Once, before the first results line; alone when the CSV has no rows.
     void WriteResultsHeader() {
         if (work_.resultsColumns && !headerWritten_) {
@@ -201,13 +171,11 @@ class RowDesigner::Jobs {
     std::ostream& err_;
     ResultsOutput* results_;
     std::function<void(DesignedRow&)> keep_;
-    RowBatch batch_;
-    std::size_t batchBytes_ = 0;
     bool headerWritten_ = false;
     bool writing_ = true;
     std::int64_t rowCount_ = 0;
     std::int64_t storedCount_ = 0;
-    OrderedJobs<RowBatch> jobs_;  // last: its workers stop before the rest goes
+    RowBatches<RowBatch> batches_;  // last: its workers stop before the rest goes
 };
 
 RowDesigner::RowDesigner(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
@@ -221,6 +189,10 @@ void RowDesigner::UseColumns(const ColumnOrder& columns) {
 
 void RowDesigner::Add(SegmentInput&& input) {
     jobs_->Add(std::move(input));
+}
+
+void RowDesigner::WaitForRoom() {
+    jobs_->WaitForRoom();
 }
 
 void RowDesigner::Finish() {

@@ -69,10 +69,10 @@ struct RowDesignerOutputs {
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
 };
 
-// Designs rows as they are added, in batches on `jobs` threads, and writes
-// what each batch gives in row order: row lines to `out` (when wanted),
-// messages to `err` and results lines, after their header line, to the
-// results output (when there is one).
+// Designs rows as they are added, in batches on `jobs` threads (RowBatches),
+// and writes what each batch gives in row order: row lines to `out` (when
+// wanted), messages to `err` and results lines, after their header line, to
+// the results output (when there is one).
 class RowDesigner {
   public:
     RowDesigner(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err);
@@ -83,6 +83,9 @@ class RowDesigner {
     // The CSV's columns, as its header line names them: before the first row.
     void UseColumns(const ColumnOrder& columns);
     void Add(SegmentInput&& input);
+    // Before more of the CSV is read: waits while rows too large to share
+    // the memory allowed for the rows under way are designed.
+    void WaitForRoom();
     // Designs and writes the rows still waiting.
     void Finish();
     // Designs and writes the rows added so far and flushes standard output,

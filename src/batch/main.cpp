@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <malloc.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -33,9 +36,31 @@ void RestartWithLargePages(char** argv) {
     }
 }
 
+// A descriptor of 0 to 2 that was closed when the program started would be
+// taken by the next file it opens, and the row lines or messages would go into
+// that file. /dev/null takes its place, opened the other way round so that it
+// still fails as a closed one does: reading standard input and writing
+// standard output or error give "bad file descriptor".
+void KeepClosedStandardDescriptorsClosed() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        const int placeholder = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (placeholder >= 0 && placeholder != fd) {
+            ::dup2(placeholder, fd);
+            ::close(placeholder);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepClosedStandardDescriptorsClosed();
+    // A reader that goes away (| head) makes writing standard output fail
+    // instead of ending the program: the results file is still written whole.
+    ::signal(SIGPIPE, SIG_IGN);
     RestartWithLargePages(argv);
     // Memory freed by one batch of rows stays with the program for the next,
     // instead of going back to the system and coming again page by page.

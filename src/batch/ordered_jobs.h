@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -16,16 +17,20 @@ namespace tessary {
 // to `take` on the caller's thread, in the order they were submitted, so that
 // the outcome is the same for any number of jobs. With one job both run on
 // the caller's thread as each batch is submitted. Only a few batches per job
-// are under way at a time: Submit waits for room, taking the finished ones,
-// so memory stays bounded however many batches come.
+// are under way at a time, and only as much of their weight (bytes, say) as
+// the budget allows, or one batch alone that weighs more: Submit waits for
+// room, taking the finished ones, so memory stays bounded however many
+// batches come and however large they are.
 template <class Batch>
 class OrderedJobs {
   public:
     using Step = std::function<void(Batch&)>;
 
-    OrderedJobs(int jobs, Step work, Step take)
+    OrderedJobs(int jobs, Step work, Step take,
+                std::size_t weightBudget = std::numeric_limits<std::size_t>::max())
         : jobs_(jobs < 1 ? 1 : jobs),
           maxUnderWay_(static_cast<std::size_t>(jobs_) * kBatchesPerJob),
+          weightBudget_(weightBudget),
           work_(std::move(work)),
           take_(std::move(take)) {
         if (jobs_ > 1) {
@@ -51,19 +56,36 @@ class OrderedJobs {
     OrderedJobs(const OrderedJobs&) = delete;
     OrderedJobs& operator=(const OrderedJobs&) = delete;
 
-    // A failure of `work` comes out of the Submit or Finish that takes its batch.
-    void Submit(Batch batch) {
+    // A failure of `work` comes out of the Submit, WaitForRoom or Finish that
+    // takes its batch.
+    void Submit(Batch batch, std::size_t weight = 0) {
         if (workers_.empty()) {
             work_(batch);
             take_(batch);
             return;
         }
-        auto slot = std::make_unique<Slot>(std::move(batch));
+        auto slot = std::make_unique<Slot>(std::move(batch), weight);
         std::unique_lock lock(mutex_);
-        TakeFinished(lock, maxUnderWay_);
+        TakeFinishedUntil(lock, [this, weight] {
+            return underWay_.empty() ||
+                   (underWay_.size() < maxUnderWay_ && weightUnderWay_ <= weightBudget_ &&
+                    weight <= weightBudget_ - weightUnderWay_);
+        });
+        weightUnderWay_ += weight;
         queued_.push_back(slot.get());
         underWay_.push_back(std::move(slot));
         workToDo_.notify_one();
+    }
+
+    // Waits while the batches under way weigh more than the budget (a single
+    // heavy one), taking the finished ones: for whoever makes the batches,
+    // before making more.
+    void WaitForRoom() {
+        if (workers_.empty()) {
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        TakeFinishedUntil(lock, [this] { return weightUnderWay_ <= weightBudget_; });
     }
 
     // Waits for every batch and takes the rest.
@@ -72,26 +94,29 @@ class OrderedJobs {
             return;
         }
         std::unique_lock lock(mutex_);
-        TakeFinished(lock, 1);
+        TakeFinishedUntil(lock, [this] { return underWay_.empty(); });
     }
 
   private:
     static constexpr std::size_t kBatchesPerJob = 3;
 
     struct Slot {
-        explicit Slot(Batch b) : batch(std::move(b)) {}
+        Slot(Batch b, std::size_t w) : batch(std::move(b)), weight(w) {}
         Batch batch;
+        const std::size_t weight;
         bool done = false;
         std::exception_ptr failure;
     };
 
-    // Takes the finished batches at the front, waiting until fewer than
-    // `limit` are under way.
-    void TakeFinished(std::unique_lock<std::mutex>& lock, std::size_t limit) {
+    // Takes the finished batches at the front until `enough` holds, waiting
+    // for the workers meanwhile.
+    template <class Enough>
+    void TakeFinishedUntil(std::unique_lock<std::mutex>& lock, Enough enough) {
         while (true) {
             while (!underWay_.empty() && underWay_.front()->done) {
                 const std::unique_ptr<Slot> slot = std::move(underWay_.front());
                 underWay_.pop_front();
+                weightUnderWay_ -= slot->weight;
                 lock.unlock();
                 if (slot->failure) {
                     std::rethrow_exception(slot->failure);
@@ -99,7 +124,7 @@ class OrderedJobs {
                 take_(slot->batch);
                 lock.lock();
             }
-            if (underWay_.size() < limit) {
+            if (enough()) {
                 return;
             }
             workDone_.wait(lock);
@@ -129,6 +154,7 @@ class OrderedJobs {
 
     const int jobs_;
     const std::size_t maxUnderWay_;
+    const std::size_t weightBudget_;
     const Step work_;
     const Step take_;
     std::mutex mutex_;
@@ -136,6 +162,7 @@ class OrderedJobs {
     std::condition_variable workDone_;
     std::deque<std::unique_ptr<Slot>> underWay_;  // submitted and not yet taken, in order
     std::deque<Slot*> queued_;                    // not yet started
+    std::size_t weightUnderWay_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

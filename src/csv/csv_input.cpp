@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "files/posix_file.h"
 
@@ -27,6 +28,27 @@ bool InputReady(int fd) {
         }
     }
 }
+
+// What a regular file looked like when it was opened, to tell at the end of
+// the read whether something changed it meanwhile: a CSV cut short or
+// rewritten while it is read would otherwise pass for a whole one.
+struct FileSnapshot {
+    off_t size = 0;
+    timespec modified{};
+
+    static std::optional<FileSnapshot> Of(const struct stat& status) {
+        if (!S_ISREG(status.st_mode)) {
+            return std::nullopt;
+        }
+        return FileSnapshot{status.st_size, status.st_mtim};
+    }
+
+    [[nodiscard]] bool Matches(int fd) const {
+        struct stat now {};
+        return ::fstat(fd, &now) == 0 && now.st_size == size &&
+               now.st_mtim.tv_sec == modified.tv_sec && now.st_mtim.tv_nsec == modified.tv_nsec;
+    }
+};
 
 }  // namespace
 
@@ -53,6 +75,7 @@ std::string ReadInputPieces(const std::filesystem::path& name,
     if (fileOnly && !S_ISREG(status.st_mode)) {
         return NotARegularFileReason(status.st_mode);
     }
+    const std::optional<FileSnapshot> atOpen = FileSnapshot::Of(status);
     const auto buffer = std::make_unique<std::array<char, kReadBytes>>();
     while (true) {
         if (waiting && !InputReady(fd)) {
@@ -62,7 +85,10 @@ std::string ReadInputPieces(const std::filesystem::path& name,
         if (got < 0) {
             return "reading failed: " + ErrorReason(LastError());
         }
-        if (got == 0 || !take(std::string_view(buffer->data(), static_cast<std::size_t>(got)))) {
+        if (got == 0) {
+            return atOpen && !atOpen->Matches(fd) ? std::string(kChangedWhileRead) : std::string();
+        }
+        if (!take(std::string_view(buffer->data(), static_cast<std::size_t>(got)))) {
             return {};
         }
     }

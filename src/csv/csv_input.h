@@ -28,8 +28,15 @@ enum class CsvSource { FileOrStream, RegularFile };
 [[nodiscard]] CsvInput ReadSegmentCsvInput(const std::filesystem::path& name,
                                            CsvSource source = CsvSource::FileOrStream);
 
+// Why a regular file is refused when its size or modification time at the end
+// of the read differs from those it had when it was opened.
+inline constexpr std::string_view kChangedWhileRead = "changed while it was read";
+
 // Hands the named input to `take` piece by piece, until the input ends or
-// `take` returns false. The reason why the input could not be read, or empty.
+// `take` returns false. The reason why the input could not be read, or empty;
+// a regular file that changed while it was read (cut short, grown, rewritten)
+// is refused at its end with kChangedWhileRead, so that no part of it passes
+// for the whole.
 // `waiting`, when given, is called each time the input has nothing more yet
 // (a pipe whose writer is slower than the reader), before waiting for it.
 [[nodiscard]] std::string ReadInputPieces(const std::filesystem::path& name,

@@ -37,6 +37,8 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("design"), std::string::npos);
     EXPECT_NE(help.out.find("count the CSV's data rows from 1"), std::string::npos);
+    EXPECT_NE(help.out.find("design -o reads a CSV of at most\n256 MB and 32767 rows"),
+              std::string::npos);
 
     const Outcome designHelp = Batch({"design", "--help"});
     EXPECT_EQ(designHelp.status, 0);
@@ -49,6 +51,8 @@ TEST(CommandLine, VersionAndHelp) {
               std::string::npos);
     EXPECT_NE(compareHelp.out.find("0  every row was compared"), std::string::npos);
     EXPECT_NE(compareHelp.out.find("4  standard output could not be written"), std::string::npos);
+    EXPECT_NE(compareHelp.out.find("--jobs"), std::string::npos);
+    EXPECT_NE(compareHelp.out.find("any number\nof rows"), std::string::npos);
 }
 
 class UsageError : public testing::TestWithParam<std::vector<std::string>> {};
@@ -70,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"report"}, std::vector<std::string>{"check"},
         std::vector<std::string>{"compare"},
         std::vector<std::string>{"compare", "a.csv", "-o", "p.tsy"},
+        std::vector<std::string>{"compare", "a.csv", "--jobs", "0"},
         std::vector<std::string>{"check", "a.tsy", "b.tsy"},
         std::vector<std::string>{"print", "a.tsy"},
         // The report and the project's header need a project.

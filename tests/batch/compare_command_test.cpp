@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "csv/segment_csv.h"
+#include "support/generated_csv.h"
 #include "support/temp_folder.h"
 
 namespace tessary {
@@ -41,10 +42,10 @@ std::optional<double> ReadBack(const std::string& text) {
 
 class CompareCommandTest : public test::TempFolder {
   protected:
-    ExitCode Run(const std::string& csv) {
+    ExitCode Run(const std::string& csv, int jobs = 1) {
         out_.str("");
         err_.str("");
-        return RunCompareCommand(Write("segments.csv", csv), out_, err_);
+        return RunCompareCommand(Write("segments.csv", csv), out_, err_, jobs);
     }
     // The output lines after the header line.
     std::vector<std::string> Lines() const {
@@ -139,6 +140,43 @@ TEST_F(CompareCommandTest, UnreadableCsvWritesNothing) {
     EXPECT_EQ(RunCompareCommand(Path("absent.csv"), out_, err_), ExitCode::UsageError);
     EXPECT_EQ(out_.str(), "");
     EXPECT_NE(err_.str().find("cannot be read"), std::string::npos);
+}
+
+// The rows stream through as design --results streams them: a CSV of more
+// rows than a project holds is compared whole, and one found unreadable
+// further on leaves the lines of the rows before its fault.
+TEST_F(CompareCommandTest, AnyNumberOfRowsStreamThrough) {
+    constexpr int kRows = 32768;
+    std::string csv = kHeaderLine;
+    for (int i = 0; i < kRows; ++i) {
+        csv += std::to_string(i) + ",12+50,RT,4.2,50,0.02,5,2,3,3,\r\n";
+    }
+    ASSERT_EQ(Run(csv), ExitCode::Ok);
+    EXPECT_EQ(err_.str(), "");
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u * kRows);
+    EXPECT_TRUE(lines.back().starts_with(std::to_string(kRows) + ",CONC,stable,"));
+
+    const std::string firstRows = csv.substr(0, csv.find("\n10,") + 1);
+    ASSERT_EQ(Run(firstRows), ExitCode::Ok);
+    const std::string linesBefore = out_.str();
+    EXPECT_EQ(Run(firstRows + "1,2\r\n" + csv), ExitCode::UsageError);
+    EXPECT_EQ(out_.str(), linesBefore);
+    EXPECT_TRUE(err_.str().ends_with(", line 12: 2 fields where the header names 11\n"));
+}
+
+// Compared on one thread or several, the output is the same to the byte.
+TEST_F(CompareCommandTest, AnyNumberOfJobsGivesTheSameBytes) {
+    const std::string csv = test::GeneratedCsv(3000);
+    ASSERT_EQ(Run(csv, 1), ExitCode::RowsLeftOut);
+    const std::string out = out_.str();
+    const std::string err = err_.str();
+    EXPECT_TRUE(err.starts_with("row "));
+    for (const int jobs : {2, 3}) {
+        EXPECT_EQ(Run(csv, jobs), ExitCode::RowsLeftOut) << jobs;
+        EXPECT_TRUE(out_.str() == out) << jobs;
+        EXPECT_TRUE(err_.str() == err) << jobs;
+    }
 }
 
 }  // namespace

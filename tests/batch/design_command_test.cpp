@@ -8,14 +8,15 @@
 #include "csv/row_design.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
+#include "support/generated_csv.h"
 #include "support/mixed_segment_rows.h"
-#include "support/segment_generator.h"
 #include "support/temp_folder.h"
 
 namespace tessary {
 namespace {
 
 namespace fs = std::filesystem;
+using test::GeneratedCsv;
 using test::kMixedRows;
 
 constexpr const char* kHeaderLine =
@@ -235,25 +236,6 @@ int RecordCount(std::string_view csv) {
     });
     EXPECT_TRUE(reader.Feed(csv) && reader.Finish());
     return records;
-}
-
-// Segments of every kind, with cells that need quoting, as a CSV.
-std::string GeneratedCsv(int rows) {
-    test::SegmentGenerator generator(20261216);
-    const std::string_view linings[] = {"", "", "", "GRASS", "", "RRTP3", "", "BTGFM", "CONC"};
-    std::string csv = kHeaderLine;
-    for (int i = 0; i < rows; ++i) {
-        SegmentFields f = generator.Next();
-        f.ilsl = std::to_string(i) + (i % 11 == 0 ? "+00, \"ramp\"" : "+00");
-        f.side = i % 13 == 0 ? "MED\r\nwest" : "RT";
-        CsvLineWriter line(csv);
-        for (const CsvColumn& column : kCsvColumns) {
-            line.Text(column.field == InputField::lining ? linings[i % std::size(linings)]
-                                                         : f.Text(column.field));
-        }
-        line.End();
-    }
-    return csv;
 }
 
 // Designed on one thread or several, every output is the same to the byte.

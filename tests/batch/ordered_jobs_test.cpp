@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -50,6 +51,38 @@ TEST(OrderedJobs, TakesEveryBatchInOrderWithFewUnderWay) {
         // The one being submitted, and three for each job.
         EXPECT_LE(mostUnderWay, 3 * jobs + 1);
         EXPECT_EQ(elsewhere, jobs > 1);
+    }
+}
+
+// Batches under way weigh no more than the budget between them, unless one
+// alone weighs more; waiting for room after a heavy one waits until it is
+// taken, so that nothing more is made beside it.
+TEST(OrderedJobs, BatchesUnderWayStayWithinTheirWeightBudget) {
+    constexpr std::size_t kBudget = 100;
+    const std::size_t weights[] = {10, 30, 250, 40, 40, 40, 90, 5, 5, 400, 1, 100, 60, 60};
+    for (const int jobs : {1, 2, 4}) {
+        SCOPED_TRACE(jobs);
+        std::size_t underWay = 0;
+        std::vector<int> taken;
+        OrderedJobs<Batch> ordered(
+            jobs, Work,
+            [&](Batch& batch) {
+                underWay -= weights[static_cast<std::size_t>(batch.number)];
+                taken.push_back(batch.number);
+            },
+            kBudget);
+        for (int i = 0; i < static_cast<int>(std::size(weights)); ++i) {
+            const std::size_t weight = weights[static_cast<std::size_t>(i)];
+            underWay += weight;
+            ordered.Submit(Batch{i, 0, {}}, weight);
+            EXPECT_TRUE(underWay <= kBudget || underWay == weight) << i << ": " << underWay;
+            ordered.WaitForRoom();
+            EXPECT_LE(underWay, kBudget) << i;
+        }
+        ordered.Finish();
+        EXPECT_EQ(underWay, 0u);
+        EXPECT_EQ(taken.size(), std::size(weights));
+        EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
     }
 }
 

@@ -1,0 +1,34 @@
+#include "batch/csv_rows.h"
+
+#include <ostream>
+
+#include "csv/csv_input.h"
+
+namespace tessary {
+
+bool CsvReading::Faulty(const std::filesystem::path& segmentsCsv, std::ostream& err) const {
+    if (!failure.empty()) {
+        err << InputName(segmentsCsv) << ": " << failure << '\n';
+    } else if (error) {
+        err << InputName(segmentsCsv) << ", line " << error->line << ": " << error->message << '\n';
+    }
+    return !failure.empty() || error;
+}
+
+CsvReading ReadCsvRows(const std::filesystem::path& segmentsCsv, SegmentCsvReader::Limits limits,
+                       const std::function<void(SegmentInput&&, const ColumnOrder&)>& take,
+                       const std::function<bool()>& goOn, const std::function<void()>& waiting) {
+    std::optional<SegmentCsvReader> reader;
+    reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->columns()); }, limits);
+    CsvReading reading;
+    reading.failure = ReadInputPieces(
+        segmentsCsv, [&](std::string_view piece) { return reader->Feed(piece) && goOn(); },
+        waiting);
+    if (reading.failure.empty() && goOn()) {
+        reading.error = reader->Finish().error;
+    }
+    reading.columns = reader->columns();
+    return reading;
+}
+
+}  // namespace tessary

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "batch/ordered_jobs.h"
+#include "csv/segment_csv.h"
+
+namespace tessary {
+
+// The bytes of a row's cells, which what is made of the row grows with.
+[[nodiscard]] inline std::size_t CellBytes(const SegmentInput& input) {
+    std::size_t bytes = 0;
+    for (const InputFieldEntry& entry : kInputFields) {
+        bytes += (input.fields.*entry.text).size();
+    }
+    return bytes;
+}
+
+// Rows of a segment CSV gathered into batches and handed to jobs, in row
+// order. A batch goes when it holds kRows rows or kCellBytes bytes of cells,
+// whichever comes first: large enough that handing it over costs nothing
+// beside the work, small enough that the batches under way take little
+// memory. The batches under way hold at most kCellBytesUnderWay bytes of
+// cells between them (as much as one cell may hold), or one batch alone that
+// holds more, and no more rows are read beside such a batch: memory stays
+// within a few times the larger of that budget and the largest row, whatever
+// the number of jobs.
+//
+// Batch has `firstNumber`, the data row number of its first row, and
+// `inputs`, its rows.
+template <class Batch>
+class RowBatches {
+  public:
+    static constexpr std::size_t kRows = 512;
+    static constexpr std::size_t kCellBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kCellBytesUnderWay = kMaxSegmentCsvCellBytes;
+
+    using Step = typename OrderedJobs<Batch>::Step;
+
+    RowBatches(int jobs, Step work, Step take)
+        : jobs_(jobs, std::move(work), std::move(take), kCellBytesUnderWay) {
+        batch_.inputs.reserve(kRows);
+    }
+
+    void Add(SegmentInput&& input) {
+        batchBytes_ += CellBytes(input);
+        batch_.inputs.push_back(std::move(input));
+        if (batch_.inputs.size() >= kRows || batchBytes_ >= kCellBytes) {
+            Send();
+        }
+    }
+
+    // Before more rows are read: waits while a batch too large to share the
+    // budget is under way, so that the next rows do not pile up beside it.
+    void WaitForRoom() { jobs_.WaitForRoom(); }
+
+    // Sends the rows gathered so far and waits until every batch is taken;
+    // more rows may follow.
+    void Flush() {
+        if (!batch_.inputs.empty()) {
+            Send();
+        }
+        jobs_.Finish();
+    }
+
+  private:
+    void Send() {
+        Batch next;
+        next.firstNumber = batch_.firstNumber + static_cast<std::int64_t>(batch_.inputs.size());
+        next.inputs.reserve(kRows);
+        jobs_.Submit(std::exchange(batch_, std::move(next)), std::exchange(batchBytes_, 0));
+    }
+
+    Batch batch_;
+    std::size_t batchBytes_ = 0;
+    OrderedJobs<Batch> jobs_;  // last: its workers stop before the rest goes
+};
+
+}  // namespace tessary
