@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "csv/chosen_lining.h"
+#include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
 
 namespace tessary {
@@ -34,13 +34,16 @@ void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
 }
 
 // The stored results and the chosen lining's shear figures.
-void AppendResultCells(CsvLineWriter& line, const Segment& row, const LiningShear& shear) {
+void AppendResultCells(CsvLineWriter& line, const Segment& row,
+                       const std::optional<LiningAssessment>& chosen) {
     for (const Cell* cell : {&row.Type, &row.n, &row.v, &row.Dn, &row.Dp, &row.D50}) {
         line.Text(cell->text());
     }
-    line.Number(shear.bottomShear);
-    line.Number(shear.permissibleShear);
-    line.Number(shear.safetyFactor);
+    const LiningAssessment none;
+    const LiningAssessment& figures = chosen ? *chosen : none;
+    line.Number(figures.bottomShear);
+    line.Number(figures.permissibleShear);
+    line.Number(figures.safetyFactor);
 }
 
 void AppendEmptyResultCells(CsvLineWriter& line) {
@@ -116,7 +119,8 @@ void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
     }
     line.Text(message);
     if (designed.stored) {
-        AppendResultCells(line, *designed.stored, ShearOfDesignedRow(designed, input.fields));
+        AppendResultCells(line, *designed.stored,
+                          AssessDesignedRow(*designed.stored, designed.working, input.fields));
     } else {
         AppendEmptyResultCells(line);
     }
@@ -139,7 +143,7 @@ void AppendProjectResultsLine(std::string& out, const Segment& row) {
                       ? DecodeStoredType(row.Type.text()).designerText
                       : (row.*column.stored).text());
     }
-    AppendResultCells(line, row, ShearOfStoredRow(row));
+    AppendResultCells(line, row, AssessStoredRow(row));
     line.End();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/lining_flow.h"
 #include "engine/riprap_gradation.h"
+#include "engine/stored_type.h"
 
 namespace tessary {
 namespace {
@@ -37,6 +38,33 @@ LiningAssessment Unavailable(Lining lining, LiningVerdict verdict) {
     return a;
 }
 
+bool IsRiprap(Lining lining) {
+    return lining == Lining::RiprapTp3 || lining == Lining::RiprapTp1;
+}
+
+// Riprap is not tried on slopes of 0.2 and more, as in the run.
+bool RiprapNotUsed(const ChannelInputs& in) {
+    const std::optional<double>& S = in.S.Read();
+    return S && *S >= kRiprapSlopeLimit;
+}
+
+FlowRule FlowRuleOf(Lining lining) {
+    switch (lining) {
+        case Lining::Grass:
+            return GrassFlow;
+        case Lining::GlassFiberMat:
+            return GlassFiberMatFlow;
+        case Lining::SoilReinforcingMat:
+            return SoilReinforcingMatFlow;
+        case Lining::RiprapTp3:
+        case Lining::RiprapTp1:
+            return RiprapFlow;
+        case Lining::Concrete:
+            break;
+    }
+    return ConcreteFlow;
+}
+
 // What every computed lining shows: its flow at the normal depth.
 LiningAssessment Computed(Lining lining, const LiningFlow& flow, const ChannelInputs& in) {
     LiningAssessment a = Unavailable(lining, LiningVerdict::Stable);
@@ -54,53 +82,85 @@ LiningAssessment Computed(Lining lining, const LiningFlow& flow, const ChannelIn
     return a;
 }
 
-LiningAssessment AssessByShear(Lining lining, FlowRule rule, const ChannelInputs& in) {
-    const std::optional<LiningFlow> flow = TryFlow(rule, in);
-    if (!flow) {
-        return Unavailable(lining, LiningVerdict::Failed);
-    }
-    LiningAssessment a = Computed(lining, *flow, in);
-    const ShearComparison& shear = *flow->shear;
+void JudgeByShear(LiningAssessment& a, const ShearComparison& shear) {
     a.permissibleShear = shear.permissible;
     a.safetyFactor = TryFigure([&] { return checked::Div(shear.permissible, shear.shear); });
     // As the trial: only a shear above the permissible one rejects.
     a.verdict = shear.shear > shear.permissible ? LiningVerdict::Unstable : LiningVerdict::Stable;
-    return a;
 }
 
-LiningAssessment AssessGradation(Lining lining, const LiningFlow& flow, const ChannelInputs& in,
-                                 double gradationSize, bool holds) {
-    LiningAssessment a = Computed(lining, flow, in);
-    a.d50 = flow.D50;
-    a.safetyFactor = TryFigure([&] { return checked::Div(gradationSize, flow.D50); });
+// The riprap trial takes TP3 up to its size and TP1 strictly below its own.
+void JudgeGradation(LiningAssessment& a, double D50) {
+    const bool tp3 = a.lining == Lining::RiprapTp3;
+    const double gradationSize = tp3 ? kRiprapTp3Size : kRiprapTp1Size;
+    const bool holds = tp3 ? D50 <= kRiprapTp3Size : D50 < kRiprapTp1Size;
+    a.d50 = D50;
+    a.safetyFactor = TryFigure([&] { return checked::Div(gradationSize, D50); });
     a.verdict = holds ? LiningVerdict::Stable : LiningVerdict::Unstable;
+}
+
+// A lining judged from its flow; none when its computation failed.
+LiningAssessment AssessFlow(Lining lining, const std::optional<LiningFlow>& flow,
+                            const ChannelInputs& in) {
+    if (!flow) {
+        return Unavailable(lining, LiningVerdict::Failed);
+    }
+    LiningAssessment a = Computed(lining, *flow, in);
+    if (flow->shear) {
+        JudgeByShear(a, *flow->shear);
+    } else if (IsRiprap(lining)) {
+        JudgeGradation(a, flow->D50);
+    }
     return a;
 }
 
-// One riprap iteration serves both gradations. Riprap is not tried on slopes
-// of 0.2 and more, as in the run.
+LiningAssessment AssessLiningAt(Lining lining, const ChannelInputs& in) {
+    if (IsRiprap(lining) && RiprapNotUsed(in)) {
+        return Unavailable(lining, LiningVerdict::NotUsed);
+    }
+    return AssessFlow(lining, TryFlow(FlowRuleOf(lining), in), in);
+}
+
+// One riprap iteration serves both gradations.
 std::pair<LiningAssessment, LiningAssessment> AssessRiprap(const ChannelInputs& in) {
-    const std::optional<double>& S = in.S.Read();
-    if (S && *S >= kRiprapSlopeLimit) {
+    if (RiprapNotUsed(in)) {
         return {Unavailable(Lining::RiprapTp3, LiningVerdict::NotUsed),
                 Unavailable(Lining::RiprapTp1, LiningVerdict::NotUsed)};
     }
     const std::optional<LiningFlow> flow = TryFlow(RiprapFlow, in);
-    if (!flow) {
-        return {Unavailable(Lining::RiprapTp3, LiningVerdict::Failed),
-                Unavailable(Lining::RiprapTp1, LiningVerdict::Failed)};
-    }
-    return {
-        AssessGradation(Lining::RiprapTp3, *flow, in, kRiprapTp3Size, flow->D50 <= kRiprapTp3Size),
-        AssessGradation(Lining::RiprapTp1, *flow, in, kRiprapTp1Size, flow->D50 < kRiprapTp1Size)};
+    return {AssessFlow(Lining::RiprapTp3, flow, in), AssessFlow(Lining::RiprapTp1, flow, in)};
 }
 
-LiningAssessment AssessConcrete(const ChannelInputs& in) {
-    const std::optional<LiningFlow> flow = TryFlow(ConcreteFlow, in);
-    if (!flow) {
-        return Unavailable(Lining::Concrete, LiningVerdict::Failed);
+double (*PermissibleShearOf(Lining lining))(double) {
+    switch (lining) {
+        case Lining::GlassFiberMat:
+            return BtgfmPermissibleShear;
+        case Lining::SoilReinforcingMat:
+            return PsrmPermissibleShear;
+        default:
+            return GrassPermissibleShear;
     }
-    return Computed(Lining::Concrete, *flow, in);
+}
+
+// The flow a design run ended with, from the numbers it keeps: the same
+// figures as computing the lining again, without its iteration.
+std::optional<LiningFlow> FlowOfRun(Lining lining, const DesignResult& run,
+                                    const ChannelInputs& in) {
+    try {
+        const SectionProperties section = SectionAt(run.Dn, in);
+        LiningFlow flow;
+        flow.depth = NormalDepth{run.Dn, section.R, run.n, section.A};
+        flow.v = run.v;
+        flow.Dp = run.Dp;
+        flow.D50 = run.D50;
+        if (!IsRiprap(lining) && lining != Lining::Concrete) {
+            flow.shear =
+                ShearComparison{BottomShear(run.Dn, in), PermissibleShearOf(lining)(in.EI.Value())};
+        }
+        return flow;
+    } catch (const ComputationFailed&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -131,7 +191,6 @@ std::optional<Lining> LiningOfCode(std::string_view code) {
     }
     return std::nullopt;
 }
-
 
 std::string_view VerdictText(LiningVerdict verdict) {
     switch (verdict) {
@@ -177,13 +236,41 @@ LiningComparison CompareLinings(const SegmentFields& fields) {
     const ChannelInputs in = ChannelInputs::FromFields(fields);
     auto [tp3, tp1] = AssessRiprap(in);
     return LiningComparison{{
-        AssessByShear(Lining::Grass, GrassFlow, in),
-        AssessByShear(Lining::GlassFiberMat, GlassFiberMatFlow, in),
-        AssessByShear(Lining::SoilReinforcingMat, SoilReinforcingMatFlow, in),
+        AssessLiningAt(Lining::Grass, in),
+        AssessLiningAt(Lining::GlassFiberMat, in),
+        AssessLiningAt(Lining::SoilReinforcingMat, in),
         std::move(tp3),
         std::move(tp1),
-        AssessConcrete(in),
+        AssessLiningAt(Lining::Concrete, in),
     }};
+}
+
+LiningAssessment AssessLining(Lining lining, const SegmentFields& fields) {
+    return AssessLiningAt(lining, ChannelInputs::FromFields(fields));
+}
+
+std::optional<LiningAssessment> AssessStoredRow(const Segment& row) {
+    const std::optional<Lining> lining = DecodeStoredType(row.Type.text()).JudgedLining();
+    if (!lining) {
+        return std::nullopt;
+    }
+    return AssessLining(*lining, StoredFields(row));
+}
+
+std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const DesignResult& run,
+                                                  const SegmentFields& fields) {
+    const StoredType type = DecodeStoredType(stored.Type.text());
+    const std::optional<Lining> lining = type.JudgedLining();
+    if (!lining) {
+        return std::nullopt;
+    }
+    // The designer's check stores the gradation's size in place of the
+    // stone the flow needs: that flow is computed again.
+    if (type.IsDesigners() && IsRiprap(*lining)) {
+        return AssessLining(*lining, fields);
+    }
+    const ChannelInputs in = ChannelInputs::FromFields(fields);
+    return AssessFlow(*lining, FlowOfRun(*lining, run, in), in);
 }
 
 }  // namespace tessary

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/segment_fields.h"
+#include "model/design_result.h"
+#include "model/segment.h"
 
 namespace tessary {
 
@@ -68,5 +70,22 @@ struct LiningComparison {
 // Every lining for one segment's field texts, as the trials would find it;
 // the stored design and the log are not touched. The lining box is not read.
 LiningComparison CompareLinings(const SegmentFields& fields);
+
+// One lining computed alone, as CompareLinings gives it: a table of many
+// rows needs only the lining each row has.
+LiningAssessment AssessLining(Lining lining, const SegmentFields& fields);
+
+// The lining a stored row holds, from the texts it keeps (a project keeps no
+// numbers but its texts). None where its Type names no lining, or grass was
+// only assumed.
+std::optional<LiningAssessment> AssessStoredRow(const Segment& row);
+
+// The same for a row a design run has just stored from `fields`, from the
+// run's own numbers where it keeps them (its normal depth and the trial's
+// stone size), which spares computing the flow a second time; computed anew
+// for a designer's riprap, whose stone size the check replaced by the
+// gradation's.
+std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const DesignResult& run,
+                                                  const SegmentFields& fields);
 
 }  // namespace tessary

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "csv/chosen_lining.h"
 #include "csv/csv_records.h"
+#include "engine/lining_comparison.h"
 
 namespace tessary {
 namespace {
@@ -179,8 +179,8 @@ TEST(DesignResults, LineHoldsTheInputsAsGivenTheOutcomeAndTheStoredTexts) {
         for (const auto& [column, text] : c.expected) {
             EXPECT_EQ(cells.at(column), text) << column;
         }
-        const LiningShear shear =
-            c.figuresOf ? ShearOfLining(*c.figuresOf, c.input.fields) : LiningShear{};
+        const LiningAssessment shear =
+            c.figuresOf ? AssessLining(*c.figuresOf, c.input.fields) : LiningAssessment{};
         for (const auto& [column, figure] : {std::pair{"bottom_shear", shear.bottomShear},
                                              std::pair{"permissible_shear", shear.permissibleShear},
                                              std::pair{"safety_factor", shear.safetyFactor}}) {
@@ -263,14 +263,14 @@ TEST(ProjectResults, EveryCountedRowFromItsStoredTexts) {
     stored.s = "0.0123";
     stored.da = "4.20";
     stored.ei = "3.0";
-    const LiningShear shear = ShearOfLining(Lining::Grass, stored);
+    const LiningAssessment shear = AssessLining(Lining::Grass, stored);
     std::string figures;
     CsvLineWriter writer(figures);
     writer.Number(shear.bottomShear);
     writer.Number(shear.permissibleShear);
     writer.Number(shear.safetyFactor);
     EXPECT_TRUE(csv.find(figures + "\r\n") != std::string::npos) << figures;
-    EXPECT_NE(ShearOfLining(Lining::Grass, grass.fields), shear);
+    EXPECT_NE(AssessLining(Lining::Grass, grass.fields).bottomShear, shear.bottomShear);
 }
 
 }  // namespace
