@@ -25,7 +25,7 @@ constexpr std::array<NumberField, 7> kNumberFields = {{
     {InputField::q, Sign::Positive},
     {InputField::s, Sign::Positive},
     {InputField::ei, Sign::Any},
-    {InputField::b, Sign::Positive},
+    {InputField::b, Sign::NotNegative},
     {InputField::z1, Sign::NotNegative},
     {InputField::z2, Sign::NotNegative},
 }};
@@ -109,6 +109,17 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
     }
 }
 
+// A bottom width of zero is a V-ditch, which only its side slopes give a width.
+void CheckVDitch(const SegmentFields& fields, CheckList& checks) {
+    const std::optional<double> b = ParseNumber(fields.b);
+    const std::optional<double> z1 = ParseNumber(fields.z1);
+    const std::optional<double> z2 = ParseNumber(fields.z2);
+    if (b && *b == 0 && z1 && z2 && *z1 + *z2 <= 0) {
+        checks.Problem(InputField::b,
+                       " is zero with no side slopes: the ditch has no cross-section.");
+    }
+}
+
 void CheckSupercritical(const LiningComparison& comparison, std::optional<Lining> chosen,
                         CheckList& checks) {
     if (!chosen) {
@@ -131,6 +142,9 @@ std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
     CheckList checks;
     for (const NumberField& f : kNumberFields) {
         CheckNumber(fields, f, checks);
+        if (f.field == InputField::b) {
+            CheckVDitch(fields, checks);
+        }
     }
     CheckSupercritical(comparison, chosen, checks);
     return checks.Take();

@@ -237,16 +237,17 @@ class InFolder {
     fs::path previous_;
 };
 
-// A designer's lining just under the cell limit makes a lining type over the
-// item limit: the row is not stored, so that the saved project loads.
+// A designer's lining just under the cell limit, which would make a lining
+// type over the item limit, is no lining code: the row is not stored, and the
+// message quotes only its first characters.
 TEST_F(DesignSafety, RowWithATextTooLongForAProjectFileIsNotStored) {
     const std::string csv = Csv(kRow + std::string("12+50,15+00,RT,4.2,12.5,0.012,3,2,3,3,") +
                                 std::string((std::size_t{64} << 20) - 1, 'X') + "\n");
     const Outcome outcome = Batch({"design", csv, "-o", Project()});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err,
-              "row 2: column \"lining\" is longer than 64 MB, more than a project file holds in "
-              "one item; the row is not stored\n");
+    EXPECT_EQ(outcome.err, "row 2: The lining \"" + std::string(40, 'X') +
+                               "...\" is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and "
+                               "CONC.\n");
     EXPECT_EQ(Check(Project()), "1\n");
 }
 

@@ -98,7 +98,7 @@ TEST_F(CompareCommandTest, OneLinePerRowAndLiningWithNumbersThatReadBackExactly)
 TEST_F(CompareCommandTest, ValuesThatDoNotApplyAreEmpty) {
     ASSERT_EQ(Run(std::string(kHeaderLine) +
                   "10+00,12+50,RT,4.2,50,0.25,5,2,3,3,\r\n"    // riprap not used
-                  "12+50,15+00,RT,4.2,10,0.01,5,0,3,3,\r\n"),  // V ditch: nothing computes
+                  "12+50,15+00,RT,4.2,10,0.01,5,0,0,0,\r\n"),  // no width: nothing computes
               ExitCode::Ok);
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 12u);

@@ -94,6 +94,12 @@ SegmentInput Row(std::string q, std::string s, std::string lining = "") {
     return input;
 }
 
+SegmentInput AtStations(SegmentInput input, std::string start, std::string end) {
+    input.fields.ilsl = std::move(start);
+    input.fields.iusl = std::move(end);
+    return input;
+}
+
 struct DesignedCase {
     const char* name;
     SegmentInput input;
@@ -159,14 +165,27 @@ TEST(DesignResults, LineHoldsTheInputsAsGivenTheOutcomeAndTheStoredTexts) {
           {"type", ""}},
          std::nullopt},
         {"NotesAreJoinedInTheirOrder",
-         Row("12.5", "0.012", "\xE4\xB8\xAD"),
-         {{"lining", "\xE4\xB8\xAD"},
+         AtStations(Row("12.5", "0.012", "GRASS"), "\xE4\xB8\xAD", "\xE2\x86\x92"),
+         {{"start_station", "\xE4\xB8\xAD"},
           {"status", "stored"},
-          {"type", "**\xE4\xB8\xAD"},
+          {"type", "**GRASS"},
           {"message",
-           "column \"lining\" has characters outside Windows-1252; the project file holds them "
-           "as \"?\""},
-          {"bottom_shear", ""}},
+           "column \"start_station\" has characters outside Windows-1252; the project file holds "
+           "them as \"?\"; column \"end_station\" has characters outside Windows-1252; the "
+           "project file holds them as \"?\""}},
+         Lining::Grass},
+        // A lining is a code in any letter case, blanks around it ignored.
+        {"LiningAsTyped",
+         Row("20.0", "0.05", " rrtp3 "),
+         {{"lining", " rrtp3 "}, {"status", "stored"}, {"type", "**RRTP3"}, {"d50", "0.573"}},
+         Lining::RiprapTp3},
+        {"UnknownLiningLeavesTheRowOut",
+         Row("12.5", "0.012", "RRTP2"),
+         {{"lining", "RRTP2"},
+          {"status", "not stored"},
+          {"message",
+           "The lining \"RRTP2\" is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC."},
+          {"type", ""}},
          std::nullopt},
     };
     for (const DesignedCase& c : cases) {
@@ -204,7 +223,9 @@ TEST(DesignResults, LineHoldsTheInputsAsGivenTheOutcomeAndTheStoredTexts) {
 
 TEST(DesignResults, GrassAssumedShowsNoShearFigures) {
     SegmentInput input = Row("8.6", "0.021");
-    input.fields.b = "0";  // a V ditch: the grass computation fails
+    input.fields.b = "0";  // neither bottom nor sides: the grass computation fails
+    input.fields.z1 = "0";
+    input.fields.z2 = "0";
     const DesignedRow designed = DesignSegmentRow(input);
     ASSERT_TRUE(designed.stored);
     ASSERT_EQ(designed.stored->Type, "*Grass");

@@ -47,9 +47,9 @@ TEST(CheckSegmentInputs, EachFieldByItsCaption) {
         {InputField::s,
          "-0.01",
          {{InputField::s, kProblem, "Slope (ft/ft) must be greater than zero."}}},
-        {InputField::b,
-         "0",
-         {{InputField::b, kProblem, "Bottom Width must be greater than zero."}}},
+        // A V-ditch.
+        {InputField::b, "0", {}},
+        {InputField::b, "-0.5", {{InputField::b, kProblem, "Bottom Width must not be negative."}}},
         {InputField::z1,
          "-1",
          {{InputField::z1, kProblem, "Left Side Slope must not be negative."}}},
@@ -94,6 +94,28 @@ TEST(CheckSegmentInputs, ChecksFollowTheFieldOrder) {
         order.push_back(check.field);
     }
     EXPECT_EQ(order, (std::vector<InputField>{InputField::q, InputField::s, InputField::z1}));
+}
+
+TEST(CheckSegmentInputs, AVDitchNeedsItsSideSlopes) {
+    const auto problems = [](const char* z1, const char* z2) {
+        SegmentFields fields = Channel("10", "0.01", "0", "0", "5");
+        fields.z1 = z1;
+        fields.z2 = z2;
+        std::vector<std::string> texts;
+        for (const InputCheck& check : Check(fields)) {
+            if (check.field == InputField::b) {
+                texts.push_back(check.text);
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> none;
+    EXPECT_EQ(problems("0", "3"), none);
+    EXPECT_EQ(problems("4", "2"), none);
+    const std::vector<std::string> noSection = {
+        "Bottom Width is zero with no side slopes: the ditch has no cross-section."};
+    EXPECT_EQ(problems("0", "0"), noSection);
+    EXPECT_EQ(problems("2", "-2"), noSection);
 }
 
 TEST(CheckSegmentInputs, SupercriticalFlowOfTheChosenLining) {

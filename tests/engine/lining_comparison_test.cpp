@@ -145,8 +145,8 @@ TEST(CompareLinings, RiprapIsNotUsedFromASlopeOfTwoTenths) {
 }
 
 TEST(CompareLinings, FailedComputationShowsNoFigures) {
-    // A triangular ditch has no start depth: every lining fails, as grass does in the run.
-    const LiningComparison c = CompareLinings(Channel("10", "0.01", "0", "3", "5"));
+    // Neither bottom nor sides: no start depth, every lining fails, as grass does in the run.
+    const LiningComparison c = CompareLinings(Channel("10", "0.01", "0", "0", "5"));
     for (const LiningAssessment& a : c.linings) {
         EXPECT_EQ(a, Bare(a.lining, LiningVerdict::Failed));
     }
