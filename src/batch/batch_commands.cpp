@@ -11,6 +11,7 @@
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
+#include "engine/input_checks.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
@@ -25,6 +26,13 @@ namespace {
 std::string WholeReport(const Project& header, const SegmentTable& table) {
     int last = table.segmentCount() - 1;
     return BuildReportText(header, table, 0, last);
+}
+
+// The report prints the return period as given, whole years or not.
+void WarnOfReturnPeriod(std::string_view returnPeriod, std::ostream& err) {
+    if (const std::optional<std::string> note = ReturnPeriodNote(returnPeriod)) {
+        err << kWarningMark << *note << '\n';
+    }
 }
 
 // Header texts that the file's code page cannot hold whole, named by their options.
@@ -224,7 +232,8 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     std::ostringstream heldResults;
     ResultsOutput results(kStandardStream, heldResults);
     RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store},
+                         {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store,
+                          command.comparison},
                          out, err);
     designer.UseColumns(*reading.columns);
     for (std::vector<SegmentInput>& piece : pieces) {
@@ -266,7 +275,8 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     if (!results.Start(err)) {
         return ExitCode::NotWritten;
     }
-    RowDesigner designer(command.jobs, {RowLinesWanted(command), &results, nullptr}, out, err);
+    RowDesigner designer(
+        command.jobs, {RowLinesWanted(command), &results, nullptr, command.comparison}, out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
         if (!columnsGiven) {
@@ -322,6 +332,9 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
         err << "design writes a project file (-o), results (--results), or both\n";
         return ExitCode::UsageError;
     }
+    if (command.reportFile) {
+        WarnOfReturnPeriod(command.header.drp, err);
+    }
     return command.projectFile ? DesignProject(command, out, err)
                                : DesignResultsOnly(command, out, err);
 }
@@ -332,6 +345,7 @@ ExitCode RunReportCommand(const fs::path& projectFile, const std::string& return
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
+    WarnOfReturnPeriod(returnPeriod, err);
     loaded->header.drp = returnPeriod;
     out << WholeReport(loaded->header, loaded->table);
     return ExitCode::Ok;

@@ -10,6 +10,7 @@
 
 #include "batch/exit_code.h"
 #include "csv/segment_csv.h"
+#include "engine/lining_comparison.h"
 #include "model/project.h"
 
 namespace tessary {
@@ -37,6 +38,7 @@ struct DesignCommand {
     Project header;     // pn, co, drp, lsl, usl, ProjectDesc as given
     std::string today;  // the date written into the project file
     int jobs = 1;       // threads that design the rows; the outcome is the same for any number
+    ComparisonSettings comparison;  // for the input checks of the stored rows
 };
 
 // The data rows of a segment CSV file. A file that cannot be read or is not a

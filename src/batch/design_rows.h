@@ -22,7 +22,7 @@ struct RowBatch {
     std::vector<SegmentInput> inputs;
     std::vector<DesignedRow> designed;  // when the rows go into a project
     std::string rowLines;               // standard output: "N<tab>start<tab>end<tab>type"
-    std::string messages;               // standard error: "row N: " lines
+    std::string messages;               // standard error: "row N: " lines, warnings last
     std::string results;                // lines of the results CSV
     std::size_t stored = 0;
 };
@@ -32,6 +32,7 @@ struct BatchWork {
     bool rowLines = true;
     const ColumnOrder* resultsColumns = nullptr;  // none: no results CSV
     bool keepRows = false;
+    ComparisonSettings comparison;  // for the input checks of the stored rows
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -64,6 +65,7 @@ struct RowDesignerOutputs {
     ResultsOutput* results = nullptr;  // none: no results CSV
     // Takes each designed row in order, when the rows go into a project.
     std::function<void(DesignedRow&)> keep;
+    ComparisonSettings comparison;  // for the input checks of the stored rows
 };
 
 // Designs rows as they are added, in batches on `jobs` threads, and writes

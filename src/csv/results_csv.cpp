@@ -111,16 +111,22 @@ void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
     }
     line.Text(designed.isStored() ? kStoredStatus : kNotStoredStatus);
     std::string message;
-    for (const std::string& note : designed.notes) {
+    const auto append = [&message](std::string_view mark, const std::string& note) {
         if (!message.empty()) {
             message += kNoteSeparator;
         }
+        message += mark;
         message += note;
+    };
+    for (const std::string& note : designed.notes) {
+        append({}, note);
+    }
+    for (const std::string& warning : designed.warnings) {
+        append(kWarningMark, warning);
     }
     line.Text(message);
     if (designed.stored) {
-        AppendResultCells(line, *designed.stored,
-                          AssessDesignedRow(*designed.stored, designed.working, input.fields));
+        AppendResultCells(line, *designed.stored, designed.chosen);
     } else {
         AppendEmptyResultCells(line);
     }

@@ -6,40 +6,13 @@
 
 #include "engine/hydraulics.h"
 #include "engine/messages.h"
+#include "engine/number_text.h"
+#include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
 #include "engine/roughness.h"
 
 namespace tessary {
 namespace {
-
-// How long a designer's text may be where a message quotes it.
-constexpr std::size_t kQuotedTextBytes = 40;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// The text as a message quotes it: cut short, never inside a UTF-8 character.
-std::string Quoted(std::string_view text) {
-    if (text.size() <= kQuotedTextBytes) {
-        return "\"" + std::string(text) + "\"";
-    }
-    std::size_t cut = kQuotedTextBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return "\"" + std::string(text.substr(0, cut)) + "...\"";
-}
 
 void ReplaceLog(const TrialContext& ctx, std::string_view first, std::string_view second) {
     ctx.log.assign(first);
@@ -63,7 +36,7 @@ std::optional<Lining> LiningOfTypedCode(std::string_view text) {
 }
 
 std::string UnknownLiningMessage(std::string_view text) {
-    return "The lining " + Quoted(text) +
+    return "The lining " + QuotedText(text) +
            " is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.";
 }
 

@@ -89,19 +89,70 @@ void JudgeByShear(LiningAssessment& a, const ShearComparison& shear) {
     a.verdict = shear.shear > shear.permissible ? LiningVerdict::Unstable : LiningVerdict::Stable;
 }
 
+double GradationSize(Lining lining) {
+    return lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
+}
+
 // The riprap trial takes TP3 up to its size and TP1 strictly below its own.
+bool GradationHolds(Lining lining, double D50) {
+    return lining == Lining::RiprapTp3 ? D50 <= kRiprapTp3Size : D50 < kRiprapTp1Size;
+}
+
 void JudgeGradation(LiningAssessment& a, double D50) {
-    const bool tp3 = a.lining == Lining::RiprapTp3;
-    const double gradationSize = tp3 ? kRiprapTp3Size : kRiprapTp1Size;
-    const bool holds = tp3 ? D50 <= kRiprapTp3Size : D50 < kRiprapTp1Size;
     a.d50 = D50;
-    a.safetyFactor = TryFigure([&] { return checked::Div(gradationSize, D50); });
-    a.verdict = holds ? LiningVerdict::Stable : LiningVerdict::Unstable;
+    a.safetyFactor = TryFigure([&] { return checked::Div(GradationSize(a.lining), D50); });
+    a.verdict = GradationHolds(a.lining, D50) ? LiningVerdict::Stable : LiningVerdict::Unstable;
+}
+
+// Grass and the mats hold on a side as on the bottom, against the side's shear.
+void JudgeSideByShear(SideAssessment& side, double permissible) {
+    side.safetyFactor = TryFigure([&] { return checked::Div(permissible, *side.shear); });
+    side.holds = !(*side.shear > permissible);
+}
+
+// Riprap on a side needs a larger stone; none stands on a side steeper than its angle of repose.
+void JudgeSideStone(SideAssessment& side, Lining lining, double z, double D50,
+                    const ComparisonSettings& settings) {
+    side.K2 = SideStoneFactor(z, settings.stoneReposeDegrees);
+    if (!side.K2) {
+        side.holds = false;
+        return;
+    }
+    side.d50 = TryFigure([&] { return checked::Mul(checked::Div(*side.K1, *side.K2), D50); });
+    if (side.d50) {
+        side.safetyFactor =
+            TryFigure([&] { return checked::Div(GradationSize(lining), *side.d50); });
+        side.holds = GradationHolds(lining, *side.d50);
+    }
+}
+
+// The side slopes of a lining whose bottom shear is known.
+void AssessSides(LiningAssessment& a, const ChannelInputs& in, const ComparisonSettings& settings) {
+    if (!a.bottomShear) {
+        return;
+    }
+    for (const Side side : kSides) {
+        const std::optional<double>& z = side == Side::Left ? in.z1.Read() : in.z2.Read();
+        if (!z) {
+            continue;
+        }
+        SideAssessment& s = a.sides[static_cast<std::size_t>(side)];
+        s.K1 = SideShearFactor(*z);
+        s.shear = TryFigure([&] { return checked::Mul(*s.K1, *a.bottomShear); });
+        if (!s.shear) {
+            continue;
+        }
+        if (a.permissibleShear) {
+            JudgeSideByShear(s, *a.permissibleShear);
+        } else if (a.d50) {
+            JudgeSideStone(s, a.lining, *z, *a.d50, settings);
+        }
+    }
 }
 
 // A lining judged from its flow; none when its computation failed.
 LiningAssessment AssessFlow(Lining lining, const std::optional<LiningFlow>& flow,
-                            const ChannelInputs& in) {
+                            const ChannelInputs& in, const ComparisonSettings& settings) {
     if (!flow) {
         return Unavailable(lining, LiningVerdict::Failed);
     }
@@ -111,24 +162,28 @@ LiningAssessment AssessFlow(Lining lining, const std::optional<LiningFlow>& flow
     } else if (IsRiprap(lining)) {
         JudgeGradation(a, flow->D50);
     }
+    AssessSides(a, in, settings);
     return a;
 }
 
-LiningAssessment AssessLiningAt(Lining lining, const ChannelInputs& in) {
+LiningAssessment AssessLiningAt(Lining lining, const ChannelInputs& in,
+                                const ComparisonSettings& settings) {
     if (IsRiprap(lining) && RiprapNotUsed(in)) {
         return Unavailable(lining, LiningVerdict::NotUsed);
     }
-    return AssessFlow(lining, TryFlow(FlowRuleOf(lining), in), in);
+    return AssessFlow(lining, TryFlow(FlowRuleOf(lining), in), in, settings);
 }
 
 // One riprap iteration serves both gradations.
-std::pair<LiningAssessment, LiningAssessment> AssessRiprap(const ChannelInputs& in) {
+std::pair<LiningAssessment, LiningAssessment> AssessRiprap(const ChannelInputs& in,
+                                                           const ComparisonSettings& settings) {
     if (RiprapNotUsed(in)) {
         return {Unavailable(Lining::RiprapTp3, LiningVerdict::NotUsed),
                 Unavailable(Lining::RiprapTp1, LiningVerdict::NotUsed)};
     }
     const std::optional<LiningFlow> flow = TryFlow(RiprapFlow, in);
-    return {AssessFlow(Lining::RiprapTp3, flow, in), AssessFlow(Lining::RiprapTp1, flow, in)};
+    return {AssessFlow(Lining::RiprapTp3, flow, in, settings),
+            AssessFlow(Lining::RiprapTp1, flow, in, settings)};
 }
 
 double (*PermissibleShearOf(Lining lining))(double) {
@@ -192,6 +247,10 @@ std::optional<Lining> LiningOfCode(std::string_view code) {
     return std::nullopt;
 }
 
+std::string_view SideName(Side side) {
+    return side == Side::Left ? "left" : "right";
+}
+
 std::string_view VerdictText(LiningVerdict verdict) {
     switch (verdict) {
         case LiningVerdict::Stable:
@@ -232,33 +291,36 @@ std::optional<Lining> LiningComparison::RunChoice() const {
     return std::nullopt;
 }
 
-LiningComparison CompareLinings(const SegmentFields& fields) {
+LiningComparison CompareLinings(const SegmentFields& fields, const ComparisonSettings& settings) {
     const ChannelInputs in = ChannelInputs::FromFields(fields);
-    auto [tp3, tp1] = AssessRiprap(in);
+    auto [tp3, tp1] = AssessRiprap(in, settings);
     return LiningComparison{{
-        AssessLiningAt(Lining::Grass, in),
-        AssessLiningAt(Lining::GlassFiberMat, in),
-        AssessLiningAt(Lining::SoilReinforcingMat, in),
+        AssessLiningAt(Lining::Grass, in, settings),
+        AssessLiningAt(Lining::GlassFiberMat, in, settings),
+        AssessLiningAt(Lining::SoilReinforcingMat, in, settings),
         std::move(tp3),
         std::move(tp1),
-        AssessLiningAt(Lining::Concrete, in),
+        AssessLiningAt(Lining::Concrete, in, settings),
     }};
 }
 
-LiningAssessment AssessLining(Lining lining, const SegmentFields& fields) {
-    return AssessLiningAt(lining, ChannelInputs::FromFields(fields));
+LiningAssessment AssessLining(Lining lining, const SegmentFields& fields,
+                              const ComparisonSettings& settings) {
+    return AssessLiningAt(lining, ChannelInputs::FromFields(fields), settings);
 }
 
-std::optional<LiningAssessment> AssessStoredRow(const Segment& row) {
+std::optional<LiningAssessment> AssessStoredRow(const Segment& row,
+                                                const ComparisonSettings& settings) {
     const std::optional<Lining> lining = DecodeStoredType(row.Type.text()).JudgedLining();
     if (!lining) {
         return std::nullopt;
     }
-    return AssessLining(*lining, StoredFields(row));
+    return AssessLining(*lining, StoredFields(row), settings);
 }
 
 std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const DesignResult& run,
-                                                  const SegmentFields& fields) {
+                                                  const SegmentFields& fields,
+                                                  const ComparisonSettings& settings) {
     const StoredType type = DecodeStoredType(stored.Type.text());
     const std::optional<Lining> lining = type.JudgedLining();
     if (!lining) {
@@ -267,10 +329,10 @@ std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const D
     // The designer's check stores the gradation's size in place of the
     // stone the flow needs: that flow is computed again.
     if (type.IsDesigners() && IsRiprap(*lining)) {
-        return AssessLining(*lining, fields);
+        return AssessLining(*lining, fields, settings);
     }
     const ChannelInputs in = ChannelInputs::FromFields(fields);
-    return AssessFlow(*lining, FlowOfRun(*lining, run, in), in);
+    return AssessFlow(*lining, FlowOfRun(*lining, run, in), in, settings);
 }
 
 }  // namespace tessary

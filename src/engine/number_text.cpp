@@ -19,16 +19,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // Checks the grammar: sign? (digits [. digits?] | . digits) ([eE] sign? digits)?
 bool IsNumberGrammar(std::string_view t) {
     size_t i = 0;
@@ -75,6 +65,16 @@ double ParseInCLocale(const std::string& text) {
 }
 
 }  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 std::optional<double> ParseNumber(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);

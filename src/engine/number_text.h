@@ -6,6 +6,9 @@
 
 namespace tessary {
 
+// The text without the blanks (spaces and tabs) around it.
+std::string_view TrimBlanks(std::string_view text);
+
 // The value of a field's text when it is a number: blanks around it, an
 // optional sign, digits with at most one decimal point, an optional exponent.
 // The decimal separator is always a period, whatever the locale. A number too

@@ -179,9 +179,21 @@ TEST_F(ProjectCommands, CompareWritesTheComparisonCsv) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_TRUE(outcome.out.starts_with(
         "row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,permissible_shear,"
-        "safety_factor,d50,protection_depth\n1,GRASS,stable,"))
+        "safety_factor,d50,protection_depth,left_side_shear,left_side_safety_factor,"
+        "right_side_shear,right_side_safety_factor\n1,GRASS,stable,"))
         << outcome.out;
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 7);
+
+    // The stone's angle of repose changes the riprap sides only; it lies
+    // between 0 and 90 degrees.
+    const Outcome flatter = Batch({"compare", csv.string(), "--repose-angle", "35"});
+    EXPECT_EQ(flatter.status, 0) << flatter.err;
+    EXPECT_NE(flatter.out, outcome.out);
+    for (const char* angle : {"0", "90", "-5", "forty"}) {
+        const Outcome refused = Batch({"compare", csv.string(), "--repose-angle", angle});
+        EXPECT_EQ(refused.status, 2) << angle;
+        EXPECT_EQ(refused.out, "") << angle;
+    }
 }
 
 TEST_F(ProjectCommands, DesignTakesTheHeaderFromItsOptions) {

@@ -235,7 +235,8 @@ TEST(DesignResults, GrassAssumedShowsNoShearFigures) {
     AppendDesignResultsLine(line, {InputField::b}, input, designed);
     EXPECT_EQ(line,
               "0,stored,Computation failed: Input values were too small or incomputable. Grass is "
-              "assumed.,*Grass,0.000,0.00,0.0,0.0,0.000,,,\r\n");
+              "assumed.; warning: Bottom Width is zero with no side slopes: the ditch has no "
+              "cross-section.,*Grass,0.000,0.00,0.0,0.0,0.000,,,\r\n");
 }
 
 TEST(ProjectResults, EveryCountedRowFromItsStoredTexts) {
