@@ -262,6 +262,47 @@ double PaintSegment(Page& page, double y, const SegmentDetails& details) {
     return std::max(left, right) + page.Points(10);
 }
 
+// The sheet's table keeps to the bottom's figures; the chosen lining's side
+// slopes get a line of their own beneath it.
+constexpr std::array<ComparisonColumn, 10> kSheetColumns = {
+    ComparisonColumn::Lining,   ComparisonColumn::Verdict,          ComparisonColumn::Roughness,
+    ComparisonColumn::Depth,    ComparisonColumn::Velocity,         ComparisonColumn::Froude,
+    ComparisonColumn::Shear,    ComparisonColumn::PermissibleShear, ComparisonColumn::SafetyFactor,
+    ComparisonColumn::StoneSize};
+
+// "left 4:1, K1 0.93, safety factor 1.38"
+QString SideText(const SideAssessment& side, std::string_view name, std::string_view slope) {
+    QString text = Text(name) + QStringLiteral(" ") + Text(slope) + QStringLiteral(":1, K1 ") +
+                   Text(FormatFixed(*side.K1, 2));
+    if (side.K2) {
+        text += QStringLiteral(", K2 ") + Text(FormatFixed(*side.K2, 2));
+    }
+    if (side.safetyFactor) {
+        text += QStringLiteral(", safety factor ") + Text(FormatFixed(*side.safetyFactor, 2));
+    } else if (!side.holds) {
+        text += QStringLiteral(", too steep for any stone");
+    }
+    return text;
+}
+
+// "Side slopes with RRTP3: left 4:1, K1 0.93, K2 0.93, safety factor 1.38; right ..."; the
+// line under the table says what K1 and K2 are.
+std::optional<QString> SidesLine(const SegmentDetails& details) {
+    if (!details.choice.lining) {
+        return std::nullopt;
+    }
+    const LiningAssessment& chosen = details.comparison.Of(*details.choice.lining);
+    const SideAssessment& left = chosen.On(Side::Left);
+    const SideAssessment& right = chosen.On(Side::Right);
+    if (!left.K1 || !right.K1) {
+        return std::nullopt;
+    }
+    const SegmentFields& f = details.view.fields;
+    return QStringLiteral("Side slopes with ") + Text(LiningCode(chosen.lining)) +
+           QStringLiteral(": ") + SideText(left, "left", f.z1) + QStringLiteral("; ") +
+           SideText(right, "right", f.z2) + QStringLiteral(".");
+}
+
 double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     y = SectionHeading(page, y, QStringLiteral("Lining comparison"));
     const QFont headFont = page.Font(kSmall, true);
@@ -269,8 +310,8 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     const QFont bold = page.Font(kBody, true);
     const QRectF& a = page.area();
     // The lining column carries the choice's mark and so is the widest.
-    const std::array<double, kComparisonColumns.size()> shares = {2.3, 1.2, 0.9, 0.9,  1.0,  0.9,
-                                                                  0.9, 0.9, 0.9, 0.95, 0.95, 0.9};
+    const std::array<double, kSheetColumns.size()> shares = {2.3, 1.2, 0.9, 0.9, 1.0,
+                                                             0.9, 0.9, 0.9, 0.9, 0.9};
     double total = 0;
     for (const double share : shares) {
         total += share;
@@ -281,12 +322,12 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     QPainter& p = page.painter();
     p.fillRect(QRectF(a.left(), y, a.width(), headHeight), kBand);
     double x = a.left();
-    for (size_t c = 0; c < kComparisonColumns.size(); ++c) {
+    for (size_t c = 0; c < kSheetColumns.size(); ++c) {
         const double width = a.width() * shares[c] / total;
         p.setFont(headFont);
         p.setPen(kInk);
         p.drawText(QRectF(x + pad, y, width - pad * 2, headHeight),
-                   static_cast<int>(Qt::AlignCenter), Text(HeadingText(kComparisonColumns[c])));
+                   static_cast<int>(Qt::AlignCenter), Text(HeadingText(kSheetColumns[c])));
         x += width;
     }
     double rowY = y + headHeight;
@@ -297,9 +338,9 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
             p.fillRect(QRectF(a.left(), rowY, a.width(), rowHeight), kChosen);
         }
         x = a.left();
-        for (size_t c = 0; c < kComparisonColumns.size(); ++c) {
+        for (size_t c = 0; c < kSheetColumns.size(); ++c) {
             const double width = a.width() * shares[c] / total;
-            const ComparisonColumn column = kComparisonColumns[c];
+            const ComparisonColumn column = kSheetColumns[c];
             const bool shown = figures || column == ComparisonColumn::Lining;
             page.Write(
                 QRectF(x + pad, rowY, width - pad * 2, rowHeight),
@@ -318,7 +359,7 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
         p.drawLine(QPointF(a.left(), line), QPointF(a.right(), line));
     }
     x = a.left();
-    for (size_t c = 0; c + 1 < kComparisonColumns.size(); ++c) {
+    for (size_t c = 0; c + 1 < kSheetColumns.size(); ++c) {
         x += a.width() * shares[c] / total;
         p.drawLine(QPointF(x, y), QPointF(x, rowY));
     }
@@ -333,7 +374,15 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
                QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
                               "riprap on it needs a stone K1 / K2 times D50."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
-    return rowY + sh * 2 + page.Points(10);
+    double below = rowY + page.Points(2) + sh * 2;
+    if (figures) {
+        if (const std::optional<QString> sides = SidesLine(details)) {
+            page.Write(QRectF(a.left(), below + page.Points(2), a.width(), page.LineHeight(body)),
+                       *sides, body);
+            below += page.Points(2) + page.LineHeight(body);
+        }
+    }
+    return below + page.Points(10);
 }
 
 // The remarks of the sheet: the project's return period where it is no whole
