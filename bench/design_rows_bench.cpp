@@ -71,7 +71,7 @@ BENCHMARK(BM_DesignSegmentRow)->Unit(benchmark::kMillisecond);
 // its results line.
 void BM_DesignRowBatchWithResults(benchmark::State& state) {
     const SegmentCsv& csv = Inventory();
-    const BatchWork work{true, &csv.columns, false};
+    const BatchWork work{true, &csv.columns, false, {}};
     for (auto _ : state) {
         RowBatch batch;
         batch.inputs = csv.rows;

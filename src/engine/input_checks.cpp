@@ -122,9 +122,12 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
 // A bottom width of zero is a V-ditch, which only its side slopes give a width.
 void CheckVDitch(const SegmentFields& fields, CheckList& checks) {
     const std::optional<double> b = ParseNumber(fields.b);
+    if (!b || *b != 0) {
+        return;
+    }
     const std::optional<double> z1 = ParseNumber(fields.z1);
     const std::optional<double> z2 = ParseNumber(fields.z2);
-    if (b && *b == 0 && z1 && z2 && *z1 + *z2 <= 0) {
+    if (z1 && z2 && *z1 + *z2 <= 0) {
         checks.Problem(InputField::b,
                        " is zero with no side slopes: the ditch has no cross-section.");
     }
