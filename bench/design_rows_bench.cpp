@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "batch/design_rows.h"
-#include "csv/chosen_lining.h"
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
 #include "csv/segment_csv.h"
+#include "engine/lining_comparison.h"
 #include "generated_inventory.h"
 
 namespace {
@@ -73,7 +73,8 @@ BENCHMARK(BM_DesignSegmentRow)->Unit(benchmark::kMillisecond);
 void BM_DesignRowBatchWithResults(benchmark::State& state) {
     const SegmentCsv& csv = Inventory();
     const QuantityAssumptions assumptions;
-    const BatchWork work{true, &csv.columns, false, state.range(0) == 1 ? &assumptions : nullptr};
+    const BatchWork work{
+        true, &csv.columns, false, state.range(0) == 1 ? &assumptions : nullptr, {}};
     for (auto _ : state) {
         RowBatch batch;
         batch.inputs = csv.rows;
@@ -86,18 +87,18 @@ BENCHMARK(BM_DesignRowBatchWithResults)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 // The chosen lining's figures alone, against the comparison of all six
 // linings they would otherwise come from.
-void BM_ChosenLiningShear(benchmark::State& state) {
+void BM_AssessChosenLining(benchmark::State& state) {
     const std::vector<SegmentInput>& rows = Inventory().rows;
     for (auto _ : state) {
         std::size_t i = 0;
         for (const SegmentInput& row : rows) {
             const Lining lining = kLiningOrder[i++ % kLiningOrder.size()];
-            benchmark::DoNotOptimize(ShearOfLining(lining, row.fields));
+            benchmark::DoNotOptimize(AssessLining(lining, row.fields));
         }
     }
     PerSegment(state, kRows);
 }
-BENCHMARK(BM_ChosenLiningShear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssessChosenLining)->Unit(benchmark::kMillisecond);
 
 void BM_CompareLiningsForEveryRow(benchmark::State& state) {
     const std::vector<SegmentInput>& rows = Inventory().rows;

@@ -14,6 +14,7 @@
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
+#include "engine/input_checks.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
@@ -28,6 +29,13 @@ namespace {
 std::string WholeReport(const Project& header, const SegmentTable& table) {
     int last = table.segmentCount() - 1;
     return BuildReportText(header, table, 0, last);
+}
+
+// The report prints the return period as given, whole years or not.
+void WarnOfReturnPeriod(std::string_view returnPeriod, std::ostream& err) {
+    if (const std::optional<std::string> note = ReturnPeriodNote(returnPeriod)) {
+        err << kWarningMark << *note << '\n';
+    }
 }
 
 // Header texts that the file's code page cannot hold whole, named by their options.
@@ -204,7 +212,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     ResultsOutput results(kStandardStream, heldResults);
     RowDesigner designer(command.jobs,
                          {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store,
-                          QuantityAssumptionsOf(command)},
+                          QuantityAssumptionsOf(command), command.comparison},
                          out, err);
     designer.UseColumns(*reading.columns);
     for (std::vector<SegmentInput>& piece : pieces) {
@@ -246,9 +254,10 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     if (!results.Start(err)) {
         return ExitCode::NotWritten;
     }
-    RowDesigner designer(
-        command.jobs, {RowLinesWanted(command), &results, nullptr, QuantityAssumptionsOf(command)},
-        out, err);
+    RowDesigner designer(command.jobs,
+                         {RowLinesWanted(command), &results, nullptr,
+                          QuantityAssumptionsOf(command), command.comparison},
+                         out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
         if (!columnsGiven) {
@@ -296,6 +305,9 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
     if (command.quantities) {
         err << AssumptionsText(*command.quantities) << '\n';
     }
+    if (command.reportFile) {
+        WarnOfReturnPeriod(command.header.drp, err);
+    }
     return command.projectFile ? DesignProject(command, out, err)
                                : DesignResultsOnly(command, out, err);
 }
@@ -306,6 +318,7 @@ ExitCode RunReportCommand(const fs::path& projectFile, const std::string& return
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
+    WarnOfReturnPeriod(returnPeriod, err);
     loaded->header.drp = returnPeriod;
     out << WholeReport(loaded->header, loaded->table);
     return ExitCode::Ok;

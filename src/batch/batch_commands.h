@@ -10,6 +10,7 @@
 
 #include "batch/exit_code.h"
 #include "csv/segment_csv.h"
+#include "engine/lining_comparison.h"
 #include "model/project.h"
 #include "quantities/quantity_assumptions.h"
 
@@ -40,6 +41,7 @@ struct DesignCommand {
     int jobs = 1;       // threads that design the rows; the outcome is the same for any number
     // Set: the results end with each row's quantities under these assumptions.
     std::optional<QuantityAssumptions> quantities;
+    ComparisonSettings comparison;  // for the input checks of the stored rows
 };
 
 // Designs every row of the CSV, writes one line per row to `out` (unless the

@@ -10,6 +10,8 @@
 #include "batch/design_rows.h"
 #include "batch/quantities_command.h"
 #include "batch/quantity_options.h"
+#include "engine/number_text.h"
+#include "engine/side_shear.h"
 #include "files/project_file.h"
 #include "model/line_ends.h"
 #include "version/program_version.h"
@@ -26,8 +28,10 @@ constexpr const char* kDesignFooter = R"(The CSV has a header line naming its co
   start_station, end_station, location, drainage_area, discharge, slope,
   erosion_index, bottom_width, left_side_slope, right_side_slope
 and optionally lining. Each data row is designed as a new segment; a row with a
-lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC) is checked with that lining
-instead of the trial sequence. Text is UTF-8; fields are quoted as in RFC 4180.
+lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC, in any letter case, blanks
+around it ignored) is checked with that lining instead of the trial sequence,
+and a row with any other text there is not stored. A bottom width of 0 with
+side slopes is a V-ditch. Text is UTF-8; fields are quoted as in RFC 4180.
 SEGMENTS.csv - reads the CSV from standard input. A cell longer than 64 MB is
 refused; with -o, so is a CSV larger than 256 MB or of more than 32767 rows,
 as a project file would be. A CSV file that changes while it is read (cut
@@ -37,17 +41,23 @@ short, grown or rewritten) is refused.
 output gets one line per row: N, start station, end station and the lining
 type, or "not stored", separated by tabs. Standard error gets "row N: " and
 each message of the row, or the verdict on a row that was not stored, and a
-warning for text the project file's code page (Windows-1252) turns into "?".
+warning for text the project file's code page (Windows-1252) turns into "?";
+then "row N: warning: " and each input check of a stored row, as the window's
+segment details show them (supercritical flow, a designer's lining or a side
+slope that does not hold, ...; --repose-angle sets the riprap stone's angle of
+repose for the sides, 42 degrees unless given). A warning does not change the
+exit status.
 --report - or --results - writes that file to standard output instead of the
 row lines. The CSV, the project file, the report and the results must be
 different files, the file that standard input reads for - included.
 
 --results writes a CSV (UTF-8, RFC 4180, CR LF line ends): the CSV's own
 columns as given, then status (stored or not stored), message (the row's
-messages as on standard error without "row N: ", joined by "; "), type, n,
-velocity, normal_depth, protection_depth, d50 (the texts the project stores)
-and bottom_shear, permissible_shear, safety_factor of the row's lining as
-'tessary-batch compare' gives them (empty for *Grass and for rows not stored).
+messages and warnings as on standard error without "row N: ", joined by "; "),
+type, n, velocity, normal_depth, protection_depth, d50 (the texts the project
+stores) and bottom_shear, permissible_shear, safety_factor of the row's lining
+as 'tessary-batch compare' gives them (empty for *Grass and for rows not
+stored).
 -o is needed only for a project file. Without it the rows stream from the CSV
 to the results as they are designed, any number of them in little memory; a
 CSV found unreadable at some line leaves the results file unwritten, while
@@ -124,6 +134,21 @@ Exit status:
 // More threads than this would only wait for one another.
 constexpr int kMaxJobs = 256;
 
+void AddReposeAngleOption(CLI::App& command, ComparisonSettings& settings) {
+    command
+        .add_option("--repose-angle", settings.stoneReposeDegrees,
+                    "angle of repose of riprap stone in degrees, for the side slopes")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const std::optional<double> degrees = ParseNumber(text);
+                return degrees && IsReposeAngle(*degrees)
+                           ? std::string()
+                           : std::string("an angle above 0 and below 90 degrees");
+            },
+            "DEGREES"));
+}
+
 }  // namespace
 
 int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
@@ -173,6 +198,7 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     designApp
         ->add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
         ->check(CLI::Range(1, kMaxJobs));
+    AddReposeAngleOption(*designApp, design.comparison);
     designApp->footer(kDesignFooter);
 
     std::string reportProject;
@@ -214,6 +240,8 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     compareApp
         ->add_option("--jobs", compareJobs, "threads that compare the rows; default: one per core")
         ->check(CLI::Range(1, kMaxJobs));
+    ComparisonSettings comparison;
+    AddReposeAngleOption(*compareApp, comparison);
     compareApp->footer(kCompareFooter);
 
     std::string checkProject;
@@ -266,7 +294,7 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
                                    {quantitiesProject, quantitiesTotals, *assumptions}, out, err)
                              : ExitCode::UsageError;
     } else if (compareApp->parsed()) {
-        status = RunCompareCommand(compareCsv, out, err, compareJobs);
+        status = RunCompareCommand(compareCsv, out, err, compareJobs, comparison);
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
     }

@@ -11,11 +11,13 @@
 #include "csv/collecting_host.h"
 #include "csv/results_csv.h"
 #include "engine/design_run.h"
+#include "engine/designer_check.h"
+#include "engine/input_checks.h"
 
 namespace tessary {
 
 const char* const kCompareFooter =
-    R"(The CSV is the one of 'tessary-batch design'; its lining column is ignored.
+    R"(The CSV is the one of 'tessary-batch design'; its lining column only chooses\nthe lining whose flow the input checks judge.
 SEGMENTS.csv - reads it from standard input. The rows stream from the CSV to
 standard output as they are compared, as with 'design --results': any number
 of rows, in memory that does not grow with the CSV. A cell longer than 64 MB
@@ -25,16 +27,29 @@ same for any N.
 
 Standard output gets a CSV with the header line
   row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,
-  permissible_shear,safety_factor,d50,protection_depth
+  permissible_shear,safety_factor,d50,protection_depth,left_side_shear,
+  left_side_safety_factor,right_side_shear,right_side_safety_factor
 (one line) and one line per data row and lining, in the order GRASS, BTGFM,
 PSRM, RRTP3, RRTP1, CONC. row counts the data rows from 1. verdict is stable,
 unstable, failed (the computation failed) or not used (riprap on slopes of
 0.2 and more). Depths are in ft, velocity in ft/s, shears in lb/ft2;
 safety_factor is permissible_shear / bottom_shear for GRASS, BTGFM and PSRM
-and the gradation's largest stone (0.573 or 1.078) / d50 for riprap. Numbers
-are the shortest decimal text that reads back to the same value; a value that
-does not apply is empty. A row with an empty field gets no lines, and "row N: "
-with its message on standard error.
+and the gradation's largest stone (0.573 or 1.078) / d50 for riprap.
+
+A side slope of z horizontal to 1 vertical takes K1 times the bottom shear:
+K1 is 0.77 for z up to 1.5, 0.066 z + 0.67 below 5 and 1.0 from 5 on. Its
+safety factor is permissible_shear / side shear for GRASS, BTGFM and PSRM;
+for riprap the gradation's largest stone / the side's stone, (K1 / K2) d50,
+with K2 = sqrt(1 - sin^2(theta) / sin^2(phi)), theta = atan(1 / z) and phi
+the stone's angle of repose (--repose-angle, 42 degrees unless given); a side
+as steep as phi or steeper holds no stone and has no factor. CONC has none.
+
+Numbers are the shortest decimal text that reads back to the same value; a
+value that does not apply is empty. A row with an empty field gets no lines,
+and "row N: " with its message on standard error. The input checks of each
+compared row, as the segment details show them for the lining the row would
+be designed with (a lining column that names a lining code, else the first
+stable lining), go to standard error as "row N: warning: " lines.
 
 Exit status:
   0  every row was compared
@@ -57,6 +72,20 @@ void WriteNumber(const std::optional<double>& value, std::ostream& out) {
     }
 }
 
+// The lining a design of the row would store: the designer's where the
+// lining column names one, else the first stable lining.
+std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningComparison& comparison) {
+    if (row.designerMode) {
+        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining)) {
+            return JudgedChoice{comparison.Of(*lining), true};
+        }
+    }
+    if (const std::optional<Lining> lining = comparison.RunChoice()) {
+        return JudgedChoice{comparison.Of(*lining), false};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, std::ostream& out) {
@@ -66,6 +95,10 @@ void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, 
              {&a.n, &a.normalDepth, &a.velocity, &a.froude, &a.bottomShear, &a.permissibleShear,
               &a.safetyFactor, &a.d50, &a.protectionDepth}) {
             WriteNumber(*value, out);
+        }
+        for (const Side side : kSides) {
+            WriteNumber(a.On(side).shear, out);
+            WriteNumber(a.On(side).safetyFactor, out);
         }
         out << '\n';
     }
@@ -82,7 +115,7 @@ struct ComparisonBatch {
     bool rowsLeftOut = false;
 };
 
-void CompareRowBatch(ComparisonBatch& batch) {
+void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings) {
     std::ostringstream lines;
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& row : batch.inputs) {
@@ -93,7 +126,13 @@ void CompareRowBatch(ComparisonBatch& batch) {
             }
             batch.rowsLeftOut = true;
         } else {
-            WriteComparisonLines(number, CompareLinings(row.fields), lines);
+            const LiningComparison comparison = CompareLinings(row.fields, settings);
+            WriteComparisonLines(number, comparison, lines);
+            for (const InputCheck& check :
+                 CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
+                batch.messages += "row " + std::to_string(number) + ": " +
+                                  std::string(kWarningMark) + check.text + '\n';
+            }
         }
         ++number;
     }
@@ -105,7 +144,7 @@ void CompareRowBatch(ComparisonBatch& batch) {
 // The rows stream from the CSV to standard output as design --results
 // streams them: any number of them, in memory that does not grow with the CSV.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
-                           std::ostream& err, int jobs) {
+                           std::ostream& err, int jobs, const ComparisonSettings& settings) {
     bool headerWritten = false;
     const auto writeHeader = [&] {
         if (!headerWritten) {
@@ -114,13 +153,15 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
         }
     };
     bool rowsLeftOut = false;
-    RowBatches<ComparisonBatch> batches(jobs, CompareRowBatch, [&](ComparisonBatch& batch) {
-        writeHeader();
-        err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
-        err.flush();
-        out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
-        rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
-    });
+    RowBatches<ComparisonBatch> batches(
+        jobs, [&settings](ComparisonBatch& batch) { CompareRowBatch(batch, settings); },
+        [&](ComparisonBatch& batch) {
+            writeHeader();
+            err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
+            err.flush();
+            out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
+            rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
+        });
     const CsvReading reading = ReadCsvRows(
         segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
         [&batches](SegmentInput&& row, const ColumnOrder&) { batches.Add(std::move(row)); },

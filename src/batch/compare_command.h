@@ -17,17 +17,21 @@ extern const char* const kCompareFooter;
 // The header line of the comparison CSV.
 inline constexpr std::string_view kComparisonHeader =
     "row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,permissible_shear,"
-    "safety_factor,d50,protection_depth";
+    "safety_factor,d50,protection_depth,left_side_shear,left_side_safety_factor,right_side_shear,"
+    "right_side_safety_factor";
 
 // The comparison CSV lines of one data row, one per lining in lining order.
 void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, std::ostream& out);
 
-// Compares every lining for each data row of the CSV (its lining column is
-// ignored) on `jobs` threads, writing the lines of each row as it is read. A
-// row with an empty field gets no lines; its message goes to `err`. Nothing
-// is written when the CSV cannot be read from its start; a CSV found
-// unreadable further on leaves the lines of the rows before.
+// Compares every lining for each data row of the CSV on `jobs` threads,
+// writing the lines of each row as it is read; its lining column only
+// chooses the lining whose flow the input checks judge. A row with an empty
+// field gets no lines; its message goes to `err`, and so do the input checks
+// of every other row, as warnings. Nothing is written when the CSV cannot be
+// read from its start; a CSV found unreadable further on leaves the lines of
+// the rows before.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
-                           std::ostream& err, int jobs = 1);
+                           std::ostream& err, int jobs = 1,
+                           const ComparisonSettings& settings = {});
 
 }  // namespace tessary

@@ -23,13 +23,20 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
     }
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& input : batch.inputs) {
-        DesignedRow designed = DesignSegmentRow(input);
-        for (const std::string& note : designed.notes) {
+        DesignedRow designed = DesignSegmentRow(input, work.comparison);
+        const auto tell = [&batch, number](std::string_view mark, const std::string& note) {
             batch.messages += "row ";
             AppendNumber(batch.messages, number);
             batch.messages += ": ";
+            batch.messages += mark;
             batch.messages += note;
             batch.messages += '\n';
+        };
+        for (const std::string& note : designed.notes) {
+            tell({}, note);
+        }
+        for (const std::string& warning : designed.warnings) {
+            tell(kWarningMark, warning);
         }
         if (work.rowLines) {
             std::string& line = batch.rowLines;
@@ -97,7 +104,8 @@ bool ResultsOutput::Commit(std::ostream& err) {
 class RowDesigner::Jobs {
   public:
     Jobs(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
-        : work_{outputs.rowLines, nullptr, static_cast<bool>(outputs.keep), outputs.quantities},
+        : work_{outputs.rowLines, nullptr, static_cast<bool>(outputs.keep), outputs.quantities,
+                outputs.comparison},
           out_(out),
           err_(err),
           results_(outputs.results),

@@ -23,7 +23,7 @@ struct RowBatch {
     std::vector<SegmentInput> inputs;
     std::vector<DesignedRow> designed;  // when the rows go into a project
     std::string rowLines;               // standard output: "N<tab>start<tab>end<tab>type"
-    std::string messages;               // standard error: "row N: " lines
+    std::string messages;               // standard error: "row N: " lines, warnings last
     std::string results;                // lines of the results CSV
     std::size_t stored = 0;
 };
@@ -34,6 +34,7 @@ struct BatchWork {
     const ColumnOrder* resultsColumns = nullptr;  // none: no results CSV
     bool keepRows = false;
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
+    ComparisonSettings comparison;                    // for the input checks of the stored rows
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -67,6 +68,7 @@ struct RowDesignerOutputs {
     // Takes each designed row in order, when the rows go into a project.
     std::function<void(DesignedRow&)> keep;
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
+    ComparisonSettings comparison;                    // for the input checks of the stored rows
 };
 
 // Designs rows as they are added, in batches on `jobs` threads (RowBatches),

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "csv/chosen_lining.h"
 #include "csv/quantities_csv.h"
+#include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
 
 namespace tessary {
@@ -35,13 +35,16 @@ void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
 }
 
 // The stored results and the chosen lining's shear figures.
-void AppendResultCells(CsvLineWriter& line, const Segment& row, const LiningShear& shear) {
+void AppendResultCells(CsvLineWriter& line, const Segment& row,
+                       const std::optional<LiningAssessment>& chosen) {
     for (const Cell* cell : {&row.Type, &row.n, &row.v, &row.Dn, &row.Dp, &row.D50}) {
         line.Text(cell->text());
     }
-    line.Number(shear.bottomShear);
-    line.Number(shear.permissibleShear);
-    line.Number(shear.safetyFactor);
+    const LiningAssessment none;
+    const LiningAssessment& figures = chosen ? *chosen : none;
+    line.Number(figures.bottomShear);
+    line.Number(figures.permissibleShear);
+    line.Number(figures.safetyFactor);
 }
 
 void AppendEmptyResultCells(CsvLineWriter& line) {
@@ -114,15 +117,22 @@ void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
     }
     line.Text(designed.isStored() ? kStoredStatus : kNotStoredStatus);
     std::string message;
-    for (const std::string& note : designed.notes) {
+    const auto append = [&message](std::string_view mark, const std::string& note) {
         if (!message.empty()) {
             message += kNoteSeparator;
         }
+        message += mark;
         message += note;
+    };
+    for (const std::string& note : designed.notes) {
+        append({}, note);
+    }
+    for (const std::string& warning : designed.warnings) {
+        append(kWarningMark, warning);
     }
     line.Text(message);
     if (designed.stored) {
-        AppendResultCells(line, *designed.stored, ShearOfDesignedRow(designed, input.fields));
+        AppendResultCells(line, *designed.stored, designed.chosen);
     } else {
         AppendEmptyResultCells(line);
     }
@@ -153,7 +163,7 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
                       ? DecodeStoredType(row.Type.text()).designerText
                       : (row.*column.stored).text());
     }
-    AppendResultCells(line, row, ShearOfStoredRow(row));
+    AppendResultCells(line, row, AssessStoredRow(row));
     if (quantities != nullptr) {
         AppendQuantityResultsCells(line, &row, *quantities);
     }

@@ -19,8 +19,10 @@ struct QuantityAssumptions;
 inline constexpr std::array<std::string_view, 2> kOutcomeColumns = {"status", "message"};
 inline constexpr std::string_view kStoredStatus = "stored";
 inline constexpr std::string_view kNotStoredStatus = "not stored";
-// A row's notes in the message column, in the order of its "row N: " lines.
+// A row's notes in the message column, in the order of its "row N: " lines;
+// its input checks follow, each marked as a warning.
 inline constexpr std::string_view kNoteSeparator = "; ";
+inline constexpr std::string_view kWarningMark = "warning: ";
 
 // ... then the texts that are stored, and the shear figures of the chosen
 // lining as the lining comparison gives them.

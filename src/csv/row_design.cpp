@@ -4,6 +4,8 @@
 
 #include "csv/collecting_host.h"
 #include "engine/design_run.h"
+#include "engine/input_checks.h"
+#include "engine/stored_type.h"
 #include "files/cp1252.h"
 #include "files/posix_file.h"
 #include "files/project_file.h"
@@ -55,19 +57,36 @@ bool FitsProjectFile(const Segment& row, std::vector<std::string>& notes) {
     return fits;
 }
 
+// The chosen lining's figures and what the input checks say of the stored row.
+void JudgeStoredRow(DesignedRow& designed, const SegmentFields& fields,
+                    const ComparisonSettings& settings) {
+    designed.chosen = AssessDesignedRow(*designed.stored, designed.working, fields, settings);
+    std::optional<JudgedChoice> judged;
+    if (designed.chosen) {
+        judged = JudgedChoice{*designed.chosen,
+                              DecodeStoredType(designed.stored->Type.text()).IsDesigners()};
+    }
+    for (InputCheck& check : CheckSegmentInputs(fields, judged)) {
+        designed.warnings.push_back(std::move(check.text));
+    }
+}
+
 }  // namespace
 
-DesignedRow DesignSegmentRow(const SegmentInput& input) {
+DesignedRow DesignSegmentRow(const SegmentInput& input, const ComparisonSettings& settings) {
     CollectingHost host;
     DesignRequest request;
     request.fields = input.fields;
     request.designerMode = input.designerMode;
     DesignRunResult run = RunDesign(request, host);
 
-    DesignedRow designed{std::nullopt, host.TakeTexts(), std::move(run.result)};
+    DesignedRow designed;
+    designed.notes = host.TakeTexts();
+    designed.working = std::move(run.result);
     if (run.outcome == DesignOutcome::Stored && run.row &&
         FitsProjectFile(*run.row, designed.notes)) {
         designed.stored = std::move(run.row);
+        JudgeStoredRow(designed, input.fields, settings);
     } else if (designed.notes.empty() && !run.log.empty()) {
         designed.notes.push_back(LogOnOneLine(run.log));
     }

@@ -8,7 +8,7 @@ namespace tessary {
 // looks; the command line keeps only the text.
 enum class Severity {
     Note,        // the run went on with an assumption, or a lining could not be computed
-    Warning,     // the segment is left without any lining
+    Warning,     // nothing is stored: no lining was computed, or the one named is unknown
     InputError,  // a field that the run needs is empty
 };
 

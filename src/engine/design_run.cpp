@@ -130,7 +130,15 @@ DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
     const ChannelInputs inputs = ChannelInputs::FromFields(request.fields);
     const TrialContext ctx{inputs, run.result, run.log, host};
     if (request.designerMode) {
-        run.fieldOk = DesignerCheck(ctx, request.fields.lining);
+        const std::optional<Lining> lining = LiningOfTypedCode(request.fields.lining);
+        if (!lining) {
+            host.Notify({UnknownLiningMessage(request.fields.lining), Severity::Warning});
+            run.outcome = DesignOutcome::UnknownLining;
+            run.fieldOk = false;
+            return run;
+        }
+        run.fields.lining = std::string(LiningCode(*lining));
+        run.fieldOk = DesignerCheck(ctx, *lining);
         if (!run.fieldOk) {
             run.outcome = DesignOutcome::DesignerRejected;
             return run;

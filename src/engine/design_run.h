@@ -26,6 +26,8 @@ enum class DesignOutcome {
     Stored,            // a lining was found or accepted: show and store the row
     DesignerRejected,  // the designer's lining failed its check: verdict in the log
     NoLining,          // concrete could not be computed: nothing stored, no unsaved change
+    UnknownLining,     // the designer's text names no lining: its message was shown,
+                       // nothing else changed
 };
 
 // The captions of the six result labels (RuffCoeV, VelocityV, DeepV, DpV,

@@ -1,29 +1,18 @@
 #include "engine/designer_check.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/hydraulics.h"
 #include "engine/messages.h"
+#include "engine/number_text.h"
+#include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
 #include "engine/roughness.h"
 
 namespace tessary {
 namespace {
-
-enum class LiningRule { Grass, GlassFiberMat, SoilReinforcingMat, Riprap, Concrete };
-
-// Any text that is none of these codes (letter case counts) is computed as concrete.
-LiningRule RuleFor(std::string_view lining) {
-    if (lining == "GRASS")
-        return LiningRule::Grass;
-    if (lining == "BTGFM")
-        return LiningRule::GlassFiberMat;
-    if (lining == "PSRM")
-        return LiningRule::SoilReinforcingMat;
-    if (lining == "RRTP1" || lining == "RRTP3")
-        return LiningRule::Riprap;
-    return LiningRule::Concrete;
-}
 
 void ReplaceLog(const TrialContext& ctx, std::string_view first, std::string_view second) {
     ctx.log.assign(first);
@@ -33,10 +22,28 @@ void ReplaceLog(const TrialContext& ctx, std::string_view first, std::string_vie
 
 }  // namespace
 
-DesignerVerdict JudgeDesignerLining(std::string_view lining, double D50) {
+std::optional<Lining> LiningOfTypedCode(std::string_view text) {
+    const std::string_view trimmed = TrimBlanks(text);
+    for (const Lining lining : kLiningOrder) {
+        const std::string_view code = LiningCode(lining);
+        if (std::equal(
+                code.begin(), code.end(), trimmed.begin(), trimmed.end(),
+                [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); })) {
+            return lining;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string UnknownLiningMessage(std::string_view text) {
+    return "The lining " + QuotedText(text) +
+           " is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.";
+}
+
+DesignerVerdict JudgeDesignerLining(Lining lining, double D50) {
     using namespace log_text;
-    const bool tp3 = lining == "RRTP3";
-    const bool tp1 = lining == "RRTP1";
+    const bool tp3 = lining == Lining::RiprapTp3;
+    const bool tp1 = lining == Lining::RiprapTp1;
     if (tp3 && D50 <= kRiprapTp3Size) {
         return {true, kRiprapTp3Size, {}, {}};
     }
@@ -55,13 +62,13 @@ DesignerVerdict JudgeDesignerLining(std::string_view lining, double D50) {
     return {true, D50, {}, {}};
 }
 
-bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
+bool DesignerCheck(const TrialContext& ctx, Lining lining) {
     using namespace log_text;
     DesignResult& r = ctx.result;
     ctx.ResetNumbers();
-    const LiningRule rule = RuleFor(lining);
+    const bool riprap = lining == Lining::RiprapTp3 || lining == Lining::RiprapTp1;
     try {
-        if (rule == LiningRule::Riprap) {
+        if (riprap) {
             // Riprap is refused on steep slopes as soon as the first pass has
             // its section, before any stone is sized.
             r.Dn = StartDepth(ctx.in);
@@ -72,22 +79,23 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
             }
         }
         const auto roughness = [&](double d, double R, double nPrev) {
-            switch (rule) {
-                case LiningRule::Grass:
+            switch (lining) {
+                case Lining::Grass:
                     return GrassRoughness(R, ctx.in.S.Value());
-                case LiningRule::GlassFiberMat:
+                case Lining::GlassFiberMat:
                     return MatRoughness(R, kGlassFiberMat);
-                case LiningRule::SoilReinforcingMat:
+                case Lining::SoilReinforcingMat:
                     return MatRoughness(R, kSoilReinforcingMat);
-                case LiningRule::Riprap: {
+                case Lining::RiprapTp3:
+                case Lining::RiprapTp1: {
                     const RiprapRoughnessResult rough = RiprapRoughness(d, R, ctx.in.S.Value());
                     r.D50 = rough.D50;
                     return rough.n;
                 }
-                case LiningRule::Concrete:
-                    return ConcreteRoughness(d, nPrev);
+                case Lining::Concrete:
+                    break;
             }
-            return nPrev;
+            return ConcreteRoughness(d, nPrev);
         };
         const NormalDepth depth = SolveNormalDepth(ctx.in, roughness, r);
         r.Dn = depth.d;
@@ -96,7 +104,7 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
         r.Dp = DepthOfProtection(r.Dn);
     } catch (const ComputationFailed&) {
         const std::string_view text =
-            rule == LiningRule::Grass ? kDesignerGrassFailedMessage : kComputationFailedMessage;
+            lining == Lining::Grass ? kDesignerGrassFailedMessage : kComputationFailedMessage;
         ctx.host.Notify({std::string(text), Severity::Note});
         ctx.AppendLine(text);
         return false;
@@ -108,7 +116,7 @@ bool DesignerCheck(const TrialContext& ctx, std::string_view lining) {
         return false;
     }
     r.D50 = verdict.D50;
-    r.Type = std::string(kDesignersMark) + std::string(lining);
+    r.Type = std::string(kDesignersMark) + std::string(LiningCode(lining));
     return true;
 }
 

@@ -5,10 +5,31 @@ namespace tessary {
 using namespace checked;
 using namespace hydraulic_constants;
 
+namespace {
+
+// A V-ditch, as Manning's equation solves it for a triangle: A = k d^2 and
+// R = m d, with k the mean of the side slopes and m = k / (the wetted
+// perimeter per foot of depth).
+double TriangularStartDepth(double Q, double S, double z1, double z2) {
+    const double k = Div(Add(z1, z2), 2);
+    const double m = Div(k, Add(Sqrt(Add(Mul(z1, z1), 1)), Sqrt(Add(Mul(z2, z2), 1))));
+    return Pow(Div(Mul(kStartDepthFactor, Q), Mul(Mul(k, Pow(m, kRadiusExponent)), Sqrt(S))),
+               kTriangularStartDepthExponent);
+}
+
+}  // namespace
+
 double StartDepth(const ChannelInputs& in) {
     const double Q = in.Q.Value();
     const double S = in.S.Value();
     const double b = in.b.Value();
+    if (b == 0) {
+        const double z1 = in.z1.Value();
+        const double z2 = in.z2.Value();
+        if (Add(z1, z2) > 0) {
+            return TriangularStartDepth(Q, S, z1, z2);
+        }
+    }
     return Pow(Div(Mul(kStartDepthFactor, Q), Mul(b, Sqrt(S))), kStartDepthExponent);
 }
 

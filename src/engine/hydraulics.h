@@ -11,6 +11,7 @@ namespace tessary {
 namespace hydraulic_constants {
 inline constexpr double kStartDepthFactor = 0.033;
 inline constexpr double kStartDepthExponent = 0.6;
+inline constexpr double kTriangularStartDepthExponent = 0.375;
 inline constexpr double kManning = 1.486;
 inline constexpr double kRadiusExponent = 0.6667;   // the design method's figure, not 2/3
 inline constexpr double kUnitWeightOfWater = 62.4;  // lb/ft^3
@@ -29,7 +30,9 @@ struct SectionProperties {
     double R;  // hydraulic radius, ft
 };
 
-// d0 = (0.033 Q / (b sqrt S))^0.6
+// d0 = (0.033 Q / (b sqrt S))^0.6; for a V-ditch (b = 0, z1 + z2 > 0)
+// d0 = (0.033 Q / (k m^0.6667 sqrt S))^0.375, k = (z1 + z2) / 2,
+// m = k / (sqrt(z1^2 + 1) + sqrt(z2^2 + 1)).
 double StartDepth(const ChannelInputs& in);
 
 SectionProperties SectionAt(double d, const ChannelInputs& in);
@@ -59,10 +62,23 @@ struct NormalDepth {
     double A;  // flow area of the last pass, ft^2
 };
 
+// The end of the iteration. A depth or n that is not positive solves the
+// residual only as arithmetic (a rectangle's A and P are both negative below
+// its bottom): a computation failure, with the depth and n kept as 0.
+inline NormalDepth EndOfIteration(const NormalDepth& end, DesignResult& progress) {
+    if (end.d <= 0 || end.n <= 0) {
+        progress.Dn = 0;
+        progress.n = 0;
+        throw ComputationFailed();
+    }
+    return end;
+}
+
 // Normal depth by a secant iteration with a carried step. `rule(d, R, nPrev)`
 // gives the n of each pass (nPrev is 0 on the first). While it runs the
 // current depth is kept in progress.Dn and the current n in progress.n, so
-// that a caller that catches a failure still sees where it got to.
+// that a caller that catches a failure still sees where it got to; an end
+// that is not positive leaves both 0.
 template <class RoughnessRule>
 NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
                              DesignResult& progress) {
@@ -80,12 +96,12 @@ NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
         nPrev = n;
         const double r = ManningResidual(section, n, in);
         if (lastPass || r == 0) {
-            return NormalDepth{d, section.R, n, section.A};
+            return EndOfIteration(NormalDepth{d, section.R, n, section.A}, progress);
         }
         const double delta = checked::Sub(rPrev, r);
         rPrev = r;
         if (delta == 0) {
-            return NormalDepth{d, section.R, n, section.A};
+            return EndOfIteration(NormalDepth{d, section.R, n, section.A}, progress);
         }
         if (pass == kMaxPasses) {
             throw ComputationFailed();

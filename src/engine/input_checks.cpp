@@ -1,5 +1,6 @@
 #include "engine/input_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "engine/checked_math.h"
 #include "engine/lining_flow.h"
 #include "engine/number_text.h"
+#include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
 
 namespace tessary {
@@ -25,7 +27,7 @@ constexpr std::array<NumberField, 7> kNumberFields = {{
     {InputField::q, Sign::Positive},
     {InputField::s, Sign::Positive},
     {InputField::ei, Sign::Any},
-    {InputField::b, Sign::Positive},
+    {InputField::b, Sign::NotNegative},
     {InputField::z1, Sign::NotNegative},
     {InputField::z2, Sign::NotNegative},
 }};
@@ -67,14 +69,22 @@ std::string LiningsWithoutStrength(double EI) {
 class CheckList {
   public:
     void Problem(InputField field, std::string_view remark) {
-        checks_.push_back({field, CheckSeverity::Problem, FieldName(field) + std::string(remark)});
+        Add(field, CheckSeverity::Problem, remark);
     }
     void Advice(InputField field, std::string_view remark) {
-        checks_.push_back({field, CheckSeverity::Advice, FieldName(field) + std::string(remark)});
+        Add(field, CheckSeverity::Advice, remark);
+    }
+    // A remark that names the field itself.
+    void Warning(InputField field, std::string text) {
+        checks_.push_back({field, CheckSeverity::Warning, std::move(text)});
     }
     std::vector<InputCheck> Take() { return std::move(checks_); }
 
   private:
+    void Add(InputField field, CheckSeverity severity, std::string_view remark) {
+        checks_.push_back({field, severity, FieldName(field) + std::string(remark)});
+    }
+
     std::vector<InputCheck> checks_;
 };
 
@@ -109,31 +119,164 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
     }
 }
 
-void CheckSupercritical(const LiningComparison& comparison, std::optional<Lining> chosen,
-                        CheckList& checks) {
-    if (!chosen) {
+// A bottom width of zero is a V-ditch, which only its side slopes give a width.
+void CheckVDitch(const SegmentFields& fields, CheckList& checks) {
+    const std::optional<double> b = ParseNumber(fields.b);
+    if (!b || *b != 0) {
         return;
     }
-    const LiningAssessment& flow = comparison.Of(*chosen);
+    const std::optional<double> z1 = ParseNumber(fields.z1);
+    const std::optional<double> z2 = ParseNumber(fields.z2);
+    if (z1 && z2 && *z1 + *z2 <= 0) {
+        checks.Problem(InputField::b,
+                       " is zero with no side slopes: the ditch has no cross-section.");
+    }
+}
+
+void CheckSupercritical(const LiningAssessment& flow, CheckList& checks) {
     if (flow.froude && *flow.froude > 1) {
         checks.Advice(InputField::s, " gives supercritical flow with " +
-                                         std::string(LiningCode(*chosen)) + " (Froude " +
+                                         std::string(LiningCode(flow.lining)) + " (Froude " +
                                          FormatFixed(*flow.froude, 2) +
                                          "): check freeboard and hydraulic jumps separately.");
     }
 }
 
+// Shears and factors as the segment details show them; stone sizes as the report does.
+constexpr int kShearDecimals = 2;
+constexpr int kFactorDecimals = 2;
+
+std::string Shear(double shear) {
+    return FormatFixed(shear, kShearDecimals) + " lb/ft\u00B2";
+}
+
+std::string Factor(double factor) {
+    return FormatFixed(factor, kFactorDecimals);
+}
+
+std::string Stone(double D50) {
+    return FormatFixed(D50, kRoughnessDecimals) + " ft";
+}
+
+// "RRTP3 (up to 0.573 ft)": the stones a gradation takes, as the riprap trial judges them.
+std::string Gradation(Lining lining) {
+    return std::string(LiningCode(lining)) + (lining == Lining::RiprapTp3
+                                                  ? " (up to " + Stone(kRiprapTp3Size) + ")"
+                                                  : " (below " + Stone(kRiprapTp1Size) + ")");
+}
+
+// Why a lining that does not hold fails: "bottom shear 2.30 lb/ft² exceeds
+// the permissible 1.66 lb/ft²" or "the flow needs stone of D50 0.712 ft,
+// which RRTP3 (up to 0.573 ft) does not hold"; empty when the figures are
+// missing.
+std::string ShearExceeded(std::string_view what, const std::optional<double>& shear,
+                          const std::optional<double>& permissible) {
+    if (!shear || !permissible) {
+        return {};
+    }
+    return std::string(what) + " " + Shear(*shear) + " exceeds the permissible " +
+           Shear(*permissible);
+}
+
+std::string StoneTooLarge(std::string_view what, Lining lining, const std::optional<double>& D50) {
+    if (!D50) {
+        return {};
+    }
+    return std::string(what) + " stone of D50 " + Stone(*D50) + ", which " + Gradation(lining) +
+           " does not hold";
+}
+
+std::string WithFactor(std::string reason, const std::optional<double>& factor) {
+    if (factor) {
+        reason += ", safety factor " + Factor(*factor);
+    }
+    return reason + ".";
+}
+
+void CheckDesignersLining(const LiningAssessment& flow, CheckList& checks) {
+    const std::string named = "The designer's lining " + std::string(LiningCode(flow.lining));
+    if (flow.verdict == LiningVerdict::Failed) {
+        checks.Warning(InputField::lining,
+                       named + " is not shown to hold here: its computation failed.");
+        return;
+    }
+    if (flow.verdict != LiningVerdict::Unstable) {
+        return;
+    }
+    const std::string reason =
+        flow.permissibleShear
+            ? ShearExceeded("bottom shear", flow.bottomShear, flow.permissibleShear)
+            : StoneTooLarge("the flow needs", flow.lining, flow.d50);
+    checks.Warning(InputField::lining,
+                   WithFactor(named + " does not hold here: " + reason, flow.safetyFactor));
+}
+
+// A side slope that does not hold the lining that holds the bottom.
+void CheckSide(const LiningAssessment& flow, Side side, CheckList& checks) {
+    const SideAssessment& s = flow.On(side);
+    if (s.holds || !s.K1) {
+        return;
+    }
+    const InputField field = side == Side::Left ? InputField::z1 : InputField::z2;
+    const std::string named =
+        FieldName(field) + " does not hold " + std::string(LiningCode(flow.lining)) + ": ";
+    const std::string K1 = "K1 " + Factor(*s.K1);
+    if (flow.permissibleShear) {
+        checks.Warning(
+            field, WithFactor(named + ShearExceeded("side shear", s.shear, flow.permissibleShear) +
+                                  " (" + K1 + ")",
+                              s.safetyFactor));
+    } else if (!s.K2) {
+        checks.Warning(field, named +
+                                  "the side is steeper than the stone's angle of repose, so no "
+                                  "stone stands on it (" +
+                                  K1 + ").");
+    } else {
+        checks.Warning(
+            field, WithFactor(named + StoneTooLarge("the side needs", flow.lining, s.d50) + " (" +
+                                  K1 + ", K2 " + Factor(*s.K2) + ")",
+                              s.safetyFactor));
+    }
+}
+
+bool IsWholeNumberOfYears(std::string_view text) {
+    const std::string_view years = TrimBlanks(text);
+    return !years.empty() &&
+           std::all_of(years.begin(), years.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           years.find_first_not_of('0') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
-                                           const LiningComparison& comparison,
-                                           std::optional<Lining> chosen) {
+                                           const std::optional<JudgedChoice>& chosen) {
     CheckList checks;
     for (const NumberField& f : kNumberFields) {
         CheckNumber(fields, f, checks);
+        if (f.field == InputField::b) {
+            CheckVDitch(fields, checks);
+        }
     }
-    CheckSupercritical(comparison, chosen, checks);
+    if (chosen) {
+        CheckSupercritical(chosen->flow, checks);
+        if (chosen->designers) {
+            CheckDesignersLining(chosen->flow, checks);
+        }
+        if (chosen->flow.verdict == LiningVerdict::Stable) {
+            for (const Side side : kSides) {
+                CheckSide(chosen->flow, side, checks);
+            }
+        }
+    }
     return checks.Take();
+}
+
+std::optional<std::string> ReturnPeriodNote(std::string_view returnPeriod) {
+    if (IsWholeNumberOfYears(returnPeriod)) {
+        return std::nullopt;
+    }
+    return "Design Return Period (years) " + QuotedText(returnPeriod) +
+           " is not a whole number of years; the report prints it as typed.";
 }
 
 }  // namespace tessary

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/lining_comparison.h"
@@ -12,6 +13,7 @@ namespace tessary {
 enum class CheckSeverity {
     Problem,  // the design cannot use the value as it stands
     Advice,   // the design goes on; the designer should know
+    Warning,  // the design stands, but its lining does not hold everywhere
 };
 
 // A remark on one field of the segment on screen. It never stops Calculate.
@@ -23,12 +25,21 @@ struct InputCheck {
     friend bool operator==(const InputCheck&, const InputCheck&) = default;
 };
 
+// The lining whose flow the checks judge: the run's choice or the designer's.
+struct JudgedChoice {
+    LiningAssessment flow;  // as the lining comparison computes it
+    bool designers = false;
+};
+
 // The checks of a segment's input fields in the order of the fields, then
-// the check of the flow.
-// `chosen` is the lining whose flow is judged for supercritical flow (the
-// run's choice or the designer's); none when no lining was chosen.
+// the checks of the chosen lining's flow: supercritical flow, a designer's
+// lining that does not hold, a side slope that does not hold a lining the
+// bottom holds. None of the flow's when no lining was chosen.
 std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
-                                           const LiningComparison& comparison,
-                                           std::optional<Lining> chosen);
+                                           const std::optional<JudgedChoice>& chosen);
+
+// The note on a design return period that is not a whole number of years;
+// none for one that is, or for none at all. The report prints it as typed.
+std::optional<std::string> ReturnPeriodNote(std::string_view returnPeriod);
 
 }  // namespace tessary

@@ -4,6 +4,7 @@
 
 #include "engine/lining_flow.h"
 #include "engine/riprap_gradation.h"
+#include "engine/stored_type.h"
 
 namespace tessary {
 namespace {
@@ -37,6 +38,33 @@ LiningAssessment Unavailable(Lining lining, LiningVerdict verdict) {
     return a;
 }
 
+bool IsRiprap(Lining lining) {
+    return lining == Lining::RiprapTp3 || lining == Lining::RiprapTp1;
+}
+
+// Riprap is not tried on slopes of 0.2 and more, as in the run.
+bool RiprapNotUsed(const ChannelInputs& in) {
+    const std::optional<double>& S = in.S.Read();
+    return S && *S >= kRiprapSlopeLimit;
+}
+
+FlowRule FlowRuleOf(Lining lining) {
+    switch (lining) {
+        case Lining::Grass:
+            return GrassFlow;
+        case Lining::GlassFiberMat:
+            return GlassFiberMatFlow;
+        case Lining::SoilReinforcingMat:
+            return SoilReinforcingMatFlow;
+        case Lining::RiprapTp3:
+        case Lining::RiprapTp1:
+            return RiprapFlow;
+        case Lining::Concrete:
+            break;
+    }
+    return ConcreteFlow;
+}
+
 // What every computed lining shows: its flow at the normal depth.
 LiningAssessment Computed(Lining lining, const LiningFlow& flow, const ChannelInputs& in) {
     LiningAssessment a = Unavailable(lining, LiningVerdict::Stable);
@@ -54,53 +82,140 @@ LiningAssessment Computed(Lining lining, const LiningFlow& flow, const ChannelIn
     return a;
 }
 
-LiningAssessment AssessByShear(Lining lining, FlowRule rule, const ChannelInputs& in) {
-    const std::optional<LiningFlow> flow = TryFlow(rule, in);
-    if (!flow) {
-        return Unavailable(lining, LiningVerdict::Failed);
-    }
-    LiningAssessment a = Computed(lining, *flow, in);
-    const ShearComparison& shear = *flow->shear;
+void JudgeByShear(LiningAssessment& a, const ShearComparison& shear) {
     a.permissibleShear = shear.permissible;
     a.safetyFactor = TryFigure([&] { return checked::Div(shear.permissible, shear.shear); });
     // As the trial: only a shear above the permissible one rejects.
     a.verdict = shear.shear > shear.permissible ? LiningVerdict::Unstable : LiningVerdict::Stable;
+}
+
+double GradationSize(Lining lining) {
+    return lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
+}
+
+// The riprap trial takes TP3 up to its size and TP1 strictly below its own.
+bool GradationHolds(Lining lining, double D50) {
+    return lining == Lining::RiprapTp3 ? D50 <= kRiprapTp3Size : D50 < kRiprapTp1Size;
+}
+
+void JudgeGradation(LiningAssessment& a, double D50) {
+    a.d50 = D50;
+    a.safetyFactor = TryFigure([&] { return checked::Div(GradationSize(a.lining), D50); });
+    a.verdict = GradationHolds(a.lining, D50) ? LiningVerdict::Stable : LiningVerdict::Unstable;
+}
+
+// Grass and the mats hold on a side as on the bottom, against the side's shear.
+void JudgeSideByShear(SideAssessment& side, double permissible) {
+    side.safetyFactor = TryFigure([&] { return checked::Div(permissible, *side.shear); });
+    side.holds = !(*side.shear > permissible);
+}
+
+// Riprap on a side needs a larger stone; none stands on a side steeper than its angle of repose.
+void JudgeSideStone(SideAssessment& side, Lining lining, double z, double D50,
+                    const ComparisonSettings& settings) {
+    side.K2 = SideStoneFactor(z, settings.stoneReposeDegrees);
+    if (!side.K2) {
+        side.holds = false;
+        return;
+    }
+    side.d50 = TryFigure([&] { return checked::Mul(checked::Div(*side.K1, *side.K2), D50); });
+    if (side.d50) {
+        side.safetyFactor =
+            TryFigure([&] { return checked::Div(GradationSize(lining), *side.d50); });
+        side.holds = GradationHolds(lining, *side.d50);
+    }
+}
+
+// The side slopes of a lining whose bottom shear is known.
+void AssessSides(LiningAssessment& a, const ChannelInputs& in, const ComparisonSettings& settings) {
+    if (!a.bottomShear) {
+        return;
+    }
+    for (const Side side : kSides) {
+        const std::optional<double>& z = side == Side::Left ? in.z1.Read() : in.z2.Read();
+        if (!z) {
+            continue;
+        }
+        SideAssessment& s = a.sides[static_cast<std::size_t>(side)];
+        s.K1 = SideShearFactor(*z);
+        s.shear = TryFigure([&] { return checked::Mul(*s.K1, *a.bottomShear); });
+        if (!s.shear) {
+            continue;
+        }
+        if (a.permissibleShear) {
+            JudgeSideByShear(s, *a.permissibleShear);
+        } else if (a.d50) {
+            JudgeSideStone(s, a.lining, *z, *a.d50, settings);
+        }
+    }
+}
+
+// A lining judged from its flow; none when its computation failed.
+LiningAssessment AssessFlow(Lining lining, const std::optional<LiningFlow>& flow,
+                            const ChannelInputs& in, const ComparisonSettings& settings) {
+    if (!flow) {
+        return Unavailable(lining, LiningVerdict::Failed);
+    }
+    LiningAssessment a = Computed(lining, *flow, in);
+    if (flow->shear) {
+        JudgeByShear(a, *flow->shear);
+    } else if (IsRiprap(lining)) {
+        JudgeGradation(a, flow->D50);
+    }
+    AssessSides(a, in, settings);
     return a;
 }
 
-LiningAssessment AssessGradation(Lining lining, const LiningFlow& flow, const ChannelInputs& in,
-                                 double gradationSize, bool holds) {
-    LiningAssessment a = Computed(lining, flow, in);
-    a.d50 = flow.D50;
-    a.safetyFactor = TryFigure([&] { return checked::Div(gradationSize, flow.D50); });
-    a.verdict = holds ? LiningVerdict::Stable : LiningVerdict::Unstable;
-    return a;
+LiningAssessment AssessLiningAt(Lining lining, const ChannelInputs& in,
+                                const ComparisonSettings& settings) {
+    if (IsRiprap(lining) && RiprapNotUsed(in)) {
+        return Unavailable(lining, LiningVerdict::NotUsed);
+    }
+    return AssessFlow(lining, TryFlow(FlowRuleOf(lining), in), in, settings);
 }
 
-// One riprap iteration serves both gradations. Riprap is not tried on slopes
-// of 0.2 and more, as in the run.
-std::pair<LiningAssessment, LiningAssessment> AssessRiprap(const ChannelInputs& in) {
-    const std::optional<double>& S = in.S.Read();
-    if (S && *S >= kRiprapSlopeLimit) {
+// One riprap iteration serves both gradations.
+std::pair<LiningAssessment, LiningAssessment> AssessRiprap(const ChannelInputs& in,
+                                                           const ComparisonSettings& settings) {
+    if (RiprapNotUsed(in)) {
         return {Unavailable(Lining::RiprapTp3, LiningVerdict::NotUsed),
                 Unavailable(Lining::RiprapTp1, LiningVerdict::NotUsed)};
     }
     const std::optional<LiningFlow> flow = TryFlow(RiprapFlow, in);
-    if (!flow) {
-        return {Unavailable(Lining::RiprapTp3, LiningVerdict::Failed),
-                Unavailable(Lining::RiprapTp1, LiningVerdict::Failed)};
-    }
-    return {
-        AssessGradation(Lining::RiprapTp3, *flow, in, kRiprapTp3Size, flow->D50 <= kRiprapTp3Size),
-        AssessGradation(Lining::RiprapTp1, *flow, in, kRiprapTp1Size, flow->D50 < kRiprapTp1Size)};
+    return {AssessFlow(Lining::RiprapTp3, flow, in, settings),
+            AssessFlow(Lining::RiprapTp1, flow, in, settings)};
 }
 
-LiningAssessment AssessConcrete(const ChannelInputs& in) {
-    const std::optional<LiningFlow> flow = TryFlow(ConcreteFlow, in);
-    if (!flow) {
-        return Unavailable(Lining::Concrete, LiningVerdict::Failed);
+double (*PermissibleShearOf(Lining lining))(double) {
+    switch (lining) {
+        case Lining::GlassFiberMat:
+            return BtgfmPermissibleShear;
+        case Lining::SoilReinforcingMat:
+            return PsrmPermissibleShear;
+        default:
+            return GrassPermissibleShear;
     }
-    return Computed(Lining::Concrete, *flow, in);
+}
+
+// The flow a design run ended with, from the numbers it keeps: the same
+// figures as computing the lining again, without its iteration.
+std::optional<LiningFlow> FlowOfRun(Lining lining, const DesignResult& run,
+                                    const ChannelInputs& in) {
+    try {
+        const SectionProperties section = SectionAt(run.Dn, in);
+        LiningFlow flow;
+        flow.depth = NormalDepth{run.Dn, section.R, run.n, section.A};
+        flow.v = run.v;
+        flow.Dp = run.Dp;
+        flow.D50 = run.D50;
+        if (!IsRiprap(lining) && lining != Lining::Concrete) {
+            flow.shear =
+                ShearComparison{BottomShear(run.Dn, in), PermissibleShearOf(lining)(in.EI.Value())};
+        }
+        return flow;
+    } catch (const ComputationFailed&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -132,6 +247,9 @@ std::optional<Lining> LiningOfCode(std::string_view code) {
     return std::nullopt;
 }
 
+std::string_view SideName(Side side) {
+    return side == Side::Left ? "left" : "right";
+}
 
 std::string_view VerdictText(LiningVerdict verdict) {
     switch (verdict) {
@@ -173,17 +291,48 @@ std::optional<Lining> LiningComparison::RunChoice() const {
     return std::nullopt;
 }
 
-LiningComparison CompareLinings(const SegmentFields& fields) {
+LiningComparison CompareLinings(const SegmentFields& fields, const ComparisonSettings& settings) {
     const ChannelInputs in = ChannelInputs::FromFields(fields);
-    auto [tp3, tp1] = AssessRiprap(in);
+    auto [tp3, tp1] = AssessRiprap(in, settings);
     return LiningComparison{{
-        AssessByShear(Lining::Grass, GrassFlow, in),
-        AssessByShear(Lining::GlassFiberMat, GlassFiberMatFlow, in),
-        AssessByShear(Lining::SoilReinforcingMat, SoilReinforcingMatFlow, in),
+        AssessLiningAt(Lining::Grass, in, settings),
+        AssessLiningAt(Lining::GlassFiberMat, in, settings),
+        AssessLiningAt(Lining::SoilReinforcingMat, in, settings),
         std::move(tp3),
         std::move(tp1),
-        AssessConcrete(in),
+        AssessLiningAt(Lining::Concrete, in, settings),
     }};
+}
+
+LiningAssessment AssessLining(Lining lining, const SegmentFields& fields,
+                              const ComparisonSettings& settings) {
+    return AssessLiningAt(lining, ChannelInputs::FromFields(fields), settings);
+}
+
+std::optional<LiningAssessment> AssessStoredRow(const Segment& row,
+                                                const ComparisonSettings& settings) {
+    const std::optional<Lining> lining = DecodeStoredType(row.Type.text()).JudgedLining();
+    if (!lining) {
+        return std::nullopt;
+    }
+    return AssessLining(*lining, StoredFields(row), settings);
+}
+
+std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const DesignResult& run,
+                                                  const SegmentFields& fields,
+                                                  const ComparisonSettings& settings) {
+    const StoredType type = DecodeStoredType(stored.Type.text());
+    const std::optional<Lining> lining = type.JudgedLining();
+    if (!lining) {
+        return std::nullopt;
+    }
+    // The designer's check stores the gradation's size in place of the
+    // stone the flow needs: that flow is computed again.
+    if (type.IsDesigners() && IsRiprap(*lining)) {
+        return AssessLining(*lining, fields, settings);
+    }
+    const ChannelInputs in = ChannelInputs::FromFields(fields);
+    return AssessFlow(*lining, FlowOfRun(*lining, run, in), in, settings);
 }
 
 }  // namespace tessary

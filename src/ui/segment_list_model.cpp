@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "csv/chosen_lining.h"
+#include "engine/lining_comparison.h"
 #include "engine/number_text.h"
 
 namespace tessary::ui {
@@ -127,7 +127,8 @@ std::optional<double> SegmentListModel::safetyFactor(int row) const {
     }
     std::optional<std::optional<double>>& cached = safetyFactors_[static_cast<std::size_t>(row)];
     if (!cached) {
-        cached = ShearOfStoredRow(table_.Row(row)).safetyFactor;
+        const std::optional<LiningAssessment> chosen = AssessStoredRow(table_.Row(row));
+        cached = chosen ? chosen->safetyFactor : std::nullopt;
     }
     return *cached;
 }

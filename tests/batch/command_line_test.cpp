@@ -174,9 +174,21 @@ TEST_F(ProjectCommands, CompareWritesTheComparisonCsv) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_TRUE(outcome.out.starts_with(
         "row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,permissible_shear,"
-        "safety_factor,d50,protection_depth\n1,GRASS,stable,"))
+        "safety_factor,d50,protection_depth,left_side_shear,left_side_safety_factor,"
+        "right_side_shear,right_side_safety_factor\n1,GRASS,stable,"))
         << outcome.out;
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 7);
+
+    // The stone's angle of repose changes the riprap sides only; it lies
+    // between 0 and 90 degrees.
+    const Outcome flatter = Batch({"compare", csv.string(), "--repose-angle", "35"});
+    EXPECT_EQ(flatter.status, 0) << flatter.err;
+    EXPECT_NE(flatter.out, outcome.out);
+    for (const char* angle : {"0", "90", "-5", "forty"}) {
+        const Outcome refused = Batch({"compare", csv.string(), "--repose-angle", angle});
+        EXPECT_EQ(refused.status, 2) << angle;
+        EXPECT_EQ(refused.out, "") << angle;
+    }
 }
 
 TEST_F(ProjectCommands, DesignTakesTheHeaderFromItsOptions) {
@@ -232,16 +244,17 @@ class InFolder {
     fs::path previous_;
 };
 
-// A designer's lining just under the cell limit makes a lining type over the
-// item limit: the row is not stored, so that the saved project loads.
+// A designer's lining just under the cell limit, which would make a lining
+// type over the item limit, is no lining code: the row is not stored, and the
+// message quotes only its first characters.
 TEST_F(DesignSafety, RowWithATextTooLongForAProjectFileIsNotStored) {
     const std::string csv = Csv(kRow + std::string("12+50,15+00,RT,4.2,12.5,0.012,3,2,3,3,") +
                                 std::string((std::size_t{64} << 20) - 1, 'X') + "\n");
     const Outcome outcome = Batch({"design", csv, "-o", Project()});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err,
-              "row 2: column \"lining\" is longer than 64 MB, more than a project file holds in "
-              "one item; the row is not stored\n");
+    EXPECT_EQ(outcome.err, "row 2: The lining \"" + std::string(40, 'X') +
+                               "...\" is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and "
+                               "CONC.\n");
     EXPECT_EQ(Check(Project()), "1\n");
 }
 

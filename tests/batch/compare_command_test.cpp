@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -64,7 +65,10 @@ class CompareCommandTest : public test::TempFolder {
 TEST_F(CompareCommandTest, OneLinePerRowAndLiningWithNumbersThatReadBackExactly) {
     const std::string csv = std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50,0.02,5,2,3,3,\r\n";
     ASSERT_EQ(Run(csv), ExitCode::Ok);
-    EXPECT_EQ(err_.str(), "");
+    // The input checks of the lining a design would choose, as warnings.
+    EXPECT_EQ(err_.str(),
+              "row 1: warning: Slope (ft/ft) gives supercritical flow with BTGFM (Froude 1.54): "
+              "check freeboard and hydraulic jumps separately.\n");
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 6u);
 
@@ -72,7 +76,7 @@ TEST_F(CompareCommandTest, OneLinePerRowAndLiningWithNumbersThatReadBackExactly)
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
         const std::vector<std::string> cells = Split(lines[i], ',');
-        ASSERT_EQ(cells.size(), 12u);
+        ASSERT_EQ(cells.size(), 16u);
         const LiningAssessment& a = expected.linings[i];
         EXPECT_EQ(cells[0], "1");
         EXPECT_EQ(cells[1], LiningCode(a.lining));
@@ -85,7 +89,11 @@ TEST_F(CompareCommandTest, OneLinePerRowAndLiningWithNumbersThatReadBackExactly)
                                                 a.permissibleShear,
                                                 a.safetyFactor,
                                                 a.d50,
-                                                a.protectionDepth};
+                                                a.protectionDepth,
+                                                a.On(Side::Left).shear,
+                                                a.On(Side::Left).safetyFactor,
+                                                a.On(Side::Right).shear,
+                                                a.On(Side::Right).safetyFactor};
         for (size_t c = 0; c < std::size(values); ++c) {
             EXPECT_EQ(ReadBack(cells[3 + c]), values[c]) << "column " << 3 + c;
         }
@@ -99,20 +107,24 @@ TEST_F(CompareCommandTest, OneLinePerRowAndLiningWithNumbersThatReadBackExactly)
 TEST_F(CompareCommandTest, ValuesThatDoNotApplyAreEmpty) {
     ASSERT_EQ(Run(std::string(kHeaderLine) +
                   "10+00,12+50,RT,4.2,50,0.25,5,2,3,3,\r\n"    // riprap not used
-                  "12+50,15+00,RT,4.2,10,0.01,5,0,3,3,\r\n"),  // V ditch: nothing computes
+                  "12+50,15+00,RT,4.2,10,0.01,5,0,0,0,\r\n"),  // no width: nothing computes
               ExitCode::Ok);
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[3], "1,RRTP3,not used,,,,,,,,,");
-    EXPECT_EQ(lines[4], "1,RRTP1,not used,,,,,,,,,");
+    EXPECT_EQ(lines[3], "1,RRTP3,not used,,,,,,,,,,,,,");
+    EXPECT_EQ(lines[4], "1,RRTP1,not used,,,,,,,,,,,,,");
     const std::vector<std::string> concrete = Split(lines[5], ',');
     EXPECT_EQ(concrete[8], "");   // permissible_shear
     EXPECT_EQ(concrete[9], "");   // safety_factor
     EXPECT_EQ(concrete[10], "");  // d50
     EXPECT_NE(concrete[11], "");  // protection_depth
+    EXPECT_NE(concrete[12], "");  // left_side_shear
+    EXPECT_EQ(concrete[13], "");  // left_side_safety_factor
+    EXPECT_NE(concrete[14], "");  // right_side_shear
+    EXPECT_EQ(concrete[15], "");  // right_side_safety_factor
     for (size_t i = 6; i < 12; ++i) {
         EXPECT_TRUE(lines[i].starts_with("2,")) << lines[i];
-        EXPECT_TRUE(lines[i].ends_with(",failed,,,,,,,,,")) << lines[i];
+        EXPECT_TRUE(lines[i].ends_with(",failed,,,,,,,,,,,,,")) << lines[i];
     }
 }
 
@@ -121,13 +133,64 @@ TEST_F(CompareCommandTest, RowWithAnEmptyFieldGetsNoLines) {
                                              "12+50,15+00,LT,1,,0.02,3,2,3,3,\r\n"
                                              "15+00,17+50,RT,4.2,50,0.02,5,2,3,3,RRTP3\r\n"),
               ExitCode::RowsLeftOut);
-    EXPECT_EQ(err_.str(), "row 2: Field Discharge (cfs) is empty!\n");
+    const std::vector<std::string> messages = Split(err_.str(), '\n');
+    EXPECT_EQ(
+        std::count(messages.begin(), messages.end(), "row 2: Field Discharge (cfs) is empty!"), 1);
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.starts_with("row 2: "); }),
+              1);
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 12u);
-    // Row numbers count the data rows, and the lining column is ignored.
+    // Row numbers count the data rows; the lining column changes no line.
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(lines[i + 6], "3" + lines[i].substr(1));
     }
+}
+
+// The input checks judge the lining a design would store: the designer's
+// where the lining column names one (in any letter case), else the first
+// stable lining.
+TEST_F(CompareCommandTest, WarnsOfWhatTheLiningADesignWouldStoreLeavesUnheld) {
+    ASSERT_EQ(Run(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50,0.02,5,2,3,3,grass\r\n" +
+                  "12+50,15+00,RT,4.2,40,0.05,10,0,2,2,\r\n"),
+              ExitCode::Ok);
+    const LiningComparison grass = CompareLinings(
+        ReadSegmentCsv(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50,0.02,5,2,3,3,\r\n")
+            .rows.at(0)
+            .fields);
+    ASSERT_EQ(grass.Of(Lining::Grass).verdict, LiningVerdict::Unstable);
+    EXPECT_EQ(err_.str(),
+              "row 1: warning: The designer's lining GRASS does not hold here: bottom shear 2.31 "
+              "lb/ft\u00B2 exceeds the permissible 1.66 lb/ft\u00B2, safety factor 0.72.\n"
+              "row 2: warning: Slope (ft/ft) gives supercritical flow with RRTP1 (Froude 1.51): "
+              "check freeboard and hydraulic jumps separately.\n"
+              "row 2: warning: Left Side Slope does not hold RRTP1: the side needs stone of D50 "
+              "1.084 ft, which RRTP1 (below 1.078 ft) does not hold (K1 0.80, K2 0.74), safety "
+              "factor 0.99.\n"
+              "row 2: warning: Right Side Slope does not hold RRTP1: the side needs stone of D50 "
+              "1.084 ft, which RRTP1 (below 1.078 ft) does not hold (K1 0.80, K2 0.74), safety "
+              "factor 0.99.\n");
+}
+
+// A flatter angle of repose asks a larger stone of every side.
+TEST_F(CompareCommandTest, TheAngleOfReposeSizesTheStoneOfTheSides) {
+    const std::string csv = std::string(kHeaderLine) + "10+00,12+50,RT,4.2,40,0.05,10,0,2,3,\r\n";
+    const auto tp1 = [this, &csv](double degrees) {
+        out_.str("");
+        err_.str("");
+        EXPECT_EQ(RunCompareCommand(Write("segments.csv", csv), out_, err_, 1,
+                                    ComparisonSettings{degrees}),
+                  ExitCode::Ok);
+        return Split(Lines().at(4), ',');
+    };
+    const std::vector<std::string> at42 = tp1(42);
+    const std::vector<std::string> at35 = tp1(35);
+    // The bottom and the side shears do not depend on the stone.
+    EXPECT_EQ(std::vector(at35.begin(), at35.begin() + 13),
+              std::vector(at42.begin(), at42.begin() + 13));
+    EXPECT_EQ(at35[14], at42[14]);
+    EXPECT_LT(*ReadBack(at35[13]), *ReadBack(at42[13]));
+    EXPECT_LT(*ReadBack(at35[15]), *ReadBack(at42[15]));
 }
 
 TEST_F(CompareCommandTest, UnreadableCsvWritesNothing) {
@@ -152,7 +215,13 @@ TEST_F(CompareCommandTest, AnyNumberOfRowsStreamThrough) {
         csv += std::to_string(i) + ",12+50,RT,4.2,50,0.02,5,2,3,3,\r\n";
     }
     ASSERT_EQ(Run(csv), ExitCode::Ok);
-    EXPECT_EQ(err_.str(), "");
+    // Each row's flow is supercritical: its warning is all standard error holds.
+    const std::string err = err_.str();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), kRows);
+    EXPECT_TRUE(
+        err.ends_with("row 32768: warning: Slope (ft/ft) gives supercritical flow with "
+                      "BTGFM (Froude 1.54): check freeboard and hydraulic jumps "
+                      "separately.\n"));
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 6u * kRows);
     EXPECT_TRUE(lines.back().starts_with(std::to_string(kRows) + ",CONC,stable,"));

@@ -32,11 +32,17 @@ constexpr const char* kMixedStdout =
     "6\t22+50\t25+00\tnot stored\n"
     "7\t25+00\t27+50\tCONC\n";
 
+// The input checks of a stored row follow its own messages, as warnings.
 constexpr const char* kMixedStderr =
     "row 2: Field Discharge (cfs) is empty!\n"
     "row 3: Computation failed: Input values were too small or incomputable. Grass is assumed.\n"
+    "row 3: warning: Bottom Width is zero with no side slopes: the ditch has no cross-section.\n"
+    "row 4: warning: Slope (ft/ft) gives supercritical flow with RRTP3 (Froude 1.75): check "
+    "freeboard and hydraulic jumps separately.\n"
     "row 5: RIP RAP TP3 IS UNSTABLE FOR INPUT CONDITION. TRY A RIP RAP TP1 LINING!\n"
-    "row 6: Computation failed: Input values were too small. Grass is assumed.\n";
+    "row 6: Computation failed: Input values were too small. Grass is assumed.\n"
+    "row 7: warning: Slope (ft/ft) gives supercritical flow with CONC (Froude 5.11): check "
+    "freeboard and hydraulic jumps separately.\n";
 
 class DesignCommandTest : public test::TempFolder {
   protected:
@@ -127,13 +133,16 @@ TEST_F(DesignCommandTest, ReportFileShowsWhatTheProjectFileHolds) {
     EXPECT_NE(report.str().find("10+00 ? A"), std::string::npos);
 }
 
+// A warning does not change the exit status.
 TEST_F(DesignCommandTest, ExitsZeroWhenEveryRowIsStored) {
     DesignCommand command = Command(std::string(kHeaderLine) +
                                     "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n"
                                     "25+00,27+50,MED,52.5,149.9,0.0769,2,4.5,2,3,\n");
     command.reportFile.reset();
     EXPECT_EQ(Run(command), ExitCode::Ok);
-    EXPECT_EQ(err_.str(), "");
+    EXPECT_EQ(err_.str(),
+              "row 2: warning: Slope (ft/ft) gives supercritical flow with CONC (Froude 5.11): "
+              "check freeboard and hydraulic jumps separately.\n");
     EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
     const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
     ASSERT_TRUE(loaded);
@@ -141,6 +150,27 @@ TEST_F(DesignCommandTest, ExitsZeroWhenEveryRowIsStored) {
 }
 
 // A CSV of no rows would make an empty project, which would replace the one there.
+// The designer may overrule the comparison: the lining is stored, and the
+// warning goes with it to standard error and the results.
+TEST_F(DesignCommandTest, ADesignersLiningThatDoesNotHoldIsStoredWithAWarning) {
+    DesignCommand command =
+        Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50.0,0.02,5,2,3,3,GRASS\n");
+    command.header.drp = "25fifty";
+    command.resultsFile = Path("results.csv");
+    EXPECT_EQ(Run(command), ExitCode::Ok);
+    const std::string warning =
+        "warning: The designer's lining GRASS does not hold here: bottom shear 2.31 lb/ft\u00B2 "
+        "exceeds the permissible 1.66 lb/ft\u00B2, safety factor 0.72.";
+    EXPECT_EQ(err_.str(),
+              "warning: Design Return Period (years) \"25fifty\" is not a whole number of years; "
+              "the report prints it as typed.\nrow 1: " +
+                  warning + "\n");
+    EXPECT_NE(Read(Path("results.csv")).find(",stored,\"" + warning + "\",**GRASS,"),
+              std::string::npos);
+    EXPECT_EQ(LoadProjectFile(*command.projectFile)->table.Row(0).Type, "**GRASS");
+    EXPECT_NE(Read(*command.reportFile).find("Design Return Period: 25fifty\t"), std::string::npos);
+}
+
 TEST_F(DesignCommandTest, CsvOfNoRowsWritesNothing) {
     const std::string earlier = "an earlier project\r\n";
     Write("project.tsy", earlier);

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "csv/chosen_lining.h"
 #include "csv/csv_records.h"
+#include "engine/lining_comparison.h"
 
 namespace tessary {
 namespace {
@@ -94,6 +94,12 @@ SegmentInput Row(std::string q, std::string s, std::string lining = "") {
     return input;
 }
 
+SegmentInput AtStations(SegmentInput input, std::string start, std::string end) {
+    input.fields.ilsl = std::move(start);
+    input.fields.iusl = std::move(end);
+    return input;
+}
+
 struct DesignedCase {
     const char* name;
     SegmentInput input;
@@ -159,14 +165,27 @@ TEST(DesignResults, LineHoldsTheInputsAsGivenTheOutcomeAndTheStoredTexts) {
           {"type", ""}},
          std::nullopt},
         {"NotesAreJoinedInTheirOrder",
-         Row("12.5", "0.012", "\xE4\xB8\xAD"),
-         {{"lining", "\xE4\xB8\xAD"},
+         AtStations(Row("12.5", "0.012", "GRASS"), "\xE4\xB8\xAD", "\xE2\x86\x92"),
+         {{"start_station", "\xE4\xB8\xAD"},
           {"status", "stored"},
-          {"type", "**\xE4\xB8\xAD"},
+          {"type", "**GRASS"},
           {"message",
-           "column \"lining\" has characters outside Windows-1252; the project file holds them "
-           "as \"?\""},
-          {"bottom_shear", ""}},
+           "column \"start_station\" has characters outside Windows-1252; the project file holds "
+           "them as \"?\"; column \"end_station\" has characters outside Windows-1252; the "
+           "project file holds them as \"?\""}},
+         Lining::Grass},
+        // A lining is a code in any letter case, blanks around it ignored.
+        {"LiningAsTyped",
+         Row("20.0", "0.05", " rrtp3 "),
+         {{"lining", " rrtp3 "}, {"status", "stored"}, {"type", "**RRTP3"}, {"d50", "0.573"}},
+         Lining::RiprapTp3},
+        {"UnknownLiningLeavesTheRowOut",
+         Row("12.5", "0.012", "RRTP2"),
+         {{"lining", "RRTP2"},
+          {"status", "not stored"},
+          {"message",
+           "The lining \"RRTP2\" is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC."},
+          {"type", ""}},
          std::nullopt},
     };
     for (const DesignedCase& c : cases) {
@@ -179,8 +198,8 @@ TEST(DesignResults, LineHoldsTheInputsAsGivenTheOutcomeAndTheStoredTexts) {
         for (const auto& [column, text] : c.expected) {
             EXPECT_EQ(cells.at(column), text) << column;
         }
-        const LiningShear shear =
-            c.figuresOf ? ShearOfLining(*c.figuresOf, c.input.fields) : LiningShear{};
+        const LiningAssessment shear =
+            c.figuresOf ? AssessLining(*c.figuresOf, c.input.fields) : LiningAssessment{};
         for (const auto& [column, figure] : {std::pair{"bottom_shear", shear.bottomShear},
                                              std::pair{"permissible_shear", shear.permissibleShear},
                                              std::pair{"safety_factor", shear.safetyFactor}}) {
@@ -204,7 +223,9 @@ TEST(DesignResults, LineHoldsTheInputsAsGivenTheOutcomeAndTheStoredTexts) {
 
 TEST(DesignResults, GrassAssumedShowsNoShearFigures) {
     SegmentInput input = Row("8.6", "0.021");
-    input.fields.b = "0";  // a V ditch: the grass computation fails
+    input.fields.b = "0";  // neither bottom nor sides: the grass computation fails
+    input.fields.z1 = "0";
+    input.fields.z2 = "0";
     const DesignedRow designed = DesignSegmentRow(input);
     ASSERT_TRUE(designed.stored);
     ASSERT_EQ(designed.stored->Type, "*Grass");
@@ -214,7 +235,8 @@ TEST(DesignResults, GrassAssumedShowsNoShearFigures) {
     AppendDesignResultsLine(line, {InputField::b}, input, designed);
     EXPECT_EQ(line,
               "0,stored,Computation failed: Input values were too small or incomputable. Grass is "
-              "assumed.,*Grass,0.000,0.00,0.0,0.0,0.000,,,\r\n");
+              "assumed.; warning: Bottom Width is zero with no side slopes: the ditch has no "
+              "cross-section.,*Grass,0.000,0.00,0.0,0.0,0.000,,,\r\n");
 }
 
 TEST(ProjectResults, EveryCountedRowFromItsStoredTexts) {
@@ -263,14 +285,14 @@ TEST(ProjectResults, EveryCountedRowFromItsStoredTexts) {
     stored.s = "0.0123";
     stored.da = "4.20";
     stored.ei = "3.0";
-    const LiningShear shear = ShearOfLining(Lining::Grass, stored);
+    const LiningAssessment shear = AssessLining(Lining::Grass, stored);
     std::string figures;
     CsvLineWriter writer(figures);
     writer.Number(shear.bottomShear);
     writer.Number(shear.permissibleShear);
     writer.Number(shear.safetyFactor);
     EXPECT_TRUE(csv.find(figures + "\r\n") != std::string::npos) << figures;
-    EXPECT_NE(ShearOfLining(Lining::Grass, grass.fields), shear);
+    EXPECT_NE(AssessLining(Lining::Grass, grass.fields).bottomShear, shear.bottomShear);
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/designer_check.h"
+#include "engine/hydraulics.h"
+#include "engine/lining_comparison.h"
 #include "engine/messages.h"
+#include "engine/roughness.h"
 #include "recording_host.h"
 
 namespace tessary {
@@ -105,7 +109,7 @@ TEST(RunDesign, FullLogOfEveryOutcome) {
          {"N: 0.015", "V: 17.14", "Dn: 0.3", "Dp: 0.8", "D50: 0.000", "Lining Type: CONC"},
          9},
         {"*Grass",
-         Channel("10", "0.01", "0", "3", "5"),
+         Channel("10", "0.01", "0", "0", "5"),
          Lines({"Computing.......", "Checking Grass Iteration...", kGrassAssumedMessage}),
          {"N: 0.000", "V: 0.00", "Dn: 0.0", "Dp: 0.0", "D50: 0.000", "Lining Type: *Grass"},
          2},
@@ -241,7 +245,9 @@ TEST(DesignerCheck, VerdictsOfTheDesignersLining) {
         {"BTGFM", "50", "0.02", "3", "", "**BTGFM", "0.000"},
         {"PSRM", "50", "0.02", "3", "", "**PSRM", "0.000"},
         {"CONC", "50", "0.02", "3", "", "**CONC", "0.000"},
-        {"psrm", "50", "0.02", "3", "", "**psrm", "0.000"},  // computed as concrete
+        // A code counts in any letter case, blanks around it ignored.
+        {"psrm", "50", "0.02", "3", "", "**PSRM", "0.000"},
+        {" RRTP1\t", "50", "0.05", "3", "", "**RRTP1", "1.078"},
     };
     for (const VerdictCase& c : cases) {
         SCOPED_TRACE(std::string(c.lining) + " S=" + c.s + " Q=" + c.q);
@@ -278,27 +284,29 @@ TEST(DesignerCheck, ConcreteRuleGivesTheSameDepthAsTheConcreteTrial) {
 }
 
 TEST(DesignerCheck, RiprapLimitsAreInclusiveWhereTheTrialsAreNot) {
+    constexpr Lining kTp3 = Lining::RiprapTp3;
+    constexpr Lining kTp1 = Lining::RiprapTp1;
     struct Case {
-        const char* lining;
+        Lining lining;
         double D50;
         bool accepted;
         double stored;
         std::string_view firstLine;
     } const cases[] = {
-        {"RRTP3", 0.573, true, 0.573, {}},
-        {"RRTP1", 0.573, false, 0.573, log_text::kTp1Overdesign},
-        {"RRTP3", 1.078, false, 1.078, log_text::kTp3Unstable},
-        {"RRTP1", 1.078, true, 1.078, {}},
-        {"RRTP1", 0.6, true, 1.078, {}},
-        {"RRTP1", std::nextafter(1.078, 2.0), false, std::nextafter(1.078, 2.0),
+        {kTp3, 0.573, true, 0.573, {}},
+        {kTp1, 0.573, false, 0.573, log_text::kTp1Overdesign},
+        {kTp3, 1.078, false, 1.078, log_text::kTp3Unstable},
+        {kTp1, 1.078, true, 1.078, {}},
+        {kTp1, 0.6, true, 1.078, {}},
+        {kTp1, std::nextafter(1.078, 2.0), false, std::nextafter(1.078, 2.0),
          log_text::kRiprapUnstable},
-        {"CONC", 0, true, 0, {}},
+        {Lining::Concrete, 0, true, 0, {}},
     };
     for (const Case& c : cases) {
         const DesignerVerdict v = JudgeDesignerLining(c.lining, c.D50);
-        EXPECT_EQ(v.accepted, c.accepted) << c.lining << ' ' << c.D50;
-        EXPECT_EQ(v.D50, c.stored) << c.lining << ' ' << c.D50;
-        EXPECT_EQ(v.firstLine, c.firstLine) << c.lining << ' ' << c.D50;
+        EXPECT_EQ(v.accepted, c.accepted) << LiningCode(c.lining) << ' ' << c.D50;
+        EXPECT_EQ(v.D50, c.stored) << LiningCode(c.lining) << ' ' << c.D50;
+        EXPECT_EQ(v.firstLine, c.firstLine) << LiningCode(c.lining) << ' ' << c.D50;
     }
 }
 
@@ -311,8 +319,8 @@ TEST(DesignerCheck, FailuresShowAMessageAndAppendIt) {
         // With grass chosen every failure has the check's own text.
         {"GRASS", Channel("abc", "0.05", "2", "3", "5"), kDesignerGrassFailedMessage},
         {"GRASS", Channel("10", "0", "2", "3", "5"), kDesignerGrassFailedMessage},
-        {"GRASS", Channel("10", "0.01", "0", "3", "5"), kDesignerGrassFailedMessage},
-        {"PSRM", Channel("10", "0.05", "0", "3", "5"), kComputationFailedMessage},
+        {"GRASS", Channel("10", "0.01", "0", "0", "5"), kDesignerGrassFailedMessage},
+        {"PSRM", Channel("10", "0.05", "0", "0", "5"), kComputationFailedMessage},
         {"RRTP3", Channel("10", "-0.05", "2", "3", "5"), kComputationFailedMessage},
         {"CONC", Channel("0", "0.05", "2", "3", "5"), kComputationFailedMessage},
     };
@@ -373,6 +381,175 @@ TEST(RunDesign, FlatSlopeWithSmallDischargeIsAssumedGrass) {
     RecordingHost host;
     const DesignRunResult run = Calculate(Channel("0.1", "0.0001", "2", "3", "5"), host);
     EXPECT_EQ(run.row->Type.text(), "*Grass");
+}
+
+SegmentFields VDitch(std::string q, std::string s, std::string z1, std::string z2, std::string ei) {
+    SegmentFields f = Channel(std::move(q), std::move(s), "0", std::move(z1), std::move(ei));
+    f.z2 = std::move(z2);
+    return f;
+}
+
+// The discharge a V-ditch carries at depth d with roughness n, by Manning's
+// equation as the design method writes it (1.486, R^0.6667).
+double VDitchDischarge(double d, double n, double S, double z1, double z2) {
+    const double A = (z1 + z2) / 2 * d * d;
+    const double P = (std::sqrt(z1 * z1 + 1) + std::sqrt(z2 * z2 + 1)) * d;
+    return 1.486 / n * A * std::pow(A / P, 0.6667) * std::sqrt(S);
+}
+
+// The depth at which it carries Q, by bisection: the discharge grows with depth.
+double VDitchDepth(double Q, double n, double S, double z1, double z2) {
+    double low = 0;
+    double high = 1;
+    while (VDitchDischarge(high, n, S, z1, z2) < Q) {
+        high *= 2;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (low + high) / 2;
+        (VDitchDischarge(mid, n, S, z1, z2) < Q ? low : high) = mid;
+    }
+    return (low + high) / 2;
+}
+
+TEST(VDitch, StartsAtTheDepthThatCarriesTheDischargeWithTheStartRoughness) {
+    // The start depth of a trapezoid assumes n = 0.033 x 1.486; a triangle's
+    // does too (to the few digits that 0.375 in place of 1 / 2.6667 leaves).
+    for (const auto& [z1, z2] : {std::pair{4.0, 4.0}, {4.0, 2.0}, {3.0, 0.5}, {0.0, 6.0}}) {
+        const SegmentFields f = VDitch("30", "0.02", std::to_string(z1), std::to_string(z2), "5");
+        const double d0 = StartDepth(ChannelInputs::FromFields(f));
+        EXPECT_NEAR(VDitchDischarge(d0, 0.033 * 1.486, 0.02, z1, z2), 30, 30 * 1e-4) << z1 << z2;
+    }
+}
+
+struct VDitchCase {
+    const char* lining;  // the designer's, or "" for the trial sequence
+    SegmentFields fields;
+    const char* type;
+};
+
+// V-ditches are designed like any ditch: the run's depth carries the design
+// discharge with the run's n, whichever lining holds or is chosen.
+TEST(VDitch, TheDepthCarriesTheDischargeByManningsEquation) {
+    const VDitchCase cases[] = {
+        {"", VDitch("10", "0.01", "4", "3", "5"), "Grass"},
+        {"", VDitch("15", "0.02", "4", "2", "5"), "BTGFM"},
+        {"", VDitch("20", "0.05", "4", "4", "10"), "PSRM"},
+        {"", VDitch("40", "0.05", "4", "2", "10"), "RRTP1"},
+        // The common ditch that was assumed grass while it needs concrete.
+        {"", VDitch("150", "0.08", "4", "2", "5"), "CONC"},
+        {"", VDitch("150", "0.08", "4", "3", "5"), "CONC"},
+        {"GRASS", VDitch("150", "0.08", "4", "2", "5"), "**GRASS"},
+        {"BTGFM", VDitch("15", "0.02", "2", "4", "5"), "**BTGFM"},
+        {"PSRM", VDitch("20", "0.05", "4", "4", "10"), "**PSRM"},
+        {"RRTP3", VDitch("10", "0.05", "4", "2", "22"), "**RRTP3"},
+        {"RRTP1", VDitch("40", "0.05", "4", "2", "10"), "**RRTP1"},
+        {"CONC", VDitch("150", "0.08", "6", "1", "5"), "**CONC"},
+    };
+    for (const VDitchCase& c : cases) {
+        const SegmentFields& f = c.fields;
+        SCOPED_TRACE(std::string(c.lining) + " Q=" + f.q + " S=" + f.s + " z=" + f.z1 + "," + f.z2);
+        RecordingHost host;
+        const DesignRunResult run =
+            *c.lining == '\0' ? Calculate(f, host) : CalculateAs(c.lining, f, host, "");
+        ASSERT_EQ(run.outcome, DesignOutcome::Stored);
+        EXPECT_EQ(run.row->Type.text(), c.type);
+        EXPECT_TRUE(host.messages.empty());
+        const double Q = std::stod(f.q);
+        const double S = std::stod(f.s);
+        const double z1 = std::stod(f.z1);
+        const double z2 = std::stod(f.z2);
+        const DesignResult& r = run.result;
+        ASSERT_GT(r.n, 0);
+        EXPECT_NEAR(r.Dn, VDitchDepth(Q, r.n, S, z1, z2), r.Dn * 1e-9);
+        EXPECT_NEAR(VDitchDischarge(r.Dn, r.n, S, z1, z2), Q, Q * 1e-9);
+        // Continuity: the velocity is the discharge over the flow area.
+        EXPECT_NEAR(r.v, Q / ((z1 + z2) / 2 * r.Dn * r.Dn), r.v * 1e-9);
+        EXPECT_EQ(r.Dp, r.Dn + 0.5);
+    }
+}
+
+TEST(VDitch, WithoutSideSlopesThereIsNoDitchToDesign) {
+    for (const auto& [z1, z2] : {std::pair{"0", "0"}, {"2", "-2"}, {"-1", "0"}}) {
+        RecordingHost host;
+        const DesignRunResult run = Calculate(VDitch("10", "0.01", z1, z2, "5"), host);
+        ASSERT_TRUE(run.row) << z1 << ' ' << z2;
+        EXPECT_EQ(run.row->Type.text(), "*Grass") << z1 << ' ' << z2;
+    }
+}
+
+// A root of the residual below the bottom (a narrow rectangle's A and P are
+// both negative there) is no normal depth: the computation failed.
+TEST(RunDesign, AnIterationEndingAtNoPositiveDepthFails) {
+    const SegmentFields slot = [] {
+        SegmentFields f = Channel("12.5", "0.012", "0.5", "0", "3");
+        f.da = "1";
+        return f;
+    }();
+    RecordingHost host;
+    const DesignRunResult run = Calculate(slot, host);
+    ASSERT_TRUE(run.row);
+    EXPECT_EQ(run.row->Type.text(), "*Grass");
+    EXPECT_EQ(run.captions[0], "N: 0.000");
+    EXPECT_EQ(run.captions[2], "Dn: 0.0");
+    EXPECT_EQ(run.result.n, 0);
+    EXPECT_EQ(run.result.Dn, 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, kGrassAssumedMessage);
+
+    RecordingHost designers;
+    const DesignRunResult grass = CalculateAs("GRASS", slot, designers, "");
+    EXPECT_EQ(grass.outcome, DesignOutcome::DesignerRejected);
+    EXPECT_EQ(grass.log, Lines({"", kDesignerGrassFailedMessage}));
+
+    EXPECT_EQ(CompareLinings(slot).Of(Lining::Grass).verdict, LiningVerdict::Failed);
+    // The same slot holds concrete at a real depth.
+    RecordingHost concrete;
+    EXPECT_EQ(CalculateAs("CONC", slot, concrete, "").row->Type.text(), "**CONC");
+}
+
+TEST(SolveNormalDepth, AnEndThatIsNotPositiveLeavesDepthAndRoughnessZero) {
+    const SegmentFields slot = Channel("12.5", "0.012", "0.5", "0", "3");
+    const ChannelInputs in = ChannelInputs::FromFields(slot);
+    DesignResult progress;
+    EXPECT_THROW(
+        SolveNormalDepth(
+            in, [&](double, double R, double) { return GrassRoughness(R, 0.012); }, progress),
+        ComputationFailed);
+    EXPECT_EQ(progress.Dn, 0);
+    EXPECT_EQ(progress.n, 0);
+}
+
+// A lining is one of the codes as typed in any letter case; any other text
+// is refused before anything is computed or stored.
+TEST(DesignerCheck, TextsThatNameNoLiningAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"RRTP2", "\"RRTP2\""},
+        {"*Grass", "\"*Grass\""},
+        {"CON C", "\"CON C\""},
+        {"   ", "\"   \""},
+        {"GRASS.", "\"GRASS.\""},
+        {std::string(60, 'x'), "\"" + std::string(40, 'x') + "...\""},
+        // Cut short before a character, never inside it.
+        {std::string(39, 'x') + "\xC3\xA9" + "tang", "\"" + std::string(39, 'x') + "...\""},
+    };
+    for (const auto& [text, quoted] : cases) {
+        SCOPED_TRACE(text);
+        RecordingHost host;
+        const DesignRunResult run =
+            CalculateAs(text, Channel("10", "0.01", "2", "3", "5"), host, "earlier log");
+        EXPECT_EQ(run.outcome, DesignOutcome::UnknownLining);
+        EXPECT_FALSE(run.fieldOk);
+        EXPECT_FALSE(run.row);
+        EXPECT_FALSE(run.SetsUnsavedChanges());
+        EXPECT_EQ(run.log, "earlier log");
+        EXPECT_EQ(run.result.Type, "before");
+        EXPECT_TRUE(host.pauseSeconds.empty());
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0],
+                  (Message{"The lining " + quoted +
+                               " is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.",
+                           "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}));
+    }
 }
 
 }  // namespace

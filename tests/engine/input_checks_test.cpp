@@ -18,9 +18,17 @@ namespace {
 
 using testing::Channel;
 
+std::optional<JudgedChoice> Judged(const LiningComparison& comparison, std::optional<Lining> lining,
+                                   bool designers = false) {
+    if (!lining) {
+        return std::nullopt;
+    }
+    return JudgedChoice{comparison.Of(*lining), designers};
+}
+
 std::vector<InputCheck> Check(const SegmentFields& fields) {
     const LiningComparison comparison = CompareLinings(fields);
-    return CheckSegmentInputs(fields, comparison, comparison.RunChoice());
+    return CheckSegmentInputs(fields, Judged(comparison, comparison.RunChoice()));
 }
 
 struct FieldCase {
@@ -47,9 +55,9 @@ TEST(CheckSegmentInputs, EachFieldByItsCaption) {
         {InputField::s,
          "-0.01",
          {{InputField::s, kProblem, "Slope (ft/ft) must be greater than zero."}}},
-        {InputField::b,
-         "0",
-         {{InputField::b, kProblem, "Bottom Width must be greater than zero."}}},
+        // A V-ditch.
+        {InputField::b, "0", {}},
+        {InputField::b, "-0.5", {{InputField::b, kProblem, "Bottom Width must not be negative."}}},
         {InputField::z1,
          "-1",
          {{InputField::z1, kProblem, "Left Side Slope must not be negative."}}},
@@ -96,6 +104,28 @@ TEST(CheckSegmentInputs, ChecksFollowTheFieldOrder) {
     EXPECT_EQ(order, (std::vector<InputField>{InputField::q, InputField::s, InputField::z1}));
 }
 
+TEST(CheckSegmentInputs, AVDitchNeedsItsSideSlopes) {
+    const auto problems = [](const char* z1, const char* z2) {
+        SegmentFields fields = Channel("10", "0.01", "0", "0", "5");
+        fields.z1 = z1;
+        fields.z2 = z2;
+        std::vector<std::string> texts;
+        for (const InputCheck& check : Check(fields)) {
+            if (check.field == InputField::b) {
+                texts.push_back(check.text);
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> none;
+    EXPECT_EQ(problems("0", "3"), none);
+    EXPECT_EQ(problems("4", "2"), none);
+    const std::vector<std::string> noSection = {
+        "Bottom Width is zero with no side slopes: the ditch has no cross-section."};
+    EXPECT_EQ(problems("0", "0"), noSection);
+    EXPECT_EQ(problems("2", "-2"), noSection);
+}
+
 TEST(CheckSegmentInputs, SupercriticalFlowOfTheChosenLining) {
     // The soil reinforcing mat holds this steep ditch at a Froude number of about 1.7.
     const SegmentFields steep = Channel("20", "0.05", "2", "4", "10");
@@ -104,7 +134,7 @@ TEST(CheckSegmentInputs, SupercriticalFlowOfTheChosenLining) {
     const double froude = *comparison.Of(Lining::SoilReinforcingMat).froude;
     EXPECT_NEAR(froude, 1.67, 0.02);
     EXPECT_EQ(
-        CheckSegmentInputs(steep, comparison, comparison.RunChoice()),
+        CheckSegmentInputs(steep, Judged(comparison, comparison.RunChoice())),
         (std::vector<InputCheck>{{InputField::s, kAdvice,
                                   "Slope (ft/ft) gives supercritical flow with PSRM (Froude " +
                                       FormatFixed(froude, 2) +
@@ -113,9 +143,92 @@ TEST(CheckSegmentInputs, SupercriticalFlowOfTheChosenLining) {
     // The grass example flows below critical, but a designer's concrete would not.
     const SegmentFields gentle = Channel("10", "0.01", "2", "3", "5");
     const LiningComparison grass = CompareLinings(gentle);
-    EXPECT_TRUE(CheckSegmentInputs(gentle, grass, Lining::Grass).empty());
-    ASSERT_EQ(CheckSegmentInputs(gentle, grass, Lining::Concrete).size(), 1u);
-    EXPECT_TRUE(CheckSegmentInputs(gentle, grass, std::nullopt).empty());
+    EXPECT_TRUE(CheckSegmentInputs(gentle, Judged(grass, Lining::Grass)).empty());
+    ASSERT_EQ(CheckSegmentInputs(gentle, Judged(grass, Lining::Concrete)).size(), 1u);
+    EXPECT_TRUE(CheckSegmentInputs(gentle, std::nullopt).empty());
+}
+
+constexpr CheckSeverity kWarning = CheckSeverity::Warning;
+
+std::vector<InputCheck> ChecksOfDesigners(Lining lining, const SegmentFields& fields) {
+    return CheckSegmentInputs(fields, Judged(CompareLinings(fields), lining, true));
+}
+
+// Only the flow's own checks, without the supercritical one.
+std::vector<InputCheck> Without(std::vector<InputCheck> checks, InputField field) {
+    std::erase_if(checks, [field](const InputCheck& c) { return c.field == field; });
+    return checks;
+}
+
+TEST(CheckSegmentInputs, ADesignersLiningThatDoesNotHoldIsWarnedOf) {
+    const SegmentFields grassFails = Channel("50", "0.02", "2", "3", "5");
+    EXPECT_EQ(Without(ChecksOfDesigners(Lining::Grass, grassFails), InputField::s),
+              (std::vector<InputCheck>{
+                  {InputField::lining, kWarning,
+                   "The designer's lining GRASS does not hold here: bottom shear 2.31 "
+                   "lb/ft\u00B2 exceeds the permissible 1.66 lb/ft\u00B2, safety factor 0.72."}}));
+    // The trial sequence never stores a lining that does not hold.
+    const LiningComparison comparison = CompareLinings(grassFails);
+    EXPECT_TRUE(
+        Without(CheckSegmentInputs(grassFails, Judged(comparison, Lining::Grass)), InputField::s)
+            .empty());
+
+    const SegmentFields tp3Fails = Channel("50", "0.05", "2", "3", "5");
+    EXPECT_EQ(Without(ChecksOfDesigners(Lining::RiprapTp3, tp3Fails), InputField::s),
+              (std::vector<InputCheck>{
+                  {InputField::lining, kWarning,
+                   "The designer's lining RRTP3 does not hold here: the flow needs stone of D50 "
+                   "0.712 ft, which RRTP3 (up to 0.573 ft) does not hold, safety factor 0.80."}}));
+    EXPECT_TRUE(Without(ChecksOfDesigners(Lining::RiprapTp1, tp3Fails), InputField::s).empty());
+
+    // The designer's check does not read the erosion index; the comparison of grass needs it.
+    const SegmentFields noIndex = Channel("10", "0.01", "2", "3", "x");
+    EXPECT_EQ(Without(ChecksOfDesigners(Lining::Grass, noIndex), InputField::ei),
+              (std::vector<InputCheck>{
+                  {InputField::lining, kWarning,
+                   "The designer's lining GRASS is not shown to hold here: its computation "
+                   "failed."}}));
+}
+
+TEST(CheckSegmentInputs, ASideThatDoesNotHoldTheLiningOfTheBottomIsWarnedOf) {
+    // A V-ditch of 2:1 sides whose riprap TP1 holds on the bottom.
+    SegmentFields vDitch = Channel("40", "0.05", "0", "2", "10");
+    const LiningComparison comparison = CompareLinings(vDitch);
+    ASSERT_EQ(comparison.RunChoice(), Lining::RiprapTp1);
+    const std::string needs =
+        " does not hold RRTP1: the side needs stone of D50 1.084 ft, which RRTP1 (below 1.078 "
+        "ft) does not hold (K1 0.80, K2 0.74), safety factor 0.99.";
+    EXPECT_EQ(Without(Check(vDitch), InputField::s),
+              (std::vector<InputCheck>{{InputField::z1, kWarning, "Left Side Slope" + needs},
+                                       {InputField::z2, kWarning, "Right Side Slope" + needs}}));
+
+    // A 1:1 side is steeper than the stone stands.
+    SegmentFields oneToOne = Channel("50", "0.05", "2", "3", "5");
+    oneToOne.z1 = "1";
+    const LiningComparison steeper = CompareLinings(oneToOne);
+    ASSERT_EQ(steeper.Of(Lining::RiprapTp1).verdict, LiningVerdict::Stable);
+    const std::vector<InputCheck> steep =
+        Without(CheckSegmentInputs(oneToOne, Judged(steeper, Lining::RiprapTp1)), InputField::s);
+    ASSERT_FALSE(steep.empty());
+    EXPECT_EQ(steep[0], (InputCheck{InputField::z1, kWarning,
+                                    "Left Side Slope does not hold RRTP1: the side is steeper "
+                                    "than the stone's angle of repose, so no stone stands on it "
+                                    "(K1 0.77)."}));
+
+    // A lining the bottom does not hold is warned of as such, not side by side.
+    EXPECT_EQ(Without(ChecksOfDesigners(Lining::RiprapTp3, vDitch), InputField::s).size(), 1u);
+}
+
+TEST(ReturnPeriodNote, OnlyAWholeNumberOfYearsGoesUnremarked) {
+    for (const char* years : {"25", "100", " 50 ", "010"}) {
+        EXPECT_EQ(ReturnPeriodNote(years), std::nullopt) << years;
+    }
+    for (const char* text : {"25fifty", "2.5", "0", "", "-25", "1e2", "25 years"}) {
+        EXPECT_EQ(ReturnPeriodNote(text),
+                  "Design Return Period (years) \"" + std::string(text) +
+                      "\" is not a whole number of years; the report prints it as typed.")
+            << text;
+    }
 }
 
 }  // namespace

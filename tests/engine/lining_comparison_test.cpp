@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <random>
 
 #include "engine/design_run.h"
 #include "engine/lining_trials.h"
+#include "engine/stored_type.h"
 #include "recording_host.h"
 #include "support/segment_generator.h"
 
@@ -142,8 +145,8 @@ TEST(CompareLinings, RiprapIsNotUsedFromASlopeOfTwoTenths) {
 }
 
 TEST(CompareLinings, FailedComputationShowsNoFigures) {
-    // A triangular ditch has no start depth: every lining fails, as grass does in the run.
-    const LiningComparison c = CompareLinings(Channel("10", "0.01", "0", "3", "5"));
+    // Neither bottom nor sides: no start depth, every lining fails, as grass does in the run.
+    const LiningComparison c = CompareLinings(Channel("10", "0.01", "0", "0", "5"));
     for (const LiningAssessment& a : c.linings) {
         EXPECT_EQ(a, Bare(a.lining, LiningVerdict::Failed));
     }
@@ -220,6 +223,88 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
     for (const char* outcome : {"Grass", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC", "*Grass",
                                 "nothing stored", "empty field"}) {
         EXPECT_GT(outcomes[outcome], 0) << outcome;
+    }
+}
+
+TEST(AssessLining, IsTheComparisonsLiningBitForBit) {
+    SegmentGenerator generator(20261216);
+    int computed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const SegmentFields fields = generator.Next();
+        const LiningComparison comparison = CompareLinings(fields);
+        for (const Lining lining : kLiningOrder) {
+            SCOPED_TRACE(::testing::Message()
+                         << LiningCode(lining) << " q=" << fields.q << " s=" << fields.s
+                         << " b=" << fields.b << " z1=" << fields.z1 << " z2=" << fields.z2
+                         << " ei=" << fields.ei);
+            const LiningAssessment alone = AssessLining(lining, fields);
+            ASSERT_EQ(alone, comparison.Of(lining));
+            computed += alone.normalDepth ? 1 : 0;
+        }
+    }
+    // Most segments are ditches that every lining can be computed for.
+    EXPECT_GT(computed, 3000 * 4);
+}
+
+// Ditches of erosion indexes where the mats give way to riprap now and then.
+SegmentFields ErodibleDitch(std::mt19937& random) {
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    SegmentFields f =
+        Channel(test::ShortestText(std::exp(uniform(std::log(3.0), std::log(3000.0)))),
+                test::ShortestText(uniform(0.005, 0.199)), test::ShortestText(uniform(0, 11)), "",
+                test::ShortestText(uniform(4.5, 12.7)));
+    f.z1 = test::ShortestText(uniform(0.5, 6));
+    f.z2 = test::ShortestText(uniform(0.5, 6));
+    return f;
+}
+
+// A designed row's figures come from its run's numbers, or anew for a
+// designer's riprap; a stored row's from its texts. Either way they are the
+// comparison's figures of the stored lining, whoever chose it.
+TEST(AssessDesignedRow, IsTheComparisonsFiguresOfTheStoredLining) {
+    SegmentGenerator generator(20261217);
+    std::mt19937 erodible(20261218);
+    const std::string_view designersLinings[] = {"",      "GRASS", "BTGFM", "PSRM",
+                                                 "RRTP3", "RRTP1", "CONC"};
+    std::map<std::string, int> checked;
+    for (int i = 0; i < 3000; ++i) {
+        DesignRequest request;
+        request.fields = i % 2 == 0 ? generator.Next() : ErodibleDitch(erodible);
+        for (const std::string_view lining : designersLinings) {
+            request.designerMode = !lining.empty();
+            request.fields.lining = lining.empty() ? "GRASS" : std::string(lining);
+            RecordingHost host;
+            const DesignRunResult run = RunDesign(request, host);
+            const SegmentFields& f = request.fields;
+            SCOPED_TRACE(::testing::Message()
+                         << "lining " << lining << " q=" << f.q << " s=" << f.s << " b=" << f.b
+                         << " z1=" << f.z1 << " z2=" << f.z2 << " ei=" << f.ei);
+            if (!run.row) {
+                continue;
+            }
+            const std::optional<Lining> chosen =
+                DecodeStoredType(run.row->Type.text()).JudgedLining();
+            const std::optional<LiningAssessment> designed =
+                AssessDesignedRow(*run.row, run.result, f);
+            const std::optional<LiningAssessment> stored = AssessStoredRow(*run.row);
+            if (!chosen) {
+                ASSERT_EQ(designed, std::nullopt);
+                ASSERT_EQ(stored, std::nullopt);
+                continue;
+            }
+            ASSERT_EQ(designed, CompareLinings(f).Of(*chosen));
+            ASSERT_EQ(stored, AssessLining(*chosen, StoredFields(*run.row)));
+            ++checked[run.row->Type.text()];
+        }
+    }
+    // Every way a row can be stored with a lining was checked, and often;
+    // the trial sequence ends in riprap TP3 only on segments no ditch has.
+    EXPECT_GE(checked["RRTP3"], 1);
+    for (const char* type : {"Grass", "BTGFM", "PSRM", "RRTP1", "CONC", "**GRASS", "**BTGFM",
+                             "**PSRM", "**RRTP3", "**RRTP1", "**CONC"}) {
+        EXPECT_GT(checked[type], 20) << type;
     }
 }
 

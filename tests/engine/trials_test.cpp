@@ -94,8 +94,8 @@ TEST(GrassTrial, RejectionAppendsOnlyDone) {
     EXPECT_GT(run.result.Dn, 1.0);  // the grass values stay until the next trial
 }
 
-TEST(GrassTrial, TriangularDitchIsAssumedGrassWithNothingComputed) {
-    TrialRun run(Channel("10", "0.01", "0", "3", "5"));
+TEST(GrassTrial, NoWidthAtAllIsAssumedGrassWithNothingComputed) {
+    TrialRun run(Channel("10", "0.01", "0", "0", "5"));
     run.Run(GrassTrial);
     EXPECT_EQ(run.result.Type, "*Grass");
     EXPECT_EQ(run.log, Lines({"Checking", kGrassAssumedMessage}));
@@ -183,7 +183,7 @@ TEST(ConcreteTrial, WorkedExamples) {
 // hold; the sequence goes on without a message box.
 TEST(FailedTrial, MatsAndRiprapLogTheFailureAndGoOn) {
     for (void (*trial)(const TrialContext&) : {BtgfmTrial, PsrmTrial, RiprapTrial}) {
-        TrialRun run(Channel("10", "0.01", "0", "3", "5"));
+        TrialRun run(Channel("10", "0.01", "0", "0", "5"));
         run.result.Type = "";
         run.Run(trial);
         EXPECT_EQ(run.result.Type, "");
@@ -193,7 +193,7 @@ TEST(FailedTrial, MatsAndRiprapLogTheFailureAndGoOn) {
 }
 
 TEST(FailedTrial, ConcreteWarnsThatNoLiningWasComputed) {
-    TrialRun run(Channel("10", "0.01", "0", "3", "5"));
+    TrialRun run(Channel("10", "0.01", "0", "0", "5"));
     run.result.Type = "";
     run.Run(ConcreteTrial);
     EXPECT_EQ(run.result.Type, "");

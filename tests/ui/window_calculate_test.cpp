@@ -218,6 +218,29 @@ TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
     EXPECT_TRUE(window->programState().designerMode);
 }
 
+// A code typed in any case counts as that code; any other text is refused
+// with the codes named, nothing is stored and designer mode stays on.
+TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
+    StartProject();
+    FillSegment(Channel("10", "0.01", "2", "3", "5"));
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral("RRTP2"));
+    Click("OKCmd");
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"The lining \"RRTP2\" is none of the codes GRASS, BTGFM, "
+                                       "PSRM, RRTP1, RRTP3 and CONC."});
+    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+    EXPECT_TRUE(window->programState().designerMode);
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    EXPECT_EQ(window->state(), WindowState::Open);
+
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral(" conc "));
+    Click("OKCmd");
+    EXPECT_EQ(window->segmentTable().Row(0).Type, "**CONC");
+    EXPECT_FALSE(window->programState().designerMode);
+}
+
 // Concrete that cannot be computed leaves no lining: the run ends as after a
 // rejected designer check, but the project has not changed.
 TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {

@@ -1,7 +1,7 @@
 // Opens the window in one of its typical states, to look at it as a designer
 // would (screenshots under a virtual display):
 //   ui_window_showcase empty|results|log|designer [details|sheets]
-//   ui_window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|failed-grass|new-segment|preview
+//   ui_window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|v-ditch|failed-grass|new-segment|preview
 //                      [details|sheets]
 // The window starts with the layout of a first run; "details" shows the
 // segment details dock as View > Segment Details does when it is hidden;
@@ -117,7 +117,10 @@ constexpr OutcomeSegment kOutcomes[] = {
     {"rrtp3", {"30+00", "32+50", "LT", "7.0", "20.0", "0.05", "5", "2", "4", "4"}, "RRTP3"},
     {"rrtp1", {"22+50", "25+00", "MED", "36.2", "103.4", "0.0625", "4.5", "4", "3", "2"}, nullptr},
     {"conc", {"25+00", "27+50", "MED", "52.5", "149.9", "0.0769", "2", "4.5", "2", "3"}, nullptr},
-    {"failed-grass", {"27+50", "30+00", "RT", "3.1", "8.6", "0.021", "3", "0", "4", "4"}, nullptr},
+    // A 4:1 foreslope meeting a 2:1 backslope, with no bottom width.
+    {"v-ditch", {"32+50", "35+00", "RT", "48.0", "150", "0.08", "5", "0", "4", "2"}, nullptr},
+    // No bottom width and no side slopes: nothing can be computed.
+    {"failed-grass", {"27+50", "30+00", "RT", "3.1", "8.6", "0.021", "3", "0", "0", "0"}, nullptr},
 };
 
 void TypeOutcome(MainWindow& window, const OutcomeSegment& segment) {

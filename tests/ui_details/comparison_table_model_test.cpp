@@ -36,6 +36,8 @@ LiningComparison Comparison() {
     mat.bottomShear = 0.545;
     mat.permissibleShear = 2.0;
     mat.safetyFactor = 3.675;
+    mat.sides[0].safetyFactor = 4.225;
+    mat.sides[1].safetyFactor = 4.6;
     return c;
 }
 
@@ -54,14 +56,16 @@ TEST(ComparisonTableModel, FiguresInFixedFormatsAndBlankWhereNoneApplies) {
     ComparisonTableModel model;
     model.setComparison(Comparison(), Chosen(ChoiceSource::TrialSequence, Lining::GlassFiberMat));
     ASSERT_EQ(model.rowCount(), 6);
-    ASSERT_EQ(model.columnCount(), 10);
+    ASSERT_EQ(model.columnCount(), 12);
     QStringList mat;
     for (int column = 0; column < model.columnCount(); ++column) {
         mat << Text(model, 1, column);
     }
     EXPECT_EQ(mat, (QStringList{"BTGFM (chosen)", "stable", "0.024", "1.01", "4.10", "1.23", "0.55",
-                                "2.00", "3.68", ""}));
+                                "2.00", "3.68", "4.23", "4.60", ""}));
     EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "Depth\n(ft)");
+    EXPECT_EQ(model.headerData(10, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Right side\nfactor");
     EXPECT_EQ(model.headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
               QString::fromUtf8("\u03c4\n(lb/ft\u00b2)"));
 }

@@ -110,6 +110,24 @@ TEST(DescribeCrossSection, TheChosenLiningsFlowInTheTypedTrapezoid) {
     EXPECT_EQ(picture.caption, "Preview: BTGFM, the first stable lining");
 }
 
+TEST(DescribeCrossSection, AVDitchIsDrawnAsAV) {
+    const SegmentDetails details = Details(Typed("150", "0.08", "5", "0", "4", "2"));
+    const CrossSectionPicture picture = DescribeCrossSection(details);
+    ASSERT_TRUE(picture.section);
+    const LiningAssessment& conc = details.comparison.Of(Lining::Concrete);
+    EXPECT_EQ(picture.lining, Lining::Concrete);
+    EXPECT_EQ(*picture.section,
+              (SectionDimensions{0, 4, 2, *conc.normalDepth, *conc.protectionDepth}));
+    // Both bottom corners are the one vertex, and the section fits its area.
+    const SectionFit fit = FitSection(*picture.section, kArea);
+    const auto [topLeft, bottomLeft, bottomRight, topRight] = Corners(*picture.section, fit);
+    EXPECT_EQ(bottomLeft, bottomRight);
+    for (const QPointF& corner : {topLeft, bottomLeft, topRight}) {
+        EXPECT_TRUE(Inside(corner, kArea));
+    }
+    EXPECT_NEAR((bottomLeft.x() - topLeft.x()) / (topRight.x() - bottomLeft.x()), 2, 1e-9);
+}
+
 TEST(DescribeCrossSection, SaysWhyThereIsNothingToDraw) {
     const struct {
         const char* name;
@@ -117,10 +135,10 @@ TEST(DescribeCrossSection, SaysWhyThereIsNothingToDraw) {
         const char* text;
     } cases[] = {
         {"nothing typed", Details(SegmentFields{}), "No cross-section: Bottom Width is empty."},
-        {"zero bottom width", Details(Typed("8.6", "0.021", "3", "0", "4", "4")),
-         "No cross-section: Bottom Width must be greater than zero."},
+        {"zero bottom width and no side slopes", Details(Typed("8.6", "0.021", "3", "0", "0", "0")),
+         "No cross-section: with no Bottom Width the side slopes must give the ditch its width."},
         {"negative bottom width", Details(Typed("8.6", "0.021", "3", "-2", "4", "4")),
-         "No cross-section: Bottom Width must be greater than zero."},
+         "No cross-section: Bottom Width must not be negative."},
         {"negative side slope", Details(Typed("8.6", "0.021", "3", "2", "4", "-1")),
          "No cross-section: Right Side Slope must not be negative."},
         {"side slope no number", Details(Typed("8.6", "0.021", "3", "2", "x", "4")),

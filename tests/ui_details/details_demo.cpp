@@ -40,7 +40,12 @@ std::map<std::string, SegmentView> Cases() {
         {"rrtp1", Calculated(Typed("103.4", "0.0625", "4.5", "4", "3", "2"), 6)},
         {"rrtp3-designer", Calculated(Typed("20.0", "0.05", "5", "2", "4", "4"), 9, "RRTP3")},
         {"conc", Calculated(Typed("149.9", "0.0769", "2", "4.5", "2", "3"), 7)},
-        {"failed-grass", Calculated(Typed("8.6", "0.021", "3", "0", "4", "4"), 8)},
+        {"v-ditch", Calculated(Typed("150", "0.08", "5", "0", "4", "2"), 13)},
+        // Riprap that holds on the bottom of a V-ditch but not on its 2:1 sides.
+        {"v-ditch-sides", Calculated(Typed("40", "0.05", "10", "0", "2", "2"), 14)},
+        // A designer's grass that does not hold.
+        {"designer-grass", Calculated(Typed("50", "0.02", "5", "2", "3", "3"), 15, "GRASS")},
+        {"failed-grass", Calculated(Typed("8.6", "0.021", "3", "0", "0", "0"), 8)},
         {"empty", empty},
         {"preview", preview},
         {"wide", Calculated(Typed("40", "0.002", "6", "80", "4", "4"), 10)},

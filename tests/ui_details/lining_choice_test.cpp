@@ -71,7 +71,13 @@ TEST(ChooseLining, StoredTypeUnlessTheFieldsDiffer) {
          ChoiceSource::Designer, Lining::SoilReinforcingMat, true, "PSRM"},
         {"designer mode on its own stored lining", DesignerOver(Stored("**PSRM"), "PSRM"),
          ChoiceSource::Designer, Lining::SoilReinforcingMat, false, "PSRM"},
-        {"grass fails", Typing(With(InputField::b, "0")), ChoiceSource::GrassAssumed, Lining::Grass,
+        {"designer's code as typed", Typing(kGrassDitch, " psrm "), ChoiceSource::Designer,
+         Lining::SoilReinforcingMat, true, "PSRM"},
+        {"designer's text of no lining", Typing(kGrassDitch, "RRTP2"), ChoiceSource::None,
+         std::nullopt, true, "RRTP2", NoChoiceReason::UnknownLining},
+        {"grass fails", Typing(With(InputField::s, "0")), ChoiceSource::GrassAssumed, Lining::Grass,
+         true},
+        {"a V-ditch", Typing(With(InputField::b, "0")), ChoiceSource::TrialSequence, Lining::Grass,
          true},
         {"a text of spaces passes the empty check", Typing(With(InputField::q, " ")),
          ChoiceSource::GrassAssumed, Lining::Grass, true},
@@ -98,6 +104,14 @@ TEST(ChooseLining, AnEmptyFieldIsNamedAsCalculateWouldFindItFirst) {
     const LiningChoice choice = ChooseLining(Typing(f), CompareLinings(f));
     EXPECT_EQ(choice.emptyField, InputField::ilsl);
     EXPECT_EQ(ChoiceSentence(choice), "No lining yet: Segment Starting From is empty");
+}
+
+TEST(ChooseLining, ATextThatNamesNoLiningIsWhatCalculateRefuses) {
+    const LiningChoice choice =
+        ChooseLining(Typing(kGrassDitch, "RRTP2"), CompareLinings(kGrassDitch));
+    EXPECT_EQ(
+        ChoiceSentence(choice),
+        "The lining \"RRTP2\" is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.");
 }
 
 TEST(ChooseLining, MarksOnlyTheChosenLining) {

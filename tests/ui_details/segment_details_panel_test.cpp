@@ -97,6 +97,20 @@ TEST_F(SegmentDetailsPanelTest, ShowsTheComparisonPictureAndChecksOfTheSegment) 
     EXPECT_EQ(chosen.front().front().value<InputField>(), InputField::s);
 }
 
+// The designer may keep a lining that does not hold; the panel says so.
+TEST_F(SegmentDetailsPanelTest, WarnsOfADesignersLiningThatDoesNotHold) {
+    panel_.showSegment(Calculated(Typed("50", "0.02", "5", "2", "3", "3"), 2, "GRASS"));
+    panel_.updateNow();
+    QStringList lines;
+    for (int i = 0; i < panel_.checkList()->count(); ++i) {
+        lines << panel_.checkList()->item(i)->text();
+    }
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(
+        "Warning: The designer's lining GRASS does not hold here: bottom shear 2.31 "
+        "lb/ft\u00B2 exceeds the permissible 1.66 lb/ft\u00B2, safety factor 0.72.")))
+        << lines.join('\n').toStdString();
+}
+
 TEST_F(SegmentDetailsPanelTest, SavesThePictureAsPngAndSvgWithoutReplacingUnasked) {
     panel_.resize(500, 700);
     panel_.showSegment(Calculated(Typed("18.0", "0.035", "5", "2", "4", "4"), 3));

@@ -32,9 +32,25 @@ NumberFormat FormatOf(ComparisonColumn column) {
             return {&LiningAssessment::d50, 3};
         case ComparisonColumn::Lining:
         case ComparisonColumn::Verdict:
+        case ComparisonColumn::LeftSideFactor:
+        case ComparisonColumn::RightSideFactor:
             break;
     }
     return {nullptr, 0};
+}
+
+// The safety factor of a side slope, as the lining's own.
+constexpr int kSideFactorDecimals = 2;
+
+std::optional<Side> SideOf(ComparisonColumn column) {
+    switch (column) {
+        case ComparisonColumn::LeftSideFactor:
+            return Side::Left;
+        case ComparisonColumn::RightSideFactor:
+            return Side::Right;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -60,6 +76,14 @@ ColumnHeading Heading(ComparisonColumn column) {
         case ComparisonColumn::SafetyFactor:
             return {"Safety\nfactor", "",
                     "\u03c4p / \u03c4 for grass and the mats; gradation size / D50 for riprap"};
+        case ComparisonColumn::LeftSideFactor:
+            return {"Left side\nfactor", "",
+                    "Safety factor on the left side slope, whose shear is K1 \u03c4; riprap "
+                    "there needs a stone K1 / K2 times D50"};
+        case ComparisonColumn::RightSideFactor:
+            return {"Right side\nfactor", "",
+                    "Safety factor on the right side slope, whose shear is K1 \u03c4; riprap "
+                    "there needs a stone K1 / K2 times D50"};
         case ComparisonColumn::StoneSize:
             return {"D50", "ft", "Median stone size of the riprap"};
     }
@@ -87,6 +111,10 @@ std::string CellText(const LiningAssessment& lining, ComparisonColumn column,
     }
     if (column == ComparisonColumn::Verdict) {
         return std::string(VerdictText(lining.verdict));
+    }
+    if (const std::optional<Side> side = SideOf(column)) {
+        const std::optional<double>& factor = lining.On(*side).safetyFactor;
+        return factor ? FormatFixed(*factor, kSideFactorDecimals) : std::string();
     }
     const NumberFormat format = FormatOf(column);
     const std::optional<double>& value = lining.*format.value;

@@ -20,14 +20,18 @@ enum class ComparisonColumn {
     Shear,
     PermissibleShear,
     SafetyFactor,
+    LeftSideFactor,
+    RightSideFactor,
     StoneSize,
 };
 
-inline constexpr std::array<ComparisonColumn, 10> kComparisonColumns = {
-    ComparisonColumn::Lining,   ComparisonColumn::Verdict,          ComparisonColumn::Roughness,
-    ComparisonColumn::Depth,    ComparisonColumn::Velocity,         ComparisonColumn::Froude,
-    ComparisonColumn::Shear,    ComparisonColumn::PermissibleShear, ComparisonColumn::SafetyFactor,
-    ComparisonColumn::StoneSize};
+inline constexpr std::array<ComparisonColumn, 12> kComparisonColumns = {
+    ComparisonColumn::Lining,          ComparisonColumn::Verdict,
+    ComparisonColumn::Roughness,       ComparisonColumn::Depth,
+    ComparisonColumn::Velocity,        ComparisonColumn::Froude,
+    ComparisonColumn::Shear,           ComparisonColumn::PermissibleShear,
+    ComparisonColumn::SafetyFactor,    ComparisonColumn::LeftSideFactor,
+    ComparisonColumn::RightSideFactor, ComparisonColumn::StoneSize};
 
 struct ColumnHeading {
     std::string_view title;    // "Depth"; a line break where a long title wraps

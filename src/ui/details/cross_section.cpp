@@ -92,9 +92,9 @@ QString ScaleNote(const SectionFit& fit) {
     return QStringLiteral("Horizontal scale \u00d7") + Text(FormatFixed(1 / e, 0));
 }
 
-// The reason a field cannot give a dimension, or none when it gives one.
-std::optional<std::string> DimensionProblem(const SegmentFields& fields, InputField field,
-                                            bool mayBeZero) {
+// The reason a field cannot give a dimension, or none when it gives one. A
+// bottom width of zero is a V-ditch.
+std::optional<std::string> DimensionProblem(const SegmentFields& fields, InputField field) {
     const std::string name = FieldName(field);
     const std::string& text = fields.Text(field);
     if (text.empty()) {
@@ -104,8 +104,8 @@ std::optional<std::string> DimensionProblem(const SegmentFields& fields, InputFi
     if (!value || !std::isfinite(*value)) {
         return name + " is not a number.";
     }
-    if (mayBeZero ? *value < 0 : *value <= 0) {
-        return name + (mayBeZero ? " must not be negative." : " must be greater than zero.");
+    if (*value < 0) {
+        return name + " must not be negative.";
     }
     return std::nullopt;
 }
@@ -262,6 +262,18 @@ SectionPoints PointsOf(const SectionDimensions& s, const SectionFit& fit) {
             left(s.flowDepth), right(s.flowDepth)};
 }
 
+// The points in order, a V's single bottom corner drawn once: a corner
+// repeated would give the stroke a join of no direction.
+QPolygonF Outline(std::initializer_list<QPointF> points) {
+    QPolygonF outline;
+    for (const QPointF& point : points) {
+        if (outline.isEmpty() || outline.back() != point) {
+            outline << point;
+        }
+    }
+    return outline;
+}
+
 void PaintChannel(QPainter& painter, const SectionPoints& p, Lining lining, const Measures& m) {
     const double soil = m.line * 0.6;
     painter.setPen(Qt::NoPen);
@@ -280,15 +292,15 @@ void PaintChannel(QPainter& painter, const SectionPoints& p, Lining lining, cons
     painter.setPen(band);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(
-        QPolygonF{p.protectionLeft, p.bottomLeft, p.bottomRight, p.protectionRight});
+        Outline({p.protectionLeft, p.bottomLeft, p.bottomRight, p.protectionRight}));
     painter.setPen(Qt::NoPen);
     painter.setBrush(kPaper);
-    painter.drawPolygon(QPolygonF{p.topLeft, p.bottomLeft, p.bottomRight, p.topRight});
+    painter.drawPolygon(Outline({p.topLeft, p.bottomLeft, p.bottomRight, p.topRight}));
     painter.setBrush(kWater);
-    painter.drawPolygon(QPolygonF{p.waterLeft, p.bottomLeft, p.bottomRight, p.waterRight});
+    painter.drawPolygon(Outline({p.waterLeft, p.bottomLeft, p.bottomRight, p.waterRight}));
     painter.setPen(QPen(kInk, m.thin * 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(QPolygonF{p.topLeft, p.bottomLeft, p.bottomRight, p.topRight});
+    painter.drawPolyline(Outline({p.topLeft, p.bottomLeft, p.bottomRight, p.topRight}));
     painter.setPen(QPen(kWaterEdge, m.thin * 1.5));
     painter.drawLine(p.waterLeft, p.waterRight);
     // The water mark: a small triangle standing on the surface.
@@ -296,6 +308,17 @@ void PaintChannel(QPainter& painter, const SectionPoints& p, Lining lining, cons
     const double w = m.line * 0.3;
     painter.setBrush(kPaper);
     painter.drawPolygon(QPolygonF{apex, apex + QPointF(-w, -w * 1.4), apex + QPointF(w, -w * 1.4)});
+}
+
+// Side slopes above the top of each slope, on its outer side.
+void PaintSlopes(QPainter& painter, const SectionPoints& p, const SectionDimensions& s,
+                 const QFontMetricsF& metrics, double gap) {
+    const QString left = SlopeText(s.leftSlope);
+    painter.drawText(QPointF(p.topLeft.x() - metrics.horizontalAdvance(left),
+                             p.topLeft.y() - gap - metrics.descent()),
+                     left);
+    painter.drawText(QPointF(p.topRight.x(), p.topRight.y() - gap - metrics.descent()),
+                     SlopeText(s.rightSlope));
 }
 
 void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDimensions& s,
@@ -324,8 +347,16 @@ void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDim
     painter.drawText(QPointF(rightX + gap, (p.bottomRight.y() + p.waterRight.y()) / 2 + baseline),
                      Feet("d", s.flowDepth));
 
-    // Bottom width beneath the channel.
+    // Bottom width beneath the channel; a V-ditch has none to measure.
     const double bottomY = p.bottomLeft.y() + m.line * 1.3;
+    if (s.bottomWidth == 0) {
+        const QString v = QStringLiteral("V-ditch, b = 0");
+        painter.drawText(QPointF(p.bottomLeft.x() - metrics.horizontalAdvance(v) / 2,
+                                 bottomY + gap + metrics.ascent()),
+                         v);
+        PaintSlopes(painter, p, s, metrics, gap);
+        return;
+    }
     painter.setPen(QPen(kQuietInk, m.thin));
     painter.drawLine(p.bottomLeft + QPointF(0, m.line * 0.7),
                      QPointF(p.bottomLeft.x(), bottomY + gap));
@@ -340,13 +371,7 @@ void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDim
                 bottomY + gap + metrics.ascent()),
         b);
 
-    // Side slopes above the top of each slope, on its outer side.
-    const QString left = SlopeText(s.leftSlope);
-    painter.drawText(QPointF(p.topLeft.x() - metrics.horizontalAdvance(left),
-                             p.topLeft.y() - gap - metrics.descent()),
-                     left);
-    painter.drawText(QPointF(p.topRight.x(), p.topRight.y() - gap - metrics.descent()),
-                     SlopeText(s.rightSlope));
+    PaintSlopes(painter, p, s, metrics, gap);
 }
 
 }  // namespace
@@ -360,13 +385,17 @@ CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
     picture.title = SegmentTitle(details.view);
     picture.caption = (details.choice.preview ? "Preview: " : "") + ChoiceSentence(details.choice);
     const SegmentFields& f = details.view.fields;
-    for (const auto& [field, mayBeZero] :
-         {std::pair{InputField::b, false}, std::pair{InputField::z1, true},
-          std::pair{InputField::z2, true}}) {
-        if (const std::optional<std::string> problem = DimensionProblem(f, field, mayBeZero)) {
+    for (const InputField field : {InputField::b, InputField::z1, InputField::z2}) {
+        if (const std::optional<std::string> problem = DimensionProblem(f, field)) {
             picture.emptyText = "No cross-section: " + *problem;
             return picture;
         }
+    }
+    if (*ParseNumber(f.b) == 0 && *ParseNumber(f.z1) + *ParseNumber(f.z2) <= 0) {
+        picture.emptyText =
+            "No cross-section: with no Bottom Width the side slopes must give the "
+            "ditch its width.";
+        return picture;
     }
     if (!details.choice.lining) {
         picture.emptyText = "No cross-section until a lining can be chosen.";

@@ -8,11 +8,12 @@
 #include <array>
 #include <vector>
 
+#include "engine/input_checks.h"
 #include "engine/number_text.h"
+#include "ui/base/program_identity.h"
 #include "ui/details/comparison_columns.h"
 #include "ui/details/cross_section.h"
 #include "ui/details/input_check_list.h"
-#include "ui/base/program_identity.h"
 
 namespace tessary::ui {
 namespace {
@@ -261,6 +262,47 @@ double PaintSegment(Page& page, double y, const SegmentDetails& details) {
     return std::max(left, right) + page.Points(10);
 }
 
+// The sheet's table keeps to the bottom's figures; the chosen lining's side
+// slopes get a line of their own beneath it.
+constexpr std::array<ComparisonColumn, 10> kSheetColumns = {
+    ComparisonColumn::Lining,   ComparisonColumn::Verdict,          ComparisonColumn::Roughness,
+    ComparisonColumn::Depth,    ComparisonColumn::Velocity,         ComparisonColumn::Froude,
+    ComparisonColumn::Shear,    ComparisonColumn::PermissibleShear, ComparisonColumn::SafetyFactor,
+    ComparisonColumn::StoneSize};
+
+// "left 4:1, K1 0.93, safety factor 1.38"
+QString SideText(const SideAssessment& side, std::string_view name, std::string_view slope) {
+    QString text = Text(name) + QStringLiteral(" ") + Text(slope) + QStringLiteral(":1, K1 ") +
+                   Text(FormatFixed(*side.K1, 2));
+    if (side.K2) {
+        text += QStringLiteral(", K2 ") + Text(FormatFixed(*side.K2, 2));
+    }
+    if (side.safetyFactor) {
+        text += QStringLiteral(", safety factor ") + Text(FormatFixed(*side.safetyFactor, 2));
+    } else if (!side.holds) {
+        text += QStringLiteral(", too steep for any stone");
+    }
+    return text;
+}
+
+// "Side slopes with RRTP3: left 4:1, K1 0.93, K2 0.93, safety factor 1.38; right ..."; the
+// line under the table says what K1 and K2 are.
+std::optional<QString> SidesLine(const SegmentDetails& details) {
+    if (!details.choice.lining) {
+        return std::nullopt;
+    }
+    const LiningAssessment& chosen = details.comparison.Of(*details.choice.lining);
+    const SideAssessment& left = chosen.On(Side::Left);
+    const SideAssessment& right = chosen.On(Side::Right);
+    if (!left.K1 || !right.K1) {
+        return std::nullopt;
+    }
+    const SegmentFields& f = details.view.fields;
+    return QStringLiteral("Side slopes with ") + Text(LiningCode(chosen.lining)) +
+           QStringLiteral(": ") + SideText(left, "left", f.z1) + QStringLiteral("; ") +
+           SideText(right, "right", f.z2) + QStringLiteral(".");
+}
+
 double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     y = SectionHeading(page, y, QStringLiteral("Lining comparison"));
     const QFont headFont = page.Font(kSmall, true);
@@ -268,7 +310,8 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     const QFont bold = page.Font(kBody, true);
     const QRectF& a = page.area();
     // The lining column carries the choice's mark and so is the widest.
-    const std::array<double, 10> shares = {2.3, 1.2, 0.9, 0.9, 1.0, 0.9, 0.9, 0.9, 0.9, 0.9};
+    const std::array<double, kSheetColumns.size()> shares = {2.3, 1.2, 0.9, 0.9, 1.0,
+                                                             0.9, 0.9, 0.9, 0.9, 0.9};
     double total = 0;
     for (const double share : shares) {
         total += share;
@@ -279,12 +322,12 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     QPainter& p = page.painter();
     p.fillRect(QRectF(a.left(), y, a.width(), headHeight), kBand);
     double x = a.left();
-    for (size_t c = 0; c < kComparisonColumns.size(); ++c) {
+    for (size_t c = 0; c < kSheetColumns.size(); ++c) {
         const double width = a.width() * shares[c] / total;
         p.setFont(headFont);
         p.setPen(kInk);
         p.drawText(QRectF(x + pad, y, width - pad * 2, headHeight),
-                   static_cast<int>(Qt::AlignCenter), Text(HeadingText(kComparisonColumns[c])));
+                   static_cast<int>(Qt::AlignCenter), Text(HeadingText(kSheetColumns[c])));
         x += width;
     }
     double rowY = y + headHeight;
@@ -295,9 +338,9 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
             p.fillRect(QRectF(a.left(), rowY, a.width(), rowHeight), kChosen);
         }
         x = a.left();
-        for (size_t c = 0; c < kComparisonColumns.size(); ++c) {
+        for (size_t c = 0; c < kSheetColumns.size(); ++c) {
             const double width = a.width() * shares[c] / total;
-            const ComparisonColumn column = kComparisonColumns[c];
+            const ComparisonColumn column = kSheetColumns[c];
             const bool shown = figures || column == ComparisonColumn::Lining;
             page.Write(
                 QRectF(x + pad, rowY, width - pad * 2, rowHeight),
@@ -316,7 +359,7 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
         p.drawLine(QPointF(a.left(), line), QPointF(a.right(), line));
     }
     x = a.left();
-    for (size_t c = 0; c + 1 < kComparisonColumns.size(); ++c) {
+    for (size_t c = 0; c + 1 < kSheetColumns.size(); ++c) {
         x += a.width() * shares[c] / total;
         p.drawLine(QPointF(x, y), QPointF(x, rowY));
     }
@@ -327,28 +370,70 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
                               "mats); D50 \u2264 0.573 ft (RRTP3); D50 < 1.078 ft (RRTP1); "
                               "concrete always."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
-    return rowY + sh + page.Points(10);
+    page.Write(QRectF(a.left(), rowY + page.Points(2) + sh, a.width(), sh),
+               QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
+                              "riprap on it needs a stone K1 / K2 times D50."),
+               small, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+    double below = rowY + page.Points(2) + sh * 2;
+    if (figures) {
+        if (const std::optional<QString> sides = SidesLine(details)) {
+            page.Write(QRectF(a.left(), below + page.Points(2), a.width(), page.LineHeight(body)),
+                       *sides, body);
+            below += page.Points(2) + page.LineHeight(body);
+        }
+    }
+    return below + page.Points(10);
 }
 
-double ChecksHeight(Page& page, const SegmentDetails& details) {
-    const double lines = std::max<double>(1, static_cast<double>(details.checks.size()));
-    return page.LineHeight(page.Font(9.5, true)) + page.Points(3) +
-           lines * (page.LineHeight(page.Font(kBody)) + page.Points(2));
-}
-
-void PaintChecks(Page& page, double y, const SegmentDetails& details) {
-    y = SectionHeading(page, y, QStringLiteral("Input checks"));
-    const QFont body = page.Font(kBody);
-    const double h = page.LineHeight(body) + page.Points(2);
-    const QRectF& a = page.area();
-    if (details.checks.empty()) {
-        page.Write(QRectF(a.left(), y, a.width(), h), QStringLiteral("No remarks on the inputs."),
-                   body, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
-        return;
+// The remarks of the sheet: the project's return period where it is no whole
+// number of years, then the segment's input checks.
+std::vector<QString> CheckLines(const SheetHeader& header, const SegmentDetails& details) {
+    std::vector<QString> lines;
+    if (const std::optional<std::string> note = ReturnPeriodNote(header.project.drp)) {
+        lines.push_back(QStringLiteral("\u2022 Note: ") + Text(*note));
     }
     for (const InputCheck& check : details.checks) {
-        page.Write(QRectF(a.left(), y, a.width(), h),
-                   QStringLiteral("\u2022 ") + Text(CheckLine(check)), body);
+        lines.push_back(QStringLiteral("\u2022 ") + Text(CheckLine(check)));
+    }
+    return lines;
+}
+
+// A remark wraps rather than losing its end: a warning names its figures last.
+double CheckHeight(Page& page, const QString& line) {
+    const QFont body = page.Font(kBody);
+    const QFontMetricsF metrics(body, page.painter().device());
+    const QRectF wrapped =
+        metrics.boundingRect(QRectF(0, 0, page.area().width(), 1e6), Qt::TextWordWrap, line);
+    return std::max(wrapped.height(), page.LineHeight(body)) + page.Points(2);
+}
+
+double ChecksHeight(Page& page, const std::vector<QString>& lines) {
+    double height = page.LineHeight(page.Font(9.5, true)) + page.Points(3);
+    if (lines.empty()) {
+        return height + page.LineHeight(page.Font(kBody)) + page.Points(2);
+    }
+    for (const QString& line : lines) {
+        height += CheckHeight(page, line);
+    }
+    return height;
+}
+
+void PaintChecks(Page& page, double y, const std::vector<QString>& lines) {
+    y = SectionHeading(page, y, QStringLiteral("Input checks"));
+    const QFont body = page.Font(kBody);
+    const QRectF& a = page.area();
+    if (lines.empty()) {
+        page.Write(QRectF(a.left(), y, a.width(), page.LineHeight(body) + page.Points(2)),
+                   QStringLiteral("No remarks on the inputs."), body,
+                   Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+        return;
+    }
+    page.painter().setFont(body);
+    page.painter().setPen(kInk);
+    for (const QString& line : lines) {
+        const double h = CheckHeight(page, line);
+        page.painter().drawText(QRectF(a.left(), y, a.width(), h),
+                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
         y += h;
     }
 }
@@ -417,10 +502,11 @@ void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& 
     // From the bottom up: footer, signatures, checks; the picture takes the rest.
     const double footerTop = area.bottom() - page.LineHeight(page.Font(kSmall)) - page.Points(8);
     const double signOffTop = footerTop - SignOffHeight(page);
-    const double checksTop = signOffTop - page.Points(10) - ChecksHeight(page, details);
+    const std::vector<QString> checks = CheckLines(header, details);
+    const double checksTop = signOffTop - page.Points(10) - ChecksHeight(page, checks);
     PaintFooter(page, header, number);
     PaintSignOff(page, signOffTop);
-    PaintChecks(page, checksTop, details);
+    PaintChecks(page, checksTop, checks);
 
     const double pictureTop = SectionHeading(page, y, QStringLiteral("Cross-section"));
     const QRectF frame(area.left(), pictureTop, area.width(),

@@ -10,7 +10,15 @@ constexpr int kFieldRole = Qt::UserRole;
 }  // namespace
 
 std::string CheckLine(const InputCheck& check) {
-    return (check.severity == CheckSeverity::Problem ? "Problem: " : "Note: ") + check.text;
+    switch (check.severity) {
+        case CheckSeverity::Problem:
+            return "Problem: " + check.text;
+        case CheckSeverity::Warning:
+            return "Warning: " + check.text;
+        case CheckSeverity::Advice:
+            break;
+    }
+    return "Note: " + check.text;
 }
 
 InputCheckList::InputCheckList(QWidget* parent) : QListWidget(parent) {
@@ -40,7 +48,7 @@ void InputCheckList::setChecks(const std::vector<InputCheck>& checks) {
         return;
     }
     for (const InputCheck& check : checks) {
-        const bool problem = check.severity == CheckSeverity::Problem;
+        const bool problem = check.severity != CheckSeverity::Advice;
         auto* item =
             new QListWidgetItem(style()->standardIcon(problem ? QStyle::SP_MessageBoxWarning
                                                               : QStyle::SP_MessageBoxInformation),

@@ -24,7 +24,7 @@ class InputCheckList final : public QListWidget {
     std::vector<InputCheck> checks_;
 };
 
-// "Problem: ..." or "Note: ...", as the list and the design sheet say it.
+// "Problem: ...", "Warning: ..." or "Note: ...", as the list and the design sheet say it.
 [[nodiscard]] std::string CheckLine(const InputCheck& check);
 
 }  // namespace tessary::ui

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/designer_check.h"
 #include "engine/stored_type.h"
 
 namespace tessary::ui {
@@ -56,7 +57,12 @@ LiningChoice AsCalculateWould(const SegmentView& view, const LiningComparison& c
         }
     }
     if (view.designerLining) {
-        return DesignersChoice(*view.designerLining);
+        if (const std::optional<Lining> lining = LiningOfTypedCode(*view.designerLining)) {
+            return DesignersChoice(std::string(LiningCode(*lining)));
+        }
+        LiningChoice choice = NoChoice(NoChoiceReason::UnknownLining);
+        choice.designerText = *view.designerLining;
+        return choice;
     }
     if (comparison.Of(Lining::Grass).verdict == LiningVerdict::Failed) {
         return Chosen(ChoiceSource::GrassAssumed, Lining::Grass);
@@ -96,6 +102,8 @@ std::string ChoiceSentence(const LiningChoice& choice) {
             return "No lining yet: " + FieldName(*choice.emptyField) + " is empty";
         case NoChoiceReason::NothingComputed:
             return "No lining: not even concrete could be computed";
+        case NoChoiceReason::UnknownLining:
+            return UnknownLiningMessage(choice.designerText);
         case NoChoiceReason::UnknownType:
             break;
     }

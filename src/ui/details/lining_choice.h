@@ -22,6 +22,7 @@ enum class NoChoiceReason {
     EmptyField,       // Calculate would stop at an empty field
     NothingComputed,  // no lining could be computed, concrete included
     UnknownType,      // the stored Type names no lining
+    UnknownLining,    // the designer's text names no lining: Calculate refuses it
 };
 
 struct LiningChoice {
@@ -29,7 +30,7 @@ struct LiningChoice {
     // The lining whose flow is drawn and judged. A designer's text that is no
     // lining code is computed with concrete's roughness, as Calculate does.
     std::optional<Lining> lining;
-    std::string designerText;  // the lining box's text of a designer's choice
+    std::string designerText;  // the lining box's text of a designer's choice, or the one refused
     std::optional<NoChoiceReason> reason;
     std::optional<InputField> emptyField;  // with NoChoiceReason::EmptyField
     bool preview = false;                  // what Calculate would give, not what it stored

@@ -8,7 +8,15 @@ SegmentDetails ExamineSegment(SegmentView view) {
     SegmentDetails details;
     details.comparison = CompareLinings(view.fields);
     details.choice = ChooseLining(view, details.comparison);
-    details.checks = CheckSegmentInputs(view.fields, details.comparison, details.choice.lining);
+    std::optional<JudgedChoice> judged;
+    if (details.choice.lining) {
+        // A stored designer's text that names no lining was computed as concrete,
+        // which the designer did not name.
+        const bool designers = details.choice.source == ChoiceSource::Designer &&
+                               LiningOfCode(details.choice.designerText);
+        judged = JudgedChoice{details.comparison.Of(*details.choice.lining), designers};
+    }
+    details.checks = CheckSegmentInputs(view.fields, judged);
     details.view = std::move(view);
     return details;
 }
