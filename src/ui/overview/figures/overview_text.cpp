@@ -92,6 +92,18 @@ std::string Cell(const std::optional<double>& value, int decimals) {
     return value ? ReadableNumber(*value, decimals) : std::string();
 }
 
+// Rounded, without the zeros that say nothing: "1.5", "0.8595", "4".
+std::string Trimmed(double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    while (text.ends_with('0')) {
+        text.pop_back();
+    }
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string ReadableNumber(double value, int decimals) {
@@ -155,6 +167,24 @@ std::vector<TotalsLine> TotalsLines(const ProjectOverview& overview) {
     }
     length.cells[kSideGroupCount] = cell(total, kFeetDecimals);
     lines.push_back(std::move(length));
+    return lines;
+}
+
+std::vector<std::string> AssumptionLines(const QuantityAssumptions& assumptions) {
+    constexpr int kFeetPlaces = 4;
+    constexpr int kInchPlaces = 2;
+    std::vector<std::string> lines;
+    for (const AssumptionValueEntry& entry : kAssumptionValues) {
+        const double value = assumptions.*entry.member;
+        std::string line(entry.name);
+        line += ' ' + Trimmed(value, kFeetPlaces) + ' ' + std::string(entry.unit);
+        if (entry.unit == "ft") {
+            line += " (" + Trimmed(value * 12, kInchPlaces) + " in)";
+        }
+        lines.push_back(std::move(line));
+    }
+    lines.push_back(assumptions.filterFabric ? "filter fabric under riprap"
+                                             : "no filter fabric under riprap");
     return lines;
 }
 

@@ -35,6 +35,10 @@ struct TotalsLine {
 // The pay items in the order the plans tabulate them, then the ditch length.
 [[nodiscard]] std::vector<TotalsLine> TotalsLines(const ProjectOverview& overview);
 
+// Each assumption in force, a line each, rounded for reading, thicknesses
+// in feet and inches: "TP3 riprap thickness 0.8595 ft (10.31 in)".
+[[nodiscard]] std::vector<std::string> AssumptionLines(const QuantityAssumptions& assumptions);
+
 // "Grass", "BTGFM", ..., "*Grass (assumed)", "No lining": as a legend names a bar.
 [[nodiscard]] std::string_view KindName(BarKind kind);
 

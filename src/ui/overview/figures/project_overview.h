@@ -45,7 +45,26 @@ struct ProjectOverview {
 // whether it holds.
 [[nodiscard]] SegmentJudgement JudgeStoredRow(const Segment& row);
 
+// The judgements of a table's rows, kept from one overview to the next: a
+// row whose flow and Type read as before is not computed again, so that a
+// change to one row of a large project costs one row's flow.
+class JudgementCache {
+  public:
+    [[nodiscard]] std::vector<SegmentJudgement> Judge(const SegmentTable& table);
+
+  private:
+    static constexpr std::size_t kTexts = 7;  // Q, S, b, z1, z2, EI and Type
+    struct Entry {
+        std::array<std::string, kTexts> texts;
+        SegmentJudgement judgement;
+    };
+    std::vector<Entry> entries_;
+};
+
 [[nodiscard]] ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
                                                    const QuantityAssumptions& assumptions);
+[[nodiscard]] ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
+                                                   const QuantityAssumptions& assumptions,
+                                                   JudgementCache& judgements);
 
 }  // namespace tessary::ui
