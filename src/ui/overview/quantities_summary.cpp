@@ -26,6 +26,10 @@ constexpr double kTable = 7;
 constexpr double kPicture = 7;
 constexpr double kStripPicture = 6.5;
 constexpr double kStripCaption = 11;
+// A strip's picture at its smallest: each lane with its marks and safety
+// plot, then the ticks, in points for the strip's font.
+constexpr double kStripLane = 25;
+constexpr double kStripTicks = 22;
 
 const QColor kInk(0x1a, 0x1a, 0x1a);
 const QColor kQuietInk(0x55, 0x55, 0x55);
@@ -413,6 +417,8 @@ QuantitiesSummary::QuantitiesSummary(std::shared_ptr<const ProjectOverview> over
       layout_(paper, QPageLayout::Portrait, QMarginsF(14, 12, 14, 12), QPageLayout::Millimeter) {
     const QRectF printable = layout_.paintRect(QPageLayout::Point);
     measures_.pageHeight = printable.height() - kRunningHead - kFooter;
+    const int lanes = overview_->plan.Uses(Lane::Other) ? 4 : 3;
+    measures_.roadStrip = kStripCaption + lanes * kStripLane + kStripTicks;
     // The road's picture leaves room for the lane names at its left.
     strips_ = RoadStrips(overview_->plan, printable.width() * 0.9);
     pages_ = PaginateSummary(measures_, {static_cast<int>(TotalsLines(*overview_).size()),

@@ -419,6 +419,9 @@ RoadPicture PrepareRoadPicture(const RoadPlan& plan, const QRectF& bounds, const
 
 void PaintRoadPicture(QPainter& painter, const RoadPicture& picture) {
     painter.save();
+    // A picture too small for all it holds is cut at its edges, never
+    // drawn over its neighbours.
+    painter.setClipRect(picture.bounds, Qt::IntersectClip);
     painter.setFont(picture.font);
     if (!picture.view) {
         painter.fillRect(picture.bounds, kRoadPaper);
