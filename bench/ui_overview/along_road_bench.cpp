@@ -114,7 +114,7 @@ void BM_SummaryPages(benchmark::State& state) {
     }
     state.counters["pages"] = summary.pageCount();
 }
-BENCHMARK(BM_SummaryPages)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryPages)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
