@@ -1,0 +1,70 @@
+#include "ui/overview/assumption_settings.h"
+
+#include <QSettings>
+#include <array>
+#include <charconv>
+
+namespace tessary::ui {
+namespace {
+
+struct SettingKey {
+    AssumptionValue value;
+    const char* key;
+};
+
+constexpr std::array<SettingKey, 4> kKeys = {{
+    {AssumptionValue::Tp3Thickness, "quantityAssumptions/tp3ThicknessFt"},
+    {AssumptionValue::Tp1Thickness, "quantityAssumptions/tp1ThicknessFt"},
+    {AssumptionValue::RiprapTonsPerCy, "quantityAssumptions/riprapTonsPerCy"},
+    {AssumptionValue::ConcreteThickness, "quantityAssumptions/concreteThicknessFt"},
+}};
+constexpr const char* kFilterFabricKey = "quantityAssumptions/filterFabric";
+
+QString ShortestText(double value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    return QString::fromLatin1(text, static_cast<qsizetype>(written.ptr - text));
+}
+
+}  // namespace
+
+StoredAssumptions LoadQuantityAssumptions(const QSettings& settings) {
+    StoredAssumptions stored;
+    const auto refuse = [&stored](std::string refusal) {
+        if (!stored.refusal) {
+            stored.refusal = std::move(refusal);
+        }
+    };
+    for (const SettingKey& key : kKeys) {
+        const QString name = QString::fromLatin1(key.key);
+        if (!settings.contains(name)) {
+            continue;
+        }
+        const std::string text = settings.value(name).toString().toStdString();
+        if (std::optional<std::string> refusal =
+                SetAssumption(stored.assumptions, key.value, text)) {
+            refuse(std::move(*refusal));
+        }
+    }
+    const QString fabric = QString::fromLatin1(kFilterFabricKey);
+    if (settings.contains(fabric)) {
+        const QString text = settings.value(fabric).toString();
+        if (text == QStringLiteral("true") || text == QStringLiteral("false")) {
+            stored.assumptions.filterFabric = text == QStringLiteral("true");
+        } else {
+            refuse("filter fabric must be true or false, not \"" + text.toStdString() + '"');
+        }
+    }
+    return stored;
+}
+
+void StoreQuantityAssumptions(QSettings& settings, const QuantityAssumptions& assumptions) {
+    for (const SettingKey& key : kKeys) {
+        settings.setValue(QString::fromLatin1(key.key),
+                          ShortestText(assumptions.*EntryOf(key.value).member));
+    }
+    settings.setValue(QString::fromLatin1(kFilterFabricKey),
+                      assumptions.filterFabric ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,275 @@
+#include "ui/overview/figures/overview_text.h"
+
+#include <cmath>
+
+#include "engine/number_text.h"
+#include "engine/stored_type.h"
+#include "quantities/station.h"
+
+namespace tessary::ui {
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+std::string StationOf(const std::string& text) {
+    const std::optional<double> feet = ParseStation(text);
+    return feet ? StationText(*feet) : Quoted(text);
+}
+
+std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
+    const StoredType type = DecodeStoredType(texts.type);
+    std::string line;
+    switch (segment.kind) {
+        case BarKind::GrassAssumed:
+            return "*Grass: grass was assumed, no depth was computed";
+        case BarKind::NoLining:
+            return texts.type.empty() ? "Not calculated"
+                                      : "Type " + Quoted(texts.type) + " names no lining";
+        default:
+            break;
+    }
+    if (type.IsDesigners()) {
+        line = std::string(type.designerText);
+        line += ", the designer's choice";
+        if (!type.lining) {
+            line += ", designed as CONC";
+        }
+    } else {
+        line = KindName(segment.kind);
+    }
+    if (segment.fails()) {
+        line += ": does not hold";
+    }
+    return line;
+}
+
+std::string SafetyLine(const RoadSegment& segment) {
+    if (const std::optional<double>& factor = segment.judgement.safetyFactor) {
+        std::string line = "Safety factor " + FormatFixed(*factor, 2);
+        if (*factor < 1) {
+            line += ", below 1.0";
+        }
+        return line;
+    }
+    if (segment.kind == BarKind::Concrete) {
+        return "Concrete: no safety factor, it always holds";
+    }
+    return "Safety factor: none could be computed";
+}
+
+std::string UnitForReading(std::string_view unit) {
+    return unit == "TON" ? "tons" : std::string(unit);
+}
+
+std::string QuantityLines(const SegmentQuantities& segment) {
+    if (!segment.quantities) {
+        return "No quantities: " + segment.whyNone;
+    }
+    const LiningQuantities& q = *segment.quantities;
+    std::string text = "L " + ReadableNumber(q.length, kFeetDecimals) + " ft, P " +
+                       ReadableNumber(q.linedPerimeter, kFeetDecimals) + " ft, A " +
+                       ReadableNumber(q.areaSy, kPayDecimals) + " SY";
+    std::string items;
+    for (const PayItemEntry& entry : kPayItems) {
+        if (const std::optional<double>& value = q.Of(entry.item)) {
+            items += items.empty() ? "" : "; ";
+            items += PayItemTitle(entry.item);
+            items += ' ' + ReadableNumber(*value, kPayDecimals) + ' ' + UnitForReading(entry.unit);
+        }
+    }
+    if (!items.empty()) {
+        text += '\n' + items;
+    }
+    return text;
+}
+
+std::string Cell(const std::optional<double>& value, int decimals) {
+    return value ? ReadableNumber(*value, decimals) : std::string();
+}
+
+// Rounded, without the zeros that say nothing: "1.5", "0.8595", "4".
+std::string Trimmed(double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    while (text.ends_with('0')) {
+        text.pop_back();
+    }
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ReadableNumber(double value, int decimals) {
+    const std::string fixed = FormatFixed(value, decimals);
+    const bool negative = fixed.starts_with('-');
+    const std::size_t digitsFrom = negative ? 1 : 0;
+    std::size_t point = fixed.find('.');
+    if (point == std::string::npos) {
+        point = fixed.size();
+    }
+    std::string text = fixed.substr(0, digitsFrom);
+    for (std::size_t i = digitsFrom; i < point; ++i) {
+        if (i > digitsFrom && (point - i) % 3 == 0) {
+            text += ',';
+        }
+        text += fixed[i];
+    }
+    text += fixed.substr(point);
+    return text;
+}
+
+std::string_view PayItemTitle(PayItem item) {
+    switch (item) {
+        case PayItem::Seeding:
+            return "Seeding";
+        case PayItem::GlassFiberMat:
+            return "Glass fiber mat";
+        case PayItem::SoilReinforcingMat:
+            return "Soil reinforcing mat";
+        case PayItem::RiprapCy:
+        case PayItem::RiprapTons:
+            return "Riprap";
+        case PayItem::FilterFabric:
+            return "Filter fabric";
+        case PayItem::ConcreteCy:
+            return "Concrete ditch paving";
+    }
+    return "";
+}
+
+std::vector<TotalsLine> TotalsLines(const ProjectOverview& overview) {
+    const QuantityTotals& totals = overview.quantities.totals;
+    const auto cell = [](double sum, int decimals) {
+        return sum == 0 ? std::string() : ReadableNumber(sum, decimals);
+    };
+    std::vector<TotalsLine> lines;
+    for (const PayItemEntry& entry : kPayItems) {
+        TotalsLine line{std::string(PayItemTitle(entry.item)), std::string(entry.unit), {}};
+        for (std::size_t side = 0; side < kSideGroupCount; ++side) {
+            line.cells[side] =
+                cell(totals.Of(entry.item, static_cast<SideGroup>(side)), kPayDecimals);
+        }
+        line.cells[kSideGroupCount] = cell(totals.Total(entry.item), kPayDecimals);
+        lines.push_back(std::move(line));
+    }
+    TotalsLine length{"Ditch length", "ft", {}};
+    double total = 0;
+    for (std::size_t side = 0; side < kSideGroupCount; ++side) {
+        length.cells[side] = cell(overview.lengthBySide[side], kFeetDecimals);
+        total += overview.lengthBySide[side];
+    }
+    length.cells[kSideGroupCount] = cell(total, kFeetDecimals);
+    lines.push_back(std::move(length));
+    return lines;
+}
+
+std::vector<std::string> AssumptionLines(const QuantityAssumptions& assumptions) {
+    constexpr int kFeetPlaces = 4;
+    constexpr int kInchPlaces = 2;
+    std::vector<std::string> lines;
+    for (const AssumptionValueEntry& entry : kAssumptionValues) {
+        const double value = assumptions.*entry.member;
+        std::string line(entry.name);
+        line += ' ' + Trimmed(value, kFeetPlaces) + ' ' + std::string(entry.unit);
+        if (entry.unit == "ft") {
+            line += " (" + Trimmed(value * 12, kInchPlaces) + " in)";
+        }
+        lines.push_back(std::move(line));
+    }
+    lines.push_back(assumptions.filterFabric ? "filter fabric under riprap"
+                                             : "no filter fabric under riprap");
+    return lines;
+}
+
+std::string_view KindName(BarKind kind) {
+    switch (kind) {
+        case BarKind::Grass:
+            return "Grass";
+        case BarKind::GlassFiberMat:
+            return "BTGFM";
+        case BarKind::SoilReinforcingMat:
+            return "PSRM";
+        case BarKind::RiprapTp3:
+            return "RRTP3";
+        case BarKind::RiprapTp1:
+            return "RRTP1";
+        case BarKind::Concrete:
+            return "CONC";
+        case BarKind::GrassAssumed:
+            return "*Grass (assumed)";
+        case BarKind::NoLining:
+            return "No lining";
+    }
+    return "";
+}
+
+std::vector<SegmentNote> StationCheckNotes(const ProjectOverview& overview) {
+    std::vector<SegmentNote> notes;
+    notes.reserve(overview.findings.size());
+    for (const StationFinding& finding : overview.findings) {
+        notes.push_back({finding.segment + 1, DescribeFinding(finding)});
+    }
+    return notes;
+}
+
+std::vector<SegmentNote> WithoutQuantitiesNotes(const ProjectOverview& overview) {
+    std::vector<SegmentNote> notes;
+    const std::vector<SegmentQuantities>& segments = overview.quantities.segments;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (!segments[i].quantities) {
+            notes.push_back({static_cast<int>(i) + 1, segments[i].whyNone});
+        }
+    }
+    return notes;
+}
+
+std::string DescribeRoadSegment(const ProjectOverview& overview, const RoadSegment& segment) {
+    const std::size_t row = static_cast<std::size_t>(segment.row);
+    const RowTexts& texts = overview.rows.at(row);
+    std::string text = "Segment " + std::to_string(segment.row + 1) + ", " +
+                       (texts.side.empty() ? std::string("no side") : texts.side) + '\n';
+    text += "Sta. " + StationOf(texts.start) + " to " + StationOf(texts.end) + '\n';
+    text += LiningLine(segment, texts);
+    if (segment.kind != BarKind::GrassAssumed && segment.kind != BarKind::NoLining) {
+        text += '\n' + SafetyLine(segment);
+    }
+    text += '\n' + QuantityLines(overview.quantities.segments.at(row));
+    return text;
+}
+
+SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    const RowTexts& texts = overview.rows.at(at);
+    const SegmentQuantities& segment = overview.quantities.segments.at(at);
+    SegmentLine line;
+    const auto set = [&line](SegmentColumn column, std::string text) {
+        line.cells[static_cast<std::size_t>(column)] = std::move(text);
+    };
+    set(SegmentColumn::Segment, std::to_string(row + 1));
+    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start)));
+    set(SegmentColumn::End, std::string(TrimBlanks(texts.end)));
+    set(SegmentColumn::Side, texts.side);
+    set(SegmentColumn::Type, texts.type);
+    if (!segment.quantities) {
+        line.note = segment.whyNone;
+        return line;
+    }
+    const LiningQuantities& q = *segment.quantities;
+    set(SegmentColumn::Length, ReadableNumber(q.length, kFeetDecimals));
+    set(SegmentColumn::Perimeter, ReadableNumber(q.linedPerimeter, kFeetDecimals));
+    set(SegmentColumn::Area, ReadableNumber(q.areaSy, kPayDecimals));
+    set(SegmentColumn::RiprapCy, Cell(q.Of(PayItem::RiprapCy), kPayDecimals));
+    set(SegmentColumn::RiprapTons, Cell(q.Of(PayItem::RiprapTons), kPayDecimals));
+    set(SegmentColumn::FilterFabric, Cell(q.Of(PayItem::FilterFabric), kPayDecimals));
+    set(SegmentColumn::ConcreteCy, Cell(q.Of(PayItem::ConcreteCy), kPayDecimals));
+    return line;
+}
+
+}  // namespace tessary::ui

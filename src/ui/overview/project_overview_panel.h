@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "model/project.h"
+#include "model/segment_table.h"
+#include "quantities/quantity_assumptions.h"
+#include "ui/overview/figures/project_overview.h"
+
+class QLabel;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+
+namespace tessary::ui {
+
+class AlongRoadView;
+class SegmentNoteModel;
+
+// The Project Overview: the linings along the road, the totals of every pay
+// item by side, the station checks and the segments without quantities. It
+// reads the project it is given whenever refresh() is called; a click on a
+// segment, or a double-click on a line that names one, asks to show it.
+class ProjectOverviewPanel final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The header, table and assumptions must outlive the panel.
+    ProjectOverviewPanel(const Project& header, const SegmentTable& table,
+                         const QuantityAssumptions& assumptions, QWidget* parent = nullptr);
+
+    // Computes everything anew from the project as it is now.
+    void refresh();
+
+    // As last computed; the summary PDF is made from it.
+    [[nodiscard]] std::shared_ptr<const ProjectOverview> overview() const { return overview_; }
+
+    [[nodiscard]] AlongRoadView* alongRoad() const { return road_; }
+
+  signals:
+    void segmentActivated(int segmentNumber);
+
+  private:
+    void showTotals();
+    void showLists();
+
+    const Project& header_;
+    const SegmentTable& table_;
+    const QuantityAssumptions& assumptions_;
+    JudgementCache judgements_;
+    std::shared_ptr<const ProjectOverview> overview_;
+    AlongRoadView* road_;
+    QTableWidget* totals_;
+    QLabel* assumptionsLine_;
+    QTabWidget* lists_;
+    SegmentNoteModel* checks_;
+    SegmentNoteModel* withoutQuantities_;
+};
+
+}  // namespace tessary::ui
