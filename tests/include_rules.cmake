@@ -14,7 +14,7 @@ set(rules
     "ui/base:ui/base engine model version"
     "ui/dialogs:ui/dialogs ui/base report model Qt"
     "ui/details:ui/details ui/base engine model Qt"
-    "ui/overview/figures:ui/overview/figures csv quantities engine model"
+    "ui/overview/figures:ui/overview/figures quantities engine model"
     "ui/overview:ui/overview ui/overview/figures ui/details quantities model Qt"
     "ui:ui ui/dialogs ui/details ui/base engine files csv model Qt"
     "app:ui ui/dialogs Qt")

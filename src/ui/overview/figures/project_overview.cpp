@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "csv/chosen_lining.h"
+#include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
 
 namespace tessary::ui {
@@ -12,7 +12,8 @@ SegmentJudgement JudgeStoredRow(const Segment& row) {
     if (!lining) {
         return {};
     }
-    const std::optional<double> factor = ShearOfStoredRow(row).safetyFactor;
+    const std::optional<LiningAssessment> assessment = AssessStoredRow(row);
+    const std::optional<double> factor = assessment ? assessment->safetyFactor : std::nullopt;
     if (factor && std::isfinite(*factor)) {
         return {factor, *factor >= 1};
     }
