@@ -258,6 +258,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // by a save that did not happen.
     if (state_ != WindowState::Computing && offerToSave()) {
         event->accept();
+        layout_->save();
     } else {
         event->ignore();
     }

@@ -1,6 +1,6 @@
 #include "ui/window_layout.h"
 
-#include <QEvent>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
@@ -28,7 +28,13 @@ std::unique_ptr<QSettings> OpenSettings(const std::optional<std::filesystem::pat
 WindowLayoutStore::WindowLayoutStore(QMainWindow& window,
                                      const std::optional<std::filesystem::path>& file)
     : QObject(&window), window_(window), settings_(OpenSettings(file)) {
-    window.installEventFilter(this);
+    // Never from the window's own Hide event: it also comes from ~QWidget,
+    // once the main window's own parts are gone.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        if (window_.isVisible()) {
+            save();
+        }
+    });
 }
 
 WindowLayoutStore::~WindowLayoutStore() = default;
@@ -54,13 +60,6 @@ void WindowLayoutStore::save() {
     settings_->setValue(kSizeKey, size);
     settings_->setValue(kDocksKey, window_.saveState(kLayoutVersion));
     settings_->sync();
-}
-
-bool WindowLayoutStore::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous()) {
-        save();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tessary::ui

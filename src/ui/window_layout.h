@@ -12,7 +12,8 @@ namespace tessary::ui {
 
 // Where the window keeps its size and its docks between runs: the designer's
 // own settings, or a file of its own, so that tests never touch the
-// designer's. The layout is written whenever the window is closed.
+// designer's. The window saves it once a close is accepted; a program that
+// quits with the window still open saves it then.
 class WindowLayoutStore final : public QObject {
   public:
     WindowLayoutStore(QMainWindow& window, const std::optional<std::filesystem::path>& file);
@@ -22,9 +23,6 @@ class WindowLayoutStore final : public QObject {
     // screen; false when no layout was kept yet.
     bool restore();
     void save();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QMainWindow& window_;
