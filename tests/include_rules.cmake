@@ -11,8 +11,9 @@ set(rules
     "csv:csv engine files model"
     "batch:batch csv engine files report model version"
     "ui/base:ui/base engine model version"
-    "ui/dialogs:ui/dialogs ui/base report model Qt"
-    "ui/details:ui/details ui/base engine model Qt"
+    "ui/support:ui/support ui/base files Qt"
+    "ui/dialogs:ui/dialogs ui/support ui/base report model Qt"
+    "ui/details:ui/details ui/support ui/base engine files model Qt"
     "ui:ui ui/dialogs ui/details ui/base engine files csv model Qt"
     "app:ui ui/dialogs Qt")
 

@@ -1,5 +1,7 @@
 // The segment details dock beside the form, and the design sheets of the
 // File menu.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDockWidget>
 #include <QListWidget>
@@ -364,6 +366,22 @@ TEST_F(DetailsTest, AFailedExportSaysWhyAndLeavesNothing) {
         << prompts.messages[0].text;
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(std::filesystem::exists(PathIn("no such folder")));
+}
+
+// Named after the sheets, a named pipe stays a pipe once "File exists!" is
+// answered with OK: the export says why it wrote nothing.
+TEST_F(DetailsTest, AnExportOverANamedPipeIsRefusedWithItsReason) {
+    ThreeSegments();
+    const std::string pipe = PathIn("sheets.pdf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    prompts.choices = {1};
+    prompts.files = {pipe};
+    prompts.answers = {MessageAnswer::Ok};
+    Export()->trigger();
+    EXPECT_EQ(prompts.messages.back(),
+              (Message{"Cannot write " + pipe + ": is a named pipe, not a regular file",
+                       "Tessary - Beta", MessageIcon::Warning}));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 // export is cancelled or fails.
 #include "ui/details/design_sheet_export.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "details_segments.h"
 #include "support/sample_project.h"
 #include "support/temp_folder.h"
+#include "ui/details/cross_section_view.h"
+#include "ui/details/segment_details.h"
 #include "ui/details/sheet_export_progress.h"
 
 namespace tessary::ui {
@@ -104,6 +110,39 @@ TEST_F(DesignSheetExport, AFileThatCannotBeWrittenFailsWithItsNameAndLeavesNothi
     EXPECT_EQ(ExportDesignSheets(Path("none.pdf").string(), header_, Sheets(0)).status,
               ExportStatus::Failed);
     EXPECT_FALSE(std::filesystem::exists(Path("none.pdf")));
+}
+
+// The sheets and the cross-section's pictures are saved as a project file is:
+// a named pipe or a device where they should go is refused with its reason
+// and stays what it was.
+TEST_F(DesignSheetExport, ANamedPipeOrADeviceIsRefusedNeverReplaced) {
+    const std::string pipe = Path("target").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const CrossSectionPicture picture = DescribeCrossSection(
+        ExamineSegment(Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1)));
+    const QSize size(320, 200);
+    using Writer = std::function<std::optional<std::string>(const std::string& path)>;
+    const Writer writers[] = {
+        [&](const std::string& path) -> std::optional<std::string> {
+            const ExportOutcome outcome = ExportDesignSheets(path, header_, Sheets(2));
+            if (outcome.status == ExportStatus::Written) {
+                return std::nullopt;
+            }
+            return outcome.error;
+        },
+        [&](const std::string& path) { return SaveCrossSectionPng(picture, size, {}, path); },
+        [&](const std::string& path) { return SaveCrossSectionSvg(picture, size, {}, path); },
+    };
+    const std::pair<std::string, std::string> targets[] = {
+        {pipe, "is a named pipe, not a regular file"},
+        {"/dev/null", "is a device, not a regular file"}};
+    for (const Writer& write : writers) {
+        for (const auto& [path, reason] : targets) {
+            EXPECT_EQ(write(path), "Cannot write " + path + ": " + reason);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"target"});
 }
 
 // Time moves only when told.

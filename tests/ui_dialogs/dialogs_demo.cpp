@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
         bool saved = false;
         const double print = Timed([&] {
             const std::unique_ptr<tessary::ui::SheetJob> job =
-                device.StartPdf(tessary::BuildPrintPages(project, table), file);
+                device.StartPdf(tessary::BuildPrintPages(project, table), file).job;
             saved = job && tessary::ui::PaintInSlices(
                                *job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle)) ==
                                tessary::ui::JobEnd::Finished;

@@ -66,12 +66,11 @@ class RecordingPrintDevice final : public ui::PrintDevice {
     std::function<void(int page)> onPage;  // runs as each page (from 1) is painted
 
     bool HasDefaultPrinter() override { return hasPrinter; }
-    std::unique_ptr<ui::SheetJob> StartOnDefaultPrinter(std::vector<std::string> texts) override {
-        return Start(std::move(texts), std::nullopt);
+    ui::StartedJob StartOnDefaultPrinter(std::vector<std::string> texts) override {
+        return {Start(std::move(texts), std::nullopt), {}};
     }
-    std::unique_ptr<ui::SheetJob> StartPdf(std::vector<std::string> texts,
-                                           const std::string& path) override {
-        return Start(std::move(texts), path);
+    ui::StartedJob StartPdf(std::vector<std::string> texts, const std::string& path) override {
+        return {Start(std::move(texts), path), {}};
     }
 
   private:

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,6 +109,35 @@ TEST_F(ReportPrinterTest, AFailedPrintOrPdfSaysTheReportWasNotPrinted) {
     prompts.files = {"/tmp/road.pdf"};
     EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages.back(), kNotPrinted);
+}
+
+// Save as PDF where there is no printer, to a named pipe: refused with its
+// reason after the replace question, and the pipe stays a pipe.
+TEST(ReportPrinterPdf, ANamedPipeChosenForThePdfIsRefusedWithItsReason) {
+    class NoPrinter final : public PrintDevice {
+      public:
+        bool HasDefaultPrinter() override { return false; }
+        StartedJob StartOnDefaultPrinter(std::vector<std::string>) override { return {}; }
+        StartedJob StartPdf(std::vector<std::string> texts, const std::string& path) override {
+            return pdf_.StartPdf(std::move(texts), path);
+        }
+
+      private:
+        SystemPrintDevice pdf_;
+    };
+    QTemporaryDir folder;
+    const std::string pipe = folder.filePath(QStringLiteral("road.pdf")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    NoPrinter device;
+    ScriptedPrompts prompts;
+    prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};  // save as PDF; replace
+    prompts.files = {pipe};
+    ReportPrinter printer{device, prompts};
+    EXPECT_EQ(printer.Print({"page 1\r\n"}, "road.pdf", nullptr), PrintOutcome::NotPrinted);
+    EXPECT_EQ(prompts.messages.back(),
+              (Message{"The report was not printed.", "", MessageIcon::Warning, MessageButtons::Ok,
+                       pipe + ": is a named pipe, not a regular file"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(PdfName, FollowsTheProjectFile) {
@@ -207,7 +239,7 @@ TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
     const QString path = folder.filePath(QStringLiteral("route.pdf"));
     SystemPrintDevice device;
     const std::unique_ptr<SheetJob> job =
-        device.StartPdf(BuildPrintPages(SampleProject(), TableOf(19)), path.toStdString());
+        device.StartPdf(BuildPrintPages(SampleProject(), TableOf(19)), path.toStdString()).job;
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->pageCount(), 2);
     ASSERT_TRUE(PaintWhole(*job));
@@ -220,7 +252,30 @@ TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
 
 TEST(SystemPrintDevice, AFolderThatCannotBeWrittenFails) {
     SystemPrintDevice device;
-    EXPECT_EQ(device.StartPdf({"page"}, "/nonexistent-folder/route.pdf"), nullptr);
+    const StartedJob started = device.StartPdf({"page"}, "/nonexistent-folder/route.pdf");
+    EXPECT_EQ(started.job, nullptr);
+    EXPECT_NE(started.failureReason, "");
+}
+
+// A named pipe or a device where the PDF should go is refused with its
+// reason, before a page is painted, and stays what it was.
+TEST(SystemPrintDevice, ANamedPipeOrADeviceIsNeverReplaced) {
+    QTemporaryDir folder;
+    const std::string pipe = folder.filePath(QStringLiteral("route.pdf")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    SystemPrintDevice device;
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {{pipe, "is a named pipe, not a regular file"},
+                 {"/dev/null", "is a device, not a regular file"}};
+    for (const auto& c : cases) {
+        const StartedJob started = device.StartPdf({"page"}, c.path);
+        EXPECT_EQ(started.job, nullptr) << c.path;
+        EXPECT_EQ(started.failureReason, c.reason);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 // A PDF given up half-way writes nothing: no new file, and an earlier file of
@@ -231,7 +286,7 @@ TEST(SystemPrintDevice, APdfGivenUpLeavesNoFileAndAnEarlierOneAsItWas) {
     SystemPrintDevice device;
     const QString fresh = folder.filePath(QStringLiteral("fresh.pdf"));
     {
-        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, fresh.toStdString());
+        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, fresh.toStdString()).job;
         ASSERT_NE(job, nullptr);
         ASSERT_TRUE(job->PaintNextPage());
         ASSERT_TRUE(job->PaintNextPage());
@@ -243,7 +298,7 @@ TEST(SystemPrintDevice, APdfGivenUpLeavesNoFileAndAnEarlierOneAsItWas) {
         file.write("the report of last week");
     }
     {
-        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, earlier.toStdString());
+        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, earlier.toStdString()).job;
         ASSERT_NE(job, nullptr);
         ASSERT_TRUE(job->PaintNextPage());
     }

@@ -9,9 +9,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <utility>
+
+#include "files/safe_save.h"
 
 namespace tessary::ui {
 namespace {
@@ -20,14 +21,13 @@ namespace {
 // and in a printed document.
 constexpr qreal kExportScale = 2;
 
-// Puts the bytes in place only when all of them are written.
+// Puts the bytes in place only when all of them are written, as a project
+// file is saved.
 std::optional<std::string> WriteWhole(const QByteArray& bytes, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return "Cannot write " + path + ": " + file.errorString().toStdString();
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        return "Cannot write " + path + ": " + file.errorString().toStdString();
+    const SaveResult saved = SaveFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!saved.ok()) {
+        return "Cannot write " + path + ": " + saved.failure->reason;
     }
     return std::nullopt;
 }

@@ -19,6 +19,16 @@ class SheetJob {
     virtual bool PaintNextPage() = 0;
     // Sends the job out once every page is painted; false when it fails.
     virtual bool Finish() = 0;
+    // Why the job failed, to follow its file's name; empty when the device
+    // tells no reason.
+    [[nodiscard]] virtual std::string failureReason() const { return {}; }
+};
+
+// A job under way, or none with the reason the device could not start it
+// (empty when it tells none).
+struct StartedJob {
+    std::unique_ptr<SheetJob> job;
+    std::string failureReason;
 };
 
 // Where printed sheets go, in landscape: the system's default printer or a
@@ -27,10 +37,10 @@ class PrintDevice {
   public:
     virtual ~PrintDevice() = default;
     [[nodiscard]] virtual bool HasDefaultPrinter() = 0;
-    // Nothing when the device cannot start the job.
-    virtual std::unique_ptr<SheetJob> StartOnDefaultPrinter(std::vector<std::string> texts) = 0;
-    virtual std::unique_ptr<SheetJob> StartPdf(std::vector<std::string> texts,
-                                               const std::string& path) = 0;
+    virtual StartedJob StartOnDefaultPrinter(std::vector<std::string> texts) = 0;
+    // A PDF file is written through the safe save: a target that is not a
+    // regular file the user may write is refused before anything is painted.
+    virtual StartedJob StartPdf(std::vector<std::string> texts, const std::string& path) = 0;
 };
 
 }  // namespace tessary::ui

@@ -21,11 +21,12 @@ std::string WithPdfExtension(const std::string& path) {
 
 PrintOutcome ReportPrinter::Print(std::vector<std::string> texts, const std::string& pdfName,
                                   QWidget* window) {
-    std::unique_ptr<SheetJob> job;
+    StartedJob started;
     PrintOutcome outcome = PrintOutcome::Printed;
     const char* title = kPrintingTitle;
+    std::string path;
     if (device_.HasDefaultPrinter()) {
-        job = device_.StartOnDefaultPrinter(std::move(texts));
+        started = device_.StartOnDefaultPrinter(std::move(texts));
     } else {
         if (prompts_.ShowMessage({std::string(kNoPrinterQuestion), "", MessageIcon::Information,
                                   MessageButtons::OkCancel}) != MessageAnswer::Ok) {
@@ -36,22 +37,25 @@ PrintOutcome ReportPrinter::Print(std::vector<std::string> texts, const std::str
         if (!chosen || chosen->empty()) {
             return PrintOutcome::Cancelled;
         }
-        const std::string path = WithPdfExtension(*chosen);
+        path = WithPdfExtension(*chosen);
         if (!MayWriteTo(path)) {
             return PrintOutcome::Cancelled;
         }
-        job = device_.StartPdf(std::move(texts), path);
+        started = device_.StartPdf(std::move(texts), path);
         outcome = PrintOutcome::SavedAsPdf;
         title = kSavingPdfTitle;
     }
-    const JobEnd end =
-        job ? PaintInSlices(*job, window, QString::fromLatin1(title)) : JobEnd::Failed;
+    const JobEnd end = started.job ? PaintInSlices(*started.job, window, QString::fromLatin1(title))
+                                   : JobEnd::Failed;
     if (end == JobEnd::Cancelled) {
         return PrintOutcome::Cancelled;
     }
     if (end == JobEnd::Failed) {
-        prompts_.ShowMessage(
-            {std::string(kNotPrintedMessage), "", MessageIcon::Warning, MessageButtons::Ok});
+        const std::string reason =
+            started.job ? started.job->failureReason() : started.failureReason;
+        prompts_.ShowMessage({std::string(kNotPrintedMessage), "", MessageIcon::Warning,
+                              MessageButtons::Ok,
+                              reason.empty() ? std::string() : path + ": " + reason});
         return PrintOutcome::NotPrinted;
     }
     return outcome;

@@ -5,9 +5,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include "ui/dialogs/sheet_painter.h"
+#include "ui/support/safe_save_device.h"
 
 namespace tessary::ui {
 namespace {
@@ -51,14 +51,12 @@ class PrinterJob final : public SheetJob {
     bool finished_ = false;
 };
 
-// A PDF written into a temporary file that takes the file's name only when
-// the job finishes; dropped unfinished, the temporary file goes.
+// A PDF written through the safe save: the file takes its name only when the
+// job finishes; dropped unfinished, the temporary file goes.
 class PdfJob final : public SheetJob {
   public:
     PdfJob(const std::string& path, std::vector<std::string> texts)
-        : file_(QString::fromStdString(path)),
-          writer_(&file_),
-          painter_(writer_, std::move(texts)) {
+        : file_(path), writer_(&file_), painter_(writer_, std::move(texts)) {
         writer_.setTitle(kDocumentName);
         writer_.setCreator(QStringLiteral("Tessary"));
         writer_.setPageLayout(QPageLayout(PdfPaper(), QPageLayout::Landscape,
@@ -67,7 +65,6 @@ class PdfJob final : public SheetJob {
     ~PdfJob() override {
         if (!finished_) {
             painter_.End();
-            file_.cancelWriting();
         }
     }
     PdfJob(const PdfJob&) = delete;
@@ -79,26 +76,23 @@ class PdfJob final : public SheetJob {
     bool PaintNextPage() override { return painter_.PaintNextText(); }
     bool Finish() override {
         finished_ = true;
-        if (!painter_.End()) {
-            file_.cancelWriting();
-            return false;
-        }
-        return file_.commit();
+        return painter_.End() && file_.commit();
     }
+    [[nodiscard]] std::string failureReason() const override { return file_.failureReason(); }
 
   private:
-    QSaveFile file_;
+    SafeSaveDevice file_;
     QPdfWriter writer_;
     SheetPainter painter_;
     bool finished_ = false;
 };
 
 template <typename Job>
-std::unique_ptr<SheetJob> Started(std::unique_ptr<Job> job) {
+StartedJob Started(std::unique_ptr<Job> job) {
     if (!job->Begin()) {
-        return nullptr;
+        return {nullptr, job->failureReason()};
     }
-    return job;
+    return {std::move(job), {}};
 }
 
 }  // namespace
@@ -107,16 +101,15 @@ bool SystemPrintDevice::HasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-std::unique_ptr<SheetJob> SystemPrintDevice::StartOnDefaultPrinter(std::vector<std::string> texts) {
+StartedJob SystemPrintDevice::StartOnDefaultPrinter(std::vector<std::string> texts) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        return nullptr;
+        return {};
     }
     return Started(std::make_unique<PrinterJob>(info, std::move(texts)));
 }
 
-std::unique_ptr<SheetJob> SystemPrintDevice::StartPdf(std::vector<std::string> texts,
-                                                      const std::string& path) {
+StartedJob SystemPrintDevice::StartPdf(std::vector<std::string> texts, const std::string& path) {
     return Started(std::make_unique<PdfJob>(path, std::move(texts)));
 }
 
