@@ -1,6 +1,6 @@
 // The program's real questions: message boxes as the designer sees them and
 // the one file dialog, answered by a helper once they are open.
-#include "ui/qt_prompts.h"
+#include "ui/support/qt_prompts.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -13,9 +13,9 @@
 #include <fstream>
 #include <functional>
 
-#include "ui/dialogs/companion_windows.h"
-#include "ui/dialogs/preview_window.h"
-#include "ui_dialogs/fakes.h"
+#include "support/ui_fakes.h"
+#include "ui/printing/preview_window.h"
+#include "ui/printing/report_windows.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -240,8 +240,7 @@ TEST_F(QtPromptsTest, ThePreviewStaysInFrontAfterItsPrint) {
     real.SetParent(window.get());
     test::RecordingPrintDevice device;
     device.hasPrinter = false;
-    test::FakeStarter starter;
-    CompanionWindows companions(real, device, starter, window.get());
+    ReportWindows companions(real, device, window.get());
     companions.ViewReport(test::SampleProject(), test::TableOf(3, 3), "/work/route.tsy");
     PreviewWindow* preview = companions.preview();
     ASSERT_TRUE(WaitUntilActive(preview));

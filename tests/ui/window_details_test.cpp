@@ -18,9 +18,8 @@
 
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
+#include "ui/details/segment_details_dock.h"
 #include "ui/details/segment_details_panel.h"
-#include "ui/details/sheet_export_progress.h"
-#include "ui/segment_details_dock.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -335,7 +334,7 @@ TEST_F(DetailsTest, CancelledExportsLeaveNoFileAndAnEarlierOneAsItWas) {
             prompts.answers = {MessageAnswer::Ok};
         }
         bool cancelled = false;
-        clock.stepPerReading = SheetExportProgress::kShowAfterSeconds;
+        clock.stepPerReading = 0.5;  // every sheet a slice of its own
         clock.onReading = [&] {
             auto* progress = window->findChild<QProgressDialog*>("sheetExportProgress");
             if (progress != nullptr && progress->isVisible() && !cancelled) {

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "files/project_file.h"
-#include "ui/county_list.h"
+#include "ui/form/county_list.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {

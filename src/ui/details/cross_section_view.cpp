@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "files/safe_save.h"
+#include "ui/base/questions.h"
 
 namespace tessary::ui {
 namespace {
@@ -91,9 +92,9 @@ std::optional<std::string> SaveCrossSectionSvg(const CrossSectionPicture& pictur
     return WriteWhole(bytes, path);
 }
 
-CrossSectionView::CrossSectionView(PanelPrompts prompts, QWidget* parent)
+CrossSectionView::CrossSectionView(Prompts& prompts, QWidget* parent)
     : QWidget(parent),
-      prompts_(std::move(prompts)),
+      prompts_(prompts),
       copy_(new QAction(QStringLiteral("&Copy"), this)),
       savePng_(new QAction(QStringLiteral("Save as &PNG..."), this)),
       saveSvg_(new QAction(QStringLiteral("Save as &SVG..."), this)) {
@@ -168,9 +169,9 @@ void CrossSectionView::copyToClipboard() {
 }
 
 void CrossSectionView::saveAs(const char* title, const char* extension, const char* filter) {
-    const std::optional<std::string> chosen = prompts_.chooseSaveFile(
-        {title, (FileStem(picture_) + QLatin1Char('.') + QLatin1String(extension)).toStdString(),
-         filter});
+    const std::optional<std::string> chosen = prompts_.ChooseFile(FileDialogRequest{
+        FileDialogMode::Save, title,
+        (FileStem(picture_) + QLatin1Char('.') + QLatin1String(extension)).toStdString(), filter});
     if (!chosen) {
         return;
     }
@@ -179,7 +180,7 @@ void CrossSectionView::saveAs(const char* title, const char* extension, const ch
         path += std::string(".") + extension;
     }
     if (QFileInfo::exists(QString::fromStdString(path)) &&
-        !prompts_.confirm(path + " already exists. Replace it?")) {
+        AskOkCancel(prompts_, path + " already exists. Replace it?") != MessageAnswer::Ok) {
         return;
     }
     const bool png = std::string_view(extension) == "png";
@@ -187,7 +188,7 @@ void CrossSectionView::saveAs(const char* title, const char* extension, const ch
         png ? SaveCrossSectionPng(picture_, exportSize(), exportFont(), path)
             : SaveCrossSectionSvg(picture_, exportSize(), exportFont(), path);
     if (failure) {
-        prompts_.reportFailure(*failure);
+        Tell(prompts_, *failure, MessageIcon::Warning);
     }
 }
 

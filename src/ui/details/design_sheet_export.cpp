@@ -22,7 +22,7 @@ QPageSize Paper() {
 }
 
 ExportOutcome Failed(const std::string& path, const QString& reason) {
-    return {ExportStatus::Failed, "Cannot write " + path + ": " + reason.toStdString()};
+    return {WorkEnd::Failed, "Cannot write " + path + ": " + reason.toStdString()};
 }
 
 }  // namespace
@@ -45,9 +45,9 @@ SheetSource OneSegment(SegmentView view) {
 }
 
 ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& header,
-                                 const SheetSource& sheets, const ExportProgress& progress) {
+                                 const SheetSource& sheets, const StepRunner& run) {
     if (sheets.count <= 0) {
-        return {ExportStatus::Failed, "There is no calculated segment to put on a design sheet."};
+        return {WorkEnd::Failed, "There is no calculated segment to put on a design sheet."};
     }
     SafeSaveDevice file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -65,17 +65,19 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
         return Failed(path, QStringLiteral("the PDF could not be started"));
     }
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    for (int i = 0; i < sheets.count; ++i) {
+    const WorkEnd end = run(sheets.count, [&](int i) {
         if (i > 0 && !writer.newPage()) {
-            painter.end();
-            return Failed(path, QStringLiteral("a new page could not be started"));
+            return false;
         }
         PaintDesignSheet(painter, page, header, ExamineSegment(sheets.segmentAt(i)),
                          {i + 1, sheets.count});
-        if (progress && !progress(i + 1, sheets.count)) {
-            painter.end();
-            return {ExportStatus::Cancelled, {}};
-        }
+        return true;
+    });
+    if (end != WorkEnd::Finished) {
+        painter.end();
+        return end == WorkEnd::Cancelled
+                   ? ExportOutcome{WorkEnd::Cancelled, {}}
+                   : Failed(path, QStringLiteral("a new page could not be started"));
     }
     if (!painter.end()) {
         return Failed(path, QStringLiteral("the PDF could not be finished"));
@@ -83,7 +85,7 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
     if (!file.commit()) {
         return Failed(path, QString::fromStdString(file.failureReason()));
     }
-    return {ExportStatus::Written, {}};
+    return {WorkEnd::Finished, {}};
 }
 
 }  // namespace tessary::ui
