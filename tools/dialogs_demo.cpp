@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
             warm.show();
             QApplication::processEvents();
             const double view = Timed([&] {
-                windows.ViewReport(project, table, "/work/route.tsy");
+                windows.viewReport(project, table, "/work/route.tsy");
                 do {
                     QApplication::processEvents();
                 } while (windows.preview()->filling());
@@ -77,19 +77,19 @@ int main(int argc, char* argv[]) {
         return saved ? 0 : 1;
     }
     if (mode == "preview" || mode == "find") {
-        windows.ViewReport(project, TableOf(segments), "/home/designer/route-54.tsy");
+        windows.viewReport(project, TableOf(segments), "/home/designer/route-54.tsy");
         if (mode == "find") {
             // As after Ctrl+F, "Grass", Enter, and F3.
             windows.preview()
                 ->findChild<QLineEdit*>(QStringLiteral("FindText"))
                 ->setText(QStringLiteral("Grass"));
-            windows.preview()->FindNext();
-            windows.preview()->FindNext();
+            windows.preview()->findNext();
+            windows.preview()->findNext();
         }
     } else if (mode == "help") {
-        help.ShowUserGuide();
+        help.showUserGuide();
     } else if (mode == "about") {
-        help.ShowAbout();
+        help.showAbout();
     } else if (mode == "splash") {
         tessary::ui::SteadyClock clock;
         QLabel mainWindow(QStringLiteral("The main window"));

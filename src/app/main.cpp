@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     std::optional<tessary::ui::MainWindow> window;
     tessary::ui::RunSplashThenShow(clock, [&]() -> QWidget& {
         window.emplace(tessary::ui::WindowServices{prompts, clock, backup.file()});
-        prompts.SetParent(&*window);
+        prompts.setParent(&*window);
         return *window;
     });
     return QApplication::exec();

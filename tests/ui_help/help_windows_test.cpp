@@ -35,7 +35,7 @@ class HelpWindowsTest : public testing::Test {
 };
 
 TEST_F(HelpWindowsTest, TheUserGuideIsCompiledInAndListsItsChapters) {
-    windows.ShowUserGuide();
+    windows.showUserGuide();
     HelpWindow* help = windows.help();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -45,7 +45,7 @@ TEST_F(HelpWindowsTest, TheUserGuideIsCompiledInAndListsItsChapters) {
 }
 
 TEST_F(HelpWindowsTest, TheAboutBoxNamesTheProgramAndItsVersionWithoutBlocking) {
-    windows.ShowAbout();
+    windows.showAbout();
     AboutBox* about = windows.about();
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(about->isModal());
@@ -65,7 +65,7 @@ class SystemButton : public HelpWindowsTest, public testing::WithParamInterface<
 TEST_P(SystemButton, StartsTheFirstProgramFoundElseSaysItIsUnavailable) {
     starter.installed = GetParam().installed;
     starter.starts = GetParam().starts;
-    windows.ShowAbout();
+    windows.showAbout();
     QTest::mouseClick(windows.about()->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")),
                       Qt::LeftButton);
     if (GetParam().started) {
@@ -97,18 +97,18 @@ TEST_F(SplashTest, EndsAfterThreeSecondsWithADotEveryFifthOfASecond) {
     SplashWindow splash(clock);
     int ends = 0;
     QObject::connect(&splash, &SplashWindow::waitEnded, [&] { ++ends; });
-    splash.Start();
+    splash.start();
     EXPECT_EQ(splash.loadingText(), "Loading.");
     clock.now += 1.0;
-    splash.Tick();
+    splash.tick();
     EXPECT_EQ(splash.loadingText(), "Loading......");
     clock.now += 1.99;
-    splash.Tick();
+    splash.tick();
     EXPECT_FALSE(splash.finished());
     EXPECT_EQ(splash.loadingText(), "Loading" + QString(15, QLatin1Char('.')));
     clock.now += 0.01;
-    splash.Tick();
-    splash.Tick();
+    splash.tick();
+    splash.tick();
     EXPECT_TRUE(splash.finished());
     EXPECT_EQ(ends, 1);
 }
@@ -116,7 +116,7 @@ TEST_F(SplashTest, EndsAfterThreeSecondsWithADotEveryFifthOfASecond) {
 TEST_F(SplashTest, AClickEndsTheWaitAtOnce) {
     SplashWindow splash(clock);
     splash.show();
-    splash.Start();
+    splash.start();
     QTest::mouseClick(splash.findChild<QLabel*>(QStringLiteral("lblProductName")), Qt::LeftButton);
     EXPECT_TRUE(splash.finished());
 }

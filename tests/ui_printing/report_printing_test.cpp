@@ -46,7 +46,7 @@ class ReportPrinterTest : public testing::Test {
 };
 
 TEST_F(ReportPrinterTest, WithAPrinterAllTextsGoOutAsOneJobWithoutAQuestion) {
-    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Printed);
+    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Printed);
     ASSERT_EQ(device.jobs.size(), 1U);
     EXPECT_EQ(device.jobs[0].texts, texts);
     EXPECT_FALSE(device.jobs[0].pdfPath);
@@ -57,7 +57,7 @@ TEST_F(ReportPrinterTest, WithAPrinterAllTextsGoOutAsOneJobWithoutAQuestion) {
 TEST_F(ReportPrinterTest, WithoutAPrinterTheSameSheetsCanBeSavedAsPdf) {
     device.hasPrinter = false;
     prompts.files = {"/tmp/road"};
-    EXPECT_EQ(printer.Print(texts, "/work/road.pdf", nullptr), PrintOutcome::SavedAsPdf);
+    EXPECT_EQ(printer.print(texts, "/work/road.pdf", nullptr), PrintOutcome::SavedAsPdf);
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkCancel);
     ASSERT_EQ(prompts.dialogs.size(), 1U);
@@ -71,11 +71,11 @@ TEST_F(ReportPrinterTest, WithoutAPrinterTheSameSheetsCanBeSavedAsPdf) {
 TEST_F(ReportPrinterTest, DecliningTheQuestionOrTheDialogPrintsNothingAndSaysNothing) {
     device.hasPrinter = false;
     prompts.answers = {MessageAnswer::Cancel};
-    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
     EXPECT_TRUE(prompts.dialogs.empty());
 
     prompts.files = {std::nullopt};
-    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
     EXPECT_TRUE(device.jobs.empty());
     EXPECT_EQ(prompts.messages.size(), 2U);  // the two questions only
 }
@@ -90,24 +90,24 @@ TEST_F(ReportPrinterTest, AnExistingPdfIsReplacedOnlyWhenTheDesignerAgrees) {
 
     prompts.files = {path};
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
-    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
     EXPECT_TRUE(device.jobs.empty());
     EXPECT_EQ(prompts.messages.back().text, "road.pdf already exists.\nDo you want to replace it?");
 
     prompts.files = {path};
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
-    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::SavedAsPdf);
+    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::SavedAsPdf);
     EXPECT_EQ(device.jobs.size(), 1U);
 }
 
 TEST_F(ReportPrinterTest, AFailedPrintOrPdfSaysTheReportWasNotPrinted) {
     device.succeeds = false;
-    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
+    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages, std::vector<Message>{kNotPrinted});
 
     device.hasPrinter = false;
     prompts.files = {"/tmp/road.pdf"};
-    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
+    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages.back(), kNotPrinted);
 }
 
@@ -133,7 +133,7 @@ TEST(ReportPrinterPdf, ANamedPipeChosenForThePdfIsRefusedWithItsReason) {
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};  // save as PDF; replace
     prompts.files = {pipe};
     ReportPrinter printer{device, prompts};
-    EXPECT_EQ(printer.Print({"page 1\r\n"}, "road.pdf", nullptr), PrintOutcome::NotPrinted);
+    EXPECT_EQ(printer.print({"page 1\r\n"}, "road.pdf", nullptr), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages.back(),
               (Message{"The report was not printed.", "", MessageIcon::Warning, MessageButtons::Ok,
                        pipe + ": is a named pipe, not a regular file"}));
@@ -149,7 +149,7 @@ TEST(PdfName, FollowsTheProjectFile) {
 class PrintReportTest : public testing::Test {
   protected:
     std::vector<std::string> PrintedPages(const SegmentTable& table) {
-        windows.PrintReport(project, table, "/work/route.tsy");
+        windows.printReport(project, table, "/work/route.tsy");
         if (device.jobs.empty()) {
             return {};
         }
@@ -203,7 +203,7 @@ TEST_F(PrintReportTest, OneSegmentPrintsNothingAndAsksNothing) {
 }
 
 TEST_F(PrintReportTest, PrintingClosesAnOpenPreview) {
-    windows.ViewReport(project, TableOf(19), "/work/route.tsy");
+    windows.viewReport(project, TableOf(19), "/work/route.tsy");
     ASSERT_NE(windows.preview(), nullptr);
     ASSERT_TRUE(windows.preview()->isVisible());
     PrintedPages(TableOf(19));
@@ -348,7 +348,7 @@ TEST_F(LongPrintTest, TheWindowsGoOnBetweenPagesWhileTheProgressShowsPagesDone) 
             EXPECT_TRUE(progress->isModal());
         }
     });
-    EXPECT_EQ(printer.Print(pages, "road.pdf", nullptr), PrintOutcome::Printed);
+    EXPECT_EQ(printer.print(pages, "road.pdf", nullptr), PrintOutcome::Printed);
     ASSERT_EQ(device.jobs.size(), 1U);
     EXPECT_TRUE(device.jobs[0].finished);
     EXPECT_EQ(device.jobs[0].pagesPainted, 20);
@@ -369,7 +369,7 @@ TEST_F(LongPrintTest, CancelGivesTheJobUpAndSaysNothing) {
             QTest::mouseClick(Progress()->findChild<QPushButton*>(), Qt::LeftButton);
         }
     });
-    EXPECT_EQ(printer.Print(pages, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    EXPECT_EQ(printer.print(pages, "road.pdf", nullptr), PrintOutcome::Cancelled);
     ASSERT_EQ(device.jobs.size(), 1U);
     EXPECT_FALSE(device.jobs[0].finished);
     EXPECT_EQ(device.jobs[0].pagesPainted, 3);
@@ -384,7 +384,7 @@ TEST_F(ReportPrinterTest, AShortJobShowsNoProgress) {
             EXPECT_EQ(qobject_cast<QProgressDialog*>(widget), nullptr);
         }
     };
-    EXPECT_EQ(printer.Print(texts, "road.pdf", nullptr), PrintOutcome::Printed);
+    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Printed);
     EXPECT_TRUE(device.jobs.at(0).finished);
 }
 

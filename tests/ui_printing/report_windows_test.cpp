@@ -39,7 +39,7 @@ class ReportWindowsTest : public testing::Test {
     }
 
     PreviewWindow& ViewedReport(const SegmentTable& table) {
-        windows.ViewReport(project, table, "/work/route.tsy");
+        windows.viewReport(project, table, "/work/route.tsy");
         return *windows.preview();
     }
 
@@ -74,7 +74,7 @@ TEST_F(ReportWindowsTest, ViewReportShowsTheWholeReportCaptionedWithTheFile) {
 
     // An open preview stays open and takes the new report.
     const SegmentTable other = TableOf(2);
-    windows.ViewReport(project, other, "/work/other.tsy");
+    windows.viewReport(project, other, "/work/other.tsy");
     EXPECT_EQ(windows.preview(), &preview);
     EXPECT_EQ(preview.windowTitle(), "Data Preview From File /work/other.tsy");
     last = 1;
@@ -194,8 +194,8 @@ TEST_F(ReportWindowsTest, ALongReportGoesInByPartsAndPrintWaitsForTheLast) {
     EXPECT_TRUE(print->isEnabled());
 
     // A new report while one still goes in replaces it.
-    windows.ViewReport(project, table, "/work/route.tsy");
-    windows.ViewReport(project, TableOf(2), "/work/route.tsy");
+    windows.viewReport(project, table, "/work/route.tsy");
+    windows.viewReport(project, TableOf(2), "/work/route.tsy");
     last = 1;
     EXPECT_EQ(preview.textBox()->toPlainText(),
               Shown(BuildReportText(project, TableOf(2), 0, last)));

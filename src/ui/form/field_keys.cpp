@@ -8,7 +8,7 @@ namespace tessary::ui {
 
 FieldKeys::FieldKeys(QObject* parent) : QObject(parent) {}
 
-void FieldKeys::OnEnter(QWidget* field, std::function<void()> onEnter, bool multiLine) {
+void FieldKeys::onEnter(QWidget* field, std::function<void()> onEnter, bool multiLine) {
     enterRules_[field] = EnterRule{std::move(onEnter), multiLine};
     field->installEventFilter(this);
 }

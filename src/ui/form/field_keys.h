@@ -17,7 +17,7 @@ class FieldKeys final : public QObject {
     // Enter in `field` runs `onEnter`; the key still reaches a one-line field,
     // where it does nothing. A multi-line field takes a line break from
     // Shift+Enter only.
-    void OnEnter(QWidget* field, std::function<void()> onEnter, bool multiLine = false);
+    void onEnter(QWidget* field, std::function<void()> onEnter, bool multiLine = false);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -138,9 +138,9 @@ void ProjectForm::connectEnterChain() {
         chain.push_back(segment_.field(field));
     }
     for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        keys->OnEnter(chain[i], focusTo(chain[i + 1]), chain[i] == header_.descriptionEdit);
+        keys->onEnter(chain[i], focusTo(chain[i + 1]), chain[i] == header_.descriptionEdit);
     }
-    keys->OnEnter(chain.back(), [this] { calculate_->calculate(); });
+    keys->onEnter(chain.back(), [this] { calculate_->calculate(); });
 }
 
 // The frames of each state: hidden while Empty, held while Computing. They go

@@ -41,7 +41,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     guide_->document()->setDocumentMargin(16);
     guide_->setMarkdown(UserGuideText());
     contents_->setObjectName(QStringLiteral("contents"));
-    ListChapters();
+    listChapters();
 
     auto* splitter = new QSplitter;
     splitter->addWidget(contents_);
@@ -55,12 +55,12 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
-            GoToChapter(contents_->item(row)->data(kChapterRole).toInt());
+            goToChapter(contents_->item(row)->data(kChapterRole).toInt());
         }
     });
 }
 
-void HelpWindow::ListChapters() {
+void HelpWindow::listChapters() {
     const QTextDocument* document = guide_->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
@@ -72,7 +72,7 @@ void HelpWindow::ListChapters() {
     }
 }
 
-void HelpWindow::GoToChapter(int position) {
+void HelpWindow::goToChapter(int position) {
     QTextDocument* document = guide_->document();
     const QTextBlock block = document->findBlock(position);
     const QRectF area = document->documentLayout()->blockBoundingRect(block);

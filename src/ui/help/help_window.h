@@ -19,8 +19,8 @@ class HelpWindow final : public QWidget {
     [[nodiscard]] QListWidget* contents() const { return contents_; }
 
   private:
-    void ListChapters();
-    void GoToChapter(int position);
+    void listChapters();
+    void goToChapter(int position);
 
     QListWidget* contents_;
     QTextBrowser* guide_;

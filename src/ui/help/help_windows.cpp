@@ -29,14 +29,14 @@ AboutBox* HelpWindows::about() const {
     return about_;
 }
 
-void HelpWindows::ShowUserGuide() {
+void HelpWindows::showUserGuide() {
     if (help_.isNull() || !help_->isVisible()) {
         help_ = new HelpWindow(mainWindow_);
     }
     Present(*help_);
 }
 
-void HelpWindows::ShowAbout() {
+void HelpWindows::showAbout() {
     if (about_.isNull() || !about_->isVisible()) {
         about_ = new AboutBox(starter_, prompts_, mainWindow_);
     }

@@ -24,8 +24,8 @@ class HelpWindows {
     HelpWindows(const HelpWindows&) = delete;
     HelpWindows& operator=(const HelpWindows&) = delete;
 
-    void ShowUserGuide();
-    void ShowAbout();
+    void showUserGuide();
+    void showAbout();
 
     [[nodiscard]] HelpWindow* help() const;
     [[nodiscard]] AboutBox* about() const;

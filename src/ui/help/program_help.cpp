@@ -17,9 +17,9 @@ constexpr CommandRow kAbout{"aboutCmd", "&About", "Ctrl+A", CommandAvailability:
 ProgramHelp::ProgramHelp(const FeatureContext& context)
     : QObject(&context.window), windows_(context.prompts, &context.window) {
     connect(context.commands.add(kUserGuide), &QAction::triggered, this,
-            [this] { windows_.ShowUserGuide(); });
+            [this] { windows_.showUserGuide(); });
     connect(context.commands.add(kAbout), &QAction::triggered, this,
-            [this] { windows_.ShowAbout(); });
+            [this] { windows_.showAbout(); });
 }
 
 }  // namespace tessary::ui

@@ -80,22 +80,22 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent)
     setFixedSize(520, 340);
 
     timer_->setInterval(kTickMilliseconds);
-    connect(timer_, &QTimer::timeout, this, &SplashWindow::Tick);
+    connect(timer_, &QTimer::timeout, this, &SplashWindow::tick);
 }
 
 QString SplashWindow::loadingText() const {
     return lblLoading->text();
 }
 
-void SplashWindow::Start() {
+void SplashWindow::start() {
     started_ = clock_.Now();
     dots_ = 0;
-    AddDot();
+    addDot();
     timer_->start();
-    Tick();
+    tick();
 }
 
-void SplashWindow::Tick() {
+void SplashWindow::tick() {
     if (finished_) {
         return;
     }
@@ -106,19 +106,19 @@ void SplashWindow::Tick() {
     const int due =
         1 + std::min(kLastDot - 1, static_cast<int>(std::floor(elapsed / kDotSeconds + kRounding)));
     while (dots_ < due) {
-        AddDot();
+        addDot();
     }
     if (elapsed >= kWaitSeconds) {
-        EndWait();
+        endWait();
     }
 }
 
-void SplashWindow::AddDot() {
+void SplashWindow::addDot() {
     lblLoading->setText(lblLoading->text() + QLatin1Char('.'));
     ++dots_;
 }
 
-void SplashWindow::EndWait() {
+void SplashWindow::endWait() {
     if (finished_) {
         return;
     }
@@ -129,11 +129,11 @@ void SplashWindow::EndWait() {
 
 void SplashWindow::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    EndWait();
+    endWait();
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
-    EndWait();
+    endWait();
     event->accept();
 }
 
@@ -143,7 +143,7 @@ void RunSplashThenShow(Clock& clock, const std::function<QWidget&()>& loadMainWi
     splash.show();
     QCoreApplication::processEvents();
     QWidget& mainWindow = loadMainWindow();
-    splash.Start();
+    splash.start();
     if (!splash.finished()) {
         QEventLoop wait;
         QObject::connect(&splash, &SplashWindow::waitEnded, &wait, &QEventLoop::quit);

@@ -22,9 +22,9 @@ class SplashWindow final : public QWidget {
     explicit SplashWindow(Clock& clock, QWidget* parent = nullptr);
 
     // Starts the wait: one dot at once, the clock read from now on.
-    void Start();
+    void start();
     // Catches up with the clock: the dots due, and the end when it is time.
-    void Tick();
+    void tick();
     [[nodiscard]] bool finished() const { return finished_; }
     [[nodiscard]] QString loadingText() const;
 
@@ -36,8 +36,8 @@ class SplashWindow final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void EndWait();
-    void AddDot();
+    void endWait();
+    void addDot();
 
     Clock& clock_;
     QTimer* timer_;

@@ -67,7 +67,7 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kPreviewCaption.data(), kPreviewCaption.size()));
 
-    const int button = Twips(kButtonSize);
+    const int button = twips(kButtonSize);
     PrintFile->setGeometry(0, 0, button, button);
     PrintFile->setIconSize(QSize(button, button) * 4 / 5);
     ExitCmd->setGeometry(button, 0, button, button);
@@ -78,19 +78,19 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
     findText_->setToolTip(
         QStringLiteral("Text to find, such as a station or a lining (Ctrl+F; F3 finds again)"));
     findLabel_->setBuddy(findText_);
-    int x = 2 * button + Twips(kFindGap);
+    int x = 2 * button + twips(kFindGap);
     const int labelWidth = findLabel_->sizeHint().width();
     findLabel_->setGeometry(x, 0, labelWidth, button);
-    x += labelWidth + Twips(kFindGap) / 4;
-    findText_->setGeometry(x, (button - findText_->sizeHint().height()) / 2, Twips(kFindWidth),
+    x += labelWidth + twips(kFindGap) / 4;
+    findText_->setGeometry(x, (button - findText_->sizeHint().height()) / 2, twips(kFindWidth),
                            findText_->sizeHint().height());
-    x += Twips(kFindWidth) + Twips(kFindGap) / 2;
+    x += twips(kFindWidth) + twips(kFindGap) / 2;
     findStatus_->setGeometry(
         x, 0,
         findStatus_->fontMetrics().horizontalAdvance(QString::fromLatin1(kNotFoundText)) +
-            Twips(kFindGap),
+            twips(kFindGap),
         button);
-    connect(findText_, &QLineEdit::returnPressed, this, &PreviewWindow::FindNext);
+    connect(findText_, &QLineEdit::returnPressed, this, &PreviewWindow::findNext);
 
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
@@ -99,7 +99,7 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
     RichTextBox1->setTabStopDistance(
         QFontMetricsF(RichTextBox1->font()).horizontalAdvance(QLatin1Char(' ')) * kTabColumns);
     RichTextBox1->setPlainText(QString::fromUtf8(kNoDataText.data(), kNoDataText.size()));
-    RichTextBox1->setGeometry(0, Twips(kTextTop), Twips(kTextWidth), Twips(kTextHeight));
+    RichTextBox1->setGeometry(0, twips(kTextTop), twips(kTextWidth), twips(kTextHeight));
 
     connect(PrintFile, &QToolButton::clicked, this, &PreviewWindow::PrintFile_Click);
     connect(ExitCmd, &QToolButton::clicked, this, &QWidget::close);
@@ -107,20 +107,20 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Home), &PreviewWindow::firstLine);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_End), &PreviewWindow::lastLine);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_F), &PreviewWindow::focusFind);
-    addKey(QKeySequence(Qt::Key_F3), &PreviewWindow::FindNext);
+    addKey(QKeySequence(Qt::Key_F3), &PreviewWindow::findNext);
 
     filler_->setInterval(0);
     connect(filler_, &QTimer::timeout, this, &PreviewWindow::fillMore);
 
-    resize(Twips(kWindowWidth), Twips(kWindowHeight));
+    resize(twips(kWindowWidth), twips(kWindowHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
     RichTextBox1->setFocus();
 }
 
-int PreviewWindow::Twips(int twips) const {
-    return TwipsToPixels(twips, logicalDpiX());
+int PreviewWindow::twips(int length) const {
+    return TwipsToPixels(length, logicalDpiX());
 }
 
 void PreviewWindow::addKey(const QKeySequence& key, void (PreviewWindow::*handler)()) {
@@ -137,7 +137,7 @@ QString PreviewText(const std::string& report) {
     return text;
 }
 
-void PreviewWindow::ShowReport(QString text) {
+void PreviewWindow::showReport(QString text) {
     pending_ = std::move(text);
     filled_ = partEnd(0);
     RichTextBox1->setPlainText(pending_.left(filled_));
@@ -185,7 +185,7 @@ void PreviewWindow::PrintFile_Click() {
         text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     }
-    printer_.Print({text.toStdString()}, pdfName_, this);
+    printer_.print({text.toStdString()}, pdfName_, this);
     // The preview stays open in front: its questions and its progress must
     // not leave the main window over it.
     raise();
@@ -208,7 +208,7 @@ void PreviewWindow::focusFind() {
     findText_->selectAll();
 }
 
-void PreviewWindow::FindNext() {
+void PreviewWindow::findNext() {
     const QString wanted = findText_->text();
     if (wanted.isEmpty()) {
         focusFind();
@@ -230,8 +230,8 @@ void PreviewWindow::FindNext() {
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize frame = frameGeometry().size();
-    RichTextBox1->resize(std::max(0, frame.width() - Twips(kWidthAllowance)),
-                         std::max(0, frame.height() - Twips(kHeightAllowance)));
+    RichTextBox1->resize(std::max(0, frame.width() - twips(kWidthAllowance)),
+                         std::max(0, frame.height() - twips(kHeightAllowance)));
 }
 
 }  // namespace tessary::ui

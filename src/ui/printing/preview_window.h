@@ -34,22 +34,22 @@ class PreviewWindow final : public QWidget {
     // Replaces the text shown, LF between lines (PreviewText). A long report
     // goes in by parts from the event loop, so that the windows keep
     // answering; Print waits for the last part.
-    void ShowReport(QString text);
+    void showReport(QString text);
     [[nodiscard]] bool filling() const { return !pending_.isEmpty(); }
     // The name the PDF dialog offers when there is no printer.
-    void SetPdfName(std::string name) { pdfName_ = std::move(name); }
+    void setPdfName(std::string name) { pdfName_ = std::move(name); }
 
     [[nodiscard]] QPlainTextEdit* textBox() const { return RichTextBox1; }
 
     void PrintFile_Click();
     // From the cursor on, starting over at the top when the end is reached.
-    void FindNext();
+    void findNext();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    [[nodiscard]] int Twips(int twips) const;
+    [[nodiscard]] int twips(int length) const;
     void addKey(const QKeySequence& key, void (PreviewWindow::*handler)());
     void firstLine();
     void lastLine();

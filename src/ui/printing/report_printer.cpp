@@ -19,7 +19,7 @@ std::string WithPdfExtension(const std::string& path) {
 
 }  // namespace
 
-PrintOutcome ReportPrinter::Print(std::vector<std::string> texts, const std::string& pdfName,
+PrintOutcome ReportPrinter::print(std::vector<std::string> texts, const std::string& pdfName,
                                   QWidget* window) {
     StartedJob started;
     PrintOutcome outcome = PrintOutcome::Printed;
@@ -38,7 +38,7 @@ PrintOutcome ReportPrinter::Print(std::vector<std::string> texts, const std::str
             return PrintOutcome::Cancelled;
         }
         path = WithPdfExtension(*chosen);
-        if (!MayWriteTo(path)) {
+        if (!mayWriteTo(path)) {
             return PrintOutcome::Cancelled;
         }
         started = device_.StartPdf(std::move(texts), path);
@@ -62,7 +62,7 @@ PrintOutcome ReportPrinter::Print(std::vector<std::string> texts, const std::str
     return outcome;
 }
 
-bool ReportPrinter::MayWriteTo(const std::string& path) {
+bool ReportPrinter::mayWriteTo(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         return true;

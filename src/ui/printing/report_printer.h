@@ -33,10 +33,10 @@ class ReportPrinter {
     ReportPrinter(PrintDevice& device, Prompts& prompts) : device_(device), prompts_(prompts) {}
 
     // pdfName: the file name the PDF dialog offers.
-    PrintOutcome Print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window);
+    PrintOutcome print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window);
 
   private:
-    [[nodiscard]] bool MayWriteTo(const std::string& path);
+    [[nodiscard]] bool mayWriteTo(const std::string& path);
 
     PrintDevice& device_;
     Prompts& prompts_;

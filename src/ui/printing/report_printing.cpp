@@ -22,12 +22,12 @@ ReportPrinting::ReportPrinting(const FeatureContext& context)
     : QObject(&context.window), context_(context), windows_(context.prompts, &context.window) {
     connect(context.commands.add(kViewReport), &QAction::triggered, this, [this] {
         const ProjectDocument& document = context_.document;
-        windows_.ViewReport(document.header(), document.table(),
+        windows_.viewReport(document.header(), document.table(),
                             document.programState().activeFile);
     });
     connect(context.commands.add(kPrintReport), &QAction::triggered, this, [this] {
         const ProjectDocument& document = context_.document;
-        windows_.PrintReport(document.header(), document.table(),
+        windows_.printReport(document.header(), document.table(),
                              document.programState().activeFile);
     });
 }

@@ -32,7 +32,7 @@ PreviewWindow* ReportWindows::preview() const {
     return preview_;
 }
 
-void ReportWindows::ViewReport(const Project& project, const SegmentTable& table,
+void ReportWindows::viewReport(const Project& project, const SegmentTable& table,
                                const std::string& activeFile) {
     // Built aside from the windows, which keep painting meanwhile.
     QString text = WorkAside<QString>([&] {
@@ -43,20 +43,20 @@ void ReportWindows::ViewReport(const Project& project, const SegmentTable& table
     if (preview_.isNull() || !preview_->isVisible()) {
         preview_ = new PreviewWindow(printer_, mainWindow_);
     }
-    preview_->ShowReport(std::move(text));
-    preview_->SetPdfName(PdfNameFor(activeFile));
+    preview_->showReport(std::move(text));
+    preview_->setPdfName(PdfNameFor(activeFile));
     preview_->setWindowTitle(QString::fromStdString(kPreviewCaptionPrefix + activeFile));
     Present(*preview_);
 }
 
-void ReportWindows::PrintReport(const Project& project, const SegmentTable& table,
+void ReportWindows::printReport(const Project& project, const SegmentTable& table,
                                 const std::string& activeFile) {
     std::vector<std::string> pages =
         WorkAside<std::vector<std::string>>([&] { return BuildPrintPages(project, table); });
     if (pages.empty()) {
         return;
     }
-    printer_.Print(std::move(pages), PdfNameFor(activeFile), mainWindow_);
+    printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_);
     if (!preview_.isNull()) {
         preview_->close();
     }

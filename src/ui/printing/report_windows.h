@@ -28,11 +28,11 @@ class ReportWindows {
     ReportWindows& operator=(const ReportWindows&) = delete;
 
     // View Report: the whole report in the preview, captioned with the file.
-    void ViewReport(const Project& project, const SegmentTable& table,
+    void viewReport(const Project& project, const SegmentTable& table,
                     const std::string& activeFile);
     // Print Report: pages of 18 segments in one print job, then the preview
     // closes. A project of one segment prints nothing.
-    void PrintReport(const Project& project, const SegmentTable& table,
+    void printReport(const Project& project, const SegmentTable& table,
                      const std::string& activeFile);
 
     [[nodiscard]] PreviewWindow* preview() const;

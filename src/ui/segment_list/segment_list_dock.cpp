@@ -64,7 +64,7 @@ void SizeCells(QTableView& view, const SegmentListModel& model) {
     }();
     for (int column = 0; column < model.columnCount(); ++column) {
         const QString heading = model.headerData(column, Qt::Horizontal).toString();
-        const int width = std::max(bold.horizontalAdvance(SegmentListModel::TypicalText(column)),
+        const int width = std::max(bold.horizontalAdvance(SegmentListModel::typicalText(column)),
                                    bold.horizontalAdvance(heading));
         view.setColumnWidth(column, width + kCellPadding);
     }

@@ -189,7 +189,7 @@ void SegmentListModel::markRowOnScreen(int index) {
     }
 }
 
-QString SegmentListModel::TypicalText(int column) {
+QString SegmentListModel::typicalText(int column) {
     return QString::fromUtf8(kColumns[static_cast<std::size_t>(column)].typical);
 }
 

@@ -27,7 +27,7 @@ class SegmentListModel final : public QAbstractTableModel {
     [[nodiscard]] int rowOnScreen() const { return onScreen_; }
 
     // A text as wide as the widest cell a column usually holds.
-    [[nodiscard]] static QString TypicalText(int column);
+    [[nodiscard]] static QString typicalText(int column);
 
   private:
     void tableReplaced();

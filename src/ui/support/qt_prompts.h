@@ -15,7 +15,7 @@ class QtPrompts final : public Prompts {
   public:
     explicit QtPrompts(QWidget* parent = nullptr);
     // The dialogs belong to the parent window and go with it.
-    void SetParent(QWidget* parent) { parent_ = parent; }
+    void setParent(QWidget* parent) { parent_ = parent; }
 
     MessageAnswer ShowMessage(const Message& message) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
