@@ -22,6 +22,40 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     return label;
 }
 
+// The program's name and version, what it does, its maker and the
+// designer's responsibility, top to bottom.
+QVBoxLayout* TextColumn(QWidget* box) {
+    auto* title = Label(box, "lblTitle", ProgramTitle());
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
+    auto* disclaimer = Label(
+        box, "lblDisclaimer",
+        QStringLiteral("Warning: Tessary is a design aid. Its recommendations rest on the inputs "
+                       "entered and on the tractive-force method alone; the designer remains "
+                       "responsible for checking every lining against the project's site "
+                       "conditions and the design guidance in force."));
+    disclaimer->setFrameShape(QFrame::StyledPanel);
+    disclaimer->setMargin(6);
+
+    auto* text = new QVBoxLayout;
+    text->addWidget(title);
+    text->addWidget(Label(box, "lblVersion", VersionLabel()));
+    text->addWidget(Label(box, "lblDescription",
+                          QStringLiteral("Lining design of roadside drainage ditches by the "
+                                         "tractive-force method: grass, glass fiber mat, soil "
+                                         "reinforcing mat, riprap and concrete paving.")));
+    text->addWidget(Label(box, "lblDate", QStringLiteral("Released 14 March 2025")));
+    text->addWidget(Label(box, "lblCompany", QStringLiteral("Tessary project")));
+    text->addWidget(
+        Label(box, "lblContact", QStringLiteral("Questions and reports: tessary@example.org")));
+    text->addSpacing(8);
+    text->addWidget(disclaimer);
+    return text;
+}
+
 }  // namespace
 
 AboutBox::AboutBox(ProgramStarter& starter, Prompts& prompts, QWidget* parent)
@@ -43,34 +77,7 @@ AboutBox::AboutBox(ProgramStarter& starter, Prompts& prompts, QWidget* parent)
     picture->setPixmap(QIcon(QString::fromLatin1(kProgramIcon)).pixmap(64, 64));
     picture->setAlignment(Qt::AlignTop);
 
-    auto* title = Label(this, "lblTitle", ProgramTitle());
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-
-    auto* disclaimer = Label(
-        this, "lblDisclaimer",
-        QStringLiteral("Warning: Tessary is a design aid. Its recommendations rest on the inputs "
-                       "entered and on the tractive-force method alone; the designer remains "
-                       "responsible for checking every lining against the project's site "
-                       "conditions and the design guidance in force."));
-    disclaimer->setFrameShape(QFrame::StyledPanel);
-    disclaimer->setMargin(6);
-
-    auto* text = new QVBoxLayout;
-    text->addWidget(title);
-    text->addWidget(Label(this, "lblVersion", VersionLabel()));
-    text->addWidget(Label(this, "lblDescription",
-                          QStringLiteral("Lining design of roadside drainage ditches by the "
-                                         "tractive-force method: grass, glass fiber mat, soil "
-                                         "reinforcing mat, riprap and concrete paving.")));
-    text->addWidget(Label(this, "lblDate", QStringLiteral("Released 14 March 2025")));
-    text->addWidget(Label(this, "lblCompany", QStringLiteral("Tessary project")));
-    text->addWidget(
-        Label(this, "lblContact", QStringLiteral("Questions and reports: tessary@example.org")));
-    text->addSpacing(8);
-    text->addWidget(disclaimer);
+    auto* text = TextColumn(this);
 
     auto* body = new QHBoxLayout;
     body->addWidget(picture);

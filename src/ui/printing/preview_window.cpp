@@ -73,24 +73,7 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
     ExitCmd->setGeometry(button, 0, button, button);
     ExitCmd->setIconSize(QSize(button, button) * 4 / 5);
 
-    // The find field follows the buttons along the top strip.
-    findText_->setObjectName(QStringLiteral("FindText"));
-    findText_->setToolTip(
-        QStringLiteral("Text to find, such as a station or a lining (Ctrl+F; F3 finds again)"));
-    findLabel_->setBuddy(findText_);
-    int x = 2 * button + twips(kFindGap);
-    const int labelWidth = findLabel_->sizeHint().width();
-    findLabel_->setGeometry(x, 0, labelWidth, button);
-    x += labelWidth + twips(kFindGap) / 4;
-    findText_->setGeometry(x, (button - findText_->sizeHint().height()) / 2, twips(kFindWidth),
-                           findText_->sizeHint().height());
-    x += twips(kFindWidth) + twips(kFindGap) / 2;
-    findStatus_->setGeometry(
-        x, 0,
-        findStatus_->fontMetrics().horizontalAdvance(QString::fromLatin1(kNotFoundText)) +
-            twips(kFindGap),
-        button);
-    connect(findText_, &QLineEdit::returnPressed, this, &PreviewWindow::findNext);
+    placeFindField(button);
 
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
@@ -117,6 +100,28 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     }
     RichTextBox1->setFocus();
+}
+
+// The find field follows the buttons along the top strip, `button` pixels
+// high.
+void PreviewWindow::placeFindField(int button) {
+    findText_->setObjectName(QStringLiteral("FindText"));
+    findText_->setToolTip(
+        QStringLiteral("Text to find, such as a station or a lining (Ctrl+F; F3 finds again)"));
+    findLabel_->setBuddy(findText_);
+    int x = 2 * button + twips(kFindGap);
+    const int labelWidth = findLabel_->sizeHint().width();
+    findLabel_->setGeometry(x, 0, labelWidth, button);
+    x += labelWidth + twips(kFindGap) / 4;
+    findText_->setGeometry(x, (button - findText_->sizeHint().height()) / 2, twips(kFindWidth),
+                           findText_->sizeHint().height());
+    x += twips(kFindWidth) + twips(kFindGap) / 2;
+    findStatus_->setGeometry(
+        x, 0,
+        findStatus_->fontMetrics().horizontalAdvance(QString::fromLatin1(kNotFoundText)) +
+            twips(kFindGap),
+        button);
+    connect(findText_, &QLineEdit::returnPressed, this, &PreviewWindow::findNext);
 }
 
 int PreviewWindow::twips(int length) const {

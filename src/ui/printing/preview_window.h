@@ -50,6 +50,7 @@ class PreviewWindow final : public QWidget {
 
   private:
     [[nodiscard]] int twips(int length) const;
+    void placeFindField(int button);
     void addKey(const QKeySequence& key, void (PreviewWindow::*handler)());
     void firstLine();
     void lastLine();

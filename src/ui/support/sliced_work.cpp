@@ -12,6 +12,18 @@ namespace {
 // Short enough that the windows answer at once between two slices.
 constexpr double kSliceSeconds = 0.015;
 
+// The progress over the windows, which it keeps from taking commands.
+void ShowProgress(QProgressDialog& progress, const SlicedWorkTexts& texts, int done) {
+    progress.setObjectName(texts.objectName);
+    progress.setWindowTitle(texts.title);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    progress.setValue(done);
+    progress.show();
+}
+
 }  // namespace
 
 WorkEnd RunAllSteps(int steps, const std::function<bool(int step)>& step) {
@@ -44,14 +56,7 @@ WorkEnd RunInSlices(int steps, const std::function<bool(int step)>& step, Clock&
     // The keyboard goes back where it was once the progress closes.
     const QPointer<QWidget> active = QApplication::activeWindow();
     QProgressDialog progress(doneText(), QStringLiteral("Cancel"), 0, steps, window);
-    progress.setObjectName(texts.objectName);
-    progress.setWindowTitle(texts.title);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setMinimumDuration(0);
-    progress.setValue(done);
-    progress.show();
+    ShowProgress(progress, texts, done);
 
     QEventLoop loop;
     QTimer next;
