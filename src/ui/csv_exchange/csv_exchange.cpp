@@ -121,17 +121,6 @@ ImportSummary SummaryOf(const std::vector<DesignedRow>& designed, int firstSegme
     return summary;
 }
 
-// The stored rows of an import, in order.
-std::vector<Segment> StoredRows(std::vector<DesignedRow>& designed) {
-    std::vector<Segment> rows;
-    for (DesignedRow& row : designed) {
-        if (row.stored) {
-            rows.push_back(std::move(*row.stored));
-        }
-    }
-    return rows;
-}
-
 }  // namespace
 
 CsvExchange::CsvExchange(const FeatureContext& context)
@@ -166,13 +155,19 @@ void CsvExchange::importSegments() {
     }
 
     // Room only: made all at once, the rows would hold the window while the
-    // memory for them is cleared; each slice fills its own.
+    // memory for them is cleared; each slice fills its own. A stored row
+    // goes aside as it is designed, so that storing them takes one move.
     std::vector<DesignedRow> designed;
     designed.reserve(rows.size());
+    std::vector<Segment> stored;
+    stored.reserve(rows.size());
     const WorkEnd end =
         RunInSlices(static_cast<int>(rows.size()),
                     [&](int row) {
                         designed.push_back(DesignSegmentRow(rows[static_cast<std::size_t>(row)]));
+                        if (designed.back().stored) {
+                            stored.push_back(std::move(*designed.back().stored));
+                        }
                         return true;
                     },
                     context_.clock, &context_.window,
@@ -183,7 +178,6 @@ void CsvExchange::importSegments() {
     }
 
     const ImportSummary summary = SummaryOf(designed, first + 1);
-    std::vector<Segment> stored = StoredRows(designed);
     if (!stored.empty()) {
         document.markUnsaved();
         document.setDesignerMode(false);

@@ -79,12 +79,12 @@ void AppendSegmentsCommand::redo() {
     const int count = static_cast<int>(rows_.size());
     // Grown once: row by row it would move every stored row again and again.
     rows.ResizePreserving(first_ + count);
+    // Moved, not copied: what stays behind is only the rows' empty shells.
     for (int i = 0; i < count; ++i) {
         Segment& row = rows_[static_cast<std::size_t>(i)];
         row.SN = first_ + i;
         rows.StoreRow(first_ + i, std::move(row));
     }
-    rows_.clear();
     if (replaced_) {
         announceRowChanged(first_);
     }
@@ -96,9 +96,8 @@ void AppendSegmentsCommand::redo() {
 void AppendSegmentsCommand::undo() {
     SegmentTable& rows = table();
     const int count = rows.segmentCount() - first_;
-    rows_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        rows_.push_back(rows.Row(first_ + i));
+        rows_[static_cast<std::size_t>(i)] = rows.Row(first_ + i);
     }
     rows.ResizePreserving(countBefore_);
     rows.StoreRow(countBefore_, spare_);

@@ -58,7 +58,7 @@ class AppendSegmentsCommand final : public TableCommand {
 
   private:
     int first_;
-    std::vector<Segment> rows_;  // held while undone
+    std::vector<Segment> rows_;  // the rows while undone, their shells while done
     int countBefore_ = 0;
     std::optional<Segment> replaced_;  // the never-stored row the first one took
     Segment spare_;                    // the spare row after the last segment before
