@@ -13,6 +13,7 @@
 #include "ui/details/cross_section.h"
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_panel.h"
+#include "ui/support/qt_prompts.h"
 #include "ui_details/details_segments.h"
 
 namespace {
@@ -61,7 +62,8 @@ class TypingIntoPanel {
     ui::SegmentDetailsPanel& panel() { return panel_; }
 
   private:
-    ui::SegmentDetailsPanel panel_{ui::PanelPrompts{}};
+    ui::QtPrompts prompts_;
+    ui::SegmentDetailsPanel panel_{prompts_};
     ui::SegmentView view_;
     int keystrokes_ = 0;
 };
@@ -92,7 +94,7 @@ void BM_ExportDesignSheets(benchmark::State& state) {
     for (auto _ : state) {
         const ui::ExportOutcome outcome =
             ui::ExportDesignSheets(path, header, ui::CalculatedSegments(table));
-        if (outcome.status != ui::ExportStatus::Written) {
+        if (outcome.end != ui::WorkEnd::Finished) {
             state.SkipWithError(outcome.error.c_str());
         }
     }

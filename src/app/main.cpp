@@ -2,11 +2,11 @@
 #include <QStandardPaths>
 #include <optional>
 
-#include "ui/backup_slot.h"
-#include "ui/dialogs/splash_window.h"
-#include "ui/event_loop_clock.h"
-#include "ui/main_window.h"
-#include "ui/qt_prompts.h"
+#include "ui/help/splash_window.h"
+#include "ui/project_files/backup_slot.h"
+#include "ui/shell/main_window.h"
+#include "ui/support/event_loop_clock.h"
+#include "ui/support/qt_prompts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     std::optional<tessary::ui::MainWindow> window;
     tessary::ui::RunSplashThenShow(clock, [&]() -> QWidget& {
         window.emplace(tessary::ui::WindowServices{prompts, clock, backup.file()});
-        prompts.SetParent(&*window);
+        prompts.setParent(&*window);
         return *window;
     });
     return QApplication::exec();

@@ -1,5 +1,5 @@
 // Two windows of one user never write the same backup file.
-#include "ui/backup_slot.h"
+#include "ui/project_files/backup_slot.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
 // The program's clock: a wait lets the window handle its events and ends
 // once the time has passed by the clock.
-#include "ui/event_loop_clock.h"
+#include "ui/support/event_loop_clock.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 // The program's real questions: message boxes as the designer sees them and
 // the one file dialog, answered by a helper once they are open.
-#include "ui/qt_prompts.h"
+#include "ui/support/qt_prompts.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -13,9 +13,9 @@
 #include <fstream>
 #include <functional>
 
-#include "ui/dialogs/companion_windows.h"
-#include "ui/dialogs/preview_window.h"
-#include "ui_dialogs/fakes.h"
+#include "support/ui_fakes.h"
+#include "ui/printing/preview_window.h"
+#include "ui/printing/report_windows.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -52,7 +52,7 @@ using QtPromptsTest = WindowTest;
 
 TEST_F(QtPromptsTest, MessageBoxCarriesTextTitleIconAndButtons) {
     QtPrompts real;
-    real.SetParent(window.get());
+    real.setParent(window.get());
     AnswerWhenOpen<QMessageBox>([](QMessageBox& box) {
         EXPECT_EQ(box.text(), QStringLiteral("Do you want to save the data?"));
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Tessary - Beta"));
@@ -90,7 +90,7 @@ TEST_F(QtPromptsTest, MessageBoxCarriesTextTitleIconAndButtons) {
 // Cancel, with Enter on Save and Escape on Cancel.
 TEST_F(QtPromptsTest, TheSaveQuestionOffersSaveDontSaveAndCancel) {
     QtPrompts real;
-    real.SetParent(window.get());
+    real.setParent(window.get());
     const Message question{"Do you want to save the data?", "", MessageIcon::None,
                            MessageButtons::SaveDontSaveCancel};
     const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
@@ -114,7 +114,7 @@ TEST_F(QtPromptsTest, TheSaveQuestionOffersSaveDontSaveAndCancel) {
 
 TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
     QtPrompts real;
-    real.SetParent(window.get());
+    real.setParent(window.get());
     const std::string existing = PathIn("there.tsy");
     { std::ofstream(existing) << "old"; }
     AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
@@ -145,7 +145,7 @@ TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
 // and Cancel.
 TEST_F(QtPromptsTest, ChoiceQuestionAnswersWithTheButtonPressed) {
     QtPrompts real;
-    real.SetParent(window.get());
+    real.setParent(window.get());
     const ChoiceQuestion question{
         "Which design sheets do you want to export?", "", {"&Segment on Screen", "&Every Sheet"}};
     for (const std::optional<std::size_t> answer :
@@ -175,7 +175,7 @@ TEST_F(QtPromptsTest, ChoiceQuestionAnswersWithTheButtonPressed) {
 // Cancel answers nothing.
 TEST_F(QtPromptsTest, TextQuestionAnswersWithTheTextTyped) {
     QtPrompts real;
-    real.SetParent(window.get());
+    real.setParent(window.get());
     const TextQuestion question{"Segment number (1 to 12):", "Go to Segment", "4"};
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>("11"), std::optional<std::string>()}) {
@@ -198,7 +198,7 @@ TEST_F(QtPromptsTest, TextQuestionAnswersWithTheTextTyped) {
 // the folder of the name chosen before.
 TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {
     QtPrompts real;
-    real.SetParent(window.get());
+    real.setParent(window.get());
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("jobs")));
     const std::string chosen = PathIn("jobs/first.tsy");
     AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
@@ -222,7 +222,7 @@ TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {
 // Load's "*.*" stands for every file, also one without a dot such as the backup.
 TEST_F(QtPromptsTest, LoadFilterLetsEveryNameThrough) {
     QtPrompts real;
-    real.SetParent(window.get());
+    real.setParent(window.get());
     AnswerWhenOpen<QFileDialog>([](QFileDialog& dialog) {
         for (const char* name : {"backup", "project.tsy"}) {
             EXPECT_TRUE(QDir::match(dialog.nameFilters(), QString::fromLatin1(name))) << name;
@@ -237,12 +237,11 @@ TEST_F(QtPromptsTest, LoadFilterLetsEveryNameThrough) {
 // front with the keyboard afterwards, also after saving a PDF.
 TEST_F(QtPromptsTest, ThePreviewStaysInFrontAfterItsPrint) {
     QtPrompts real;
-    real.SetParent(window.get());
+    real.setParent(window.get());
     test::RecordingPrintDevice device;
     device.hasPrinter = false;
-    test::FakeStarter starter;
-    CompanionWindows companions(real, device, starter, window.get());
-    companions.ViewReport(test::SampleProject(), test::TableOf(3, 3), "/work/route.tsy");
+    ReportWindows companions(real, device, window.get());
+    companions.viewReport(test::SampleProject(), test::TableOf(3, 3), "/work/route.tsy");
     PreviewWindow* preview = companions.preview();
     ASSERT_TRUE(WaitUntilActive(preview));
 

@@ -6,7 +6,7 @@
 #include <QMenu>
 
 #include "engine/messages.h"
-#include "ui/elided_label.h"
+#include "ui/support/elided_label.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {

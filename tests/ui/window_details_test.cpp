@@ -1,5 +1,7 @@
 // The segment details dock beside the form, and the design sheets of the
 // File menu.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDockWidget>
 #include <QListWidget>
@@ -16,9 +18,8 @@
 
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
+#include "ui/details/segment_details_dock.h"
 #include "ui/details/segment_details_panel.h"
-#include "ui/details/sheet_export_progress.h"
-#include "ui/segment_details_dock.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -333,7 +334,7 @@ TEST_F(DetailsTest, CancelledExportsLeaveNoFileAndAnEarlierOneAsItWas) {
             prompts.answers = {MessageAnswer::Ok};
         }
         bool cancelled = false;
-        clock.stepPerReading = SheetExportProgress::kShowAfterSeconds;
+        clock.stepPerReading = 0.5;  // every sheet a slice of its own
         clock.onReading = [&] {
             auto* progress = window->findChild<QProgressDialog*>("sheetExportProgress");
             if (progress != nullptr && progress->isVisible() && !cancelled) {
@@ -364,6 +365,22 @@ TEST_F(DetailsTest, AFailedExportSaysWhyAndLeavesNothing) {
         << prompts.messages[0].text;
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(std::filesystem::exists(PathIn("no such folder")));
+}
+
+// Named after the sheets, a named pipe stays a pipe once "File exists!" is
+// answered with OK: the export says why it wrote nothing.
+TEST_F(DetailsTest, AnExportOverANamedPipeIsRefusedWithItsReason) {
+    ThreeSegments();
+    const std::string pipe = PathIn("sheets.pdf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    prompts.choices = {1};
+    prompts.files = {pipe};
+    prompts.answers = {MessageAnswer::Ok};
+    Export()->trigger();
+    EXPECT_EQ(prompts.messages.back(),
+              (Message{"Cannot write " + pipe + ": is a named pipe, not a regular file",
+                       "Tessary - Beta", MessageIcon::Warning}));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/segment_fields.h"
-#include "ui/main_window.h"
+#include "ui/shell/main_window.h"
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -4,11 +4,13 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "files/project_file.h"
-#include "ui/county_list.h"
+#include "ui/form/county_list.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -254,6 +256,24 @@ TEST_F(StartTest, EveryFieldAndResultBoxHasAToolTipWithItsMeaningAndUnit) {
             << name << ": " << Find<QWidget>(name)->toolTip().toStdString();
     }
     EXPECT_EQ(Find<QWidget>("cg")->toolTip(), QStringLiteral("Right now, there is only one type."));
+}
+
+// The layout is kept once a close is accepted. A window destroyed while it is
+// shown (as every test ends) keeps nothing: saving then would read a window
+// half taken apart.
+TEST_F(StartTest, TheLayoutIsKeptWhenTheWindowClosesNotWhenItIsDestroyed) {
+    const std::filesystem::path settings = PathIn("settings.ini");
+    ASSERT_TRUE(window->isVisible());
+    window.reset();
+    EXPECT_FALSE(std::filesystem::exists(settings));
+
+    window = MakeWindow();
+    window->resize(window->width() - 40, window->height() - 30);
+    const QSize kept = window->size();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(std::filesystem::exists(settings));
+    window = MakeWindow();
+    EXPECT_EQ(window->size(), kept.boundedTo(window->screen()->availableGeometry().size()));
 }
 
 }  // namespace

@@ -2,15 +2,20 @@
 // export is cancelled or fails.
 #include "ui/details/design_sheet_export.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "details_segments.h"
 #include "support/sample_project.h"
 #include "support/temp_folder.h"
-#include "ui/details/sheet_export_progress.h"
+#include "ui/details/cross_section_view.h"
+#include "ui/details/segment_details.h"
 
 namespace tessary::ui {
 namespace {
@@ -41,18 +46,35 @@ int PageCount(const std::string& pdf) {
         QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
 }
 
-TEST_F(DesignSheetExport, OnePagePerSegmentWithProgressAfterEach) {
-    std::vector<std::pair<int, int>> calls;
+// Runs the steps as RunAllSteps does, noting them; the designer cancels
+// once `cancelAfter` steps are done.
+struct NotedSteps {
+    std::vector<int> steps;
+    int cancelAfter = -1;
+
+    WorkEnd operator()(int count, const std::function<bool(int)>& step) {
+        for (int i = 0; i < count; ++i) {
+            if (i == cancelAfter) {
+                return WorkEnd::Cancelled;
+            }
+            steps.push_back(i);
+            if (!step(i)) {
+                return WorkEnd::Failed;
+            }
+        }
+        return WorkEnd::Finished;
+    }
+};
+
+TEST_F(DesignSheetExport, OnePagePerSegmentASheetAStep) {
+    NotedSteps run;
     const ExportOutcome outcome =
-        ExportDesignSheets(Path("sheets.pdf").string(), header_, Sheets(3), [&](int done, int all) {
-            calls.emplace_back(done, all);
-            return true;
-        });
-    EXPECT_EQ(outcome, (ExportOutcome{ExportStatus::Written, ""}));
+        ExportDesignSheets(Path("sheets.pdf").string(), header_, Sheets(3), std::ref(run));
+    EXPECT_EQ(outcome, (ExportOutcome{WorkEnd::Finished, ""}));
     const std::string pdf = Read(Path("sheets.pdf"));
     EXPECT_TRUE(pdf.starts_with("%PDF-"));
     EXPECT_EQ(PageCount(pdf), 3);
-    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(run.steps, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"sheets.pdf"});
 }
 
@@ -66,8 +88,7 @@ TEST_F(DesignSheetExport, CalculatedSegmentsAreTheRowsWithAStoredResult) {
     ASSERT_EQ(sheets.count, 3);
     EXPECT_EQ(sheets.segmentAt(2).number, 4);
     EXPECT_EQ(sheets.segmentAt(2).stored->Type, "Grass");
-    EXPECT_EQ(ExportDesignSheets(Path("all.pdf").string(), header_, sheets).status,
-              ExportStatus::Written);
+    EXPECT_EQ(ExportDesignSheets(Path("all.pdf").string(), header_, sheets).end, WorkEnd::Finished);
     EXPECT_EQ(PageCount(Read(Path("all.pdf"))), 3);
 }
 
@@ -79,9 +100,8 @@ TEST_F(DesignSheetExport, CancelLeavesNoFileAndAnEarlierFileAsItWas) {
             Write("sheets.pdf", "the sheets of yesterday");
         }
         const ExportOutcome outcome =
-            ExportDesignSheets(Path("sheets.pdf").string(), header_, Sheets(5),
-                               [](int done, int) { return done < 2; });
-        EXPECT_EQ(outcome.status, ExportStatus::Cancelled);
+            ExportDesignSheets(Path("sheets.pdf").string(), header_, Sheets(5), NotedSteps{{}, 2});
+        EXPECT_EQ(outcome.end, WorkEnd::Cancelled);
         EXPECT_EQ(FilesInFolder(), earlierFile ? std::vector<std::string>{"sheets.pdf"}
                                                : std::vector<std::string>{});
         if (earlierFile) {
@@ -96,45 +116,47 @@ TEST_F(DesignSheetExport, AFileThatCannotBeWrittenFailsWithItsNameAndLeavesNothi
     for (const std::string& path : {missingFolder, Path("a folder").string()}) {
         SCOPED_TRACE(path);
         const ExportOutcome outcome = ExportDesignSheets(path, header_, Sheets(2));
-        EXPECT_EQ(outcome.status, ExportStatus::Failed);
+        EXPECT_EQ(outcome.end, WorkEnd::Failed);
         EXPECT_TRUE(outcome.error.starts_with("Cannot write " + path + ": ")) << outcome.error;
     }
     EXPECT_TRUE(std::filesystem::is_directory(Path("a folder")));
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"a folder"});
-    EXPECT_EQ(ExportDesignSheets(Path("none.pdf").string(), header_, Sheets(0)).status,
-              ExportStatus::Failed);
+    EXPECT_EQ(ExportDesignSheets(Path("none.pdf").string(), header_, Sheets(0)).end,
+              WorkEnd::Failed);
     EXPECT_FALSE(std::filesystem::exists(Path("none.pdf")));
 }
 
-// Time moves only when told.
-class StillClock final : public Clock {
-  public:
-    double now = 0;
-    [[nodiscard]] double Now() override { return now; }
-    void Wait(double seconds) override { now += seconds; }
-};
-
-TEST_F(DesignSheetExport, TheProgressDialogCountsSheetsAndCancels) {
-    StillClock clock;
-    SheetExportProgress dialog(clock);
-    const ExportProgress progress = dialog.callback();
-    EXPECT_TRUE(progress(1, 40));
-    EXPECT_EQ(dialog.maximum(), 40);
-    EXPECT_EQ(dialog.labelText(), "Sheet 1 of 40");
-    dialog.cancel();
-    EXPECT_FALSE(progress(2, 40));
-}
-
-TEST_F(DesignSheetExport, TheProgressDialogAppearsOnlyOnceTheExportTakesAMoment) {
-    StillClock clock;
-    SheetExportProgress dialog(clock);
-    const ExportProgress progress = dialog.callback();
-    clock.now = SheetExportProgress::kShowAfterSeconds / 2;
-    EXPECT_TRUE(progress(1, 40));
-    EXPECT_TRUE(dialog.isHidden());
-    clock.now = SheetExportProgress::kShowAfterSeconds;
-    EXPECT_TRUE(progress(2, 40));
-    EXPECT_TRUE(dialog.isVisible());
+// The sheets and the cross-section's pictures are saved as a project file is:
+// a named pipe or a device where they should go is refused with its reason
+// and stays what it was.
+TEST_F(DesignSheetExport, ANamedPipeOrADeviceIsRefusedNeverReplaced) {
+    const std::string pipe = Path("target").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const CrossSectionPicture picture = DescribeCrossSection(
+        ExamineSegment(Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1)));
+    const QSize size(320, 200);
+    using Writer = std::function<std::optional<std::string>(const std::string& path)>;
+    const Writer writers[] = {
+        [&](const std::string& path) -> std::optional<std::string> {
+            const ExportOutcome outcome = ExportDesignSheets(path, header_, Sheets(2));
+            if (outcome.end == WorkEnd::Finished) {
+                return std::nullopt;
+            }
+            return outcome.error;
+        },
+        [&](const std::string& path) { return SaveCrossSectionPng(picture, size, {}, path); },
+        [&](const std::string& path) { return SaveCrossSectionSvg(picture, size, {}, path); },
+    };
+    const std::pair<std::string, std::string> targets[] = {
+        {pipe, "is a named pipe, not a regular file"},
+        {"/dev/null", "is a device, not a regular file"}};
+    for (const Writer& write : writers) {
+        for (const auto& [path, reason] : targets) {
+            EXPECT_EQ(write(path), "Cannot write " + path + ": " + reason);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"target"});
 }
 
 }  // namespace

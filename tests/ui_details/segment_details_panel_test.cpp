@@ -13,6 +13,7 @@
 
 #include "details_segments.h"
 #include "support/temp_folder.h"
+#include "ui/base/prompts.h"
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
 
@@ -22,30 +23,34 @@ namespace {
 using test::Calculated;
 using test::Typed;
 
-// Answers the panel's questions from a script and notes them.
-struct ScriptedPanelPrompts {
+// Answers the panel's questions from a script and notes them: the file
+// names offered, the questions asked and the failures told.
+struct ScriptedPanelPrompts final : Prompts {
     std::optional<std::string> file;
     bool replace = true;
     std::vector<std::string> asked;
     std::vector<std::string> failures;
 
-    PanelPrompts Prompts() {
-        return {[this](const SaveFileRequest& r) {
-                    asked.push_back(r.fileName);
-                    return file;
-                },
-                [this](const std::string& q) {
-                    asked.push_back(q);
-                    return replace;
-                },
-                [this](const std::string& text) { failures.push_back(text); }};
+    MessageAnswer ShowMessage(const Message& message) override {
+        if (message.buttons == MessageButtons::Ok) {
+            failures.push_back(message.text);
+            return MessageAnswer::Ok;
+        }
+        asked.push_back(message.text);
+        return replace ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
+    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
+        asked.push_back(request.fileName);
+        return file;
+    }
+    std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return std::nullopt; }
+    std::optional<std::string> AskText(const TextQuestion&) override { return std::nullopt; }
 };
 
 class SegmentDetailsPanelTest : public test::TempFolder {
   protected:
     ScriptedPanelPrompts prompts_;
-    SegmentDetailsPanel panel_{prompts_.Prompts()};
+    SegmentDetailsPanel panel_{prompts_};
 };
 
 TEST_F(SegmentDetailsPanelTest, CatchesUpOnlyOnceTheTypingPauses) {

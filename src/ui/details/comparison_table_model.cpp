@@ -56,7 +56,7 @@ int ComparisonTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(kComparisonColumns.size());
 }
 
-LiningAssessment ComparisonTableModel::AssessmentAt(int row) const {
+LiningAssessment ComparisonTableModel::assessmentAt(int row) const {
     const Lining lining = kLiningOrder[static_cast<size_t>(row)];
     if (comparison_) {
         return comparison_->Of(lining);
@@ -70,7 +70,7 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return {};
     }
-    const LiningAssessment lining = AssessmentAt(index.row());
+    const LiningAssessment lining = assessmentAt(index.row());
     const ComparisonColumn column = ColumnAt(index.column());
     const bool chosen = comparison_ && choice_.lining == lining.lining;
     switch (role) {

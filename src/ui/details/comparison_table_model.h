@@ -28,7 +28,7 @@ class ComparisonTableModel final : public QAbstractTableModel {
                                       int role) const override;
 
   private:
-    [[nodiscard]] LiningAssessment AssessmentAt(int row) const;
+    [[nodiscard]] LiningAssessment assessmentAt(int row) const;
 
     std::optional<LiningComparison> comparison_;
     LiningChoice choice_;

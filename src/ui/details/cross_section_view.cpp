@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <utility>
+
+#include "files/safe_save.h"
+#include "ui/base/questions.h"
 
 namespace tessary::ui {
 namespace {
@@ -20,14 +22,13 @@ namespace {
 // and in a printed document.
 constexpr qreal kExportScale = 2;
 
-// Puts the bytes in place only when all of them are written.
+// Puts the bytes in place only when all of them are written, as a project
+// file is saved.
 std::optional<std::string> WriteWhole(const QByteArray& bytes, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return "Cannot write " + path + ": " + file.errorString().toStdString();
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        return "Cannot write " + path + ": " + file.errorString().toStdString();
+    const SaveResult saved = SaveFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!saved.ok()) {
+        return "Cannot write " + path + ": " + saved.failure->reason;
     }
     return std::nullopt;
 }
@@ -91,9 +92,9 @@ std::optional<std::string> SaveCrossSectionSvg(const CrossSectionPicture& pictur
     return WriteWhole(bytes, path);
 }
 
-CrossSectionView::CrossSectionView(PanelPrompts prompts, QWidget* parent)
+CrossSectionView::CrossSectionView(Prompts& prompts, QWidget* parent)
     : QWidget(parent),
-      prompts_(std::move(prompts)),
+      prompts_(prompts),
       copy_(new QAction(QStringLiteral("&Copy"), this)),
       savePng_(new QAction(QStringLiteral("Save as &PNG..."), this)),
       saveSvg_(new QAction(QStringLiteral("Save as &SVG..."), this)) {
@@ -168,9 +169,9 @@ void CrossSectionView::copyToClipboard() {
 }
 
 void CrossSectionView::saveAs(const char* title, const char* extension, const char* filter) {
-    const std::optional<std::string> chosen = prompts_.chooseSaveFile(
-        {title, (FileStem(picture_) + QLatin1Char('.') + QLatin1String(extension)).toStdString(),
-         filter});
+    const std::optional<std::string> chosen = prompts_.ChooseFile(FileDialogRequest{
+        FileDialogMode::Save, title,
+        (FileStem(picture_) + QLatin1Char('.') + QLatin1String(extension)).toStdString(), filter});
     if (!chosen) {
         return;
     }
@@ -179,7 +180,7 @@ void CrossSectionView::saveAs(const char* title, const char* extension, const ch
         path += std::string(".") + extension;
     }
     if (QFileInfo::exists(QString::fromStdString(path)) &&
-        !prompts_.confirm(path + " already exists. Replace it?")) {
+        AskOkCancel(prompts_, path + " already exists. Replace it?") != MessageAnswer::Ok) {
         return;
     }
     const bool png = std::string_view(extension) == "png";
@@ -187,7 +188,7 @@ void CrossSectionView::saveAs(const char* title, const char* extension, const ch
         png ? SaveCrossSectionPng(picture_, exportSize(), exportFont(), path)
             : SaveCrossSectionSvg(picture_, exportSize(), exportFont(), path);
     if (failure) {
-        prompts_.reportFailure(*failure);
+        Tell(prompts_, *failure, MessageIcon::Warning);
     }
 }
 

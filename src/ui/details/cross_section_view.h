@@ -6,11 +6,12 @@
 #include <string>
 
 #include "ui/details/cross_section.h"
-#include "ui/details/panel_prompts.h"
 
 class QAction;
 
 namespace tessary::ui {
+
+class Prompts;
 
 // The picture drawn into an image `size` (logical pixels) large at `scale`
 // device pixels per logical pixel, with `font` as its body text.
@@ -33,7 +34,7 @@ class CrossSectionView final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit CrossSectionView(PanelPrompts prompts, QWidget* parent = nullptr);
+    explicit CrossSectionView(Prompts& prompts, QWidget* parent = nullptr);
 
     void setPicture(CrossSectionPicture picture);
     [[nodiscard]] const CrossSectionPicture& picture() const { return picture_; }
@@ -55,7 +56,7 @@ class CrossSectionView final : public QWidget {
     [[nodiscard]] QSize exportSize() const;
     [[nodiscard]] QFont exportFont() const;
 
-    PanelPrompts prompts_;
+    Prompts& prompts_;
     CrossSectionPicture picture_;
     QAction* copy_;
     QAction* savePng_;

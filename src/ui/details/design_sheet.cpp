@@ -303,19 +303,47 @@ std::optional<QString> SidesLine(const SegmentDetails& details) {
            SideText(right, "right", f.z2) + QStringLiteral(".");
 }
 
+// The comparison's columns across the page; the lining column carries the
+// choice's mark and so is the widest.
+std::array<double, 10> ComparisonWidths(double pageWidth) {
+    const std::array<double, 10> shares = {2.3, 1.2, 0.9, 0.9, 1.0, 0.9, 0.9, 0.9, 0.9, 0.9};
+    double total = 0;
+    for (const double share : shares) {
+        total += share;
+    }
+    std::array<double, 10> widths{};
+    for (size_t c = 0; c < shares.size(); ++c) {
+        widths[c] = pageWidth * shares[c] / total;
+    }
+    return widths;
+}
+
+// The comparison's grid from `top` to `bottom`: a box, the rows under the
+// heading and the columns.
+void DrawComparisonGrid(Page& page, double top, double bottom, double headHeight, double rowHeight,
+                        const std::array<double, 10>& widths) {
+    const QRectF& a = page.area();
+    QPainter& p = page.painter();
+    p.setPen(QPen(kRule, page.Points(0.4)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(a.left(), top, a.width(), bottom - top));
+    for (double line = top + headHeight; line < bottom - 1; line += rowHeight) {
+        p.drawLine(QPointF(a.left(), line), QPointF(a.right(), line));
+    }
+    double x = a.left();
+    for (size_t c = 0; c + 1 < kSheetColumns.size(); ++c) {
+        x += widths[c];
+        p.drawLine(QPointF(x, top), QPointF(x, bottom));
+    }
+}
+
 double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     y = SectionHeading(page, y, QStringLiteral("Lining comparison"));
     const QFont headFont = page.Font(kSmall, true);
     const QFont body = page.Font(kBody);
     const QFont bold = page.Font(kBody, true);
     const QRectF& a = page.area();
-    // The lining column carries the choice's mark and so is the widest.
-    const std::array<double, kSheetColumns.size()> shares = {2.3, 1.2, 0.9, 0.9, 1.0,
-                                                             0.9, 0.9, 0.9, 0.9, 0.9};
-    double total = 0;
-    for (const double share : shares) {
-        total += share;
-    }
+    const std::array<double, 10> widths = ComparisonWidths(a.width());
     const double headHeight = page.LineHeight(headFont) * 2 + page.Points(4);
     const double rowHeight = page.LineHeight(body) + page.Points(4);
     const double pad = page.Points(3);
@@ -323,12 +351,11 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     p.fillRect(QRectF(a.left(), y, a.width(), headHeight), kBand);
     double x = a.left();
     for (size_t c = 0; c < kSheetColumns.size(); ++c) {
-        const double width = a.width() * shares[c] / total;
         p.setFont(headFont);
         p.setPen(kInk);
-        p.drawText(QRectF(x + pad, y, width - pad * 2, headHeight),
+        p.drawText(QRectF(x + pad, y, widths[c] - pad * 2, headHeight),
                    static_cast<int>(Qt::AlignCenter), Text(HeadingText(kSheetColumns[c])));
-        x += width;
+        x += widths[c];
     }
     double rowY = y + headHeight;
     const bool figures = HasHydraulicInputs(details.view.fields);
@@ -339,30 +366,18 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
         }
         x = a.left();
         for (size_t c = 0; c < kSheetColumns.size(); ++c) {
-            const double width = a.width() * shares[c] / total;
             const ComparisonColumn column = kSheetColumns[c];
             const bool shown = figures || column == ComparisonColumn::Lining;
             page.Write(
-                QRectF(x + pad, rowY, width - pad * 2, rowHeight),
+                QRectF(x + pad, rowY, widths[c] - pad * 2, rowHeight),
                 shown ? Text(CellText(lining, column, details.choice)) : QString(),
                 chosen ? bold : body,
                 Qt::AlignVCenter | (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
-            x += width;
+            x += widths[c];
         }
         rowY += rowHeight;
     }
-    // The grid: a box, the rows and the columns.
-    p.setPen(QPen(kRule, page.Points(0.4)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(a.left(), y, a.width(), rowY - y));
-    for (double line = y + headHeight; line < rowY - 1; line += rowHeight) {
-        p.drawLine(QPointF(a.left(), line), QPointF(a.right(), line));
-    }
-    x = a.left();
-    for (size_t c = 0; c + 1 < kSheetColumns.size(); ++c) {
-        x += a.width() * shares[c] / total;
-        p.drawLine(QPointF(x, y), QPointF(x, rowY));
-    }
+    DrawComparisonGrid(page, y, rowY, headHeight, rowHeight, widths);
     const QFont small = page.Font(kSmall);
     const double sh = page.LineHeight(small);
     page.Write(QRectF(a.left(), rowY + page.Points(2), a.width(), sh),

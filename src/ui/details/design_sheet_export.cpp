@@ -4,10 +4,11 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "ui/support/safe_save_device.h"
 
 namespace tessary::ui {
 namespace {
@@ -21,7 +22,7 @@ QPageSize Paper() {
 }
 
 ExportOutcome Failed(const std::string& path, const QString& reason) {
-    return {ExportStatus::Failed, "Cannot write " + path + ": " + reason.toStdString()};
+    return {WorkEnd::Failed, "Cannot write " + path + ": " + reason.toStdString()};
 }
 
 }  // namespace
@@ -44,11 +45,11 @@ SheetSource OneSegment(SegmentView view) {
 }
 
 ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& header,
-                                 const SheetSource& sheets, const ExportProgress& progress) {
+                                 const SheetSource& sheets, const StepRunner& run) {
     if (sheets.count <= 0) {
-        return {ExportStatus::Failed, "There is no calculated segment to put on a design sheet."};
+        return {WorkEnd::Failed, "There is no calculated segment to put on a design sheet."};
     }
-    QSaveFile file(QString::fromStdString(path));
+    SafeSaveDevice file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return Failed(path, file.errorString());
     }
@@ -61,29 +62,30 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
                                      QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        file.cancelWriting();
         return Failed(path, QStringLiteral("the PDF could not be started"));
     }
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    for (int i = 0; i < sheets.count; ++i) {
+    const WorkEnd end = run(sheets.count, [&](int i) {
         if (i > 0 && !writer.newPage()) {
-            painter.end();
-            file.cancelWriting();
-            return Failed(path, QStringLiteral("a new page could not be started"));
+            return false;
         }
         PaintDesignSheet(painter, page, header, ExamineSegment(sheets.segmentAt(i)),
                          {i + 1, sheets.count});
-        if (progress && !progress(i + 1, sheets.count)) {
-            painter.end();
-            file.cancelWriting();
-            return {ExportStatus::Cancelled, {}};
-        }
+        return true;
+    });
+    if (end != WorkEnd::Finished) {
+        painter.end();
+        return end == WorkEnd::Cancelled
+                   ? ExportOutcome{WorkEnd::Cancelled, {}}
+                   : Failed(path, QStringLiteral("a new page could not be started"));
     }
-    painter.end();
+    if (!painter.end()) {
+        return Failed(path, QStringLiteral("the PDF could not be finished"));
+    }
     if (!file.commit()) {
-        return Failed(path, file.errorString());
+        return Failed(path, QString::fromStdString(file.failureReason()));
     }
-    return {ExportStatus::Written, {}};
+    return {WorkEnd::Finished, {}};
 }
 
 }  // namespace tessary::ui

@@ -6,6 +6,7 @@
 #include "model/segment_table.h"
 #include "ui/details/design_sheet.h"
 #include "ui/details/segment_view.h"
+#include "ui/support/sliced_work.h"
 
 namespace tessary::ui {
 
@@ -22,23 +23,18 @@ struct SheetSource {
 // The segment on screen.
 [[nodiscard]] SheetSource OneSegment(SegmentView view);
 
-// After each sheet: sheets done and sheets in all. False cancels the export.
-using ExportProgress = std::function<bool(int done, int total)>;
-
-enum class ExportStatus { Written, Cancelled, Failed };
-
 struct ExportOutcome {
-    ExportStatus status = ExportStatus::Failed;
+    WorkEnd end = WorkEnd::Failed;
     std::string error;  // why it failed
 
     friend bool operator==(const ExportOutcome&, const ExportOutcome&) = default;
 };
 
-// Writes the sheets as one PDF. The file appears only once every sheet is
-// written: a cancelled or failed export leaves no file behind and an
-// existing file as it was.
+// Writes the sheets as one PDF, a sheet a step of `run`, through the safe
+// save: the file appears only once every sheet is written; a cancelled or
+// failed export leaves no file behind and an existing file as it was.
 [[nodiscard]] ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& header,
                                                const SheetSource& sheets,
-                                               const ExportProgress& progress = {});
+                                               const StepRunner& run = RunAllSteps);
 
 }  // namespace tessary::ui

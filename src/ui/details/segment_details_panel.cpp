@@ -69,12 +69,12 @@ bool NothingTyped(const SegmentFields& fields) {
 
 }  // namespace
 
-SegmentDetailsPanel::SegmentDetailsPanel(PanelPrompts prompts, QWidget* parent)
+SegmentDetailsPanel::SegmentDetailsPanel(Prompts& prompts, QWidget* parent)
     : QWidget(parent),
       title_(Caption(QStringLiteral("segmentTitle"), this)),
       choice_(Caption(QStringLiteral("liningChoice"), this)),
       preview_(Caption(QStringLiteral("previewNote"), this)),
-      picture_(new CrossSectionView(std::move(prompts), this)),
+      picture_(new CrossSectionView(prompts, this)),
       model_(new ComparisonTableModel(this)),
       table_(new QTableView(this)),
       checks_(new InputCheckList(this)) {

@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/details/panel_prompts.h"
 #include "ui/details/segment_details.h"
 
 class QLabel;
@@ -13,6 +12,7 @@ namespace tessary::ui {
 
 class ComparisonTableModel;
 class CrossSectionView;
+class Prompts;
 class InputCheckList;
 
 // Why this lining: the segment on screen with its cross-section, every
@@ -27,7 +27,7 @@ class SegmentDetailsPanel final : public QWidget {
     // so that typing never waits for it.
     static constexpr int kSettleMilliseconds = 150;
 
-    explicit SegmentDetailsPanel(PanelPrompts prompts, QWidget* parent = nullptr);
+    explicit SegmentDetailsPanel(Prompts& prompts, QWidget* parent = nullptr);
 
     // The segment on screen has changed; the panel catches up shortly.
     void showSegment(SegmentView view);

@@ -518,7 +518,7 @@ QByteArray SummaryPdf::Finish() {
     return writer_->bytes;
 }
 
-SummaryOutcome RenderSummaryPdf(const QuantitiesSummary& summary, const ExportProgress& progress) {
+SummaryOutcome RenderSummaryPdf(const QuantitiesSummary& summary, const SummaryProgress& progress) {
     SummaryPdf pdf(summary);
     while (!pdf.finished()) {
         if (!pdf.PaintPages(1)) {

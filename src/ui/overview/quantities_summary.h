@@ -3,12 +3,12 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QRectF>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/details/design_sheet.h"
-#include "ui/details/design_sheet_export.h"
 #include "ui/overview/figures/project_overview.h"
 #include "ui/overview/figures/summary_pages.h"
 
@@ -82,9 +82,11 @@ struct SummaryOutcome {
     std::string error;
 };
 
-// The whole summary as a PDF, page by page; `progress` hears of each page
-// and cancels by answering false.
+// Hears of each page painted (done of total); answers false to cancel.
+using SummaryProgress = std::function<bool(int done, int total)>;
+
+// The whole summary as a PDF, page by page.
 [[nodiscard]] SummaryOutcome RenderSummaryPdf(const QuantitiesSummary& summary,
-                                              const ExportProgress& progress = {});
+                                              const SummaryProgress& progress = {});
 
 }  // namespace tessary::ui

@@ -1,0 +1,218 @@
+#include "ui/csv_exchange/csv_exchange.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "csv/csv_input.h"
+#include "csv/results_csv.h"
+#include "csv/row_design.h"
+#include "files/project_file.h"
+#include "files/safe_save.h"
+#include "ui/base/questions.h"
+#include "ui/document/project_document.h"
+#include "ui/support/command_table.h"
+#include "ui/support/offered_file.h"
+#include "ui/support/sliced_work.h"
+#include "ui/support/work_aside.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr CommandRow kImportSegments{"importSegmentsCmd", "&Import Segments from CSV...", "Ctrl+I",
+                                     CommandAvailability::OpenAndIdle};
+constexpr CommandRow kExportResults{"exportResultsCmd", "Export &Results as CSV...", "Ctrl+Shift+E",
+                                    CommandAvailability::OpenAndIdle};
+
+constexpr const char* kImportTitle = "Import Segments from CSV";
+constexpr const char* kExportTitle = "Export Results as CSV";
+constexpr const char* kCsvFilter = "CSV files (*.csv)";
+constexpr const char* kCsvExtension = ".csv";
+// A summary names this many rows of a list, then counts the rest.
+constexpr std::size_t kNamedRows = 10;
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Why the CSV cannot be imported, or nothing when it can.
+std::optional<std::string> CsvFault(const std::string& path, const CsvInput& input) {
+    if (!input.failure.empty()) {
+        return path + ": " + input.failure;
+    }
+    if (input.csv.error) {
+        return path + ", line " + std::to_string(input.csv.error->line) + ": " +
+               input.csv.error->message;
+    }
+    return std::nullopt;
+}
+
+// Why an import stores nothing at all: a CSV that cannot be read, that
+// holds no rows, or more rows than the project has room for from `first` on.
+std::optional<std::string> ImportRefusal(const std::string& path, const CsvInput& input,
+                                         int first) {
+    if (const std::optional<std::string> fault = CsvFault(path, input)) {
+        return "The CSV cannot be read:\n" + *fault;
+    }
+    const std::size_t rows = input.csv.rows.size();
+    if (rows == 0) {
+        return "The CSV holds no segment rows.";
+    }
+    const std::size_t room = static_cast<std::size_t>(SegmentTable::kMaxSegments - first);
+    if (rows > room) {
+        return "The CSV holds " + Plural(rows, "row", "rows") + "; the project has room for " +
+               Plural(room, "more segment", "more segments") + " (a project holds at most " +
+               std::to_string(SegmentTable::kMaxSegments) + ").";
+    }
+    return std::nullopt;
+}
+
+// "row 3: Field Discharge is empty!" lines, as tessary-batch tells them, the
+// first few of them.
+void AppendRowNotes(std::string& text, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size() && i < kNamedRows; ++i) {
+        text += "\n" + lines[i];
+    }
+    if (lines.size() > kNamedRows) {
+        text += "\nand " + std::to_string(lines.size() - kNamedRows) + " more.";
+    }
+}
+
+struct ImportSummary {
+    std::string text;
+    bool complete = true;  // every row stored
+};
+
+ImportSummary SummaryOf(const std::vector<DesignedRow>& designed, int firstSegment) {
+    std::vector<std::string> leftOut;
+    std::vector<std::string> notes;
+    std::size_t stored = 0;
+    for (std::size_t i = 0; i < designed.size(); ++i) {
+        const std::string row = "row " + std::to_string(i + 1) + ": ";
+        std::vector<std::string>& list = designed[i].isStored() ? notes : leftOut;
+        for (const std::string& note : designed[i].notes) {
+            list.push_back(row + note);
+        }
+        stored += designed[i].isStored() ? 1 : 0;
+    }
+    ImportSummary summary;
+    summary.complete = stored == designed.size();
+    if (stored == 0) {
+        summary.text = "No row of the CSV was stored: the project is as it was.";
+    } else {
+        const int lastSegment = firstSegment + static_cast<int>(stored) - 1;
+        summary.text = "Stored " + std::to_string(stored) + " of " +
+                       Plural(designed.size(), "row", "rows") +
+                       (stored == 1 ? " as segment " + std::to_string(firstSegment)
+                                    : " as segments " + std::to_string(firstSegment) + " to " +
+                                          std::to_string(lastSegment)) +
+                       ".";
+    }
+    if (!leftOut.empty()) {
+        summary.text +=
+            "\n\n" + Plural(designed.size() - stored, "row was", "rows were") + " left out:";
+        AppendRowNotes(summary.text, leftOut);
+    }
+    if (!notes.empty()) {
+        summary.text += "\n\nNotes on stored rows:";
+        AppendRowNotes(summary.text, notes);
+    }
+    return summary;
+}
+
+}  // namespace
+
+CsvExchange::CsvExchange(const FeatureContext& context)
+    : QObject(&context.window), context_(context) {
+    connect(context.commands.add(kImportSegments), &QAction::triggered, this,
+            &CsvExchange::importSegments);
+    connect(context.commands.add(kExportResults), &QAction::triggered, this,
+            &CsvExchange::exportResults);
+}
+
+// Imported rows go where New Record would put a new segment, so the command
+// needs what New Record needs: an open project and no design run.
+void CsvExchange::importSegments() {
+    ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    const std::optional<std::string> chosen = context_.prompts.ChooseFile(
+        FileDialogRequest{FileDialogMode::Open, kImportTitle, {}, kCsvFilter});
+    if (!chosen) {
+        return;
+    }
+    // The whole CSV is read and checked before anything changes.
+    CsvInput input = WorkAside<CsvInput>(
+        [path = *chosen] { return ReadSegmentCsvInput(path, CsvSource::RegularFile); });
+    const std::vector<SegmentInput>& rows = input.csv.rows;
+    const int first = document.table().NextRecordIndex();
+    if (const std::optional<std::string> refusal = ImportRefusal(*chosen, input, first)) {
+        Ask(context_.prompts,
+            Message{*refusal + "\n\nNothing was imported.", kImportTitle, MessageIcon::Warning});
+        return;
+    }
+
+    // Room only: made all at once, the rows would hold the window while the
+    // memory for them is cleared; each slice fills its own. A stored row
+    // goes aside as it is designed, so that storing them takes one move.
+    std::vector<DesignedRow> designed;
+    designed.reserve(rows.size());
+    std::vector<Segment> stored;
+    stored.reserve(rows.size());
+    const WorkEnd end =
+        RunInSlices(static_cast<int>(rows.size()),
+                    [&](int row) {
+                        designed.push_back(DesignSegmentRow(rows[static_cast<std::size_t>(row)]));
+                        if (designed.back().stored) {
+                            stored.push_back(std::move(*designed.back().stored));
+                        }
+                        return true;
+                    },
+                    context_.clock, &context_.window,
+                    {QString::fromLatin1(kImportTitle), QStringLiteral("importProgress"),
+                     QStringLiteral("%1 of %2 rows designed")});
+    if (end == WorkEnd::Cancelled) {
+        return;
+    }
+
+    const ImportSummary summary = SummaryOf(designed, first + 1);
+    if (!stored.empty()) {
+        document.markUnsaved();
+        document.setDesignerMode(false);
+        document.appendSegments(first, std::move(stored));
+        document.showSegment(first);
+    }
+    Ask(context_.prompts,
+        Message{summary.text, kImportTitle,
+                summary.complete ? MessageIcon::Information : MessageIcon::Warning});
+}
+
+void CsvExchange::exportResults() {
+    const ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    const std::optional<std::string> chosen = context_.prompts.ChooseFile(FileDialogRequest{
+        FileDialogMode::Save, kExportTitle,
+        OfferedFileBeside(document.programState().activeFile, "results", kCsvExtension),
+        kCsvFilter});
+    if (!chosen) {
+        return;
+    }
+    const std::string path = WithExtension(*chosen, kCsvExtension);
+    if (!MayWriteTo(context_.prompts, path)) {
+        return;
+    }
+    // Written aside from the window; the table stays as it is meanwhile.
+    const SegmentTable& table = document.table();
+    const SaveResult saved =
+        WorkAside<SaveResult>([&] { return SaveFileAtomically(path, ProjectResultsCsv(table)); });
+    if (!saved.ok()) {
+        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+             path + ": " + saved.failure->reason);
+    }
+}
+
+}  // namespace tessary::ui

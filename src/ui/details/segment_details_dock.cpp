@@ -1,0 +1,130 @@
+#include "ui/details/segment_details_dock.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <utility>
+
+#include "ui/details/segment_details_panel.h"
+#include "ui/document/project_document.h"
+#include "ui/support/command_table.h"
+
+namespace tessary::ui {
+namespace {
+
+// The window's frame and the dock's separator take a few pixels beside the
+// form and the panel.
+constexpr int kFrameAllowance = 24;
+
+constexpr CommandRow kToggle{"segmentDetailsCmd", "Segment &Details", "Ctrl+Shift+D",
+                             CommandAvailability::Idle};
+
+}  // namespace
+
+bool FitsBesideTheForm(int availableWidth, int formWidth, int panelWidth) {
+    return formWidth + panelWidth + kFrameAllowance <= availableWidth;
+}
+
+SegmentView SegmentOnScreen(const ProjectDocument& document) {
+    const ProgramState& program = document.programState();
+    std::optional<std::string> designerLining;
+    if (program.designerMode) {
+        designerLining = document.fieldsOnScreen().lining;
+    }
+    return SegmentOnScreen(document.table().Row(program.currentSN), program.currentSN + 1,
+                           document.fieldsOnScreen(), std::move(designerLining));
+}
+
+SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& prompts,
+                                       CommandTable& commands, QMainWindow& window)
+    : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", kToggle, commands,
+                 window),
+      document_(document),
+      panel_(new SegmentDetailsPanel(prompts, this)) {
+    setWidget(panel_);
+    // Above or below the form it would leave neither room to work.
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    window.addDockWidget(Qt::RightDockWidgetArea, this);
+    connect(panel_, &SegmentDetailsPanel::fieldChosen, &document,
+            &ProjectDocument::requestFieldFocus);
+    // The form's width is read before the toggle shows the dock.
+    connect(toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        if (shown) {
+            const QMainWindow& main = mainWindow();
+            formWidthBefore_ = main.isVisible() ? main.centralWidget()->width() : main.width();
+        }
+    });
+    // Every change of the segment on screen: an edit, another segment shown,
+    // a stored run, designer mode on or off.
+    const auto follow = [&](auto change) {
+        connect(&document, change, this, &SegmentDetailsDock::segmentChanged);
+    };
+    follow(&ProjectDocument::fieldsOnScreenChanged);
+    follow(&ProjectDocument::currentSegmentChanged);
+    follow(&ProjectDocument::rowChanged);
+    follow(&ProjectDocument::tableReplaced);
+    follow(&ProjectDocument::designerModeChanged);
+}
+
+void SegmentDetailsDock::segmentChanged() {
+    if (!isHidden()) {
+        panel_->showSegment(SegmentOnScreen(document_));
+    }
+}
+
+void SegmentDetailsDock::arrangeForFirstRun() {
+    QMainWindow& window = mainWindow();
+    const QScreen* screen = window.screen();
+    if (screen == nullptr ||
+        !FitsBesideTheForm(screen->availableGeometry().width(), window.width(), panelWidth())) {
+        hide();
+        return;
+    }
+    show();
+    makeRoomBeside(window.width());
+}
+
+bool SegmentDetailsDock::event(QEvent* event) {
+    // Sent when the dock itself is shown, not when the window is: what it
+    // showed before it was hidden is out of date.
+    if (event->type() == QEvent::ShowToParent) {
+        panel_->showSegment(SegmentOnScreen(document_));
+        panel_->updateNow();
+    }
+    return WindowDock::event(event);
+}
+
+void SegmentDetailsDock::makeRoom() {
+    const QMainWindow& window = mainWindow();
+    if (!isFloating() && !window.isMaximized() && !window.isFullScreen()) {
+        makeRoomBeside(formWidthBefore_);
+    }
+}
+
+// What the screen cannot give comes from the form.
+void SegmentDetailsDock::makeRoomBeside(int formWidth) {
+    QMainWindow& window = mainWindow();
+    if (const QScreen* screen = window.screen()) {
+        const QRect available = screen->availableGeometry();
+        const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+        const int width =
+            std::min(formWidth + separator + panelWidth(), available.width() - kFrameAllowance);
+        if (width > window.width()) {
+            window.resize(width, window.height());
+            const int overflow = window.frameGeometry().right() - available.right();
+            if (overflow > 0) {
+                window.move(std::max(available.left(), window.x() - overflow), window.y());
+            }
+        }
+    }
+    window.resizeDocks({this}, {panelWidth()}, Qt::Horizontal);
+}
+
+int SegmentDetailsDock::panelWidth() const {
+    return sizeHint().width();
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+class QMainWindow;
+
+namespace tessary::ui {
+
+class Clock;
+class CommandTable;
+class ProjectDocument;
+class Prompts;
+
+// What each feature of the window is given: the project, the questions it
+// asks, the clock, the window's commands to add its own to, and the window
+// that holds its docks and owns its dialogs.
+struct FeatureContext {
+    ProjectDocument& document;
+    Prompts& prompts;
+    Clock& clock;
+    CommandTable& commands;
+    QMainWindow& window;
+};
+
+}  // namespace tessary::ui

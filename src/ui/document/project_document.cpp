@@ -1,0 +1,150 @@
+#include "ui/document/project_document.h"
+
+#include <utility>
+
+#include "ui/document/table_commands.h"
+
+namespace tessary::ui {
+
+ProjectDocument::ProjectDocument(QObject* parent) : QObject(parent) {
+    table_.ResizePreserving(1);
+}
+
+// The commands on the stack point back at the document: they go first.
+ProjectDocument::~ProjectDocument() {
+    undoStack_.clear();
+}
+
+void ProjectDocument::startNewProject(const std::string& file) {
+    Project header = header_;
+    header.pn.clear();
+    header.lsl.clear();
+    header.usl.clear();
+    header.ProjectDesc.clear();
+    SegmentTable table;
+    table.ResetToOneEmptyRow();
+    headerLocked_ = false;
+    replaceProject(std::move(header), std::move(table), file, ProjectOrigin::New);
+}
+
+void ProjectDocument::openProject(const std::string& file, Project header, SegmentTable table) {
+    header.drp = header_.drp;
+    replaceProject(std::move(header), std::move(table), file, ProjectOrigin::Loaded);
+}
+
+void ProjectDocument::replaceProject(Project header, SegmentTable table, const std::string& file,
+                                     ProjectOrigin origin) {
+    undoStack_.clear();
+    header_ = std::move(header);
+    table_ = std::move(table);
+    program_.activeFile = file;
+    // The segment on screen is in the new table before anyone reads it.
+    const bool moved = program_.currentSN != 0;
+    program_.currentSN = 0;
+    emit tableReplaced();
+    if (moved) {
+        emit currentSegmentChanged(0);
+    }
+    emit headerChanged();
+    if (origin == ProjectOrigin::New) {
+        emit headerLockChanged(headerLocked_);
+    }
+    emit fileChanged();
+    setState(WindowState::Open);
+    emit projectReplaced(origin);
+}
+
+void ProjectDocument::storeSegment(int index, Segment row) {
+    undoStack_.push(new StoreSegmentCommand(*this, index, std::move(row)));
+}
+
+SegmentTable::NewRecordOutcome ProjectDocument::newRecord() {
+    SegmentTable::NewRecordOutcome outcome = SegmentTable::NewRecordOutcome::ReusedLastRow;
+    if (table_.NextRecordIndex() == table_.segmentCount()) {
+        if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
+            return SegmentTable::NewRecordOutcome::RefusedTableFull;
+        }
+        undoStack_.push(new AddSegmentCommand(*this));
+        outcome = SegmentTable::NewRecordOutcome::AddedRow;
+    }
+    setCurrentSN(table_.segmentCount() - 1);
+    return outcome;
+}
+
+void ProjectDocument::appendSegments(int first, std::vector<Segment> rows) {
+    if (!rows.empty()) {
+        undoStack_.push(new AppendSegmentsCommand(*this, first, std::move(rows)));
+    }
+}
+
+void ProjectDocument::showSegment(int index) {
+    setCurrentSN(index);
+    emit segmentShown(index);
+}
+
+void ProjectDocument::setCurrentSN(int index) {
+    if (index != program_.currentSN) {
+        program_.currentSN = index;
+        emit currentSegmentChanged(index);
+    }
+}
+
+void ProjectDocument::editHeader(const Project& header) {
+    if (header != header_) {
+        header_ = header;
+        emit headerChanged();
+    }
+}
+
+void ProjectDocument::setHeaderLocked(bool locked) {
+    headerLocked_ = locked;
+    emit headerLockChanged(locked);
+}
+
+void ProjectDocument::setFieldsOnScreen(const SegmentFields& fields) {
+    if (!(fields == fieldsOnScreen_)) {
+        fieldsOnScreen_ = fields;
+        emit fieldsOnScreenChanged();
+    }
+}
+
+void ProjectDocument::setDesignerMode(bool on) {
+    if (on != program_.designerMode) {
+        program_.designerMode = on;
+        emit designerModeChanged(on);
+    }
+}
+
+void ProjectDocument::setFieldOk(bool ok) {
+    program_.fieldOk = ok;
+}
+
+void ProjectDocument::setActiveFile(const std::string& file) {
+    program_.activeFile = file;
+}
+
+void ProjectDocument::markSaved() {
+    if (program_.unsavedChanges) {
+        program_.unsavedChanges = false;
+        emit unsavedChanged(false);
+    }
+    emit fileChanged();
+}
+
+void ProjectDocument::markUnsaved() {
+    if (!program_.unsavedChanges) {
+        program_.unsavedChanges = true;
+        emit unsavedChanged(true);
+    }
+}
+
+void ProjectDocument::setState(WindowState state) {
+    state_ = state;
+    emit stateChanged(state);
+}
+
+void ProjectDocument::requestFieldFocus(InputField field) {
+    emit fieldFocusRequested(field);
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QObject>
+#include <QUndoStack>
+#include <string>
+#include <vector>
+
+#include "engine/segment_fields.h"
+#include "model/program_state.h"
+#include "model/project.h"
+#include "model/segment_table.h"
+#include "ui/document/window_state.h"
+
+namespace tessary::ui {
+
+class TableCommand;
+
+// How the project on screen came to be: New Project or Load.
+enum class ProjectOrigin { New, Loaded };
+
+// The project the window works on: its header, its segments, the segment on
+// screen, the file it is kept in and the program's flags. Every change goes
+// through it and it says what changed; the form, the docks, the list and the
+// status bar follow its signals, so that no command tells any of them
+// anything. Each change to the segments is a command on its undo stack.
+class ProjectDocument final : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit ProjectDocument(QObject* parent = nullptr);
+    ~ProjectDocument() override;
+
+    [[nodiscard]] const Project& header() const { return header_; }
+    [[nodiscard]] const SegmentTable& table() const { return table_; }
+    [[nodiscard]] const ProgramState& programState() const { return program_; }
+    [[nodiscard]] int currentSN() const { return program_.currentSN; }
+    [[nodiscard]] WindowState state() const { return state_; }
+    [[nodiscard]] bool headerLocked() const { return headerLocked_; }
+    // The segment's fields as the form shows them, calculated or not.
+    [[nodiscard]] const SegmentFields& fieldsOnScreen() const { return fieldsOnScreen_; }
+    [[nodiscard]] QUndoStack& undoStack() { return undoStack_; }
+
+    // A whole project in place of the one open, its first segment on
+    // screen: New Project's empty one (the return period and the county
+    // stay as typed) or one loaded from `file` (the return period stays).
+    // Nothing done before can be undone.
+    void startNewProject(const std::string& file);
+    void openProject(const std::string& file, Project header, SegmentTable table);
+
+    // Calculate stores a segment's row.
+    void storeSegment(int index, Segment row);
+    // New Record: the last segment, added when the last one is in use.
+    SegmentTable::NewRecordOutcome newRecord();
+    // An import: rows stored from `first` on, where New Record would go.
+    void appendSegments(int first, std::vector<Segment> rows);
+
+    // Brings the stored segment at `index` on screen, as Previous and Next do.
+    void showSegment(int index);
+    void setCurrentSN(int index);
+
+    void editHeader(const Project& header);
+    // Announced on every call: the form applies the lock each time.
+    void setHeaderLocked(bool locked);
+    void setFieldsOnScreen(const SegmentFields& fields);
+    void setDesignerMode(bool on);
+    void setFieldOk(bool ok);
+    // The file the next save writes; the window names it once it holds the
+    // project (fileChanged).
+    void setActiveFile(const std::string& file);
+    void markSaved();
+    void markUnsaved();
+    // Announced on every call: each part of the window applies the state.
+    void setState(WindowState state);
+    // A part of the window asks for a field of the form to be edited.
+    void requestFieldFocus(InputField field);
+
+  signals:
+    void tableReplaced();
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    void rowChanged(int index);
+    void currentSegmentChanged(int index);
+    void segmentShown(int index);
+    // After the signals of the data it replaced.
+    void projectReplaced(tessary::ui::ProjectOrigin origin);
+    void headerChanged();
+    void headerLockChanged(bool locked);
+    void fieldsOnScreenChanged();
+    void designerModeChanged(bool on);
+    // The project was created, loaded or saved: activeFile holds it.
+    void fileChanged();
+    void unsavedChanged(bool unsaved);
+    void stateChanged(tessary::ui::WindowState state);
+    void fieldFocusRequested(tessary::InputField field);
+
+  private:
+    friend class TableCommand;
+
+    void replaceProject(Project header, SegmentTable table, const std::string& file,
+                        ProjectOrigin origin);
+
+    Project header_;
+    SegmentTable table_;
+    ProgramState program_;
+    SegmentFields fieldsOnScreen_;
+    WindowState state_ = WindowState::Empty;
+    bool headerLocked_ = false;
+    QUndoStack undoStack_;
+};
+
+}  // namespace tessary::ui

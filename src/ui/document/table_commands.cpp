@@ -1,0 +1,113 @@
+#include "ui/document/table_commands.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/document/project_document.h"
+
+namespace tessary::ui {
+
+TableCommand::TableCommand(ProjectDocument& document, const QString& text)
+    : QUndoCommand(text), document_(document) {}
+
+SegmentTable& TableCommand::table() {
+    return document_.table_;
+}
+
+void TableCommand::announceRowChanged(int index) {
+    emit document_.rowChanged(index);
+}
+
+void TableCommand::announceRowsInserted(int first, int last) {
+    emit document_.rowsInserted(first, last);
+}
+
+// The segment on screen moves to the last one when its row went.
+void TableCommand::announceRowsRemoved(int first, int last) {
+    if (document_.currentSN() >= table().segmentCount()) {
+        document_.setCurrentSN(std::max(0, table().segmentCount() - 1));
+    }
+    emit document_.rowsRemoved(first, last);
+}
+
+StoreSegmentCommand::StoreSegmentCommand(ProjectDocument& document, int index, Segment row)
+    : TableCommand(document, QStringLiteral("Calculate Segment %1").arg(index + 1)),
+      index_(index),
+      other_(std::move(row)) {}
+
+void StoreSegmentCommand::redo() {
+    swapRows();
+}
+
+void StoreSegmentCommand::undo() {
+    swapRows();
+}
+
+void StoreSegmentCommand::swapRows() {
+    Segment held = table().Row(index_);
+    table().StoreRow(index_, std::move(other_));
+    other_ = std::move(held);
+    announceRowChanged(index_);
+}
+
+AddSegmentCommand::AddSegmentCommand(ProjectDocument& document)
+    : TableCommand(document, QStringLiteral("New Segment")) {}
+
+void AddSegmentCommand::redo() {
+    const int added = table().segmentCount();
+    table().ResizePreserving(added + 1);
+    announceRowsInserted(added, added);
+}
+
+void AddSegmentCommand::undo() {
+    const int added = table().segmentCount() - 1;
+    table().ResizePreserving(added);
+    announceRowsRemoved(added, added);
+}
+
+AppendSegmentsCommand::AppendSegmentsCommand(ProjectDocument& document, int first,
+                                             std::vector<Segment> rows)
+    : TableCommand(document, QStringLiteral("Import Segments")),
+      first_(first),
+      rows_(std::move(rows)) {}
+
+void AppendSegmentsCommand::redo() {
+    SegmentTable& rows = table();
+    countBefore_ = rows.segmentCount();
+    replaced_ = first_ < countBefore_ ? std::optional(rows.Row(first_)) : std::nullopt;
+    spare_ = rows.Row(countBefore_);
+    const int count = static_cast<int>(rows_.size());
+    // Grown once: row by row it would move every stored row again and again.
+    rows.ResizePreserving(first_ + count);
+    // Moved, not copied: what stays behind is only the rows' empty shells.
+    for (int i = 0; i < count; ++i) {
+        Segment& row = rows_[static_cast<std::size_t>(i)];
+        row.SN = first_ + i;
+        rows.StoreRow(first_ + i, std::move(row));
+    }
+    if (replaced_) {
+        announceRowChanged(first_);
+    }
+    if (first_ + count > countBefore_) {
+        announceRowsInserted(countBefore_, first_ + count - 1);
+    }
+}
+
+void AppendSegmentsCommand::undo() {
+    SegmentTable& rows = table();
+    const int count = rows.segmentCount() - first_;
+    for (int i = 0; i < count; ++i) {
+        rows_[static_cast<std::size_t>(i)] = rows.Row(first_ + i);
+    }
+    rows.ResizePreserving(countBefore_);
+    rows.StoreRow(countBefore_, spare_);
+    if (replaced_) {
+        rows.StoreRow(first_, *replaced_);
+        announceRowChanged(first_);
+    }
+    if (first_ + count > countBefore_) {
+        announceRowsRemoved(countBefore_, first_ + count - 1);
+    }
+}
+
+}  // namespace tessary::ui

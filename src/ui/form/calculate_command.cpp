@@ -1,0 +1,120 @@
+#include "ui/form/calculate_command.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include "engine/design_run.h"
+#include "ui/base/clock.h"
+#include "ui/base/questions.h"
+#include "ui/document/project_document.h"
+#include "ui/form/project_form.h"
+#include "ui/support/command_table.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr CommandRow kCalculate{
+    "compCmd", "&Compute",  "Ctrl+C",        CommandAvailability::OpenAndIdle,
+    "OKCmd",   "calculate", "Calculate Data"};
+
+}  // namespace
+
+void FormDesignHost::Pause(double seconds, const std::string& log) {
+    form_.setLog(log);
+    context_.clock.Wait(seconds);
+}
+
+void FormDesignHost::Notify(const Notification& notification) {
+    tessary::ui::Notify(context_.prompts, notification);
+}
+
+CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& form)
+    : QObject(&form), context_(context), form_(form) {
+    connect(context.commands.add(kCalculate), &QAction::triggered, this,
+            &CalculateCommand::calculate);
+}
+
+void CalculateCommand::calculate() {
+    ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    const SegmentControls& segment = form_.segment();
+    segment.logView->show();
+    document.setHeaderLocked(true);
+    segment.frame->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
+    const SegmentFields fields = form_.fieldsShown();
+    if (!fieldsFilled(fields)) {
+        return;
+    }
+    // Disabling the frames takes the focus away; the designer gets it back
+    // after the run.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    document.setState(WindowState::Computing);
+
+    FormDesignHost host(context_, form_);
+    const DesignRequest request{fields, document.programState().designerMode, form_.log(),
+                                document.currentSN(), result_};
+    takeOutcome(RunDesign(request, host));
+    focusSegmentAfterRun(focused);
+}
+
+void CalculateCommand::takeOutcome(const DesignRunResult& run) {
+    ProjectDocument& document = context_.document;
+    const SegmentControls& segment = form_.segment();
+    result_ = run.result;
+    document.setFieldOk(run.fieldOk);
+    form_.setLog(run.log);
+    if (run.outcome == DesignOutcome::Stored && run.row) {
+        form_.showFields(run.fields);
+        form_.setResultCaptions(run.captions);
+        document.storeSegment(document.currentSN(), *run.row);
+        segment.logView->hide();
+    }
+    form_.unlockSegmentFields();
+    document.setState(WindowState::Open);
+    if (run.SetsUnsavedChanges()) {
+        document.markUnsaved();
+    }
+    form_.hideLiningBox();
+    // A lining that passed its check ends designer mode; a rejected one stays
+    // for the next Calculate.
+    if (run.fieldOk) {
+        document.setDesignerMode(false);
+    }
+}
+
+// Typing goes on in the segment after every run: in the field that had the
+// focus when it is still there to take it, else in the lining box while it
+// shows, else in the first field.
+void CalculateCommand::focusSegmentAfterRun(QWidget* focusedBefore) {
+    const SegmentControls& segment = form_.segment();
+    const auto usable = [](const QWidget* widget) {
+        return widget != nullptr && widget->isEnabled() && widget->isVisible();
+    };
+    for (const InputFieldEntry& entry : kInputFields) {
+        QWidget* field = segment.field(entry.field);
+        if (usable(focusedBefore) && usable(field) &&
+            (focusedBefore == field || field->isAncestorOf(focusedBefore))) {
+            focusedBefore->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    QWidget* lining = segment.field(InputField::lining);
+    (usable(lining) ? lining : segment.field(InputField::ilsl))->setFocus(Qt::OtherFocusReason);
+}
+
+bool CalculateCommand::fieldsFilled(const SegmentFields& fields) {
+    FormDesignHost host(context_, form_);
+    const std::optional<InputField> empty = FirstEmptyField(fields, host);
+    context_.document.setFieldOk(!empty);
+    if (empty) {
+        form_.segment().field(*empty)->setFocus();
+    }
+    return !empty;
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+#include "engine/design_host.h"
+#include "engine/design_run.h"
+#include "engine/segment_fields.h"
+#include "model/design_result.h"
+#include "ui/document/feature_context.h"
+
+namespace tessary::ui {
+
+class ProjectForm;
+
+// The host of a design run and of the field checks: the designer sees their
+// notifications as message boxes, and a run's pauses let the form repaint
+// the growing log.
+class FormDesignHost final : public DesignHost {
+  public:
+    FormDesignHost(const FeatureContext& context, ProjectForm& form)
+        : context_(context), form_(form) {}
+    void Pause(double seconds, const std::string& log) override;
+    void Notify(const Notification& notification) override;
+
+  private:
+    const FeatureContext& context_;
+    ProjectForm& form_;
+};
+
+// Calculate: the form's side of a design run. The core decides everything;
+// the form locks itself, shows the log growing and takes the outcome back.
+class CalculateCommand final : public QObject {
+  public:
+    CalculateCommand(const FeatureContext& context, ProjectForm& form);
+
+    void calculate();
+
+  private:
+    // Each field is checked with the caption its label shows, in the run's
+    // order; the first empty one is reported and gets the focus.
+    [[nodiscard]] bool fieldsFilled(const SegmentFields& fields);
+    void takeOutcome(const DesignRunResult& run);
+    void focusSegmentAfterRun(QWidget* focusedBefore);
+
+    const FeatureContext context_;
+    ProjectForm& form_;
+    DesignResult result_;  // the last run's working result
+};
+
+}  // namespace tessary::ui

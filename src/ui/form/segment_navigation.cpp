@@ -1,0 +1,99 @@
+#include "ui/form/segment_navigation.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "engine/design_run.h"
+#include "ui/base/questions.h"
+#include "ui/document/project_document.h"
+#include "ui/form/project_form.h"
+#include "ui/support/command_table.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr CommandRow kNewRecord{
+    "newSeg",     "New &Segment", "Ctrl+S",    CommandAvailability::OpenAndIdle,
+    "NewChannel", "new-record",   "New Record"};
+constexpr CommandRow kCustomDesign{"typeCmd",
+                                   "Chan&ge Type",
+                                   "Ctrl+G",
+                                   CommandAvailability::OpenAndIdle,
+                                   "MakeChanges",
+                                   "custom-design",
+                                   "Custom Design Channel"};
+constexpr CommandRow kPrevious{
+    "prevCmd",  "P&revious",       "Ctrl+R",         CommandAvailability::OpenAndIdle,
+    "BackBttn", "previous-record", "Previous Record"};
+constexpr CommandRow kNext{
+    "nextCmd",     "Nex&t",       "Ctrl+T",     CommandAvailability::OpenAndIdle,
+    "ForwardBttn", "next-record", "Next Record"};
+constexpr CommandRow kFlipDisplay{
+    "dispCmd",   "&Display",     "Ctrl+D",      CommandAvailability::OpenAndIdle,
+    "SoftBttn1", "flip-display", "Flip Display"};
+
+}  // namespace
+
+SegmentNavigation::SegmentNavigation(const FeatureContext& context, ProjectForm& form)
+    : QObject(&form), context_(context), form_(form) {
+    const std::pair<const CommandRow&, void (SegmentNavigation::*)()> commands[] = {
+        {kNewRecord, &SegmentNavigation::newRecord},
+        {kCustomDesign, &SegmentNavigation::customDesign},
+        {kPrevious, &SegmentNavigation::previousRecord},
+        {kNext, &SegmentNavigation::nextRecord},
+        {kFlipDisplay, &SegmentNavigation::flipDisplay},
+    };
+    for (const auto& [row, handler] : commands) {
+        connect(context.commands.add(row), &QAction::triggered, this, handler);
+    }
+}
+
+void SegmentNavigation::newRecord() {
+    ProjectDocument& document = context_.document;
+    if (document.newRecord() == SegmentTable::NewRecordOutcome::RefusedTableFull) {
+        Tell(context_.prompts, SegmentTable::kTableFullMessage, MessageIcon::Information);
+        return;
+    }
+    document.setDesignerMode(false);
+    form_.hideLiningBox();
+    form_.clearStationFields();
+    form_.clearSegmentFields();
+    form_.setResultCaptions(BareResultCaptions());
+    form_.segment().field(InputField::ilsl)->setFocus();
+}
+
+void SegmentNavigation::previousRecord() {
+    stepTo(context_.document.currentSN() - 1);
+}
+
+void SegmentNavigation::nextRecord() {
+    stepTo(context_.document.currentSN() + 1);
+}
+
+void SegmentNavigation::stepTo(int index) {
+    if (index >= 0 && index < context_.document.table().segmentCount()) {
+        context_.document.showSegment(index);
+    }
+    form_.segment().field(InputField::ilsl)->setFocus();
+}
+
+void SegmentNavigation::customDesign() {
+    const SegmentControls& segment = form_.segment();
+    QWidget* lining = segment.field(InputField::lining);
+    segment.label(InputField::lining)->show();
+    SetFieldColour(lining, true);
+    lining->show();
+    segment.frame->setTitle(QStringLiteral("Modified Channel Design Criteria:"));
+    segment.field(InputField::ilsl)->setFocus();
+    context_.document.setHeaderLocked(true);
+    context_.document.setDesignerMode(true);
+}
+
+void SegmentNavigation::flipDisplay() {
+    QPlainTextEdit* log = form_.segment().logView;
+    log->setVisible(log->isHidden());
+}
+
+}  // namespace tessary::ui

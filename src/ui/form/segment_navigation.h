@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+#include "ui/document/feature_context.h"
+
+namespace tessary::ui {
+
+class ProjectForm;
+
+// New Record, Previous, Next, Custom Design and Flip Display. Only a design
+// run stores a row; these grow the table and bring rows on screen.
+class SegmentNavigation final : public QObject {
+  public:
+    SegmentNavigation(const FeatureContext& context, ProjectForm& form);
+
+    void newRecord();
+    void previousRecord();
+    void nextRecord();
+    void customDesign();
+    void flipDisplay();
+
+  private:
+    // Previous and Next: the segment at `index` when there is one; the focus
+    // goes back to the first field either way.
+    void stepTo(int index);
+
+    const FeatureContext context_;
+    ProjectForm& form_;
+};
+
+}  // namespace tessary::ui

@@ -1,0 +1,39 @@
+#include "ui/help/program_starter.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace tessary::ui {
+
+std::optional<std::string> SystemProgramStarter::FindProgram(const std::string& name) {
+    const QString path = QStandardPaths::findExecutable(QString::fromStdString(name));
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return path.toStdString();
+}
+
+bool SystemProgramStarter::Start(const std::string& program,
+                                 const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& argument : arguments) {
+        list.append(QString::fromStdString(argument));
+    }
+    return QProcess::startDetached(QString::fromStdString(program), list);
+}
+
+void StartSystemInformation(ProgramStarter& starter, Prompts& prompts) {
+    for (const std::string_view name : kSystemInfoPrograms) {
+        if (const std::optional<std::string> path = starter.FindProgram(std::string(name))) {
+            if (starter.Start(*path, {})) {
+                return;
+            }
+            break;
+        }
+    }
+    prompts.ShowMessage(
+        {std::string(kSystemInfoUnavailable), "", MessageIcon::None, MessageButtons::Ok});
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/printing/print_device.h"
+#include "ui/support/sliced_work.h"
+
+class QWidget;
+
+namespace tessary::ui {
+
+inline constexpr char kPagesDoneText[] = "%1 of %2 pages done";
+
+// Paints a job's pages in slices from the event loop, so that every window
+// keeps painting while it prints. A job that outlasts its first slice shows
+// its progress, pages done of pages, in a dialog over `window` whose Cancel
+// gives the job up; the dialog keeps the windows from taking commands
+// meanwhile. A cancelled or failed job is dropped unfinished.
+WorkEnd PaintInSlices(SheetJob& job, QWidget* window, const QString& title);
+
+}  // namespace tessary::ui

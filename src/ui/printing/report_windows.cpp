@@ -1,0 +1,65 @@
+#include "ui/printing/report_windows.h"
+
+#include "report/report_pages.h"
+#include "report/report_text.h"
+#include "ui/printing/preview_window.h"
+#include "ui/printing/system_print_device.h"
+#include "ui/support/present.h"
+#include "ui/support/work_aside.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr char kPreviewCaptionPrefix[] = "Data Preview From File ";
+
+}  // namespace
+
+ReportWindows::ReportWindows(Prompts& prompts, QWidget* mainWindow)
+    : ownDevice_(std::make_unique<SystemPrintDevice>()),
+      device_(*ownDevice_),
+      printer_(device_, prompts),
+      mainWindow_(mainWindow) {}
+
+ReportWindows::ReportWindows(Prompts& prompts, PrintDevice& device, QWidget* mainWindow)
+    : device_(device), printer_(device_, prompts), mainWindow_(mainWindow) {}
+
+// The preview uses this object's printer: it goes first.
+ReportWindows::~ReportWindows() {
+    delete preview_.data();
+}
+
+PreviewWindow* ReportWindows::preview() const {
+    return preview_;
+}
+
+void ReportWindows::viewReport(const Project& project, const SegmentTable& table,
+                               const std::string& activeFile) {
+    // Built aside from the windows, which keep painting meanwhile.
+    QString text = WorkAside<QString>([&] {
+        int last = table.segmentCount() - 1;
+        return PreviewText(BuildReportText(project, table, 0, last));
+    });
+    // A closed window deletes itself a moment later: it is not reused.
+    if (preview_.isNull() || !preview_->isVisible()) {
+        preview_ = new PreviewWindow(printer_, mainWindow_);
+    }
+    preview_->showReport(std::move(text));
+    preview_->setPdfName(PdfNameFor(activeFile));
+    preview_->setWindowTitle(QString::fromStdString(kPreviewCaptionPrefix + activeFile));
+    Present(*preview_);
+}
+
+void ReportWindows::printReport(const Project& project, const SegmentTable& table,
+                                const std::string& activeFile) {
+    std::vector<std::string> pages =
+        WorkAside<std::vector<std::string>>([&] { return BuildPrintPages(project, table); });
+    if (pages.empty()) {
+        return;
+    }
+    printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_);
+    if (!preview_.isNull()) {
+        preview_->close();
+    }
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "model/project.h"
+#include "model/segment_table.h"
+#include "ui/base/prompts.h"
+#include "ui/printing/print_device.h"
+#include "ui/printing/report_printer.h"
+
+class QWidget;
+
+namespace tessary::ui {
+
+class PreviewWindow;
+
+// The report beside the main window: its preview, made when first needed and
+// shown without blocking the main window, and its printing.
+class ReportWindows {
+  public:
+    // The system's default printer.
+    ReportWindows(Prompts& prompts, QWidget* mainWindow);
+    ReportWindows(Prompts& prompts, PrintDevice& device, QWidget* mainWindow);
+    ~ReportWindows();
+    ReportWindows(const ReportWindows&) = delete;
+    ReportWindows& operator=(const ReportWindows&) = delete;
+
+    // View Report: the whole report in the preview, captioned with the file.
+    void viewReport(const Project& project, const SegmentTable& table,
+                    const std::string& activeFile);
+    // Print Report: pages of 18 segments in one print job, then the preview
+    // closes. A project of one segment prints nothing.
+    void printReport(const Project& project, const SegmentTable& table,
+                     const std::string& activeFile);
+
+    [[nodiscard]] PreviewWindow* preview() const;
+
+  private:
+    std::unique_ptr<PrintDevice> ownDevice_;
+    PrintDevice& device_;
+    ReportPrinter printer_;
+    QWidget* mainWindow_;
+    QPointer<PreviewWindow> preview_;
+};
+
+}  // namespace tessary::ui

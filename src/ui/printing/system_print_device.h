@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/printing/print_device.h"
+
+namespace tessary::ui {
+
+// The system's default printer, and PDF files written through the safe save,
+// so that a failed or cancelled save leaves an earlier file of the same name
+// as it was.
+class SystemPrintDevice final : public PrintDevice {
+  public:
+    [[nodiscard]] bool HasDefaultPrinter() override;
+    StartedJob StartOnDefaultPrinter(std::vector<std::string> texts) override;
+    StartedJob StartPdf(std::vector<std::string> texts, const std::string& path) override;
+};
+
+}  // namespace tessary::ui

@@ -1,0 +1,187 @@
+#include "ui/project_files/project_files.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+#include "ui/base/clock.h"
+#include "ui/base/questions.h"
+#include "ui/document/project_document.h"
+#include "ui/support/command_table.h"
+#include "ui/support/work_aside.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr CommandRow kNewProject{
+    "newCmd",     "&New Project", "Ctrl+N",     CommandAvailability::Idle,
+    "NewProject", "new-project",  "New Project"};
+constexpr CommandRow kLoadProject{
+    "loadCmd",  "&Load Project", "Ctrl+L",      CommandAvailability::Idle,
+    "LoadFile", "load-project",  "Load Project"};
+constexpr CommandRow kSaveProject{"saveCmd",  "Save Pr&oject", "Ctrl+O", CommandAvailability::Idle,
+                                  "SaveFile", "save",          "Save"};
+
+// The backup is written at most this often, in seconds.
+constexpr double kBackupInterval = 60;
+
+// Why a file command failed, under its fixed message.
+std::string FailureDetail(const std::filesystem::path& path, const std::string& reason) {
+    return path.string() + ": " + reason;
+}
+
+// The fields whose characters became "?", the first few by name.
+std::string LostCharactersText(const std::vector<ItemPlace>& places) {
+    constexpr std::size_t kNamed = 10;
+    std::string text =
+        "Some characters cannot be stored in a project file and were saved as \"?\" in: ";
+    for (std::size_t i = 0; i < places.size() && i < kNamed; ++i) {
+        text += (i == 0 ? "" : ", ") + ItemName(places[i]);
+    }
+    if (places.size() > kNamed) {
+        text += ", and " + std::to_string(places.size() - kNamed) + " more";
+    }
+    return text + ".";
+}
+
+}  // namespace
+
+ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path backupFile)
+    : QObject(&context.window),
+      context_(context),
+      backupFile_(std::move(backupFile)),
+      lastBackupTime_(context.clock.Now()) {
+    connect(context.commands.add(kNewProject), &QAction::triggered, this,
+            &ProjectFiles::newProject);
+    connect(context.commands.add(kLoadProject), &QAction::triggered, this,
+            &ProjectFiles::loadProject);
+    connect(context.commands.add(kSaveProject), &QAction::triggered, this,
+            &ProjectFiles::saveProject);
+}
+
+void ProjectFiles::newProject() {
+    if (!offerToSave()) {
+        return;
+    }
+    dialogFileName_.clear();
+    const std::optional<std::string> chosen =
+        chooseFileToWrite("Create a new file to store your new data.");
+    if (chosen) {
+        context_.document.startNewProject(*chosen);
+    }
+}
+
+void ProjectFiles::loadProject() {
+    if (!offerToSave()) {
+        return;
+    }
+    const std::optional<std::string> chosen =
+        chooseFile(FileDialogMode::Open, "Which file you want to load?");
+    dialogFilter_ = "*.*";
+    // A cancelled dialog leaves the project as it was, its header locked or not.
+    if (!chosen) {
+        return;
+    }
+    context_.document.setHeaderLocked(false);
+    std::error_code error;
+    if (!std::filesystem::exists(*chosen, error)) {
+        Tell(context_.prompts, "File does not exists!", MessageIcon::Critical);
+        return;
+    }
+    // The whole file is read and checked before anything in the window
+    // changes, aside from the window, which keeps painting.
+    ProjectLoad loaded = WorkAside<ProjectLoad>([path = *chosen] { return LoadProjectFile(path); });
+    if (!loaded) {
+        Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
+             FailureDetail(*chosen, loaded.failure()));
+        return;
+    }
+    context_.document.openProject(*chosen, std::move(loaded->header), std::move(loaded->table));
+}
+
+bool ProjectFiles::saveProject() {
+    ProjectDocument& document = context_.document;
+    if (document.programState().activeFile.empty()) {
+        return false;
+    }
+    const std::optional<std::string> chosen = chooseFileToWrite("Save file as...");
+    if (!chosen) {
+        return false;
+    }
+    document.setActiveFile(*chosen);
+    const ProjectSave saved = saveProjectTo(*chosen);
+    if (!saved.result.ok()) {
+        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+             FailureDetail(*chosen, saved.result.failure->reason));
+        return false;
+    }
+    document.markSaved();
+    if (!saved.lostCharacters.empty()) {
+        Tell(context_.prompts, LostCharactersText(saved.lostCharacters), MessageIcon::Warning);
+    }
+    return true;
+}
+
+bool ProjectFiles::offerToSave() {
+    if (!context_.document.programState().unsavedChanges) {
+        return true;
+    }
+    switch (Ask(context_.prompts, Message{"Do you want to save the data?",
+                                          {},
+                                          MessageIcon::None,
+                                          MessageButtons::SaveDontSaveCancel})) {
+        case MessageAnswer::Save:
+            return saveProject();
+        case MessageAnswer::DontSave:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ProjectFiles::backUpWhenDue() {
+    const double now = context_.clock.Now();
+    if (now - lastBackupTime_ <= kBackupInterval) {
+        return;
+    }
+    // Taken before writing, so that a failing backup is not retried at once.
+    lastBackupTime_ = now;
+    std::error_code ignored;
+    std::filesystem::create_directories(backupFile_.parent_path(), ignored);
+    const SaveResult saved = saveProjectTo(backupFile_).result;
+    if (!saved.ok()) {
+        Tell(context_.prompts, kBackupErrorMessage, MessageIcon::Information,
+             FailureDetail(backupFile_, saved.failure->reason));
+    }
+}
+
+// The file is written aside from the window, which keeps painting; the
+// designer's input waits until it is done, so the table stays as it is.
+ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::path& path) const {
+    const Project header = context_.document.header();
+    const SegmentTable& table = context_.document.table();
+    const std::string date = TodayShortDate();
+    return WorkAside<ProjectSave>([&] {
+        const ProjectFileBytes written = WriteCheckedProjectFile(header, table, date);
+        return ProjectSave{written.lostCharacters, SaveProjectFile(path, written)};
+    });
+}
+
+std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const char* title) {
+    std::optional<std::string> chosen =
+        context_.prompts.ChooseFile(FileDialogRequest{mode, title, dialogFileName_, dialogFilter_});
+    if (chosen) {
+        dialogFileName_ = *chosen;
+    }
+    return chosen;
+}
+
+// The save dialog, then the overwrite question when the name chosen is taken.
+std::optional<std::string> ProjectFiles::chooseFileToWrite(const char* title) {
+    std::optional<std::string> chosen = chooseFile(FileDialogMode::Save, title);
+    if (chosen && !MayWriteTo(context_.prompts, *chosen)) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,81 @@
+#include "ui/segment_list/segment_list.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <cmath>
+#include <string>
+
+#include "engine/number_text.h"
+#include "ui/base/questions.h"
+#include "ui/document/project_document.h"
+#include "ui/segment_list/segment_list_dock.h"
+#include "ui/support/command_table.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr const char* kGoToTitle = "Go to Segment";
+
+constexpr CommandRow kGoToSegment{"goToSegmentCmd", "&Go to Segment...", "Ctrl+J",
+                                  CommandAvailability::OpenAndIdle};
+
+// Blanks at either end of what was typed do not count.
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+SegmentList::SegmentList(const FeatureContext& context)
+    : QObject(&context.window),
+      context_(context),
+      dock_(new SegmentListDock(context.document, context.commands, context.window)) {
+    connect(dock_, &SegmentListDock::segmentChosen, this, &SegmentList::showChosen);
+    connect(context.commands.add(kGoToSegment), &QAction::triggered, this,
+            &SegmentList::goToSegment);
+}
+
+void SegmentList::showChosen(int index) {
+    ProjectDocument& document = context_.document;
+    if (document.state() == WindowState::Open && index >= 0 &&
+        index < document.table().segmentCount()) {
+        document.showSegment(index);
+    }
+}
+
+void SegmentList::goToSegment() {
+    ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    const std::string last = std::to_string(document.table().segmentCount());
+    const std::optional<std::string> answer =
+        context_.prompts.AskText(TextQuestion{"Segment number (1 to " + last + "):", kGoToTitle,
+                                              std::to_string(document.currentSN() + 1)});
+    if (!answer) {
+        return;
+    }
+    const std::string typed = Trimmed(*answer);
+    const std::optional<double> number = ParseNumber(typed);
+    if (!number || !std::isfinite(*number) || *number != std::floor(*number)) {
+        Ask(context_.prompts,
+            Message{"\"" + typed + "\" is not a segment number: type a whole number from 1 to " +
+                        last + ".",
+                    kGoToTitle, MessageIcon::Warning});
+        return;
+    }
+    if (*number < 1 || *number > document.table().segmentCount()) {
+        Ask(context_.prompts,
+            Message{"There is no segment " + typed +
+                        ": the segments of this project are numbered 1 to " + last + ".",
+                    kGoToTitle, MessageIcon::Warning});
+        return;
+    }
+    document.showSegment(static_cast<int>(*number) - 1);
+}
+
+}  // namespace tessary::ui

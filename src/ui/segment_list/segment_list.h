@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+#include "ui/document/feature_context.h"
+
+namespace tessary::ui {
+
+class SegmentListDock;
+
+// The segment list dock and View > Go to Segment: both bring a segment on
+// screen as Previous and Next do. Nothing is stored; what was typed and not
+// calculated gives way to the segment shown.
+class SegmentList final : public QObject {
+  public:
+    explicit SegmentList(const FeatureContext& context);
+
+    [[nodiscard]] SegmentListDock* dock() const { return dock_; }
+
+    void goToSegment();
+
+  private:
+    void showChosen(int index);
+
+    const FeatureContext context_;
+    SegmentListDock* dock_;
+};
+
+}  // namespace tessary::ui

@@ -1,0 +1,162 @@
+#include "ui/segment_list/segment_list_dock.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "ui/document/project_document.h"
+#include "ui/segment_list/segment_list_model.h"
+#include "ui/support/command_table.h"
+
+namespace tessary::ui {
+namespace {
+
+// Room around a cell's text, beside the font's own.
+constexpr int kCellPadding = 12;
+// The rows the list shows when it opens, and at the least.
+constexpr int kRowsShown = 10;
+constexpr int kFewestRows = 3;
+// The window's frame takes a few pixels beside the form and the list.
+constexpr int kFrameAllowance = 24;
+
+constexpr CommandRow kToggle{"segmentListCmd", "Segment &List", "Ctrl+Shift+L",
+                             CommandAvailability::Idle};
+
+// Enter on a row chooses it, as a double-click does.
+class SegmentListView final : public QTableView {
+  public:
+    SegmentListView(QWidget* parent, std::function<void(int)> choose)
+        : QTableView(parent), choose_(std::move(choose)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            currentIndex().isValid()) {
+            choose_(currentIndex().row());
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+  private:
+    std::function<void(int)> choose_;
+};
+
+// Every row as high as the next and every column as wide as its usual cell:
+// the view then never measures a row, whatever the project's size.
+void SizeCells(QTableView& view, const SegmentListModel& model) {
+    QHeaderView& rows = *view.verticalHeader();
+    rows.hide();
+    rows.setSectionResizeMode(QHeaderView::Fixed);
+    rows.setDefaultSectionSize(view.fontMetrics().height() + 6);
+    const QFontMetrics bold = [&view] {
+        QFont font = view.font();
+        font.setBold(true);
+        return QFontMetrics(font);
+    }();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QString heading = model.headerData(column, Qt::Horizontal).toString();
+        const int width = std::max(bold.horizontalAdvance(SegmentListModel::typicalText(column)),
+                                   bold.horizontalAdvance(heading));
+        view.setColumnWidth(column, width + kCellPadding);
+    }
+}
+
+}  // namespace
+
+SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& commands,
+                                 QMainWindow& window)
+    : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", kToggle, commands, window),
+      model_(new SegmentListModel(document, this)),
+      view_(new SegmentListView(this, [this](int row) { emit segmentChosen(row); })) {
+    view_->setObjectName(QStringLiteral("segmentList"));
+    view_->setModel(model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setTabKeyNavigation(false);
+    view_->setWordWrap(false);
+    view_->setAlternatingRowColors(true);
+    view_->horizontalHeader()->setHighlightSections(false);
+    SizeCells(*view_, *model_);
+    view_->setMinimumHeight(view_->horizontalHeader()->sizeHint().height() +
+                            kFewestRows * view_->verticalHeader()->defaultSectionSize());
+    connect(view_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit segmentChosen(index.row()); });
+    // After the model, which takes the change first.
+    connect(&document, &ProjectDocument::tableReplaced, this, &SegmentListDock::selectRowOnScreen);
+    connect(&document, &ProjectDocument::currentSegmentChanged, this,
+            &SegmentListDock::selectRowOnScreen);
+    setWidget(view_);
+    window.addDockWidget(Qt::BottomDockWidgetArea, this);
+    // Until the designer asks for it; a kept layout may show it again.
+    hide();
+}
+
+bool SegmentListDock::event(QEvent* event) {
+    // Sent when the dock itself is shown, not when the window is.
+    if (event->type() == QEvent::ShowToParent) {
+        selectRowOnScreen();
+    }
+    return WindowDock::event(event);
+}
+
+// The window grows by the list's height, and as wide as the list's columns,
+// but never past the screen's edges; what the screen cannot give comes from
+// the list.
+void SegmentListDock::makeRoom() {
+    QMainWindow& window = mainWindow();
+    if (isFloating() || window.isMaximized() || window.isFullScreen() ||
+        window.dockWidgetArea(this) != Qt::BottomDockWidgetArea) {
+        return;
+    }
+    if (const QScreen* screen = window.screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize wanted(std::max(window.width(), width() + listWidth() - view_->width()),
+                           window.height() + std::max(0, listHeight() - height()));
+        const QSize size =
+            wanted.boundedTo(available.size() - QSize(kFrameAllowance, kFrameAllowance));
+        if (size.width() > window.width() || size.height() > window.height()) {
+            window.resize(size.expandedTo(window.size()));
+            const QRect frame = window.frameGeometry();
+            const int right = std::max(0, frame.right() - available.right());
+            const int bottom = std::max(0, frame.bottom() - available.bottom());
+            window.move(std::max(available.left(), window.x() - right),
+                        std::max(available.top(), window.y() - bottom));
+        }
+    }
+    window.resizeDocks({this}, {listHeight()}, Qt::Vertical);
+}
+
+int SegmentListDock::listWidth() const {
+    int columns = 0;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        columns += view_->columnWidth(column);
+    }
+    return columns + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
+}
+
+int SegmentListDock::listHeight() const {
+    return view_->horizontalHeader()->sizeHint().height() +
+           kRowsShown * view_->verticalHeader()->defaultSectionSize() + 2 * view_->frameWidth() +
+           (sizeHint().height() - view_->sizeHint().height());
+}
+
+void SegmentListDock::selectRowOnScreen() {
+    const QModelIndex row = model_->index(model_->rowOnScreen(), 0);
+    view_->selectionModel()->setCurrentIndex(
+        row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!isHidden()) {
+        view_->scrollTo(row);
+    }
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/support/window_dock.h"
+
+class QTableView;
+
+namespace tessary::ui {
+
+class ProjectDocument;
+class SegmentListModel;
+
+// The project's segments as a list, docked below the form, the segment on
+// screen marked. A double-click or Enter on a row asks for that segment.
+class SegmentListDock final : public WindowDock {
+    Q_OBJECT
+
+  public:
+    SegmentListDock(const ProjectDocument& document, CommandTable& commands, QMainWindow& window);
+
+    [[nodiscard]] QTableView* view() const { return view_; }
+
+  signals:
+    void segmentChosen(int index);
+
+  protected:
+    bool event(QEvent* event) override;
+    // The form keeps its height: the window grows by the list's.
+    void makeRoom() override;
+
+  private:
+    void selectRowOnScreen();
+    [[nodiscard]] int listHeight() const;
+    [[nodiscard]] int listWidth() const;
+
+    SegmentListModel* model_;
+    QTableView* view_;
+};
+
+}  // namespace tessary::ui

@@ -1,0 +1,197 @@
+#include "ui/segment_list/segment_list_model.h"
+
+#include <QFont>
+#include <algorithm>
+#include <array>
+
+#include "engine/lining_comparison.h"
+#include "engine/number_text.h"
+
+namespace tessary::ui {
+namespace {
+
+// The safety factor's decimals, as the segment details panel shows it.
+constexpr int kSafetyFactorDecimals = 2;
+
+enum class ColumnKind { SegmentNumber, Stored, SafetyFactor };
+
+struct ListColumn {
+    ColumnKind kind;
+    const char* heading;  // the report's heading where the report has the column
+    const char* meaning;  // the heading's tool tip
+    Cell Segment::*cell;  // the stored text a Stored column shows
+    Qt::Alignment alignment;
+    const char* typical;  // as wide as a usual cell, for the column's width
+};
+
+constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
+
+const std::array<ListColumn, 18> kColumns = {{
+    {ColumnKind::SegmentNumber, "S.N.", "Segment number", nullptr, kNumber, "32767"},
+    {ColumnKind::Stored, "Station", "Segment starting from", &Segment::ilsl, kNumber, "1234+56"},
+    {ColumnKind::Stored, "to Station", "Segment ending at", &Segment::iusl, kNumber, "1234+56"},
+    {ColumnKind::Stored, "Side", "Channel location", &Segment::side, kText, "MED"},
+    {ColumnKind::Stored, "D.A.", "Drainage area (acres)", &Segment::da, kNumber, "000.00"},
+    {ColumnKind::Stored, "Q.", "Discharge (cfs)", &Segment::q, kNumber, "000.00"},
+    {ColumnKind::Stored, "Slope", "Slope (ft/ft)", &Segment::s, kNumber, "0.0000"},
+    {ColumnKind::Stored, "Width", "Bottom width (ft)", &Segment::b, kNumber, "00"},
+    {ColumnKind::Stored, "z1", "Left side slope (H:1V)", &Segment::z1, kNumber, "0"},
+    {ColumnKind::Stored, "z2", "Right side slope (H:1V)", &Segment::z2, kNumber, "0"},
+    {ColumnKind::Stored, "EI", "Erosion index", &Segment::ei, kNumber, "00.0"},
+    {ColumnKind::Stored, "n", "Manning's roughness coefficient", &Segment::n, kNumber, "0.000"},
+    {ColumnKind::Stored, "v", "Velocity (ft/s)", &Segment::v, kNumber, "00.00"},
+    {ColumnKind::Stored, "Dn", "Normal depth (ft)", &Segment::Dn, kNumber, "0.0"},
+    {ColumnKind::Stored, "Dp", "Depth of protection (ft)", &Segment::Dp, kNumber, "0.0"},
+    {ColumnKind::Stored, "D50", "Median stone size of the riprap", &Segment::D50, kNumber, "0.000"},
+    {ColumnKind::Stored, "Type", "Lining type", &Segment::Type, kText, "**RRTP3"},
+    {ColumnKind::SafetyFactor, "Safety Factor",
+     "Of the chosen lining: \u03c4p / \u03c4 for grass and the mats; gradation size / D50 for "
+     "riprap",
+     nullptr, kNumber, "0.00"},
+}};
+
+QFont BoldFont() {
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent)
+    : QAbstractTableModel(parent),
+      table_(document.table()),
+      rows_(table_.segmentCount()),
+      onScreen_(document.currentSN()) {
+    connect(&document, &ProjectDocument::tableReplaced, this, &SegmentListModel::tableReplaced);
+    connect(&document, &ProjectDocument::rowsInserted, this, &SegmentListModel::rowsInserted);
+    connect(&document, &ProjectDocument::rowsRemoved, this, &SegmentListModel::rowsRemoved);
+    connect(&document, &ProjectDocument::rowChanged, this, &SegmentListModel::rowChanged);
+    connect(&document, &ProjectDocument::currentSegmentChanged, this,
+            &SegmentListModel::markRowOnScreen);
+}
+
+int SegmentListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int SegmentListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(kColumns.size());
+}
+
+QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_) {
+        return {};
+    }
+    const ListColumn& column = kColumns[static_cast<std::size_t>(index.column())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return cellText(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(column.alignment);
+        case Qt::FontRole:
+            return index.row() == onScreen_ ? QVariant(BoldFont()) : QVariant();
+        default:
+            return {};
+    }
+}
+
+QVariant SegmentListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 ||
+        section >= static_cast<int>(kColumns.size())) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    const ListColumn& column = kColumns[static_cast<std::size_t>(section)];
+    switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromUtf8(column.heading);
+        case Qt::ToolTipRole:
+            return QString::fromUtf8(column.meaning);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(column.alignment);
+        default:
+            return {};
+    }
+}
+
+QString SegmentListModel::cellText(int row, int column) const {
+    const ListColumn& entry = kColumns[static_cast<std::size_t>(column)];
+    switch (entry.kind) {
+        case ColumnKind::SegmentNumber:
+            return QString::number(row + 1);
+        case ColumnKind::Stored:
+            return QString::fromStdString((table_.Row(row).*entry.cell).text());
+        case ColumnKind::SafetyFactor: {
+            const std::optional<double> factor = safetyFactor(row);
+            return factor ? QString::fromStdString(FormatFixed(*factor, kSafetyFactorDecimals))
+                          : QString();
+        }
+    }
+    return {};
+}
+
+std::optional<double> SegmentListModel::safetyFactor(int row) const {
+    if (safetyFactors_.size() != static_cast<std::size_t>(rows_)) {
+        safetyFactors_.resize(static_cast<std::size_t>(rows_));
+    }
+    std::optional<std::optional<double>>& cached = safetyFactors_[static_cast<std::size_t>(row)];
+    if (!cached) {
+        const std::optional<LiningAssessment> chosen = AssessStoredRow(table_.Row(row));
+        cached = chosen ? chosen->safetyFactor : std::nullopt;
+    }
+    return *cached;
+}
+
+void SegmentListModel::tableReplaced() {
+    beginResetModel();
+    rows_ = table_.segmentCount();
+    safetyFactors_.clear();
+    onScreen_ = std::min(onScreen_, rows_ - 1);
+    endResetModel();
+}
+
+// Rows come and go at the end of the table only: the factors computed for
+// the rows before stay.
+void SegmentListModel::rowsInserted(int first, int last) {
+    beginInsertRows({}, first, last);
+    rows_ = table_.segmentCount();
+    endInsertRows();
+}
+
+void SegmentListModel::rowsRemoved(int first, int last) {
+    beginRemoveRows({}, first, last);
+    rows_ = table_.segmentCount();
+    endRemoveRows();
+}
+
+// The spare row after the last segment is not in the list.
+void SegmentListModel::rowChanged(int index) {
+    if (index >= rows_) {
+        return;
+    }
+    if (static_cast<std::size_t>(index) < safetyFactors_.size()) {
+        safetyFactors_[static_cast<std::size_t>(index)].reset();
+    }
+    emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
+}
+
+void SegmentListModel::markRowOnScreen(int index) {
+    if (index == onScreen_) {
+        return;
+    }
+    const int before = onScreen_;
+    onScreen_ = index;
+    for (const int row : {before, index}) {
+        if (row >= 0 && row < rows_) {
+            emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1),
+                             {Qt::FontRole});
+        }
+    }
+}
+
+QString SegmentListModel::typicalText(int column) {
+    return QString::fromUtf8(kColumns[static_cast<std::size_t>(column)].typical);
+}
+
+}  // namespace tessary::ui

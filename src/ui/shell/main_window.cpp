@@ -1,0 +1,159 @@
+#include "ui/shell/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "ui/base/program_identity.h"
+#include "ui/csv_exchange/csv_exchange.h"
+#include "ui/details/details_and_sheets.h"
+#include "ui/form/project_form.h"
+#include "ui/help/program_help.h"
+#include "ui/printing/report_printing.h"
+#include "ui/project_files/project_files.h"
+#include "ui/segment_list/segment_list.h"
+#include "ui/shell/status_panels.h"
+#include "ui/shell/window_layout.h"
+#include "ui/support/command_keys.h"
+#include "ui/support/window_dock.h"
+
+// The pictures are compiled into this library; a static library needs them
+// registered by hand.
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace tessary::ui {
+namespace {
+
+constexpr CommandRow kExit{"unloadCmd", "&Exit", "Ctrl+E", CommandAvailability::Idle,
+                           "ExitCmd",   "exit",  "Exit"};
+
+void SetMenuEnabled(QMenu* menu, bool enabled) {
+    menu->menuAction()->setEnabled(enabled);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QMainWindow(parent),
+      prompts_(services.prompts),
+      clock_(services.clock),
+      commands_(*this),
+      commandKeys_(new CommandKeys(commands_, this)) {
+    RegisterPictures();
+    createFeatures(services.backupFile);
+    createMenus();
+    BuildStatusPanels(*statusBar(), document_);
+    setWindowTitle(QString::fromStdString(WindowCaption()));
+    connect(&document_, &ProjectDocument::stateChanged, this, &MainWindow::applyState);
+    document_.setState(WindowState::Empty);
+    // The working size from the start, so that opening a project does not
+    // resize the window; it fits a 1024 x 768 screen.
+    resize(1000, 700);
+    arrangeDocks(services.settingsFile);
+}
+
+// The widgets that follow the document go before it.
+MainWindow::~MainWindow() {
+    delete takeCentralWidget();
+    qDeleteAll(findChildren<WindowDock*>(Qt::FindDirectChildrenOnly));
+}
+
+// The features that only add commands first, so that the toolbar can take
+// theirs; then the form, below the toolbar, and the docks.
+void MainWindow::createFeatures(const std::filesystem::path& backupFile) {
+    const FeatureContext context{document_, prompts_, clock_, commands_, *this};
+    files_ = new ProjectFiles(context, backupFile);
+    new ReportPrinting(context);
+    new CsvExchange(context);
+    new ProgramHelp(context);
+    connect(commands_.add(kExit), &QAction::triggered, this, &MainWindow::close);
+    createCentralArea(context);
+    new DetailsAndSheets(context);
+    new SegmentList(context);
+    for (WindowDock* dock : findChildren<WindowDock*>()) {
+        commandKeys_->giveCommandsPriorityWithin(dock);
+    }
+}
+
+// The toolbar, the form's header and segment frames and its command strip,
+// top to bottom.
+void MainWindow::createCentralArea(const FeatureContext& context) {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    toolbar_ = commands_.buttonRow(
+        central, "Frame4",
+        {"newCmd", "loadCmd", "saveCmd", "viewCmd", "printerCmd", "unloadCmd", "userCmd"},
+        RowAlignment::Left);
+    column->addWidget(toolbar_);
+    auto* form = new ProjectForm(context, central);
+    column->addWidget(form->headerFrame());
+    column->addWidget(form->segmentFrame(), 1);
+    column->addWidget(form->commandStrip());
+    // Keeps the toolbar at the top while the frames are hidden.
+    column->addStretch(0);
+    toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setCentralWidget(central);
+    connect(form, &ProjectForm::segmentFrameHovered, files_, &ProjectFiles::backUpWhenDue);
+    commandKeys_->giveCommandsPriorityWithin(central);
+}
+
+void MainWindow::createMenus() {
+    QMenuBar& bar = *menuBar();
+    fileMenu_ = commands_.addMenu(
+        bar, "fileCmd", QStringLiteral("&File"),
+        {"newCmd", "loadCmd", "saveCmd", nullptr, "viewCmd", "printerCmd", nullptr,
+         "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "unloadCmd"});
+    optionsMenu_ = commands_.addMenu(
+        bar, "opCmd", QStringLiteral("&Options"),
+        {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr, "dispCmd"});
+    // Every dock's toggle, in the order the docks were made.
+    std::vector<QAction*> view = commands_.toggles();
+    view.push_back(nullptr);
+    view.push_back(commands_["goToSegmentCmd"]);
+    viewMenu_ = commands_.addMenu(bar, "viewMenu", QStringLiteral("&View"), view);
+    commands_.addMenu(bar, "helpCmd", QStringLiteral("&Help"), {"userCmd", nullptr, "aboutCmd"});
+}
+
+// Empty shows only the toolbar with the File and Help menus; Computing
+// leaves only Help usable. The form has hidden or held its frames first.
+void MainWindow::applyState(WindowState state) {
+    const bool open = state != WindowState::Empty;
+    const bool idle = state != WindowState::Computing;
+    SetMenuEnabled(optionsMenu_, open && idle);
+    toolbar_->setEnabled(idle);
+    SetMenuEnabled(fileMenu_, idle);
+    SetMenuEnabled(viewMenu_, idle);
+    // The entries too, so that their shortcuts and buttons stop with the menu.
+    commands_.applyState(open, idle);
+    for (QDockWidget* dock : findChildren<WindowDock*>()) {
+        dock->widget()->setEnabled(open && idle);
+    }
+}
+
+void MainWindow::arrangeDocks(const std::optional<std::filesystem::path>& settingsFile) {
+    layout_ = new WindowLayoutStore(*this, settingsFile);
+    if (!layout_->restore()) {
+        for (WindowDock* dock : findChildren<WindowDock*>()) {
+            dock->arrangeForFirstRun();
+        }
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A design run holds the window until it ends; results are never dropped
+    // by a save that did not happen.
+    if (document_.state() != WindowState::Computing && files_->offerToSave()) {
+        event->accept();
+        layout_->save();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "ui/base/clock.h"
+#include "ui/base/prompts.h"
+#include "ui/document/feature_context.h"
+#include "ui/document/project_document.h"
+#include "ui/support/command_table.h"
+
+class QFrame;
+class QMenu;
+
+namespace tessary::ui {
+
+class CommandKeys;
+class ProjectFiles;
+class WindowLayoutStore;
+
+// What the window is given from outside: its questions, its clock, where
+// the automatic backup goes and where the window's layout is kept between
+// runs (none: the designer's own settings).
+struct WindowServices {
+    Prompts& prompts;
+    Clock& clock;
+    std::filesystem::path backupFile;
+    std::optional<std::filesystem::path> settingsFile = std::nullopt;
+};
+
+// The program's one working window: a shell that holds the project, lays out
+// the menus, the toolbar and the status bar, and hosts the features, each of
+// which adds its own commands and docks.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    [[nodiscard]] WindowState state() const { return document_.state(); }
+    [[nodiscard]] const ProgramState& programState() const { return document_.programState(); }
+    [[nodiscard]] const SegmentTable& segmentTable() const { return document_.table(); }
+    [[nodiscard]] const std::string& entryDateText() const {
+        return document_.header().entryDateText;
+    }
+    [[nodiscard]] ProjectDocument& document() { return document_; }
+
+  protected:
+    // A close is refused during a design run and by Cancel at the save
+    // question; once accepted, the layout is kept for the next run.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createFeatures(const std::filesystem::path& backupFile);
+    void createCentralArea(const FeatureContext& context);
+    void createMenus();
+    void applyState(WindowState state);
+    void arrangeDocks(const std::optional<std::filesystem::path>& settingsFile);
+
+    Prompts& prompts_;
+    Clock& clock_;
+    ProjectDocument document_;
+    CommandTable commands_;
+    CommandKeys* commandKeys_;
+    ProjectFiles* files_ = nullptr;
+    QFrame* toolbar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    WindowLayoutStore* layout_ = nullptr;
+};
+
+}  // namespace tessary::ui

@@ -1,0 +1,65 @@
+#include "ui/shell/window_layout.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSettings>
+
+namespace tessary::ui {
+namespace {
+
+// Raised when the window's docks change in a way an older layout cannot
+// describe; an older one is then dropped for the first run's.
+constexpr int kLayoutVersion = 1;
+
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kDocksKey = QStringLiteral("window/docks");
+
+std::unique_ptr<QSettings> OpenSettings(const std::optional<std::filesystem::path>& file) {
+    if (file) {
+        return std::make_unique<QSettings>(QString::fromStdString(file->string()),
+                                           QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>();
+}
+
+}  // namespace
+
+WindowLayoutStore::WindowLayoutStore(QMainWindow& window,
+                                     const std::optional<std::filesystem::path>& file)
+    : QObject(&window), window_(window), settings_(OpenSettings(file)) {
+    // Never from the window's own Hide event: it also comes from ~QWidget,
+    // once the main window's own parts are gone.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        if (window_.isVisible()) {
+            save();
+        }
+    });
+}
+
+WindowLayoutStore::~WindowLayoutStore() = default;
+
+bool WindowLayoutStore::restore() {
+    const QSize size = settings_->value(kSizeKey).toSize();
+    const QByteArray docks = settings_->value(kDocksKey).toByteArray();
+    if (!size.isValid() || docks.isEmpty()) {
+        return false;
+    }
+    QSize fitting = size;
+    if (const QScreen* screen = window_.screen()) {
+        fitting = size.boundedTo(screen->availableGeometry().size());
+    }
+    window_.resize(fitting);
+    return window_.restoreState(docks, kLayoutVersion);
+}
+
+void WindowLayoutStore::save() {
+    const QSize size = window_.isMaximized() || window_.isFullScreen()
+                           ? window_.normalGeometry().size()
+                           : window_.size();
+    settings_->setValue(kSizeKey, size);
+    settings_->setValue(kDocksKey, window_.saveState(kLayoutVersion));
+    settings_->sync();
+}
+
+}  // namespace tessary::ui

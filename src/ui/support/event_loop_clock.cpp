@@ -1,0 +1,26 @@
+#include "ui/support/event_loop_clock.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <cmath>
+
+namespace tessary::ui {
+
+void EventLoopClock::Wait(double seconds) {
+    const double end = Now() + seconds;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // A timer may fire a little early; the clock decides when the wait is over.
+    for (double left = seconds; left > 0; left = end - Now()) {
+        timer.start(static_cast<int>(std::ceil(left * 1000)));
+        // A program that is quitting leaves every loop at once.
+        if (loop.exec() != 0) {
+            return;
+        }
+    }
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,152 @@
+#include "ui/support/qt_prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "ui/base/program_identity.h"
+
+namespace tessary::ui {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::None:
+            return QMessageBox::NoIcon;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::SaveDontSaveCancel:
+            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// "*.*" asks for every file; taken literally it would hide every name
+// without a dot, the backup file's among them.
+QString TitleOf(const std::string& title) {
+    return QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title);
+}
+
+QString NameFilter(const std::string& filter) {
+    return filter == "*.*" ? QStringLiteral("*") : QString::fromStdString(filter);
+}
+
+}  // namespace
+
+QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
+
+// A question stands over the window it comes from, which gets the keyboard
+// back when it closes: the preview's over the preview.
+QWidget* QtPrompts::owner() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : parent_.data();
+}
+
+MessageAnswer QtPrompts::ShowMessage(const Message& message) {
+    const QString title =
+        QString::fromStdString(message.title.empty() ? std::string(kProgramTitle) : message.title);
+    QMessageBox box(BoxIcon(message.icon), title, QString::fromStdString(message.text),
+                    BoxButtons(message.buttons), owner());
+    if (message.buttons == MessageButtons::SaveDontSaveCancel) {
+        // No access keys: Enter saves, Escape cancels, and the window's
+        // keys stay as they are.
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Save"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
+    if (!message.detail.empty()) {
+        box.setDetailedText(QString::fromStdString(message.detail));
+        // Wide enough for a file's path and its reason on one line or two.
+        box.setStyleSheet(QStringLiteral("QTextEdit { min-width: 32em; }"));
+    }
+    switch (box.exec()) {
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Save:
+            return MessageAnswer::Save;
+        case QMessageBox::Discard:
+            return MessageAnswer::DontSave;
+        default:
+            return MessageAnswer::Cancel;
+    }
+}
+
+std::optional<std::size_t> QtPrompts::AskChoice(const ChoiceQuestion& question) {
+    QMessageBox box(QMessageBox::Question, TitleOf(question.title),
+                    QString::fromStdString(question.text), QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> buttons;
+    for (const std::string& choice : question.choices) {
+        buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::AcceptRole));
+    }
+    box.addButton(QMessageBox::Cancel);
+    if (!buttons.empty()) {
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    }
+    box.exec();
+    const auto taken = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (taken == buttons.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(taken - buttons.begin());
+}
+
+std::optional<std::string> QtPrompts::AskText(const TextQuestion& question) {
+    QInputDialog dialog(parent_);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(TitleOf(question.title));
+    dialog.setLabelText(QString::fromStdString(question.text));
+    dialog.setTextValue(QString::fromStdString(question.initial));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtPrompts::ChooseFile(const FileDialogRequest& request) {
+    // A new dialog each time, so that a name the window has cleared does not
+    // come back from the dialog's own memory; only the folder carries over.
+    QFileDialog dialog(owner(), QString::fromStdString(request.title), folder_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The window asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Load names a missing file too, and says so itself.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(request.mode == FileDialogMode::Save ? QFileDialog::AcceptSave
+                                                              : QFileDialog::AcceptOpen);
+    if (!request.filter.empty()) {
+        dialog.setNameFilter(NameFilter(request.filter));
+    }
+    if (!request.fileName.empty()) {
+        dialog.selectFile(QString::fromStdString(request.fileName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        folder_ = dialog.directory().absolutePath();
+        return std::nullopt;
+    }
+    const QString chosen = dialog.selectedFiles().front();
+    folder_ = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,233 @@
+// Opens the window in one of its typical states, to look at it as a designer
+// would (screenshots under a virtual display):
+//   window_showcase empty|results|log|designer [details|sheets]
+//   window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|v-ditch|failed-grass|new-segment|preview
+//                      [details|sheets]
+// The window starts with the layout of a first run; "details" shows the
+// segment details dock as View > Segment Details does when it is hidden;
+// "sheets" exports the design sheet of the segment shown to
+// /tmp/tessary-showcase/sheets.pdf.
+//   window_showcase inventory [list]
+// inventory: the bundled example imported from its CSV, segment 6 shown by
+// Go to Segment; "list" shows the segment list as View > Segment List does.
+//   window_showcase goto|summary
+// goto: the Go to Segment question over an imported inventory; summary: the
+// box that an import of the example ends with.
+//   window_showcase long|question
+// long: a result too long for its box; question: the save question asked
+// when the window closes with unsaved results.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "ui/shell/main_window.h"
+#include "ui/support/qt_prompts.h"
+
+namespace {
+
+using namespace tessary;
+using namespace tessary::ui;
+
+class ShowcasePrompts final : public Prompts {
+  public:
+    // Set, messages and text questions show as the program shows them.
+    Prompts* real = nullptr;
+
+    MessageAnswer ShowMessage(const Message& message) override {
+        return real != nullptr ? real->ShowMessage(message) : MessageAnswer::Ok;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
+        if (request.filter == "PDF files (*.pdf)") {
+            return "/tmp/tessary-showcase/sheets.pdf";
+        }
+        if (request.mode == FileDialogMode::Open && request.filter == "CSV files (*.csv)") {
+            return TESSARY_SOURCE_DIR "/examples/segments.csv";
+        }
+        return "/tmp/tessary-showcase/R-2291.tsy";
+    }
+    std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
+    std::optional<std::string> AskText(const TextQuestion& question) override {
+        return real != nullptr ? real->AskText(question) : std::optional<std::string>("6");
+    }
+};
+
+// Time stands still but for a step at every reading, so pauses end at once.
+class FastClock final : public Clock {
+  public:
+    double Now() override { return now_ += 0.05; }
+    void Wait(double seconds) override { now_ += seconds; }
+
+  private:
+    double now_ = 0;
+};
+
+void Type(MainWindow& window, const char* name, const QString& text) {
+    auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
+    widget->setFocus();
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->clear();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->clearEditText();
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        multi->clear();
+    }
+    QTest::keyClicks(widget, text);
+}
+
+void Click(MainWindow& window, const char* name) {
+    QTest::mouseClick(window.findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+void TypeSegment(MainWindow& window, const char* ilsl, const char* iusl, const char* q,
+                 const char* s) {
+    Type(window, "ilsl", ilsl);
+    Type(window, "iusl", iusl);
+    Type(window, "da", "12.5");
+    Type(window, "q", q);
+    Type(window, "s", s);
+    Type(window, "ei", "3");
+    Type(window, "b", "2");
+    Type(window, "z1", "3");
+    Type(window, "z2", "3");
+}
+
+// A segment of each lining outcome; the trial sequence never ends in TP3
+// riprap on its own, so that one is a designer's choice.
+struct OutcomeSegment {
+    const char* state;
+    const char* fields[10];  // ilsl, iusl, side, da, q, s, ei, b, z1, z2
+    const char* designerLining;
+};
+
+constexpr OutcomeSegment kOutcomes[] = {
+    {"grass", {"10+00", "12+50", "RT", "4.2", "12.5", "0.012", "3", "2", "3", "3"}, nullptr},
+    {"btgfm", {"15+00", "17+50", "LT", "6.1", "18.0", "0.035", "5", "2", "4", "4"}, nullptr},
+    {"psrm", {"20+00", "22+50", "RT", "25.3", "73.1", "0.0318", "7.5", "6", "2", "2"}, nullptr},
+    {"rrtp3", {"30+00", "32+50", "LT", "7.0", "20.0", "0.05", "5", "2", "4", "4"}, "RRTP3"},
+    {"rrtp1", {"22+50", "25+00", "MED", "36.2", "103.4", "0.0625", "4.5", "4", "3", "2"}, nullptr},
+    {"conc", {"25+00", "27+50", "MED", "52.5", "149.9", "0.0769", "2", "4.5", "2", "3"}, nullptr},
+    // A 4:1 foreslope meeting a 2:1 backslope, with no bottom width.
+    {"v-ditch", {"32+50", "35+00", "RT", "48.0", "150", "0.08", "5", "0", "4", "2"}, nullptr},
+    // No bottom width and no side slopes: nothing can be computed.
+    {"failed-grass", {"27+50", "30+00", "RT", "3.1", "8.6", "0.021", "3", "0", "0", "0"}, nullptr},
+};
+
+void TypeOutcome(MainWindow& window, const OutcomeSegment& segment) {
+    const char* names[] = {"ilsl", "iusl", "side", "da", "q", "s", "ei", "b", "z1", "z2"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        Type(window, names[i], QString::fromLatin1(segment.fields[i]));
+    }
+    if (segment.designerLining != nullptr) {
+        Click(window, "MakeChanges");
+        Type(window, "lining", QString::fromLatin1(segment.designerLining));
+    }
+}
+
+void StartProject(MainWindow& window) {
+    Click(window, "NewProject");
+    Type(window, "pn", "R-2291");
+    Type(window, "lsl", "10+00");
+    Type(window, "usl", "42+50");
+    Type(window, "ProjectDesc", "Widening of the northern approach; roadside ditches");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const std::string state = argc > 1 ? argv[1] : "empty";
+    const std::string option = argc > 2 ? argv[2] : "";
+    ShowcasePrompts prompts;
+    FastClock clock;
+    const std::filesystem::path settings = "/tmp/tessary-showcase/settings.ini";
+    std::filesystem::remove(settings);
+    MainWindow window({prompts, clock, "/tmp/tessary-showcase/backup", settings});
+    window.show();
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    (void)QTest::qWaitForWindowExposed(&window);
+    const auto outcome = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
+                                      [&](const OutcomeSegment& o) { return o.state == state; });
+    if (outcome != std::end(kOutcomes)) {
+        StartProject(window);
+        TypeOutcome(window, *outcome);
+        Click(window, "OKCmd");
+    } else if (state == "new-segment" || state == "preview") {
+        StartProject(window);
+        TypeOutcome(window, kOutcomes[1]);
+        Click(window, "OKCmd");
+        if (state == "new-segment") {
+            Click(window, "NewChannel");
+        } else {
+            Type(window, "q", "36.6");
+        }
+    } else if (state == "inventory") {
+        StartProject(window);
+        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger();
+    } else if (state == "goto" || state == "summary") {
+        StartProject(window);
+        if (state == "goto") {
+            window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        }
+    } else if (state != "empty") {
+        StartProject(window);
+        TypeSegment(window, "10+00", "12+50", "10", "0.01");
+        Click(window, "OKCmd");
+        Click(window, "NewChannel");
+        TypeSegment(window, "12+50", "15+00", "50", "0.1");
+        Click(window, "OKCmd");
+    }
+    if (state == "log") {
+        Click(window, "SoftBttn1");
+    }
+    if (state == "long") {
+        Click(window, "NewChannel");
+        TypeSegment(window, "17+00", "19+00", "1e300", "0.01");
+        Click(window, "OKCmd");
+    }
+    QtPrompts realPrompts(&window);
+    if (state == "goto" || state == "summary") {
+        prompts.real = &realPrompts;
+        QTimer::singleShot(300, [&window, state] {
+            window
+                .findChild<QAction*>(
+                    QString::fromLatin1(state == "goto" ? "goToSegmentCmd" : "importSegmentsCmd"))
+                ->trigger();
+        });
+    }
+    if (state == "question") {
+        QTimer::singleShot(300, [&window] {
+            QtPrompts real(&window);
+            real.ShowMessage({"Do you want to save the data?", "", MessageIcon::None,
+                              MessageButtons::SaveDontSaveCancel});
+        });
+    }
+    if (state == "designer") {
+        Click(window, "NewChannel");
+        TypeSegment(window, "15+00", "17+00", "20", "0.25");
+        Click(window, "MakeChanges");
+        Type(window, "lining", "RRTP1");
+    }
+    auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
+    if (option == "details" && !detailsToggle->isChecked()) {
+        detailsToggle->trigger();
+    }
+    if (option == "list") {
+        window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
+    }
+    if (option == "sheets") {
+        window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
+    }
+    return QApplication::exec();
+}
