@@ -100,8 +100,11 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"fileCmd", "importSegmentsCmd", "&Import Segments from CSV...", "Ctrl+I"},
         {"fileCmd", "exportResultsCmd", "Export &Results as CSV...", "Ctrl+Shift+E"},
         {"fileCmd", "exportSheetsCmd", "Export Design S&heets as PDF...", "Ctrl+Shift+P"},
+        {"fileCmd", "exportQuantitiesCmd", "Export &Quantities as CSV...", "Ctrl+Shift+Q"},
+        {"fileCmd", "exportSummaryCmd", "Export Quantities S&ummary as PDF...", "Ctrl+Shift+M"},
         {"viewMenu", "segmentDetailsCmd", "Segment &Details", "Ctrl+Shift+D"},
         {"viewMenu", "segmentListCmd", "Segment &List", "Ctrl+Shift+L"},
+        {"viewMenu", "projectOverviewCmd", "Project &Overview", "Ctrl+Shift+O"},
         {"viewMenu", "goToSegmentCmd", "&Go to Segment...", "Ctrl+J"},
         {"opCmd", "newSeg", "New &Segment", "Ctrl+S"},
         {"opCmd", "compCmd", "&Compute", "Ctrl+C"},
@@ -109,6 +112,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"opCmd", "prevCmd", "P&revious", "Ctrl+R"},
         {"opCmd", "nextCmd", "Nex&t", "Ctrl+T"},
         {"opCmd", "dispCmd", "&Display", "Ctrl+D"},
+        {"opCmd", "quantityAssumptionsCmd", "&Quantity Assumptions...", "Ctrl+Shift+T"},
         {"helpCmd", "userCmd", "&User Guide", "Ctrl+U"},
         {"helpCmd", "aboutCmd", "&About", "Ctrl+A"},
     };
@@ -138,19 +142,28 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     }
     EXPECT_TRUE(file[file.size() - 2]->isSeparator());
     EXPECT_EQ(file.back()->objectName(), QStringLiteral("unloadCmd"));
-    // The CSV commands and the design sheets form a group of their own.
-    const std::array<const char*, 4> group = {"importSegmentsCmd", "exportResultsCmd",
-                                              "exportSheetsCmd", nullptr};
+    // The CSV commands and the design sheets form a group of their own, and
+    // the quantities another.
+    const std::array<const char*, 7> group = {"importSegmentsCmd",
+                                              "exportResultsCmd",
+                                              "exportSheetsCmd",
+                                              nullptr,
+                                              "exportQuantitiesCmd",
+                                              "exportSummaryCmd",
+                                              nullptr};
     for (size_t i = 0; i < group.size(); ++i) {
         EXPECT_EQ(file[static_cast<qsizetype>(head.size() + i)]->objectName(),
                   QString::fromLatin1(group[i]))
             << i;
     }
     const QList<QAction*> view = Find<QMenu>("viewMenu")->actions();
-    ASSERT_EQ(view.size(), 4);
-    EXPECT_TRUE(view[2]->isSeparator());
-    EXPECT_EQ(view[3]->objectName(), QStringLiteral("goToSegmentCmd"));
-    EXPECT_EQ(Find<QMenu>("opCmd")->actions().size(), 8);
+    ASSERT_EQ(view.size(), 5);
+    EXPECT_TRUE(view[3]->isSeparator());
+    EXPECT_EQ(view[4]->objectName(), QStringLiteral("goToSegmentCmd"));
+    // The assumptions stand after a separator of their own, below the first eight.
+    const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
+    ASSERT_EQ(options.size(), 10);
+    EXPECT_TRUE(options[8]->isSeparator());
     EXPECT_EQ(Find<QMenu>("helpCmd")->actions().size(), 3);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/lining_comparison.h"
 #include "engine/number_text.h"
+#include "quantities/segment_quantities.h"
 
 namespace tessary::ui {
 namespace {
@@ -13,7 +14,16 @@ namespace {
 // The safety factor's decimals, as the segment details panel shows it.
 constexpr int kSafetyFactorDecimals = 2;
 
-enum class ColumnKind { SegmentNumber, Stored, SafetyFactor };
+enum class ColumnKind {
+    SegmentNumber,
+    Stored,
+    SafetyFactor,
+    // A segment's quantities under the assumptions in force.
+    Length,
+    Area,
+    RiprapTons,
+    ConcreteCy,
+};
 
 struct ListColumn {
     ColumnKind kind;
@@ -27,7 +37,7 @@ struct ListColumn {
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
 
-const std::array<ListColumn, 18> kColumns = {{
+const std::array<ListColumn, 22> kColumns = {{
     {ColumnKind::SegmentNumber, "S.N.", "Segment number", nullptr, kNumber, "32767"},
     {ColumnKind::Stored, "Station", "Segment starting from", &Segment::ilsl, kNumber, "1234+56"},
     {ColumnKind::Stored, "to Station", "Segment ending at", &Segment::iusl, kNumber, "1234+56"},
@@ -49,7 +59,36 @@ const std::array<ListColumn, 18> kColumns = {{
      "Of the chosen lining: \u03c4p / \u03c4 for grass and the mats; gradation size / D50 for "
      "riprap",
      nullptr, kNumber, "0.00"},
+    {ColumnKind::Length, "Length (ft)", "Between the two stations", nullptr, kNumber, "0000.00"},
+    {ColumnKind::Area, "Area (SY)", "Lined area: bottom and both slopes up to Dp", nullptr, kNumber,
+     "00000.0"},
+    {ColumnKind::RiprapTons, "Riprap (tons)", "Riprap in place", nullptr, kNumber, "00000.0"},
+    {ColumnKind::ConcreteCy, "Concrete (CY)", "Concrete ditch paving", nullptr, kNumber, "0000.0"},
 }};
+
+// Feet to the hundredth; square yards, tons and cubic yards to the tenth.
+constexpr int kLengthDecimals = 2;
+constexpr int kQuantityDecimals = 1;
+
+std::optional<double> FigureOf(ColumnKind kind, const LiningQuantities& quantities) {
+    switch (kind) {
+        case ColumnKind::Length:
+            return quantities.length;
+        case ColumnKind::Area:
+            return quantities.areaSy;
+        case ColumnKind::RiprapTons:
+            return quantities.Of(PayItem::RiprapTons);
+        case ColumnKind::ConcreteCy:
+            return quantities.Of(PayItem::ConcreteCy);
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsQuantity(ColumnKind kind) {
+    return kind == ColumnKind::Length || kind == ColumnKind::Area ||
+           kind == ColumnKind::RiprapTons || kind == ColumnKind::ConcreteCy;
+}
 
 QFont BoldFont() {
     QFont font;
@@ -62,6 +101,7 @@ QFont BoldFont() {
 SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent)
     : QAbstractTableModel(parent),
       table_(document.table()),
+      assumptions_(document.quantityAssumptions()),
       rows_(table_.segmentCount()),
       onScreen_(document.currentSN()) {
     connect(&document, &ProjectDocument::tableReplaced, this, &SegmentListModel::tableReplaced);
@@ -70,6 +110,8 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
     connect(&document, &ProjectDocument::rowChanged, this, &SegmentListModel::rowChanged);
     connect(&document, &ProjectDocument::currentSegmentChanged, this,
             &SegmentListModel::markRowOnScreen);
+    connect(&document, &ProjectDocument::quantityAssumptionsChanged, this,
+            &SegmentListModel::assumptionsChanged);
 }
 
 int SegmentListModel::rowCount(const QModelIndex& parent) const {
@@ -92,6 +134,8 @@ QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(column.alignment);
         case Qt::FontRole:
             return index.row() == onScreen_ ? QVariant(BoldFont()) : QVariant();
+        case Qt::ToolTipRole:
+            return IsQuantity(column.kind) ? whyNoQuantities(index.row()) : QVariant();
         default:
             return {};
     }
@@ -127,8 +171,48 @@ QString SegmentListModel::cellText(int row, int column) const {
             return factor ? QString::fromStdString(FormatFixed(*factor, kSafetyFactorDecimals))
                           : QString();
         }
+        case ColumnKind::Length:
+        case ColumnKind::Area:
+        case ColumnKind::RiprapTons:
+        case ColumnKind::ConcreteCy: {
+            const std::optional<LiningQuantities>& quantities = quantitiesOf(row).quantities;
+            const std::optional<double> figure =
+                quantities ? FigureOf(entry.kind, *quantities) : std::nullopt;
+            const int decimals =
+                entry.kind == ColumnKind::Length ? kLengthDecimals : kQuantityDecimals;
+            return figure ? QString::fromStdString(FormatFixed(*figure, decimals)) : QString();
+        }
     }
     return {};
+}
+
+const SegmentQuantities& SegmentListModel::quantitiesOf(int row) const {
+    if (quantities_.size() != static_cast<std::size_t>(rows_)) {
+        quantities_.resize(static_cast<std::size_t>(rows_));
+    }
+    std::optional<SegmentQuantities>& cached = quantities_[static_cast<std::size_t>(row)];
+    if (!cached) {
+        cached = QuantitiesOf(table_.Row(row), assumptions_);
+    }
+    return *cached;
+}
+
+// Why a calculated segment's quantity cells are empty.
+QVariant SegmentListModel::whyNoQuantities(int row) const {
+    if (table_.Row(row).Type.empty()) {
+        return {};
+    }
+    const SegmentQuantities& quantities = quantitiesOf(row);
+    return quantities.quantities ? QVariant() : QString::fromStdString(quantities.whyNone);
+}
+
+void SegmentListModel::assumptionsChanged() {
+    quantities_.clear();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (IsQuantity(kColumns[static_cast<std::size_t>(column)].kind) && rows_ > 0) {
+            emit dataChanged(index(0, column), index(rows_ - 1, column), {Qt::DisplayRole});
+        }
+    }
 }
 
 std::optional<double> SegmentListModel::safetyFactor(int row) const {
@@ -147,6 +231,7 @@ void SegmentListModel::tableReplaced() {
     beginResetModel();
     rows_ = table_.segmentCount();
     safetyFactors_.clear();
+    quantities_.clear();
     onScreen_ = std::min(onScreen_, rows_ - 1);
     endResetModel();
 }
@@ -172,6 +257,9 @@ void SegmentListModel::rowChanged(int index) {
     }
     if (static_cast<std::size_t>(index) < safetyFactors_.size()) {
         safetyFactors_[static_cast<std::size_t>(index)].reset();
+    }
+    if (static_cast<std::size_t>(index) < quantities_.size()) {
+        quantities_[static_cast<std::size_t>(index)].reset();
     }
     emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
 }

@@ -13,6 +13,7 @@
 #include "ui/details/details_and_sheets.h"
 #include "ui/form/project_form.h"
 #include "ui/help/program_help.h"
+#include "ui/overview/quantities_and_overview.h"
 #include "ui/printing/report_printing.h"
 #include "ui/project_files/project_files.h"
 #include "ui/segment_list/segment_list.h"
@@ -46,7 +47,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
       commands_(*this),
       commandKeys_(new CommandKeys(commands_, this)) {
     RegisterPictures();
-    createFeatures(services.backupFile);
+    createFeatures(services);
     createMenus();
     BuildStatusPanels(*statusBar(), document_);
     setWindowTitle(QString::fromStdString(WindowCaption()));
@@ -66,9 +67,9 @@ MainWindow::~MainWindow() {
 
 // The features that only add commands first, so that the toolbar can take
 // theirs; then the form, below the toolbar, and the docks.
-void MainWindow::createFeatures(const std::filesystem::path& backupFile) {
+void MainWindow::createFeatures(const WindowServices& services) {
     const FeatureContext context{document_, prompts_, clock_, commands_, *this};
-    files_ = new ProjectFiles(context, backupFile);
+    files_ = new ProjectFiles(context, services.backupFile);
     new ReportPrinting(context);
     new CsvExchange(context);
     new ProgramHelp(context);
@@ -76,6 +77,7 @@ void MainWindow::createFeatures(const std::filesystem::path& backupFile) {
     createCentralArea(context);
     new DetailsAndSheets(context);
     new SegmentList(context);
+    new QuantitiesAndOverview(context, services.settingsFile);
     for (WindowDock* dock : findChildren<WindowDock*>()) {
         commandKeys_->giveCommandsPriorityWithin(dock);
     }
@@ -108,10 +110,11 @@ void MainWindow::createMenus() {
     fileMenu_ = commands_.addMenu(
         bar, "fileCmd", QStringLiteral("&File"),
         {"newCmd", "loadCmd", "saveCmd", nullptr, "viewCmd", "printerCmd", nullptr,
-         "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "unloadCmd"});
-    optionsMenu_ = commands_.addMenu(
-        bar, "opCmd", QStringLiteral("&Options"),
-        {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr, "dispCmd"});
+         "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "exportQuantitiesCmd",
+         "exportSummaryCmd", nullptr, "unloadCmd"});
+    optionsMenu_ = commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
+                                     {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd",
+                                      nullptr, "dispCmd", nullptr, "quantityAssumptionsCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);

@@ -54,7 +54,7 @@ class MainWindow final : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void createFeatures(const std::filesystem::path& backupFile);
+    void createFeatures(const WindowServices& services);
     void createCentralArea(const FeatureContext& context);
     void createMenus();
     void applyState(WindowState state);

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "ui/support/window_settings.h"
+
 namespace tessary::ui {
 namespace {
 
@@ -15,19 +17,11 @@ constexpr int kLayoutVersion = 1;
 const QString kSizeKey = QStringLiteral("window/size");
 const QString kDocksKey = QStringLiteral("window/docks");
 
-std::unique_ptr<QSettings> OpenSettings(const std::optional<std::filesystem::path>& file) {
-    if (file) {
-        return std::make_unique<QSettings>(QString::fromStdString(file->string()),
-                                           QSettings::IniFormat);
-    }
-    return std::make_unique<QSettings>();
-}
-
 }  // namespace
 
 WindowLayoutStore::WindowLayoutStore(QMainWindow& window,
                                      const std::optional<std::filesystem::path>& file)
-    : QObject(&window), window_(window), settings_(OpenSettings(file)) {
+    : QObject(&window), window_(window), settings_(OpenWindowSettings(file)) {
     // Never from the window's own Hide event: it also comes from ~QWidget,
     // once the main window's own parts are gone.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {

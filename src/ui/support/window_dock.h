@@ -28,6 +28,9 @@ class WindowDock : public QDockWidget {
     virtual void makeRoom() {}
 
     [[nodiscard]] QMainWindow& mainWindow() const { return window_; }
+    // Grows the main window towards `wanted`, as far as its screen allows,
+    // and moves it back onto the screen where it grew past an edge.
+    void growWindowTowards(QSize wanted) const;
 
   private:
     QMainWindow& window_;
