@@ -35,12 +35,12 @@ void RunTrialSequence(const TrialContext& ctx) {
     GrassTrial(ctx);
     if (!ctx.result.Type.empty())
         return;
-    ctx.AppendLine(kCheckingBtgfm);
-    BtgfmTrial(ctx);
+    ctx.AppendLine(kCheckingGlassFiberMat);
+    GlassFiberMatTrial(ctx);
     if (!ctx.result.Type.empty())
         return;
-    ctx.AppendLine(kCheckingPsrm);
-    PsrmTrial(ctx);
+    ctx.AppendLine(kCheckingSoilReinforcingMat);
+    SoilReinforcingMatTrial(ctx);
     if (!ctx.result.Type.empty())
         return;
     const std::optional<double>& S = ctx.in.S.Read();
