@@ -184,6 +184,30 @@ TEST_F(OverviewTest, DockFollowsCalculateNewRecordImportLoadAndNewProject) {
     EXPECT_EQ(Total(QStringLiteral("Ditch length"), 6), totalLength);
 }
 
+// Kept below the form by its object name; inside it the window's
+// shortcuts come before those of its tables (Ctrl+C is Compute, not Copy).
+TEST_F(OverviewTest, DockKeepsItsPlaceAndTheCommandsShortcuts) {
+    ShowDock();
+    window->close();
+    window = MakeWindow();
+    EXPECT_TRUE(Dock()->isVisible());
+    EXPECT_TRUE(Command("projectOverviewCmd")->isChecked());
+    EXPECT_EQ(window->dockWidgetArea(Dock()), Qt::BottomDockWidgetArea);
+
+    StartProject();
+    FillSegment(Channel("12.5", "0.012", "2", "3", "3", "10+00", "12+50"));
+    Find<QTableWidget>("quantityTotals")->setFocus();
+    Ctrl(Qt::Key_C);
+    EXPECT_EQ(window->segmentTable().Row(0).Type, "Grass");
+    EXPECT_EQ(Total(QStringLiteral("Ditch length"), 3), QStringLiteral("250.00"));
+
+    Press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    prompts.answers = {MessageAnswer::DontSave};
+    window->close();
+    window = MakeWindow();
+    EXPECT_TRUE(Dock()->isHidden());
+}
+
 TEST_F(OverviewTest, AClickInThePictureOrADoubleClickInAListShowsTheSegment) {
     MixedProject();
     ShowDock();
