@@ -194,6 +194,17 @@ TEST_F(OverviewTest, DockKeepsItsPlaceAndTheCommandsShortcuts) {
     EXPECT_TRUE(Command("projectOverviewCmd")->isChecked());
     EXPECT_EQ(window->dockWidgetArea(Dock()), Qt::BottomDockWidgetArea);
 
+    // On a screen too low for the form and the whole overview the panel
+    // scrolls: the window asks for only a few lines more than the form.
+    const int lines = window->fontMetrics().height();
+    Press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    const int formOnly = window->minimumSizeHint().height();
+    ShowDock();
+    QApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().height(), formOnly + 8 * lines);
+    EXPECT_GT(Panel()->minimumSizeHint().height(), 8 * lines);
+
     StartProject();
     FillSegment(Channel("12.5", "0.012", "2", "3", "3", "10+00", "12+50"));
     Find<QTableWidget>("quantityTotals")->setFocus();

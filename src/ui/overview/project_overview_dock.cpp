@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "ui/document/project_document.h"
@@ -22,8 +23,15 @@ ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, Comman
                  window),
       document_(document),
       panel_(new ProjectOverviewPanel(document.header(), document.table(),
-                                      document.quantityAssumptions(), this)) {
-    setWidget(panel_);
+                                      document.quantityAssumptions(), this)),
+      scroll_(new QScrollArea(this)) {
+    // Below the form on a low screen the panel may get less than its
+    // minimum: it scrolls there rather than push the window past the
+    // screen's edge.
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(panel_);
+    setWidget(scroll_);
     connect(panel_, &ProjectOverviewPanel::segmentActivated, this,
             &ProjectOverviewDock::segmentChosen);
     // Calculate, New Record, an import, Load and New Project all change the
@@ -82,7 +90,9 @@ void ProjectOverviewDock::makeRoom() {
         window.dockWidgetArea(this) != Qt::BottomDockWidgetArea) {
         return;
     }
-    const int wanted = sizeHint().height();
+    // The panel's own height, which the scroll area would cut short.
+    const int wanted =
+        sizeHint().height() - scroll_->sizeHint().height() + panel_->sizeHint().height();
     growWindowTowards(QSize(window.width(), window.height() + std::max(0, wanted - height())));
     window.resizeDocks({this}, {wanted}, Qt::Vertical);
 }

@@ -2,6 +2,8 @@
 
 #include "ui/support/window_dock.h"
 
+class QScrollArea;
+
 namespace tessary::ui {
 
 class ProjectDocument;
@@ -36,6 +38,7 @@ class ProjectOverviewDock final : public WindowDock {
 
     const ProjectDocument& document_;
     ProjectOverviewPanel* panel_;
+    QScrollArea* scroll_;
     bool stale_ = false;
 };
 
