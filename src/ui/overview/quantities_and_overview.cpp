@@ -163,10 +163,17 @@ void QuantitiesAndOverview::exportSummary() {
     if (!path) {
         return;
     }
-    const QuantitiesSummary summary(
-        std::make_shared<const ProjectOverview>(BuildProjectOverview(
-            document.header(), document.table(), document.quantityAssumptions())),
-        SheetHeader{document.header(), ProgramLine(), TodayText()}, LocalPaper());
+    // Every segment judged anew takes a while on a large project: aside from
+    // the window, as the CSV's quantities are.
+    const Project& header = document.header();
+    const SegmentTable& table = document.table();
+    const QuantityAssumptions& assumptions = document.quantityAssumptions();
+    auto overview = WorkAside<std::shared_ptr<const ProjectOverview>>([&] {
+        return std::make_shared<const ProjectOverview>(
+            BuildProjectOverview(header, table, assumptions));
+    });
+    const QuantitiesSummary summary(std::move(overview),
+                                    SheetHeader{header, ProgramLine(), TodayText()}, LocalPaper());
     const ExportOutcome outcome = ExportQuantitiesSummary(
         *path, summary, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(
