@@ -86,8 +86,7 @@ bool ProjectOverviewDock::event(QEvent* event) {
 // what the screen cannot give comes from the form.
 void ProjectOverviewDock::makeRoom() {
     QMainWindow& window = mainWindow();
-    if (isFloating() || window.isMaximized() || window.isFullScreen() ||
-        window.dockWidgetArea(this) != Qt::BottomDockWidgetArea) {
+    if (!dockedBelowAGrowableWindow()) {
         return;
     }
     // The panel's own height, which the scroll area would cut short.

@@ -111,8 +111,7 @@ bool SegmentListDock::event(QEvent* event) {
 // the list.
 void SegmentListDock::makeRoom() {
     QMainWindow& window = mainWindow();
-    if (isFloating() || window.isMaximized() || window.isFullScreen() ||
-        window.dockWidgetArea(this) != Qt::BottomDockWidgetArea) {
+    if (!dockedBelowAGrowableWindow()) {
         return;
     }
     growWindowTowards(QSize(std::max(window.width(), width() + listWidth() - view_->width()),

@@ -28,6 +28,11 @@ WindowDock::WindowDock(const QString& title, const char* objectName, const Comma
     });
 }
 
+bool WindowDock::dockedBelowAGrowableWindow() {
+    return !isFloating() && !window_.isMaximized() && !window_.isFullScreen() &&
+           window_.dockWidgetArea(this) == Qt::BottomDockWidgetArea;
+}
+
 void WindowDock::growWindowTowards(QSize wanted) const {
     const QScreen* screen = window_.screen();
     if (screen == nullptr) {
