@@ -1,8 +1,36 @@
 # One executable per test topic, registered with CTest.
 #   tessary_add_test(NAME <name> SOURCES <files...> LIBS <libs...>)
-# A test that links Qt or a window library is labelled "window" and is built by
-# the target window_tests, so that a build can run the window's tests alone.
+# A test that links Qt, itself or through a library, is labelled "window" and is
+# built by the target window_tests, so that a build can run the window's tests alone.
 add_custom_target(window_tests)
+
+# Sets `out` to TRUE when one of the libraries links Qt, directly or not.
+function(tessary_links_qt out)
+    set(pending ${ARGN})
+    set(seen)
+    while(pending)
+        list(POP_FRONT pending lib)
+        if(lib IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${lib})
+        if(lib MATCHES "Qt6::")
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(TARGET ${lib})
+            get_target_property(imported ${lib} IMPORTED)
+            get_target_property(type ${lib} TYPE)
+            if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+                get_target_property(deps ${lib} LINK_LIBRARIES)
+                if(deps)
+                    list(APPEND pending ${deps})
+                endif()
+            endif()
+        endif()
+    endwhile()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
 
 function(tessary_add_test)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -18,11 +46,8 @@ function(tessary_add_test)
         set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT_MODIFICATION
             "TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan_suppressions.txt")
     endif()
-    # ui_base is plain C++; every other window library brings Qt.
-    set(window_libs ${T_LIBS})
-    list(FILTER window_libs INCLUDE REGEX "^(Qt6::|tessary_ui)")
-    list(REMOVE_ITEM window_libs tessary_ui_base)
-    if(window_libs)
+    tessary_links_qt(window ${T_LIBS})
+    if(window)
         set_tests_properties(${T_NAME} PROPERTIES LABELS window)
         add_dependencies(window_tests ${T_NAME})
     endif()
