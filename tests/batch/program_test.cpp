@@ -54,6 +54,7 @@ class ProgramTest : public test::TempFolder {
         std::vector<std::string> all = {TESSARY_BATCH};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (std::string& argument : all) {
             argv.push_back(argument.data());
         }
