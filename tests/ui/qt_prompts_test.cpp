@@ -219,14 +219,13 @@ TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {
               std::nullopt);
 }
 
-// Load's "*.*" stands for every file, also one without a dot such as the backup.
+// "*.*" stands for every file, also one without a dot such as the backup,
+// and the dialog says so.
 TEST_F(QtPromptsTest, LoadFilterLetsEveryNameThrough) {
     QtPrompts real;
     real.setParent(window.get());
     AnswerWhenOpen<QFileDialog>([](QFileDialog& dialog) {
-        for (const char* name : {"backup", "project.tsy"}) {
-            EXPECT_TRUE(QDir::match(dialog.nameFilters(), QString::fromLatin1(name))) << name;
-        }
+        EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("All files (*)")});
         dialog.reject();
     });
     EXPECT_EQ(real.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),

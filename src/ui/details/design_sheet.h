@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <string>
 
+#include "engine/lining_comparison.h"
 #include "model/project.h"
 #include "ui/details/segment_details.h"
 
@@ -16,6 +17,7 @@ struct SheetHeader {
     Project project;
     std::string program;  // name and version
     std::string date;     // the day of printing
+    ComparisonSettings comparison{};  // what the side-slope checks assume
 
     friend bool operator==(const SheetHeader&, const SheetHeader&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <string>
 
 #include "ui/details/segment_details.h"
 
@@ -33,6 +34,11 @@ class SegmentDetailsPanel final : public QWidget {
     void showSegment(SegmentView view);
     // Catches up at once.
     void updateNow();
+    // The project's design return period, which the checks note when it is
+    // no whole number of years.
+    void showReturnPeriod(std::string returnPeriod);
+    // The assumptions of the side-slope checks; the segment is judged again.
+    void setComparisonSettings(const ComparisonSettings& settings);
 
     [[nodiscard]] const SegmentDetails& details() const { return details_; }
     [[nodiscard]] bool isPreviewShown() const;
@@ -52,6 +58,8 @@ class SegmentDetailsPanel final : public QWidget {
 
     SegmentView pending_;
     SegmentDetails details_;
+    ComparisonSettings settings_;
+    std::string returnPeriod_;
     QTimer settle_;
     QLabel* title_;
     QLabel* choice_;

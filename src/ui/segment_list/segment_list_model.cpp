@@ -1,10 +1,15 @@
 #include "ui/segment_list/segment_list_model.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
+#include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
+#include "engine/stored_type.h"
 #include "engine/number_text.h"
 
 namespace tessary::ui {
@@ -51,6 +56,23 @@ const std::array<ListColumn, 18> kColumns = {{
      nullptr, kNumber, "0.00"},
 }};
 
+QIcon WarningIcon() {
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+}
+
+// The input checks' warning on a designer's lining that does not hold.
+std::optional<std::string> DesignersWarning(const Segment& row, const LiningAssessment& lining) {
+    if (!DecodeStoredType(row.Type.text()).IsDesigners()) {
+        return std::nullopt;
+    }
+    for (InputCheck& check : CheckSegmentInputs(StoredFields(row), JudgedChoice{lining, true})) {
+        if (check.field == InputField::lining && check.severity == CheckSeverity::Warning) {
+            return std::move(check.text);
+        }
+    }
+    return std::nullopt;
+}
+
 QFont BoldFont() {
     QFont font;
     font.setBold(true);
@@ -59,9 +81,11 @@ QFont BoldFont() {
 
 }  // namespace
 
-SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent)
+SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent,
+                                   const ComparisonSettings& settings)
     : QAbstractTableModel(parent),
       table_(document.table()),
+      settings_(settings),
       rows_(table_.segmentCount()),
       onScreen_(document.currentSN()) {
     connect(&document, &ProjectDocument::tableReplaced, this, &SegmentListModel::tableReplaced);
@@ -92,6 +116,17 @@ QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(column.alignment);
         case Qt::FontRole:
             return index.row() == onScreen_ ? QVariant(BoldFont()) : QVariant();
+        case Qt::DecorationRole:
+        case Qt::ToolTipRole: {
+            if (column.kind != ColumnKind::SafetyFactor) {
+                return {};
+            }
+            const std::optional<QString>& warning = judgement(index.row()).warning;
+            if (!warning) {
+                return {};
+            }
+            return role == Qt::ToolTipRole ? QVariant(*warning) : QVariant(WarningIcon());
+        }
         default:
             return {};
     }
@@ -123,7 +158,7 @@ QString SegmentListModel::cellText(int row, int column) const {
         case ColumnKind::Stored:
             return QString::fromStdString((table_.Row(row).*entry.cell).text());
         case ColumnKind::SafetyFactor: {
-            const std::optional<double> factor = safetyFactor(row);
+            const std::optional<double>& factor = judgement(row).safetyFactor;
             return factor ? QString::fromStdString(FormatFixed(*factor, kSafetyFactorDecimals))
                           : QString();
         }
@@ -131,14 +166,20 @@ QString SegmentListModel::cellText(int row, int column) const {
     return {};
 }
 
-std::optional<double> SegmentListModel::safetyFactor(int row) const {
-    if (safetyFactors_.size() != static_cast<std::size_t>(rows_)) {
-        safetyFactors_.resize(static_cast<std::size_t>(rows_));
+const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
+    if (judgements_.size() != static_cast<std::size_t>(rows_)) {
+        judgements_.resize(static_cast<std::size_t>(rows_));
     }
-    std::optional<std::optional<double>>& cached = safetyFactors_[static_cast<std::size_t>(row)];
+    std::optional<Judgement>& cached = judgements_[static_cast<std::size_t>(row)];
     if (!cached) {
-        const std::optional<LiningAssessment> chosen = AssessStoredRow(table_.Row(row));
-        cached = chosen ? chosen->safetyFactor : std::nullopt;
+        cached = Judgement{};
+        const Segment& stored = table_.Row(row);
+        if (const std::optional<LiningAssessment> chosen = AssessStoredRow(stored, settings_)) {
+            cached->safetyFactor = chosen->safetyFactor;
+            if (const std::optional<std::string> warning = DesignersWarning(stored, *chosen)) {
+                cached->warning = QString::fromStdString(*warning);
+            }
+        }
     }
     return *cached;
 }
@@ -146,21 +187,29 @@ std::optional<double> SegmentListModel::safetyFactor(int row) const {
 void SegmentListModel::tableReplaced() {
     beginResetModel();
     rows_ = table_.segmentCount();
-    safetyFactors_.clear();
+    judgements_.clear();
     onScreen_ = std::min(onScreen_, rows_ - 1);
     endResetModel();
 }
 
-// Rows come and go at the end of the table only: the factors computed for
-// the rows before stay.
+// The factors computed for the other rows stay, moved with their rows.
 void SegmentListModel::rowsInserted(int first, int last) {
     beginInsertRows({}, first, last);
+    if (static_cast<std::size_t>(first) <= judgements_.size()) {
+        judgements_.insert(judgements_.begin() + first, static_cast<std::size_t>(last - first + 1),
+                           std::nullopt);
+    }
     rows_ = table_.segmentCount();
     endInsertRows();
 }
 
 void SegmentListModel::rowsRemoved(int first, int last) {
     beginRemoveRows({}, first, last);
+    const auto cached = static_cast<int>(judgements_.size());
+    if (first < cached) {
+        judgements_.erase(judgements_.begin() + first,
+                          judgements_.begin() + std::min(last + 1, cached));
+    }
     rows_ = table_.segmentCount();
     endRemoveRows();
 }
@@ -170,8 +219,8 @@ void SegmentListModel::rowChanged(int index) {
     if (index >= rows_) {
         return;
     }
-    if (static_cast<std::size_t>(index) < safetyFactors_.size()) {
-        safetyFactors_[static_cast<std::size_t>(index)].reset();
+    if (static_cast<std::size_t>(index) < judgements_.size()) {
+        judgements_[static_cast<std::size_t>(index)].reset();
     }
     emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/lining_comparison.h"
 #include "model/segment_table.h"
 #include "ui/document/project_document.h"
 
@@ -12,11 +13,13 @@ namespace tessary::ui {
 // The project's segments as a table, a row per counted segment, read straight
 // from the document's SegmentTable: the columns of the report with S.N.
 // first, then the safety factor of the chosen lining, computed only for the
-// rows that are looked at. The model follows the document's changes; the
-// segment on screen is bold.
+// rows that are looked at; a designer's lining that does not hold carries a
+// warning icon there, its warning as tool tip. The model follows the
+// document's changes; the segment on screen is bold.
 class SegmentListModel final : public QAbstractTableModel {
   public:
-    SegmentListModel(const ProjectDocument& document, QObject* parent);
+    SegmentListModel(const ProjectDocument& document, QObject* parent,
+                     const ComparisonSettings& settings = {});
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,14 +38,22 @@ class SegmentListModel final : public QAbstractTableModel {
     void rowsRemoved(int first, int last);
     void rowChanged(int index);
     void markRowOnScreen(int index);
+    // The chosen lining's safety factor, and the warning of a designer's
+    // lining that does not hold.
+    struct Judgement {
+        std::optional<double> safetyFactor;
+        std::optional<QString> warning;
+    };
+
     [[nodiscard]] QString cellText(int row, int column) const;
-    [[nodiscard]] std::optional<double> safetyFactor(int row) const;
+    [[nodiscard]] const Judgement& judgement(int row) const;
 
     const SegmentTable& table_;
+    ComparisonSettings settings_;
     int rows_;
     int onScreen_ = 0;
     // Filled as rows are looked at; unset: not computed yet.
-    mutable std::vector<std::optional<std::optional<double>>> safetyFactors_;
+    mutable std::vector<std::optional<Judgement>> judgements_;
 };
 
 }  // namespace tessary::ui
