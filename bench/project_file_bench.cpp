@@ -73,9 +73,9 @@ std::string Line(std::string_view text) {
 // result box holds it.
 std::string FullLog(int index) {
     std::string log = Line(log_text::kComputing);
-    for (const std::string_view trial :
-         {log_text::kCheckingGrass, log_text::kCheckingBtgfm, log_text::kCheckingPsrm,
-          log_text::kCheckingRiprap, log_text::kCheckingConcrete}) {
+    for (const std::string_view trial : {log_text::kCheckingGrass, log_text::kCheckingGlassFiberMat,
+                                         log_text::kCheckingSoilReinforcingMat,
+                                         log_text::kCheckingRiprap, log_text::kCheckingConcrete}) {
         log += Line(trial) + Line(log_text::kDone) + "\r\n";
     }
     log += Line(std::string(log_text::kRoughness) + "0.013");

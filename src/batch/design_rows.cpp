@@ -11,13 +11,28 @@
 namespace tessary {
 namespace {
 
-void AppendNumber(std::string& out, std::int64_t number) {
-    out += std::to_string(number);
+// RowBatches sends a batch once its cells hold this many bytes, so a row as
+// long is always the last of its batch.
+constexpr std::size_t kLongRowBytes = RowBatches<RowBatch>::kCellBytes;
+
+// "N<tab>start<tab>end<tab>type" and its line end, piece by piece.
+template <class Put>
+void PutRowLine(std::int64_t number, const SegmentInput& input, const DesignedRow& designed,
+                const Put& put) {
+    put(std::to_string(number));
+    put("\t");
+    put(input.fields.ilsl);
+    put("\t");
+    put(input.fields.iusl);
+    put("\t");
+    put(designed.stored ? std::string_view(designed.stored->Type.text()) : "not stored");
+    put("\n");
 }
 
 }  // namespace
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
+    batch.lastRowLong = !batch.inputs.empty() && CellBytes(batch.inputs.back()) >= kLongRowBytes;
     if (work.keepRows) {
         batch.designed.reserve(batch.inputs.size());
     }
@@ -26,7 +41,7 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
         DesignedRow designed = DesignSegmentRow(input, work.comparison);
         const auto tell = [&batch, number](std::string_view mark, const std::string& note) {
             batch.messages += "row ";
-            AppendNumber(batch.messages, number);
+            batch.messages += std::to_string(number);
             batch.messages += ": ";
             batch.messages += mark;
             batch.messages += note;
@@ -38,25 +53,19 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
         for (const std::string& warning : designed.warnings) {
             tell(kWarningMark, warning);
         }
-        if (work.rowLines) {
-            std::string& line = batch.rowLines;
-            AppendNumber(line, number);
-            line += '\t';
-            line += input.fields.ilsl;
-            line += '\t';
-            line += input.fields.iusl;
-            line += '\t';
-            line += designed.stored ? designed.stored->Type.text() : "not stored";
-            line += '\n';
+        const bool linesInTake = batch.lastRowLong && &input == &batch.inputs.back();
+        if (work.rowLines && !linesInTake) {
+            PutRowLine(number, input, designed,
+                       [&batch](std::string_view bytes) { batch.rowLines += bytes; });
         }
-        if (work.resultsColumns != nullptr) {
+        if (work.resultsColumns != nullptr && !linesInTake) {
             AppendDesignResultsLine(batch.results, *work.resultsColumns, input, designed,
                                     work.quantities);
         }
         if (designed.isStored()) {
             ++batch.stored;
         }
-        if (work.keepRows) {
+        if (work.keepRows || linesInTake) {
             batch.designed.push_back(std::move(designed));
         }
         ++number;
@@ -158,16 +167,40 @@ class RowDesigner::Jobs {
         }
     }
 
+    static std::int64_t LastNumber(const RowBatch& batch) {
+        return batch.firstNumber + static_cast<std::int64_t>(batch.inputs.size()) - 1;
+    }
+
+    // The last row's results line, its long cells passed on as they are.
+    void WriteLongResultsLine(const RowBatch& batch) {
+        std::string bytes;
+        CsvLineWriter line(bytes, [this](std::string_view spilled) { Write(spilled); });
+        AppendDesignResultsLine(line, *work_.resultsColumns, batch.inputs.back(),
+                                batch.designed.back(), work_.quantities);
+        Write(bytes);
+    }
+
     void Take(RowBatch& batch) {
         WriteResultsHeader();
         err_.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
         err_.flush();
         out_.write(batch.rowLines.data(), static_cast<std::streamsize>(batch.rowLines.size()));
+        if (batch.lastRowLong && work_.rowLines) {
+            PutRowLine(LastNumber(batch), batch.inputs.back(), batch.designed.back(),
+                       [this](std::string_view bytes) {
+                           out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                       });
+        }
         if (work_.resultsColumns) {
             Write(batch.results);
+            if (batch.lastRowLong) {
+                WriteLongResultsLine(batch);
+            }
         }
-        for (DesignedRow& row : batch.designed) {
-            keep_(row);
+        if (keep_) {
+            for (DesignedRow& row : batch.designed) {
+                keep_(row);
+            }
         }
         rowCount_ += static_cast<std::int64_t>(batch.inputs.size());
         storedCount_ += static_cast<std::int64_t>(batch.stored);

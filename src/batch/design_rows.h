@@ -26,6 +26,10 @@ struct RowBatch {
     std::string messages;               // standard error: "row N: " lines, warnings last
     std::string results;                // lines of the results CSV
     std::size_t stored = 0;
+    // The last row's row line and results line are not in rowLines and
+    // results but written straight out as the batch is taken, from its input
+    // and designed.back(): its cells are too long to copy into lines.
+    bool lastRowLong = false;
 };
 
 // What designing a batch makes, besides the messages.

@@ -1,7 +1,5 @@
 #include "csv/results_csv.h"
 
-#include <csv.h>
-
 #include <algorithm>
 #include <charconv>
 
@@ -26,6 +24,15 @@ bool NeedsQuotes(std::string_view cell) {
     }
     return std::any_of(cell.begin(), cell.end(),
                        [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+// Room for the longest shortest text of a double.
+using NumberText = std::array<char, 32>;
+
+std::string_view ShortestNumber(NumberText& text, double value) {
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
 }
 
 void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
@@ -55,9 +62,21 @@ void AppendEmptyResultCells(CsvLineWriter& line) {
 
 }  // namespace
 
+void CsvLineWriter::Put(std::string_view bytes) {
+    if (spill_ && out_.size() + bytes.size() > kSpillBytes) {
+        spill_(out_);
+        out_.clear();
+        if (bytes.size() > kSpillBytes) {
+            spill_(bytes);
+            return;
+        }
+    }
+    out_ += bytes;
+}
+
 void CsvLineWriter::Separate() {
     if (!first_) {
-        out_ += ',';
+        Put(",");
     }
     first_ = false;
 }
@@ -65,33 +84,37 @@ void CsvLineWriter::Separate() {
 void CsvLineWriter::Text(std::string_view cell) {
     Separate();
     if (!NeedsQuotes(cell)) {
-        out_ += cell;
+        Put(cell);
         return;
     }
-    // Room for the quotes and every quote doubled; libcsv says what it used.
-    const std::size_t start = out_.size();
-    out_.resize(start + 2 * cell.size() + 2);
-    const std::size_t used =
-        csv_write(out_.data() + start, out_.size() - start, cell.data(), cell.size());
-    out_.resize(start + used);
+    // Every quote doubled, a long cell passed on in its runs between quotes.
+    Put("\"");
+    for (std::size_t quote = cell.find('"'); quote != std::string_view::npos;
+         quote = cell.find('"')) {
+        Put(cell.substr(0, quote + 1));
+        Put("\"");
+        cell.remove_prefix(quote + 1);
+    }
+    Put(cell);
+    Put("\"");
 }
 
 void CsvLineWriter::Number(const std::optional<double>& value) {
     Separate();
     if (value) {
-        AppendShortestNumber(out_, *value);
+        NumberText text;
+        Put(ShortestNumber(text, *value));
     }
 }
 
 void CsvLineWriter::End() {
-    out_ += "\r\n";
+    Put("\r\n");
     first_ = true;
 }
 
 void AppendShortestNumber(std::string& out, double value) {
-    char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    out.append(text, written.ptr);
+    NumberText text;
+    out += ShortestNumber(text, value);
 }
 
 void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
@@ -112,6 +135,12 @@ void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
                              const SegmentInput& input, const DesignedRow& designed,
                              const QuantityAssumptions* quantities) {
     CsvLineWriter line(out);
+    AppendDesignResultsLine(line, columns, input, designed, quantities);
+}
+
+void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
+                             const SegmentInput& input, const DesignedRow& designed,
+                             const QuantityAssumptions* quantities) {
     for (const InputField column : columns) {
         line.Text(input.Cell(column));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,11 +39,20 @@ inline constexpr std::array<std::string_view, 9> kResultColumns = {"type",
                                                                    "safety_factor"};
 
 // Appends one CSV line cell by cell: UTF-8 as it comes, RFC 4180 quoting
-// (libcsv's) for a cell that holds a comma, a double quote, a line break or
-// blanks at either end, and CR LF at the end of the line.
+// (as libcsv writes it) for a cell that holds a comma, a double quote, a line
+// break or blanks at either end, and CR LF at the end of the line.
 class CsvLineWriter {
   public:
+    // Takes the bytes of a line too long to hold whole, in order.
+    using Spill = std::function<void(std::string_view)>;
+    // Once `out` would hold this many bytes, they go to the spill.
+    static constexpr std::size_t kSpillBytes = std::size_t{1} << 20;
+
     explicit CsvLineWriter(std::string& out) : out_(out) {}
+    // Hands what `out` holds, and long cells as they are, to `spill` whenever
+    // `out` would grow past kSpillBytes, so that a line of long cells is never
+    // whole in memory; the caller writes what `out` holds at the end.
+    CsvLineWriter(std::string& out, Spill spill) : out_(out), spill_(std::move(spill)) {}
 
     void Text(std::string_view cell);
     // The shortest text that reads back to the same value; empty for none.
@@ -50,8 +61,10 @@ class CsvLineWriter {
 
   private:
     void Separate();
+    void Put(std::string_view bytes);
 
     std::string& out_;
+    Spill spill_;
     bool first_ = true;
 };
 
@@ -65,6 +78,9 @@ void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
                                const QuantityAssumptions* quantities = nullptr);
 // One data row: its cells as the CSV gave them, and what designing it gave.
 void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
+                             const SegmentInput& input, const DesignedRow& designed,
+                             const QuantityAssumptions* quantities = nullptr);
+void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
                              const SegmentInput& input, const DesignedRow& designed,
                              const QuantityAssumptions* quantities = nullptr);
 

@@ -75,10 +75,7 @@ void JudgeStoredRow(DesignedRow& designed, const SegmentFields& fields,
 
 DesignedRow DesignSegmentRow(const SegmentInput& input, const ComparisonSettings& settings) {
     CollectingHost host;
-    DesignRequest request;
-    request.fields = input.fields;
-    request.designerMode = input.designerMode;
-    DesignRunResult run = RunDesign(request, host);
+    DesignRunResult run = RunDesignOnFields(input.fields, input.designerMode, host);
 
     DesignedRow designed;
     designed.notes = host.TakeTexts();

@@ -35,12 +35,12 @@ void RunTrialSequence(const TrialContext& ctx) {
     GrassTrial(ctx);
     if (!ctx.result.Type.empty())
         return;
-    ctx.AppendLine(kCheckingBtgfm);
-    BtgfmTrial(ctx);
+    ctx.AppendLine(kCheckingGlassFiberMat);
+    GlassFiberMatTrial(ctx);
     if (!ctx.result.Type.empty())
         return;
-    ctx.AppendLine(kCheckingPsrm);
-    PsrmTrial(ctx);
+    ctx.AppendLine(kCheckingSoilReinforcingMat);
+    SoilReinforcingMatTrial(ctx);
     if (!ctx.result.Type.empty())
         return;
     const std::optional<double>& S = ctx.in.S.Read();
@@ -54,19 +54,43 @@ void RunTrialSequence(const TrialContext& ctx) {
     ConcreteTrial(ctx);
 }
 
-void ReformatInputs(SegmentFields& f) {
-    f.da = FormatFixedText(f.da, kVelocityDecimals);
-    f.q = FormatFixedText(f.q, kVelocityDecimals);
-    f.s = FormatFixedText(f.s, kSlopeDecimals);
-    f.ei = FormatFixedText(f.ei, kDepthDecimals);
+// The decimals of an input that a stored row keeps reformatted; none for one
+// it keeps as typed.
+std::optional<int> StoredDecimals(InputField field) {
+    switch (field) {
+        case InputField::da:
+        case InputField::q:
+            return kVelocityDecimals;
+        case InputField::s:
+            return kSlopeDecimals;
+        case InputField::ei:
+            return kDepthDecimals;
+        default:
+            return std::nullopt;
+    }
 }
 
+std::string StoredText(const SegmentFields& fields, const InputFieldEntry& entry) {
+    const std::optional<int> decimals = StoredDecimals(entry.field);
+    return decimals ? FormatFixedText(fields.*entry.text, *decimals) : fields.*entry.text;
+}
+
+void ReformatInputs(SegmentFields& f) {
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (StoredDecimals(entry.field)) {
+            f.*entry.text = StoredText(f, entry);
+        }
+    }
+}
+
+// The row is made from the fields as typed, so that a long text is copied
+// once, into the row.
 Segment RowToStore(const SegmentFields& fields, const std::string& log, const DesignResult& result,
                    int currentSN) {
     Segment row;
     for (const InputFieldEntry& entry : kInputFields) {
         if (entry.cell != nullptr) {
-            row.*entry.cell = fields.*entry.text;
+            row.*entry.cell = StoredText(fields, entry);
         }
     }
     row.n = FormatFixed(result.n, kRoughnessDecimals);
@@ -78,6 +102,48 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const De
     row.SN = currentSN;
     row.log = log;
     return row;
+}
+
+// The run on fields the caller keeps: everything but the fields and captions
+// the window shows. `run` comes with the working result and the log to start
+// from. The designer's lining, when the run recognised one.
+std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode, int currentSN,
+                                  DesignRunResult& run, DesignHost& host) {
+    if (const std::optional<InputField> empty = FirstEmptyField(fields, host)) {
+        run.outcome = DesignOutcome::EmptyField;
+        run.emptyField = empty;
+        run.fieldOk = false;
+        return std::nullopt;
+    }
+
+    const ChannelInputs inputs = ChannelInputs::FromFields(fields);
+    const TrialContext ctx{inputs, run.result, run.log, host};
+    std::optional<Lining> lining;
+    if (designerMode) {
+        lining = LiningOfTypedCode(fields.lining);
+        if (!lining) {
+            host.Notify({UnknownLiningMessage(fields.lining), Severity::Warning});
+            run.outcome = DesignOutcome::UnknownLining;
+            run.fieldOk = false;
+            return std::nullopt;
+        }
+        run.fieldOk = DesignerCheck(ctx, *lining);
+        if (!run.fieldOk) {
+            run.outcome = DesignOutcome::DesignerRejected;
+            return lining;
+        }
+    } else {
+        run.fieldOk = true;
+        RunTrialSequence(ctx);
+        if (run.result.Type.empty()) {
+            run.outcome = DesignOutcome::NoLining;
+            return std::nullopt;
+        }
+    }
+
+    run.row = RowToStore(fields, run.log, run.result, currentSN);
+    run.outcome = DesignOutcome::Stored;
+    return lining;
 }
 
 }  // namespace
@@ -116,46 +182,25 @@ std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHos
 
 DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
     DesignRunResult run;
-    run.fields = request.fields;
     run.result = request.result;
     run.log = request.log;
-
-    if (const std::optional<InputField> empty = FirstEmptyField(request.fields, host)) {
-        run.outcome = DesignOutcome::EmptyField;
-        run.emptyField = empty;
-        run.fieldOk = false;
-        return run;
+    const std::optional<Lining> designers =
+        RunOnFields(request.fields, request.designerMode, request.currentSN, run, host);
+    run.fields = request.fields;
+    if (designers) {
+        run.fields.lining = std::string(LiningCode(*designers));
     }
-
-    const ChannelInputs inputs = ChannelInputs::FromFields(request.fields);
-    const TrialContext ctx{inputs, run.result, run.log, host};
-    if (request.designerMode) {
-        const std::optional<Lining> lining = LiningOfTypedCode(request.fields.lining);
-        if (!lining) {
-            host.Notify({UnknownLiningMessage(request.fields.lining), Severity::Warning});
-            run.outcome = DesignOutcome::UnknownLining;
-            run.fieldOk = false;
-            return run;
-        }
-        run.fields.lining = std::string(LiningCode(*lining));
-        run.fieldOk = DesignerCheck(ctx, *lining);
-        if (!run.fieldOk) {
-            run.outcome = DesignOutcome::DesignerRejected;
-            return run;
-        }
-    } else {
-        run.fieldOk = true;
-        RunTrialSequence(ctx);
-        if (run.result.Type.empty()) {
-            run.outcome = DesignOutcome::NoLining;
-            return run;
-        }
+    if (run.row) {
+        ReformatInputs(run.fields);
+        run.captions = ResultCaptionsOf(*run.row);
     }
+    return run;
+}
 
-    ReformatInputs(run.fields);
-    run.row = RowToStore(run.fields, run.log, run.result, request.currentSN);
-    run.captions = ResultCaptionsOf(*run.row);
-    run.outcome = DesignOutcome::Stored;
+DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode,
+                                  DesignHost& host) {
+    DesignRunResult run;
+    (void)RunOnFields(fields, designerMode, 0, run, host);
     return run;
 }
 

@@ -66,4 +66,9 @@ std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHos
 // check in designer mode), formatting and the row to store.
 DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host);
 
+// The same run for a fresh segment with an empty log, on fields the caller
+// keeps: the result has the row to store but neither the fields nor the
+// captions the window shows, so that the texts are copied once, into the row.
+DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode, DesignHost& host);
+
 }  // namespace tessary

@@ -42,21 +42,21 @@ std::string UnknownLiningMessage(std::string_view text) {
 
 DesignerVerdict JudgeDesignerLining(Lining lining, double D50) {
     using namespace log_text;
-    const bool tp3 = lining == Lining::RiprapTp3;
-    const bool tp1 = lining == Lining::RiprapTp1;
-    if (tp3 && D50 <= kRiprapTp3Size) {
+    const bool riprapTp3 = lining == Lining::RiprapTp3;
+    const bool riprapTp1 = lining == Lining::RiprapTp1;
+    if (riprapTp3 && D50 <= kRiprapTp3Size) {
         return {true, kRiprapTp3Size, {}, {}};
     }
-    if (tp1 && D50 <= kRiprapTp3Size) {
-        return {false, D50, kTp1Overdesign, kUseTp3};
+    if (riprapTp1 && D50 <= kRiprapTp3Size) {
+        return {false, D50, kRiprapTp1Overdesign, kUseRiprapTp3};
     }
-    if (tp3 && D50 > kRiprapTp3Size && D50 <= kRiprapTp1Size) {
-        return {false, D50, kTp3Unstable, kTryTp1};
+    if (riprapTp3 && D50 > kRiprapTp3Size && D50 <= kRiprapTp1Size) {
+        return {false, D50, kRiprapTp3Unstable, kTryRiprapTp1};
     }
     if (D50 > kRiprapTp1Size) {
         return {false, D50, kRiprapUnstable, kUseConcrete};
     }
-    if (tp1 && D50 > kRiprapTp3Size && D50 <= kRiprapTp1Size) {
+    if (riprapTp1 && D50 > kRiprapTp3Size && D50 <= kRiprapTp1Size) {
         return {true, kRiprapTp1Size, {}, {}};
     }
     return {true, D50, {}, {}};

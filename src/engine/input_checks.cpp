@@ -39,8 +39,8 @@ struct PermissibleShearOf {
 
 constexpr std::array<PermissibleShearOf, 3> kPermissibleShears = {{
     {Lining::Grass, GrassPermissibleShear},
-    {Lining::GlassFiberMat, BtgfmPermissibleShear},
-    {Lining::SoilReinforcingMat, PsrmPermissibleShear},
+    {Lining::GlassFiberMat, GlassFiberMatPermissibleShear},
+    {Lining::SoilReinforcingMat, SoilReinforcingMatPermissibleShear},
 }};
 
 // The linings that the erosion index leaves with nothing to withstand, as

@@ -189,9 +189,9 @@ std::pair<LiningAssessment, LiningAssessment> AssessRiprap(const ChannelInputs& 
 double (*PermissibleShearOf(Lining lining))(double) {
     switch (lining) {
         case Lining::GlassFiberMat:
-            return BtgfmPermissibleShear;
+            return GlassFiberMatPermissibleShear;
         case Lining::SoilReinforcingMat:
-            return PsrmPermissibleShear;
+            return SoilReinforcingMatPermissibleShear;
         default:
             return GrassPermissibleShear;
     }
@@ -293,13 +293,13 @@ std::optional<Lining> LiningComparison::RunChoice() const {
 
 LiningComparison CompareLinings(const SegmentFields& fields, const ComparisonSettings& settings) {
     const ChannelInputs in = ChannelInputs::FromFields(fields);
-    auto [tp3, tp1] = AssessRiprap(in, settings);
+    auto [riprapTp3, riprapTp1] = AssessRiprap(in, settings);
     return LiningComparison{{
         AssessLiningAt(Lining::Grass, in, settings),
         AssessLiningAt(Lining::GlassFiberMat, in, settings),
         AssessLiningAt(Lining::SoilReinforcingMat, in, settings),
-        std::move(tp3),
-        std::move(tp1),
+        std::move(riprapTp3),
+        std::move(riprapTp1),
         AssessLiningAt(Lining::Concrete, in, settings),
     }};
 }

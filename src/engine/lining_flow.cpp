@@ -11,12 +11,12 @@ double GrassPermissibleShear(double EI) {
                Sub(Sub(3.638528, Mul(0.1693771, EI)), Mul(0.08256547, Pow(EI, 2))));
 }
 
-double BtgfmPermissibleShear(double EI) {
+double GlassFiberMatPermissibleShear(double EI) {
     return Add(Sub(Add(3.681676, Mul(0.2834514, EI)), Mul(0.1688301, Pow(EI, 2))),
                Mul(0.01167647, Pow(EI, 3)));
 }
 
-double PsrmPermissibleShear(double EI) {
+double SoilReinforcingMatPermissibleShear(double EI) {
     return Sub(5.141841, Mul(0.1673639, EI));
 }
 
@@ -64,11 +64,11 @@ LiningFlow GrassFlow(const ChannelInputs& in, DesignResult& working) {
 }
 
 LiningFlow GlassFiberMatFlow(const ChannelInputs& in, DesignResult& working) {
-    return MatFlow(in, kGlassFiberMat, BtgfmPermissibleShear, working);
+    return MatFlow(in, kGlassFiberMat, GlassFiberMatPermissibleShear, working);
 }
 
 LiningFlow SoilReinforcingMatFlow(const ChannelInputs& in, DesignResult& working) {
-    return MatFlow(in, kSoilReinforcingMat, PsrmPermissibleShear, working);
+    return MatFlow(in, kSoilReinforcingMat, SoilReinforcingMatPermissibleShear, working);
 }
 
 LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working) {

@@ -36,7 +36,7 @@ LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working);
 
 // Permissible shears, lb/ft^2, for an erosion index.
 double GrassPermissibleShear(double EI);
-double BtgfmPermissibleShear(double EI);
-double PsrmPermissibleShear(double EI);
+double GlassFiberMatPermissibleShear(double EI);
+double SoilReinforcingMatPermissibleShear(double EI);
 
 }  // namespace tessary

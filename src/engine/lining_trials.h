@@ -15,8 +15,8 @@ void GrassTrial(const TrialContext& ctx);
 
 // A mat or riprap trial whose computation fails has not shown its lining to
 // hold: it logs the failure and leaves "" so the sequence goes on.
-void BtgfmTrial(const TrialContext& ctx);
-void PsrmTrial(const TrialContext& ctx);
+void GlassFiberMatTrial(const TrialContext& ctx);
+void SoilReinforcingMatTrial(const TrialContext& ctx);
 void RiprapTrial(const TrialContext& ctx);
 
 // Concrete always holds; only a failed computation leaves "" (after a

@@ -26,12 +26,12 @@ void MatTrial(const TrialContext& ctx, LiningFlow (*matFlow)(const ChannelInputs
 
 }  // namespace
 
-void BtgfmTrial(const TrialContext& ctx) {
-    MatTrial(ctx, GlassFiberMatFlow, log_text::kBtgfmName, "BTGFM");
+void GlassFiberMatTrial(const TrialContext& ctx) {
+    MatTrial(ctx, GlassFiberMatFlow, log_text::kGlassFiberMatName, "BTGFM");
 }
 
-void PsrmTrial(const TrialContext& ctx) {
-    MatTrial(ctx, SoilReinforcingMatFlow, log_text::kPsrmName, "PSRM");
+void SoilReinforcingMatTrial(const TrialContext& ctx) {
+    MatTrial(ctx, SoilReinforcingMatFlow, log_text::kSoilReinforcingMatName, "PSRM");
 }
 
 }  // namespace tessary

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "batch/batch_commands.h"
+#include "batch/design_rows.h"
+#include "batch/row_batches.h"
 #include "csv/csv_records.h"
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
@@ -314,6 +316,69 @@ TEST_F(DesignCommandTest, AnyNumberOfJobsGivesTheSameBytes) {
                 EXPECT_TRUE(many.project == one.project) << jobs;
             }
         }
+    }
+}
+
+// A row of more than a batch's bytes of cells has its lines written straight
+// out: the same bytes, row by row, as lines built whole in memory.
+TEST_F(DesignCommandTest, RowsOfLongCellsGiveTheLinesOfShortOnes) {
+    const std::size_t longCell = (std::size_t{1} << 19) + 1000;  // two fill more than a batch
+    std::string quoted;
+    while (quoted.size() < longCell) {
+        quoted += "sta \"A\", ramp\r\n";
+    }
+    const std::string padded = std::string(longCell, ' ');
+    const auto longRow = [&](std::string start, std::string side, std::string b,
+                             std::string lining) {
+        std::string line;
+        CsvLineWriter writer(line);
+        for (const std::string& cell :
+             {std::move(start), std::string("12+50"), std::move(side), std::string("4.2"),
+              padded + "12.5", std::string("0.012"), std::string("3"), std::move(b),
+              std::string("3"), std::string("3"), std::move(lining)}) {
+            writer.Text(cell);
+        }
+        writer.End();
+        return line;
+    };
+    const std::string csv = kHeaderLine + longRow(quoted, " " + quoted, "2", "") + kMixedRows +
+                            longRow("10+00", "RT", padded + "2", "psrm") +
+                            longRow("10+00", "RT", "2", std::string(longCell, 'x')) + kMixedRows;
+    const SegmentCsv read = ReadSegmentCsv(csv);
+    ASSERT_EQ(read.rows.size(), 17u);
+    for (const std::size_t longOne : {0, 8, 9}) {
+        EXPECT_GE(CellBytes(read.rows[longOne]), RowBatches<RowBatch>::kCellBytes);
+    }
+
+    std::string rowLines;
+    std::string results;
+    AppendDesignResultsHeader(results, read.columns);
+    std::int64_t number = 0;
+    for (const SegmentInput& input : read.rows) {
+        const DesignedRow designed = DesignSegmentRow(input);
+        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl + "\t" + input.fields.iusl +
+                    "\t" + (designed.stored ? designed.stored->Type.text() : "not stored") + "\n";
+        AppendDesignResultsLine(results, read.columns, input, designed);
+    }
+    EXPECT_NE(rowLines.find("\n9\t10+00\t12+50\t**PSRM\n"), std::string::npos);
+    EXPECT_NE(rowLines.find("\n10\t10+00\t12+50\tnot stored\n"), std::string::npos);
+
+    for (const int jobs : {1, 2}) {
+        for (const bool project : {false, true}) {
+            SCOPED_TRACE(std::to_string(jobs) + (project ? " jobs with a project" : " jobs"));
+            DesignCommand command = ResultsCommand(csv, "results.csv");
+            command.jobs = jobs;
+            if (project) {
+                command.projectFile = Path("project.tsy");
+            }
+            EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
+            EXPECT_TRUE(out_.str() == rowLines);
+            EXPECT_TRUE(Read(Path("results.csv")) == results);
+        }
+        DesignCommand command = ResultsCommand(csv, "-");
+        command.jobs = jobs;
+        EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
+        EXPECT_TRUE(out_.str() == results);
     }
 }
 

@@ -63,6 +63,45 @@ TEST(CsvLineWriter, NumbersAreTheShortestTextThatReadsBack) {
     EXPECT_EQ(line, "0.1,2.5e-07,,3,0.3333333333333333\r\n");
 }
 
+// A line of long cells is handed on as it is made: the same bytes as the
+// line built whole, while the writer never holds more than kSpillBytes.
+TEST(CsvLineWriter, LongCellsGoToTheSpillAsTheyCome) {
+    const std::size_t spill = CsvLineWriter::kSpillBytes;
+    std::string quoted;
+    while (quoted.size() < 2 * spill) {
+        quoted += "say \"hi\", then\r\n";
+    }
+    const std::vector<std::vector<std::string>> lines = {
+        {"short", "a,b"},
+        {std::string(3 * spill, 'x'), "10+00", std::string(spill, 'y')},
+        {" " + std::string(spill - 1, ' ') + "4", quoted, "tail"},
+        {std::string(spill - 3, '"'), std::string(spill / 2, 'z'), std::string(spill / 2, 'w')},
+    };
+    for (const std::vector<std::string>& cells : lines) {
+        SCOPED_TRACE(cells.front().substr(0, 8));
+        std::string whole;
+        CsvLineWriter wholeWriter(whole);
+        std::string spilled;
+        std::string held;
+        std::size_t mostHeld = 0;
+        CsvLineWriter writer(held, [&](std::string_view bytes) {
+            mostHeld = std::max(mostHeld, held.size());
+            spilled += bytes;
+        });
+        for (const std::string& cell : cells) {
+            wholeWriter.Text(cell);
+            writer.Text(cell);
+            writer.Number(0.5);
+            wholeWriter.Number(0.5);
+        }
+        wholeWriter.End();
+        writer.End();
+        mostHeld = std::max(mostHeld, held.size());
+        EXPECT_TRUE(spilled + held == whole);
+        EXPECT_LE(mostHeld, spill);
+    }
+}
+
 // The cells of one results line by column name.
 std::map<std::string, std::string> ByColumn(const std::string& header, const std::string& line) {
     const Records records = ReadBack(header + line);

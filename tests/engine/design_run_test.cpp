@@ -45,11 +45,12 @@ DesignRunResult CalculateAs(std::string lining, SegmentFields fields, RecordingH
 
 const std::string kGrassChecked =
     Lines({"Computing.......", "Checking Grass Iteration...", "Done!"});
-const std::string kBtgfmChecked =
+const std::string kGlassFiberMatChecked =
     kGrassChecked + Lines({"", "Checking BTGFM Iteration...", "Done!"});
-const std::string kPsrmChecked = kBtgfmChecked + Lines({"", "Checking PSRM Iteration...", "Done!"});
+const std::string kSoilReinforcingMatChecked =
+    kGlassFiberMatChecked + Lines({"", "Checking PSRM Iteration...", "Done!"});
 const std::string kRiprapChecked =
-    kPsrmChecked + Lines({"", "Checking Rip Rap Iteration...", "Done!"});
+    kSoilReinforcingMatChecked + Lines({"", "Checking Rip Rap Iteration...", "Done!"});
 
 struct OutcomeCase {
     const char* name;
@@ -70,7 +71,7 @@ TEST(RunDesign, FullLogOfEveryOutcome) {
          3},
         {"BTGFM",
          Channel("50", "0.02", "2", "3", "5"),
-         kBtgfmChecked +
+         kGlassFiberMatChecked +
              Lines({"", "Roughness Coefficient: 0.022", "Velocity: 7.47", "Depth: 1.2",
                     "Depth of Protection: 1.7",
                     "Type of Protection Recommended: Bituminous Treated Glass Fiber", ""}),
@@ -78,7 +79,7 @@ TEST(RunDesign, FullLogOfEveryOutcome) {
          5},
         {"PSRM",
          Channel("20", "0.05", "2", "4", "10"),
-         kPsrmChecked +
+         kSoilReinforcingMatChecked +
              Lines({"", "Roughness Coefficient: 0.030", "Velocity: 6.24", "Depth: 0.7",
                     "Depth of Protection: 1.2",
                     "Type of Protection Recommended: Permanent Soil Reinforcing Mat", ""}),
@@ -102,7 +103,7 @@ TEST(RunDesign, FullLogOfEveryOutcome) {
         // From a slope of 0.2 on riprap is not tried.
         {"CONC on a steep slope",
          Channel("20", "0.2", "2", "4", "5"),
-         kPsrmChecked +
+         kSoilReinforcingMatChecked +
              Lines({"", "Checking Concrete Iteration...", "Done!", "Roughness Coefficient: 0.015",
                     "Velocity: 17.14", "Depth: 0.3", "Depth of Protection: 0.8",
                     "Type of Protection Recommended: Concrete Ditch Paving", ""}),
@@ -284,8 +285,8 @@ TEST(DesignerCheck, ConcreteRuleGivesTheSameDepthAsTheConcreteTrial) {
 }
 
 TEST(DesignerCheck, RiprapLimitsAreInclusiveWhereTheTrialsAreNot) {
-    constexpr Lining kTp3 = Lining::RiprapTp3;
-    constexpr Lining kTp1 = Lining::RiprapTp1;
+    constexpr Lining kRiprapTp3 = Lining::RiprapTp3;
+    constexpr Lining kRiprapTp1 = Lining::RiprapTp1;
     struct Case {
         Lining lining;
         double D50;
@@ -293,12 +294,12 @@ TEST(DesignerCheck, RiprapLimitsAreInclusiveWhereTheTrialsAreNot) {
         double stored;
         std::string_view firstLine;
     } const cases[] = {
-        {kTp3, 0.573, true, 0.573, {}},
-        {kTp1, 0.573, false, 0.573, log_text::kTp1Overdesign},
-        {kTp3, 1.078, false, 1.078, log_text::kTp3Unstable},
-        {kTp1, 1.078, true, 1.078, {}},
-        {kTp1, 0.6, true, 1.078, {}},
-        {kTp1, std::nextafter(1.078, 2.0), false, std::nextafter(1.078, 2.0),
+        {kRiprapTp3, 0.573, true, 0.573, {}},
+        {kRiprapTp1, 0.573, false, 0.573, log_text::kRiprapTp1Overdesign},
+        {kRiprapTp3, 1.078, false, 1.078, log_text::kRiprapTp3Unstable},
+        {kRiprapTp1, 1.078, true, 1.078, {}},
+        {kRiprapTp1, 0.6, true, 1.078, {}},
+        {kRiprapTp1, std::nextafter(1.078, 2.0), false, std::nextafter(1.078, 2.0),
          log_text::kRiprapUnstable},
         {Lining::Concrete, 0, true, 0, {}},
     };

@@ -62,9 +62,9 @@ TEST(Hydraulics, SectionFollowsTheTrapezoid) {
 
 TEST(Hydraulics, PermissibleShearsAtZeroErosionIndex) {
     EXPECT_DOUBLE_EQ(GrassPermissibleShear(0), 3.638528);
-    EXPECT_GT(BtgfmPermissibleShear(5), GrassPermissibleShear(5));
-    EXPECT_NEAR(BtgfmPermissibleShear(5), 2.34, 0.005);
-    EXPECT_NEAR(PsrmPermissibleShear(10), 3.47, 0.005);
+    EXPECT_GT(GlassFiberMatPermissibleShear(5), GrassPermissibleShear(5));
+    EXPECT_NEAR(GlassFiberMatPermissibleShear(5), 2.34, 0.005);
+    EXPECT_NEAR(SoilReinforcingMatPermissibleShear(10), 3.47, 0.005);
 }
 
 TEST(Roughness, ConcreteCarriesTheLastSetValueThroughTheBand) {
@@ -182,7 +182,8 @@ TEST(ConcreteTrial, WorkedExamples) {
 // A failure inside a mat or riprap trial means the lining was not shown to
 // hold; the sequence goes on without a message box.
 TEST(FailedTrial, MatsAndRiprapLogTheFailureAndGoOn) {
-    for (void (*trial)(const TrialContext&) : {BtgfmTrial, PsrmTrial, RiprapTrial}) {
+    for (void (*trial)(const TrialContext&) :
+         {GlassFiberMatTrial, SoilReinforcingMatTrial, RiprapTrial}) {
         TrialRun run(Channel("10", "0.01", "0", "0", "5"));
         run.result.Type = "";
         run.Run(trial);
