@@ -59,7 +59,7 @@ TEST_F(KeysTest, ThePlatformsOtherEditingKeysEditInEveryField) {
     const QList<QAction*> entries = menu->actions();
     Box("iusl")->selectAll();
     const auto paste = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
-        return entry->objectName() == QStringLiteral("edit-paste");
+        return QString(entry->text()).remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"));
     });
     ASSERT_NE(paste, entries.end());
     (*paste)->trigger();

@@ -554,6 +554,9 @@ TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
     ASSERT_EQ(window->segmentTable().segmentCount(), 14);
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo Import of 12 Segments"));
 
+    // The import's progress took the keyboard; it comes back to the window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Find<QWidget>("ilsl")->setFocus();
     Ctrl(Qt::Key_Z);
     EXPECT_EQ(window->segmentTable().segmentCount(), 2);

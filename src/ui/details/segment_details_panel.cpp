@@ -199,13 +199,18 @@ void SegmentDetailsPanel::showDetails() {
                               ? std::optional<LiningComparison>(details_.comparison)
                               : std::nullopt,
                           details_.choice);
-    checks_->setChecks(details_.checks, ReturnPeriodNote(returnPeriod_));
+    showChecks();
+}
+
+void SegmentDetailsPanel::showChecks() {
+    checks_->setChecks(details_.checks,
+                       returnPeriod_ ? ReturnPeriodNote(*returnPeriod_) : std::nullopt);
 }
 
 void SegmentDetailsPanel::showReturnPeriod(std::string returnPeriod) {
     if (returnPeriod != returnPeriod_) {
         returnPeriod_ = std::move(returnPeriod);
-        checks_->setChecks(details_.checks, ReturnPeriodNote(returnPeriod_));
+        showChecks();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "ui/details/segment_details.h"
@@ -55,11 +56,13 @@ class SegmentDetailsPanel final : public QWidget {
 
   private:
     void showDetails();
+    void showChecks();
 
     SegmentView pending_;
     SegmentDetails details_;
     ComparisonSettings settings_;
-    std::string returnPeriod_;
+    // Unknown until the project's is told: a panel on its own notes nothing.
+    std::optional<std::string> returnPeriod_;
     QTimer settle_;
     QLabel* title_;
     QLabel* choice_;

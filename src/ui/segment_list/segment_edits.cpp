@@ -23,9 +23,9 @@ constexpr CommandRow kDuplicateSegment{"duplicateSegmentCmd", "D&uplicate Segmen
 SegmentEdits::SegmentEdits(const FeatureContext& context)
     : QObject(&context.window), context_(context) {
     const std::pair<const CommandRow&, void (SegmentEdits::*)()> commands[] = {
-        {kDeleteSegment, &SegmentEdits::deleteSegment},
         {kInsertSegment, &SegmentEdits::insertSegmentBefore},
         {kDuplicateSegment, &SegmentEdits::duplicateSegment},
+        {kDeleteSegment, &SegmentEdits::deleteSegment},
     };
     for (const auto& [row, handler] : commands) {
         QAction* action = context.commands.add(row);
