@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -216,6 +217,31 @@ TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {
     });
     EXPECT_EQ(real.ChooseFile(
                   {FileDialogMode::Save, "Create a new file to store your new data.", "", ""}),
+              std::nullopt);
+}
+
+// The folder last used is kept in the settings: the next run's dialogs open there.
+TEST_F(QtPromptsTest, TheNextRunsDialogsOpenInTheFolderLastUsed) {
+    QSettings settings(QString::fromStdString(PathIn("prompts.ini")), QSettings::IniFormat);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("jobs")));
+    {
+        QtPrompts run;
+        run.keepFolderIn(settings);
+        run.setParent(window.get());
+        AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            TypeFileName(dialog, PathIn("jobs/route.tsy"));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        ASSERT_TRUE(run.ChooseFile({FileDialogMode::Save, "Save file as...", "", "*.*"}));
+    }
+    QtPrompts next;
+    next.keepFolderIn(settings);
+    next.setParent(window.get());
+    AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(PathIn("jobs")));
+        dialog.reject();
+    });
+    EXPECT_EQ(next.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),
               std::nullopt);
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QTableView>
 #include <fstream>
 #include <iterator>
@@ -190,8 +191,9 @@ TEST_F(DetailsTest, ThePanelWarnsOfADesignersLiningAndNotesTheReturnPeriod) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.front().startsWith(
         QStringLiteral("Note: Design Return Period (years) \"25fifty\" is not a whole")));
-    EXPECT_FALSE(lines.filter(QStringLiteral("Warning: The designer's lining GRASS does not "
-                                             "hold here"))
+    EXPECT_FALSE(lines
+                     .filter(QStringLiteral("Warning: The designer's lining GRASS does not "
+                                            "hold here"))
                      .isEmpty())
         << lines.join('\n').toStdString();
     EXPECT_TRUE(Find<QLabel>("liningChoice")->text().endsWith(QStringLiteral("DOES NOT HOLD")));
@@ -200,6 +202,21 @@ TEST_F(DetailsTest, ThePanelWarnsOfADesignersLiningAndNotesTheReturnPeriod) {
     Find<QAction>("deleteSegmentCmd")->trigger();
     EXPECT_EQ(Shown().view.stored->Type, "**GRASS");
     EXPECT_EQ(Shown().view.number, 1);
+}
+
+// The stone's angle of repose of the side-slope checks is a setting, 42
+// degrees unless the settings say otherwise.
+TEST_F(DetailsTest, TheSideChecksTakeTheStonesAngleOfReposeFromTheSettings) {
+    window.reset();
+    QSettings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("comparison/stoneReposeDegrees"), 35.0);
+    window = MakeWindow();
+    ToggleDock();
+    StartProject();
+    FillSegment(Channel("20", "0.05", "5", "2", "4"));
+    const SegmentFields typed = Shown().view.fields;
+    EXPECT_EQ(Shown().comparison, CompareLinings(typed, ComparisonSettings{35.0}));
+    EXPECT_NE(Shown().comparison, CompareLinings(typed, ComparisonSettings{}));
 }
 
 TEST_F(DetailsTest, PreviewLabelOnlyWhileTheFieldsDifferFromTheStoredRow) {
