@@ -10,9 +10,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QUrl>
 #include <QWindow>
-#include <QPlainTextEdit>
 #include <fstream>
 #include <sstream>
 
@@ -481,9 +481,15 @@ TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
     EXPECT_EQ(names.front(), QStringLiteral("&1 ") + QString::fromStdString(PathIn("p8.tsy")));
     EXPECT_EQ(names.back(), QStringLiteral("&8 ") + QString::fromStdString(PathIn("p1.tsy")));
 
+    // Said at once, before any question on the work open, which stays.
     std::filesystem::remove(PathIn("p8.tsy"));
+    TypeInto("q", QStringLiteral("77"));
+    Click("OKCmd");
+    ASSERT_TRUE(window->programState().unsavedChanges);
+    prompts.messages.clear();
     Find<QMenu>("recentMenu")->actions().front()->trigger();
-    EXPECT_EQ(prompts.messages.back().text, "File does not exists!");
+    ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{"File does not exists!"});
+    EXPECT_EQ(window->programState().activeFile, PathIn("p8.tsy"));
     EXPECT_EQ(entries().size(), 7);
 
     window = MakeWindow();
@@ -509,8 +515,7 @@ TEST_F(FilesTest, ADroppedProjectLoadsAndADroppedCsvIsImported) {
                               Qt::NoModifier);
         QApplication::sendEvent(window.get(), &enter);
         EXPECT_TRUE(enter.isAccepted());
-        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &dropped);
     };
     drop(PathIn("saved.tsy"));

@@ -20,18 +20,19 @@ constexpr CommandRow kNewProject{
     "newCmd",     "&New Project", "Ctrl+N",     CommandAvailability::Idle,
     "NewProject", "new-project",  "New Project"};
 // With Standard Editing Keys Open loads and Save saves.
-constexpr CommandRow kLoadProject{"loadCmd",      "&Load Project",
-                                  "Ctrl+L",       CommandAvailability::Idle,
-                                  "LoadFile",     "load-project",
-                                  "Load Project", "Ctrl+O"};
-constexpr CommandRow kSaveProject{"saveCmd", "Save Pr&oject", "Ctrl+O", CommandAvailability::Idle,
-                                  "SaveFile", "save", "Save", "Ctrl+S"};
+constexpr CommandRow kLoadProject{
+    "loadCmd",  "&Load Project", "Ctrl+L",       CommandAvailability::Idle,
+    "LoadFile", "load-project",  "Load Project", "Ctrl+O"};
+constexpr CommandRow kSaveProject{"saveCmd",  "Save Pr&oject", "Ctrl+O", CommandAvailability::Idle,
+                                  "SaveFile", "save",          "Save",   "Ctrl+S"};
 
 // Projects have no extension of their own: the dialogs show every file.
 constexpr std::string_view kEveryFileFilter = "*.*";
 
 const QString kRecentSetting = QStringLiteral("files/recentProjects");
 constexpr qsizetype kRecentProjects = 8;
+
+constexpr const char* kMissingFileMessage = "File does not exists!";
 
 // The backup is written at most this often, in seconds.
 constexpr double kBackupInterval = 60;
@@ -109,7 +110,7 @@ void ProjectFiles::load(const std::string& path) {
     context_.document.setHeaderLocked(false);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        Tell(context_.prompts, "File does not exists!", MessageIcon::Critical);
+        Tell(context_.prompts, kMissingFileMessage, MessageIcon::Critical);
         return;
     }
     // The whole file is read and checked before anything in the window
@@ -226,7 +227,21 @@ void ProjectFiles::remember(const std::string& path) {
     fillRecentMenu();
 }
 
-// A file that has gone since is said so and taken off the list.
+// A file that has gone since is said so and taken off the list, before any
+// question on the project open: it stays.
+void ProjectFiles::loadRecent(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        QStringList kept = context_.settings.value(kRecentSetting).toStringList();
+        kept.removeAll(QString::fromStdString(path));
+        context_.settings.setValue(kRecentSetting, kept);
+        fillRecentMenu();
+        Tell(context_.prompts, kMissingFileMessage, MessageIcon::Critical);
+        return;
+    }
+    loadProjectFrom(path);
+}
+
 void ProjectFiles::fillRecentMenu() {
     // An entry may be the one whose command is running: it goes later.
     for (QAction* entry : recentMenu_->actions()) {
@@ -236,19 +251,9 @@ void ProjectFiles::fillRecentMenu() {
     const QStringList recent = context_.settings.value(kRecentSetting).toStringList();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const std::string path = recent[i].toStdString();
-        QAction* entry = recentMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(recent[i]).replace(
-                QLatin1Char('&'), QStringLiteral("&&"))));
-        connect(entry, &QAction::triggered, this, [this, path] {
-            std::error_code error;
-            if (!std::filesystem::exists(path, error)) {
-                QStringList kept = context_.settings.value(kRecentSetting).toStringList();
-                kept.removeAll(QString::fromStdString(path));
-                context_.settings.setValue(kRecentSetting, kept);
-                fillRecentMenu();
-            }
-            loadProjectFrom(path);
-        });
+        QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(recent[i]).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        connect(entry, &QAction::triggered, this, [this, path] { loadRecent(path); });
     }
     if (recent.isEmpty()) {
         recentMenu_->addAction(QStringLiteral("No recent projects"))->setEnabled(false);

@@ -51,6 +51,7 @@ class ProjectFiles final : public QObject {
     // Reads and checks the whole file before the open project gives way.
     void load(const std::string& path);
     void remember(const std::string& path);
+    void loadRecent(const std::string& path);
     void fillRecentMenu();
 
     const FeatureContext context_;
