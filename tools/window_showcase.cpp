@@ -16,10 +16,18 @@
 //   window_showcase long|question
 // long: a result too long for its box; question: the save question asked
 // when the window closes with unsaved results.
+//   window_showcase grass-not-holding [details|list|sheets|all]
+// grass-not-holding: a designer's GRASS where the flow's shear is more than
+// grass withstands; "all" shows the details and the list together.
+//   window_showcase edit-menu|open-recent|options-menu|options-standard-keys
+// The Edit menu open with an import to undo; File > Open Recent open over
+// three saved projects; the Options menu with Standard Editing Keys off, and on.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -43,6 +51,8 @@ class ShowcasePrompts final : public Prompts {
   public:
     // Set, messages and text questions show as the program shows them.
     Prompts* real = nullptr;
+    // The project file a Save or New Project dialog answers with.
+    std::string saveAs = "/tmp/tessary-showcase/R-2291.tsy";
 
     MessageAnswer ShowMessage(const Message& message) override {
         return real != nullptr ? real->ShowMessage(message) : MessageAnswer::Ok;
@@ -54,7 +64,7 @@ class ShowcasePrompts final : public Prompts {
         if (request.mode == FileDialogMode::Open && request.filter == "CSV files (*.csv)") {
             return TESSARY_SOURCE_DIR "/examples/segments.csv";
         }
-        return "/tmp/tessary-showcase/R-2291.tsy";
+        return saveAs;
     }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
     std::optional<std::string> AskText(const TextQuestion& question) override {
@@ -119,6 +129,10 @@ constexpr OutcomeSegment kOutcomes[] = {
     {"conc", {"25+00", "27+50", "MED", "52.5", "149.9", "0.0769", "2", "4.5", "2", "3"}, nullptr},
     // A 4:1 foreslope meeting a 2:1 backslope, with no bottom width.
     {"v-ditch", {"32+50", "35+00", "RT", "48.0", "150", "0.08", "5", "0", "4", "2"}, nullptr},
+    // Grass chosen by the designer where the shear is beyond what grass withstands.
+    {"grass-not-holding",
+     {"12+50", "15+00", "RT", "18.0", "50", "0.02", "5", "2", "3", "3"},
+     "GRASS"},
     // No bottom width and no side slopes: nothing can be computed.
     {"failed-grass", {"27+50", "30+00", "RT", "3.1", "8.6", "0.021", "3", "0", "0", "0"}, nullptr},
 };
@@ -132,6 +146,27 @@ void TypeOutcome(MainWindow& window, const OutcomeSegment& segment) {
         Click(window, "MakeChanges");
         Type(window, "lining", QString::fromLatin1(segment.designerLining));
     }
+}
+
+// Opens the menu of the bar named `menuName`, as a click on its title does,
+// and then, where given, the submenu of its entry `entryName`.
+void OpenMenu(MainWindow& window, const char* menuName, const char* entryName = nullptr) {
+    QTimer::singleShot(300, [&window, menuName, entryName] {
+        auto* menu = window.findChild<QMenu*>(QString::fromLatin1(menuName));
+        QMenuBar* bar = window.menuBar();
+        bar->setActiveAction(menu->menuAction());
+        if (entryName == nullptr) {
+            return;
+        }
+        QTimer::singleShot(300, [menu, entryName] {
+            for (QAction* entry : menu->actions()) {
+                if (entry->objectName() == QLatin1String(entryName)) {
+                    menu->setActiveAction(entry);
+                    QTest::keyClick(menu, Qt::Key_Right);
+                }
+            }
+        });
+    });
 }
 
 void StartProject(MainWindow& window) {
@@ -151,6 +186,7 @@ int main(int argc, char* argv[]) {
     ShowcasePrompts prompts;
     FastClock clock;
     const std::filesystem::path settings = "/tmp/tessary-showcase/settings.ini";
+    std::filesystem::create_directories(settings.parent_path());
     std::filesystem::remove(settings);
     MainWindow window({prompts, clock, "/tmp/tessary-showcase/backup", settings});
     window.show();
@@ -180,6 +216,8 @@ int main(int argc, char* argv[]) {
         if (state == "goto") {
             window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
         }
+    } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-")) {
+        StartProject(window);
     } else if (state != "empty") {
         StartProject(window);
         TypeSegment(window, "10+00", "12+50", "10", "0.01");
@@ -213,6 +251,25 @@ int main(int argc, char* argv[]) {
                               MessageButtons::SaveDontSaveCancel});
         });
     }
+    if (state == "edit-menu") {
+        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        OpenMenu(window, "editMenu");
+    }
+    if (state == "open-recent") {
+        TypeOutcome(window, kOutcomes[0]);
+        Click(window, "OKCmd");
+        for (const char* name : {"R-2291", "R-2291-north", "US-70-widening"}) {
+            prompts.saveAs = std::string("/tmp/tessary-showcase/") + name;
+            window.findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
+        }
+        OpenMenu(window, "fileCmd", "openRecentCmd");
+    }
+    if (state == "options-menu" || state == "options-standard-keys") {
+        if (state == "options-standard-keys") {
+            window.findChild<QAction*>(QStringLiteral("standardKeysCmd"))->trigger();
+        }
+        OpenMenu(window, "opCmd");
+    }
     if (state == "designer") {
         Click(window, "NewChannel");
         TypeSegment(window, "15+00", "17+00", "20", "0.25");
@@ -220,10 +277,10 @@ int main(int argc, char* argv[]) {
         Type(window, "lining", "RRTP1");
     }
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
-    if (option == "details" && !detailsToggle->isChecked()) {
+    if ((option == "details" || option == "all") && !detailsToggle->isChecked()) {
         detailsToggle->trigger();
     }
-    if (option == "list") {
+    if (option == "list" || option == "all") {
         window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
     }
     if (option == "sheets") {

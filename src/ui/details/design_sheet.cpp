@@ -217,8 +217,8 @@ std::vector<Row> ResultRows(const SegmentView& view) {
     }
     const StoredResult& r = *view.stored;
     const StoredType type = DecodeStoredType(r.Type);
-    const bool classSize = type.IsDesigners() && (type.lining == Lining::RiprapTp3 ||
-                                                   type.lining == Lining::RiprapTp1);
+    const bool classSize = type.IsDesigners() &&
+                           (type.lining == Lining::RiprapTp3 || type.lining == Lining::RiprapTp1);
     return {
         {QStringLiteral("Lining type"), Text(r.Type), QString()},
         {QStringLiteral("Manning's n"), Text(r.n), QString()},
@@ -259,9 +259,8 @@ double PaintSegment(Page& page, double y, const SegmentDetails& details) {
         const QFontMetricsF metrics(bold, page.painter().device());
         const double width = metrics.horizontalAdvance(Text(*mark)) + page.Points(2);
         const bool besideFits = note.right() - taken.right() >= width && taken.height() < h * 1.5;
-        const QRectF place = besideFits
-                                 ? QRectF(taken.right(), note.top(), width, h)
-                                 : QRectF(note.left(), taken.bottom(), note.width(), h);
+        const QRectF place = besideFits ? QRectF(taken.right(), note.top(), width, h)
+                                        : QRectF(note.left(), taken.bottom(), note.width(), h);
         page.painter().setPen(kPreview);
         page.painter().drawText(place, Qt::AlignLeft | Qt::AlignTop, Text(*mark));
         right = std::max(right, place.bottom());
@@ -365,7 +364,13 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     const QFont bold = page.Font(kBody, true);
     const QRectF& a = page.area();
     const std::array<double, 10> widths = ComparisonWidths(a.width());
-    const double headHeight = page.LineHeight(headFont) * 2 + page.Points(4);
+    // As many lines as the tallest heading ("D50", "needed", "(ft)").
+    qsizetype headLines = 1;
+    for (const ComparisonColumn column : kSheetColumns) {
+        headLines = std::max(headLines, Text(HeadingText(column)).count(QLatin1Char('\n')) + 1);
+    }
+    const double headHeight =
+        page.LineHeight(headFont) * static_cast<double>(headLines) + page.Points(4);
     const double rowHeight = page.LineHeight(body) + page.Points(4);
     const double pad = page.Points(3);
     QPainter& p = page.painter();
