@@ -177,12 +177,7 @@ TEST_F(DetailsTest, ThePanelWarnsOfADesignersLiningAndNotesTheReturnPeriod) {
     ToggleDock();
     StartProject();
     TypeInto("drp", QStringLiteral("25fifty"));
-    EnterSegment(Channel("10", "0.01", "2", "3", "5", "1+00", "2+00"));
-    Click("NewChannel");
-    FillSegment(Channel("50", "0.02", "2", "3", "5", "2+00", "3+00"));
-    Click("MakeChanges");
-    TypeInto("lining", QStringLiteral("GRASS"));
-    Click("OKCmd");
+    EnterDesignersGrassThatDoesNotHold();
     Shown();
     QStringList lines;
     for (int i = 0; i < Panel()->checkList()->count(); ++i) {

@@ -230,6 +230,15 @@ void WindowTest::EnterSegment(const SegmentFields& f) {
     }
 }
 
+void WindowTest::EnterDesignersGrassThatDoesNotHold() {
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "1+00", "2+00"));
+    Click("NewChannel");
+    FillSegment(Channel("50", "0.02", "2", "3", "5", "2+00", "3+00"));
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral("GRASS"));
+    Click("OKCmd");
+}
+
 SegmentFields WindowTest::Channel(std::string q, std::string s, std::string b, std::string z,
                                   std::string ei, std::string ilsl, std::string iusl) {
     SegmentFields f;

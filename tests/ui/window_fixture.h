@@ -109,6 +109,9 @@ class WindowTest : public ::testing::Test {
     void FillSegment(const SegmentFields& fields);
     // Types a segment into the fields with Enter from ilsl, ending in Calculate.
     void EnterSegment(const SegmentFields& fields);
+    // Segment 1 of grass that holds (1+00 to 2+00), then segment 2 (2+00 to
+    // 3+00) with the designer's GRASS where the bottom shear is beyond it.
+    void EnterDesignersGrassThatDoesNotHold();
     static SegmentFields Channel(std::string q, std::string s, std::string b, std::string z,
                                  std::string ei, std::string ilsl = "10+00",
                                  std::string iusl = "12+50");

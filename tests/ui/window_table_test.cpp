@@ -461,7 +461,6 @@ TEST_F(TableTest, ExportGivesTheResultsOfTheSavedProjectAndRoundTripsAnImport) {
     }
 }
 
-
 // Delete, insert and duplicate ask nothing; the rows after them are numbered
 // by their new places, as a saved file numbers them, and the segment the
 // change leaves is shown.
@@ -595,14 +594,14 @@ TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
 // The import still stores what overlaps, and says so.
 TEST_F(TableTest, ImportWarnsOfStationsOverlappingAStoredSegmentOnTheSameSide) {
     CalculatedSegments(2);  // RT, 1+00 to 3+00
-    Import(WriteCsv("overlap.csv", std::string(kHeader) +
-                                       "2+50,4+00,RT,2.5,10,0.01,5,2,3,3,\r\n"
-                                       "1+50,2+50,LT,2.5,10,0.01,5,2,3,3,\r\n"));
+    Import(WriteCsv("overlap.csv", std::string(kHeader) + "2+50,4+00,RT,2.5,10,0.01,5,2,3,3,\r\n"
+                                                          "1+50,2+50,LT,2.5,10,0.01,5,2,3,3,\r\n"));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
     const std::string& text = prompts.messages[0].text;
-    EXPECT_TRUE(text.starts_with("Stored 2 of 2 rows as segments 3 to 4.\n\nImported stations "
-                                 "overlap segments stored before on the same side"))
+    EXPECT_TRUE(
+        text.starts_with("Stored 2 of 2 rows as segments 3 to 4.\n\nImported stations "
+                         "overlap segments stored before on the same side"))
         << text;
     EXPECT_NE(text.find("\nRT: segments 2 and 3 overlap from 2+50.00 to 3+00.00"),
               std::string::npos)
@@ -615,12 +614,7 @@ TEST_F(TableTest, ImportWarnsOfStationsOverlappingAStoredSegmentOnTheSameSide) {
 // the warning its tool tip; a lining that holds is not.
 TEST_F(TableTest, TheListMarksADesignersLiningThatDoesNotHold) {
     StartProject();
-    EnterSegment(Channel("10", "0.01", "2", "3", "5", "1+00", "2+00"));
-    Click("NewChannel");
-    FillSegment(Channel("50", "0.02", "2", "3", "5", "2+00", "3+00"));
-    Click("MakeChanges");
-    TypeInto("lining", QStringLiteral("GRASS"));
-    Click("OKCmd");
+    EnterDesignersGrassThatDoesNotHold();
     ASSERT_EQ(window->segmentTable().Row(1).Type, "**GRASS");
     ShowList();
     const QModelIndex factor = List()->model()->index(1, 17);
