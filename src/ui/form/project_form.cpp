@@ -133,7 +133,8 @@ void ProjectForm::connectEnterChain() {
             next->setFocus(Qt::TabFocusReason);
             if (auto* box = qobject_cast<QLineEdit*>(next)) {
                 box->selectAll();
-            } else if (auto* combo = qobject_cast<QComboBox*>(next)) {
+            } else if (auto* combo = qobject_cast<QComboBox*>(next);
+                       combo != nullptr && combo->lineEdit() != nullptr) {
                 combo->lineEdit()->selectAll();
             }
         };
