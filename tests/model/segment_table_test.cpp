@@ -91,7 +91,6 @@ TEST(SegmentTable, ResetLeavesOneEmptyRow) {
     EXPECT_EQ(table, SegmentTable{});
 }
 
-
 // A row put in or taken out renumbers the stored rows after it as a saved
 // file numbers them; an uncalculated row keeps no number.
 TEST(SegmentTable, RowsInsertedAndRemovedAreNumberedByTheirPlaces) {

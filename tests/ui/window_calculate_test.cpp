@@ -336,7 +336,6 @@ TEST_F(CalculateTest, PausesWaitOnTheClockWithoutSpinning) {
     EXPECT_LE(readings, 2 * kPauses);
 }
 
-
 // Designer mode keeps its look as long as it is on: a rejected check and a
 // Calculate stopped at an empty field leave the lining box and the caption;
 // an accepted check ends both.

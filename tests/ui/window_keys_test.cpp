@@ -99,9 +99,9 @@ TEST_F(KeysTest, StandardEditingKeysGiveTheCommonKeysTheirCommonMeaning) {
     StandardKeys()->trigger();
     ExpectShortcutsDistinct();
     const std::pair<const char*, const char*> moved[] = {
-        {"compCmd", "F9"},   {"viewCmd", "F5"},           {"aboutCmd", "Shift+F1"},
-        {"newSeg", "Ctrl+Shift+N"}, {"saveCmd", "Ctrl+S"}, {"loadCmd", "Ctrl+O"},
-        {"newCmd", "Ctrl+N"}, {"printerCmd", "Ctrl+P"}};
+        {"compCmd", "F9"},          {"viewCmd", "F5"},       {"aboutCmd", "Shift+F1"},
+        {"newSeg", "Ctrl+Shift+N"}, {"saveCmd", "Ctrl+S"},   {"loadCmd", "Ctrl+O"},
+        {"newCmd", "Ctrl+N"},       {"printerCmd", "Ctrl+P"}};
     for (const auto& [name, key] : moved) {
         EXPECT_EQ(Find<QAction>(name)->shortcut(), QKeySequence(QString::fromLatin1(key))) << name;
     }

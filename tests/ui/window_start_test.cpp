@@ -142,9 +142,8 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     // the separator above Exit.
     const QList<QAction*> file = Find<QMenu>("fileCmd")->actions();
     ASSERT_GE(file.size(), 9);
-    const std::array<const char*, 8> head = {"newCmd",  "loadCmd", "openRecentCmd",
-                                             "saveCmd", nullptr,   "viewCmd",
-                                             "printerCmd", nullptr};
+    const std::array<const char*, 8> head = {"newCmd", "loadCmd", "openRecentCmd", "saveCmd",
+                                             nullptr,  "viewCmd", "printerCmd",    nullptr};
     for (size_t i = 0; i < head.size(); ++i) {
         const QAction* entry = file[static_cast<qsizetype>(i)];
         EXPECT_EQ(entry->isSeparator(), head[i] == nullptr) << i;
@@ -166,12 +165,21 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     EXPECT_EQ(view[3]->objectName(), QStringLiteral("goToSegmentCmd"));
     // The Part's eight entries first, then the segment edits and the two options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
-    const std::array<const char*, 15> optionEntries = {
-        "newSeg",  "compCmd",          "typeCmd",
-        nullptr,   "prevCmd",          "nextCmd",
-        nullptr,   "dispCmd",          nullptr,
-        "insertSegmentCmd", "duplicateSegmentCmd", "deleteSegmentCmd",
-        nullptr,   "continueStationsCmd", "standardKeysCmd"};
+    const std::array<const char*, 15> optionEntries = {"newSeg",
+                                                       "compCmd",
+                                                       "typeCmd",
+                                                       nullptr,
+                                                       "prevCmd",
+                                                       "nextCmd",
+                                                       nullptr,
+                                                       "dispCmd",
+                                                       nullptr,
+                                                       "insertSegmentCmd",
+                                                       "duplicateSegmentCmd",
+                                                       "deleteSegmentCmd",
+                                                       nullptr,
+                                                       "continueStationsCmd",
+                                                       "standardKeysCmd"};
     ASSERT_EQ(options.size(), static_cast<qsizetype>(optionEntries.size()));
     for (size_t i = 0; i < optionEntries.size(); ++i) {
         EXPECT_EQ(options[static_cast<qsizetype>(i)]->objectName(),

@@ -142,7 +142,8 @@ TEST_F(SegmentDetailsPanelTest, TheChoiceLineSaysWhatTheDesignersLiningIs) {
         EXPECT_EQ(choice->text(), QString::fromUtf8(c.line));
     }
     const QAbstractItemModel* table = panel_.comparisonTable()->model();
-    EXPECT_EQ(table->headerData(11, Qt::Horizontal).toString(), QStringLiteral("D50\nneeded\n(ft)"));
+    EXPECT_EQ(table->headerData(11, Qt::Horizontal).toString(),
+              QStringLiteral("D50\nneeded\n(ft)"));
 }
 
 // A return period that is no whole number of years is noted first, with no

@@ -55,7 +55,8 @@ TEST_F(HelpWindowsTest, TheUserGuideClosesByItsKeysAndShowsWholeChapterNames) {
         const QListWidget* contents = help->contents();
         for (int row = 0; row < contents->count(); ++row) {
             const QRect item = contents->visualItemRect(contents->item(row));
-            const int needed = contents->fontMetrics().horizontalAdvance(contents->item(row)->text());
+            const int needed =
+                contents->fontMetrics().horizontalAdvance(contents->item(row)->text());
             EXPECT_LE(needed, contents->viewport()->width() - item.left())
                 << contents->item(row)->text().toStdString();
         }

@@ -15,8 +15,8 @@ namespace tessary::ui {
 // program that computed it and the day it was printed.
 struct SheetHeader {
     Project project;
-    std::string program;  // name and version
-    std::string date;     // the day of printing
+    std::string program;              // name and version
+    std::string date;                 // the day of printing
     ComparisonSettings comparison{};  // what the side-slope checks assume
 
     friend bool operator==(const SheetHeader&, const SheetHeader&) = default;

@@ -69,7 +69,8 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
         if (i > 0 && !writer.newPage()) {
             return false;
         }
-        PaintDesignSheet(painter, page, header, ExamineSegment(sheets.segmentAt(i), header.comparison),
+        PaintDesignSheet(painter, page, header,
+                         ExamineSegment(sheets.segmentAt(i), header.comparison),
                          {i + 1, sheets.count});
         return true;
     });

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/input_checks.h"
 #include "ui/details/comparison_columns.h"
 #include "ui/details/comparison_table_model.h"
 #include "ui/details/cross_section.h"
 #include "ui/details/cross_section_view.h"
-#include "engine/input_checks.h"
 #include "ui/details/input_check_list.h"
 
 namespace tessary::ui {

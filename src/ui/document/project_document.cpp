@@ -100,8 +100,9 @@ bool ProjectDocument::duplicateSegment(int index) {
     if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
         return false;
     }
-    undoStack_.push(new InsertSegmentCommand(*this, index + 1, table_.Row(index),
-                                             QStringLiteral("Duplicate Segment %1").arg(index + 1)));
+    undoStack_.push(
+        new InsertSegmentCommand(*this, index + 1, table_.Row(index),
+                                 QStringLiteral("Duplicate Segment %1").arg(index + 1)));
     return true;
 }
 
@@ -109,7 +110,8 @@ void ProjectDocument::undo() {
     if (!undoStack_.canUndo()) {
         return;
     }
-    const auto* command = static_cast<const TableCommand*>(undoStack_.command(undoStack_.index() - 1));
+    const auto* command =
+        static_cast<const TableCommand*>(undoStack_.command(undoStack_.index() - 1));
     undoStack_.undo();
     afterUndoOrRedo(command->segmentToShow(true));
 }

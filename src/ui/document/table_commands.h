@@ -53,7 +53,9 @@ class AddSegmentCommand final : public TableCommand {
     explicit AddSegmentCommand(ProjectDocument& document);
     void redo() override;
     void undo() override;
-    [[nodiscard]] int segmentToShow(bool undone) const override { return added_ - (undone ? 1 : 0); }
+    [[nodiscard]] int segmentToShow(bool undone) const override {
+        return added_ - (undone ? 1 : 0);
+    }
 
   private:
     int added_;

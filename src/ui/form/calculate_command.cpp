@@ -17,8 +17,9 @@ namespace tessary::ui {
 namespace {
 
 // With Standard Editing Keys Ctrl+C copies.
-constexpr CommandRow kCalculate{"compCmd", "&Compute",  "Ctrl+C",        CommandAvailability::OpenAndIdle,
-                                "OKCmd",   "calculate", "Calculate Data", "F9"};
+constexpr CommandRow kCalculate{
+    "compCmd", "&Compute",  "Ctrl+C",         CommandAvailability::OpenAndIdle,
+    "OKCmd",   "calculate", "Calculate Data", "F9"};
 
 }  // namespace
 

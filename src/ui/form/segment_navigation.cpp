@@ -4,8 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QPlainTextEdit>
+#include <QSettings>
 
 #include "engine/design_run.h"
 #include "ui/base/questions.h"
@@ -17,10 +17,9 @@ namespace tessary::ui {
 namespace {
 
 // With Standard Editing Keys Ctrl+S saves.
-constexpr CommandRow kNewRecord{"newSeg",     "New &Segment", "Ctrl+S",
-                                CommandAvailability::OpenAndIdle,
-                                "NewChannel", "new-record",   "New Record",
-                                "Ctrl+Shift+N"};
+constexpr CommandRow kNewRecord{
+    "newSeg",     "New &Segment", "Ctrl+S",     CommandAvailability::OpenAndIdle,
+    "NewChannel", "new-record",   "New Record", "Ctrl+Shift+N"};
 constexpr CommandRow kCustomDesign{"typeCmd",
                                    "Chan&ge Type",
                                    "Ctrl+G",
@@ -59,11 +58,9 @@ SegmentNavigation::SegmentNavigation(const FeatureContext& context, ProjectForm&
     }
     continueStations_ = context.commands.add(kContinueStations);
     continueStations_->setCheckable(true);
-    continueStations_->setChecked(
-        context.settings.value(kContinueStationsSetting, false).toBool());
-    connect(continueStations_, &QAction::toggled, this, [this](bool on) {
-        context_.settings.setValue(kContinueStationsSetting, on);
-    });
+    continueStations_->setChecked(context.settings.value(kContinueStationsSetting, false).toBool());
+    connect(continueStations_, &QAction::toggled, this,
+            [this](bool on) { context_.settings.setValue(kContinueStationsSetting, on); });
 }
 
 void SegmentNavigation::newRecord() {

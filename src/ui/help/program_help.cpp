@@ -11,8 +11,8 @@ namespace {
 constexpr CommandRow kUserGuide{"userCmd",  "&User Guide", "Ctrl+U", CommandAvailability::Always,
                                 "HelpFile", "help",        "Help"};
 // With Standard Editing Keys Ctrl+A selects all.
-constexpr CommandRow kAbout{"aboutCmd", "&About",  "Ctrl+A",  CommandAvailability::Always,
-                            nullptr,    nullptr,   nullptr,   "Shift+F1"};
+constexpr CommandRow kAbout{"aboutCmd", "&About", "Ctrl+A", CommandAvailability::Always,
+                            nullptr,    nullptr,  nullptr,  "Shift+F1"};
 
 }  // namespace
 

@@ -41,9 +41,8 @@ QFont FittedFont(QPaintDevice& device, double width, double height, SheetSize te
                  double smallest) {
     QFont font = ReportFont();
     const TextGrid full = GridOf(font, device);
-    const double scale =
-        std::min({1.0, width / (full.advance * std::max(1, text.columns)),
-                  height / (full.lineSpacing * std::max(1, text.lines))});
+    const double scale = std::min({1.0, width / (full.advance * std::max(1, text.columns)),
+                                   height / (full.lineSpacing * std::max(1, text.lines))});
     double size = std::floor(kReportPointSize * scale / kPointSizeStep) * kPointSizeStep;
     font.setPointSizeF(std::max(size, smallest));
     while (size > smallest && !Fits(GridOf(font, device), text, width, height)) {
@@ -80,8 +79,8 @@ bool SheetPainter::Begin() {
     if (!painter_.begin(&device_)) {
         return false;
     }
-    grid_ = gridOf(FittedFont(device_, device_.width(), device_.height(), kFullPage,
-                              kSmallestPointSize));
+    grid_ = gridOf(
+        FittedFont(device_, device_.width(), device_.height(), kFullPage, kSmallestPointSize));
     painter_.setFont(grid_.font);
     return true;
 }

@@ -15,8 +15,8 @@ constexpr CommandRow kDeleteSegment{"deleteSegmentCmd", "De&lete Segment", "Ctrl
                                     CommandAvailability::OpenAndIdle};
 constexpr CommandRow kInsertSegment{"insertSegmentCmd", "&Insert Segment Before", "Ctrl+Shift+I",
                                     CommandAvailability::OpenAndIdle};
-constexpr CommandRow kDuplicateSegment{"duplicateSegmentCmd", "D&uplicate Segment",
-                                       "Ctrl+Shift+C", CommandAvailability::OpenAndIdle};
+constexpr CommandRow kDuplicateSegment{"duplicateSegmentCmd", "D&uplicate Segment", "Ctrl+Shift+C",
+                                       CommandAvailability::OpenAndIdle};
 
 }  // namespace
 

@@ -21,8 +21,7 @@ class SegmentListDock final : public WindowDock {
 
   public:
     SegmentListDock(const ProjectDocument& document, CommandTable& commands, QMainWindow& window,
-                    const ComparisonSettings& settings = {},
-                    std::vector<QAction*> rowActions = {});
+                    const ComparisonSettings& settings = {}, std::vector<QAction*> rowActions = {});
 
     [[nodiscard]] QTableView* view() const { return view_; }
 

@@ -9,8 +9,8 @@
 
 #include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
-#include "engine/stored_type.h"
 #include "engine/number_text.h"
+#include "engine/stored_type.h"
 
 namespace tessary::ui {
 namespace {

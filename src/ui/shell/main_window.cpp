@@ -6,9 +6,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -126,13 +126,12 @@ void MainWindow::createMenus() {
          "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "unloadCmd"});
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
-    editMenu_ =
-        commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
-    optionsMenu_ = commands_.addMenu(
-        bar, "opCmd", QStringLiteral("&Options"),
-        {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr, "dispCmd",
-         nullptr, "insertSegmentCmd", "duplicateSegmentCmd", "deleteSegmentCmd", nullptr,
-         "continueStationsCmd", "standardKeysCmd"});
+    editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
+    optionsMenu_ =
+        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
+                          {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr,
+                           "dispCmd", nullptr, "insertSegmentCmd", "duplicateSegmentCmd",
+                           "deleteSegmentCmd", nullptr, "continueStationsCmd", "standardKeysCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
@@ -209,8 +208,9 @@ std::optional<std::string> DroppedFile(const QMimeData* data) {
 }
 
 bool IsCsv(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).suffix().compare(
-               QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+    return QFileInfo(QString::fromStdString(path))
+               .suffix()
+               .compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
