@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <utility>
 
 #include "engine/messages.h"
 #include "ui/support/elided_label.h"
@@ -371,6 +372,30 @@ TEST_F(CalculateTest, DesignerModeKeepsItsLookUntilTheCheckIsAccepted) {
     EXPECT_TRUE(Find<QWidget>("Label12")->isHidden());
     EXPECT_EQ(Find<QGroupBox>("Frame1")->title(),
               QStringLiteral("Channel Design Criteria and Result Recommendation"));
+}
+
+// The same where the window system has not made the window active (as
+// without a window manager): the field it moves to gets no focus event from
+// the platform, whose selection on Tab cannot be counted on.
+TEST_F(CalculateTest, EnterSelectsTheNextFieldsTextInAWindowNotActive) {
+    StartProject();
+    const std::pair<const char*, const char*> steps[] = {{"co", "drp"}, {"da", "q"}};
+    for (const auto& [from, to] : steps) {
+        TypeInto(to, QStringLiteral("25"));
+        Box(to)->deselect();
+    }
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    for (const auto& [from, to] : steps) {
+        SCOPED_TRACE(to);
+        Find<QWidget>(from)->setFocus();
+        QTest::keyClick(Find<QWidget>(from), Qt::Key_Return);
+        ASSERT_EQ(window->focusWidget(), Find<QWidget>(to));
+        QTest::keyClicks(window->focusWidget(), QStringLiteral("50"));
+        EXPECT_EQ(Text(to), QStringLiteral("50"));
+    }
 }
 
 // Enter selects the next field's text as Tab does: typing replaces a value.
