@@ -3,6 +3,7 @@
 // then designed, the project they make must read back whole, and their
 // results CSV must read back to the cells as given.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -115,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::vector<tessary::SegmentInput> first(
-        csv.rows.begin(), csv.rows.begin() + std::min(csv.rows.size(), kRowsDesigned));
+        csv.rows.begin(),
+        csv.rows.begin() + static_cast<std::ptrdiff_t>(std::min(csv.rows.size(), kRowsDesigned)));
     CheckResults(csv.columns, first);
     const tessary::DesignedSegments designed = tessary::DesignSegments(first);
     const auto stored = std::count_if(designed.rows.begin(), designed.rows.end(),

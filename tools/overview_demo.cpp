@@ -4,7 +4,6 @@
 //   overview_demo dialog OUT.png                       the assumptions dialog
 // QT_SCALE_FACTOR=2 grabs at 200 %.
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 #include <string>
 
@@ -49,10 +48,8 @@ int Summary(const char* project, const char* out) {
     const ui::QuantitiesSummary summary(overview,
                                         {loaded->header, ui::ProgramLine(), ui::TodayText()},
                                         QPageSize(QPageSize::Letter));
-    const ui::SummaryOutcome outcome = ui::RenderSummaryPdf(summary);
-    QFile file(QString::fromLocal8Bit(out));
-    if (outcome.status != ui::SummaryStatus::Written || !file.open(QIODevice::WriteOnly) ||
-        file.write(outcome.pdf) != outcome.pdf.size()) {
+    const ui::ExportOutcome outcome = ui::ExportQuantitiesSummary(out, summary);
+    if (outcome.end != ui::WorkEnd::Finished) {
         std::fprintf(stderr, "%s: not written %s\n", out, outcome.error.c_str());
         return 1;
     }

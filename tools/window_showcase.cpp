@@ -7,9 +7,10 @@
 // segment details dock as View > Segment Details does when it is hidden;
 // "sheets" exports the design sheet of the segment shown to
 // /tmp/tessary-showcase/sheets.pdf.
-//   window_showcase inventory [list]
-// inventory: the bundled example imported from its CSV, segment 6 shown by
-// Go to Segment; "list" shows the segment list as View > Segment List does.
+//   window_showcase inventory [list|overview] [CSV UPPER]
+// inventory: the bundled example (or CSV, with UPPER the upper station limit)
+// imported from its CSV, segment 6 shown by Go to Segment; "list" shows the
+// segment list as View > Segment List does, "overview" the Project Overview.
 //   window_showcase goto|summary
 // goto: the Go to Segment question over an imported inventory; summary: the
 // box that an import of the example ends with.
@@ -53,6 +54,7 @@ class ShowcasePrompts final : public Prompts {
     Prompts* real = nullptr;
     // The project file a Save or New Project dialog answers with.
     std::string saveAs = "/tmp/tessary-showcase/R-2291.tsy";
+    std::string segmentsCsv = TESSARY_SOURCE_DIR "/examples/segments.csv";
 
     MessageAnswer ShowMessage(const Message& message) override {
         return real != nullptr ? real->ShowMessage(message) : MessageAnswer::Ok;
@@ -62,7 +64,7 @@ class ShowcasePrompts final : public Prompts {
             return "/tmp/tessary-showcase/sheets.pdf";
         }
         if (request.mode == FileDialogMode::Open && request.filter == "CSV files (*.csv)") {
-            return TESSARY_SOURCE_DIR "/examples/segments.csv";
+            return segmentsCsv;
         }
         return saveAs;
     }
@@ -169,11 +171,11 @@ void OpenMenu(MainWindow& window, const char* menuName, const char* entryName = 
     });
 }
 
-void StartProject(MainWindow& window) {
+void StartProject(MainWindow& window, const QString& upperLimit = QStringLiteral("42+50")) {
     Click(window, "NewProject");
     Type(window, "pn", "R-2291");
     Type(window, "lsl", "10+00");
-    Type(window, "usl", "42+50");
+    Type(window, "usl", upperLimit);
     Type(window, "ProjectDesc", "Widening of the northern approach; roadside ditches");
 }
 
@@ -184,6 +186,10 @@ int main(int argc, char* argv[]) {
     const std::string state = argc > 1 ? argv[1] : "empty";
     const std::string option = argc > 2 ? argv[2] : "";
     ShowcasePrompts prompts;
+    const bool ownInventory = state == "inventory" && argc > 4;
+    if (ownInventory) {
+        prompts.segmentsCsv = argv[3];
+    }
     FastClock clock;
     const std::filesystem::path settings = "/tmp/tessary-showcase/settings.ini";
     std::filesystem::create_directories(settings.parent_path());
@@ -208,7 +214,8 @@ int main(int argc, char* argv[]) {
             Type(window, "q", "36.6");
         }
     } else if (state == "inventory") {
-        StartProject(window);
+        StartProject(window,
+                     ownInventory ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("42+50"));
         window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
         window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger();
     } else if (state == "goto" || state == "summary") {
@@ -282,6 +289,9 @@ int main(int argc, char* argv[]) {
     }
     if (option == "list" || option == "all") {
         window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
+    }
+    if (option == "overview") {
+        window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
     }
     if (option == "sheets") {
         window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();

@@ -263,6 +263,27 @@ int main(int argc, char* argv[]) {
         click("OKCmd");
     });
 
+    // The Project Overview follows every change of the table at once.
+    auto* overviewToggle = window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"));
+    Report("Project Overview opens", [&] { overviewToggle->trigger(); });
+    Report("Design run, Project Overview shown", [&] { click("OKCmd"); });
+    Report("Quantity assumptions changed, overview shown", [&] {
+        QuantityAssumptions thicker;
+        thicker.concreteThicknessFt = 0.5;
+        window.document().setQuantityAssumptions(thicker);
+    });
+    const std::filesystem::path quantities = folder / "tessary-quantities.csv";
+    std::filesystem::remove(quantities);
+    prompts.file = quantities.string();
+    Report("Export Quantities as CSV",
+           [&] { window.findChild<QAction*>(QStringLiteral("exportQuantitiesCmd"))->trigger(); });
+    const std::filesystem::path summary = folder / "tessary-quantities-summary.pdf";
+    std::filesystem::remove(summary);
+    prompts.file = summary.string();
+    Report("Export Quantities Summary as PDF",
+           [&] { window.findChild<QAction*>(QStringLiteral("exportSummaryCmd"))->trigger(); });
+    overviewToggle->trigger();
+
     // Typing with the segment details dock shown: twenty keystrokes, and the
     // panel catching up after each once the typing pauses.
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));

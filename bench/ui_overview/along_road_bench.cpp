@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -106,9 +107,17 @@ void BM_SummaryPages(benchmark::State& state) {
     auto overview = std::make_shared<const ui::ProjectOverview>(Overview());
     const ui::QuantitiesSummary summary(overview, {Full().header, "bench", "2025-01-01"},
                                         QPageSize(QPageSize::Letter));
+    const int pages = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        ui::SummaryPdf pdf(summary);
-        if (!pdf.PaintPages(static_cast<int>(state.range(0)))) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const ui::ExportOutcome written =
+            ui::WritePdfPages(buffer, ui::SummaryPdfSetup(summary), pages,
+                              [&summary](QPainter& painter, const QRectF& page, int index) {
+                                  summary.PaintPage(painter, page, index);
+                              });
+        if (written.end != ui::WorkEnd::Finished) {
             state.SkipWithError("the PDF could not be written");
         }
     }

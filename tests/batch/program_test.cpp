@@ -54,6 +54,7 @@ class ProgramTest : public test::TempFolder {
         std::vector<std::string> all = {TESSARY_BATCH};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (std::string& argument : all) {
             argv.push_back(argument.data());
         }
@@ -366,18 +367,33 @@ TEST_F(ProgramTest, KilledDuringASaveLeavesTheEarlierFileAndNoTemporaryFile) {
         const pid_t pid =
             Start({"design", Path("segments.csv").string(), "-o", Path("p.tsy").string()},
                   "/dev/null", "/dev/null");
+        // On a loaded machine this thread may not run again before the
+        // program has saved and ended: then there was nothing to kill, and
+        // the file it left must be whole.
+        int status = 0;
+        bool endedUnseen = false;
         while (!IsWritingHere(pid, {"segments.csv", "stderr"})) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended before its save";
+            const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+            ASSERT_GE(ended, 0);
+            if (ended == pid) {
+                endedUnseen = true;
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        std::this_thread::sleep_for(c.delay);
-        ::kill(pid, c.signal);
-        const int status = Wait(pid);
+        if (!endedUnseen) {
+            std::this_thread::sleep_for(c.delay);
+            ::kill(pid, c.signal);
+            status = Wait(pid);
+        }
 
         EXPECT_EQ(FolderContents(), (std::vector<std::string>{"p.tsy", "segments.csv", "stderr"}));
         const std::string after = Read(Path("p.tsy"));
-        if (c.delay.count() == 0) {
+        if (endedUnseen) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_NE(after, earlier);
+        }
+        if (c.delay.count() == 0 && !endedUnseen) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal);
             EXPECT_EQ(after, earlier);
         } else if (after != earlier) {

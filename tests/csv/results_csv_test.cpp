@@ -25,19 +25,10 @@ Records ReadBack(std::string_view text) {
 }
 
 TEST(CsvLineWriter, QuotesOnlyTheCellsThatNeedItAndReadsBack) {
-    const std::vector<std::string> cells = {"10+00",
-                                            "",
-                                            "a,b",
-                                            "say \"hi\"",
-                                            "two\r\nlines",
-                                            "lone\rcr",
-                                            " lead",
-                                            "trail ",
-                                            "\ttab",
-                                            "\xC3\xBC"
-                                            "ber",
-                                            "\"",
-                                            "in side"};
+    const std::vector<std::string> cells = {
+        "10+00",    "",       "a,b",    "say \"hi\"", "two\r\nlines",
+        "lone\rcr", " lead",  "trail ", "\ttab",      std::string("\xC3\xBC") + "ber",
+        "\"",       "in side"};
     std::string line;
     CsvLineWriter writer(line);
     for (const std::string& cell : cells) {

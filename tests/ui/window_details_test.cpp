@@ -71,13 +71,13 @@ TEST_F(DetailsTest, NewEntriesTakeFreeShortcutsInTheirPlaces) {
     EXPECT_TRUE(Toggle()->isCheckable());
 
     // The last of a group of its own after Print Report, above the separator
-    // over Exit.
+    // over the quantities.
     const QList<QAction*> file = Find<QMenu>("fileCmd")->actions();
     const qsizetype at = file.indexOf(Export());
     ASSERT_EQ(at, file.indexOf(Find<QAction>("printerCmd")) + 4);
     EXPECT_TRUE(file[at - 3]->isSeparator());
     EXPECT_TRUE(file[at + 1]->isSeparator());
-    EXPECT_EQ(file[at + 2], Find<QAction>("unloadCmd"));
+    EXPECT_EQ(file[at + 2], Find<QAction>("exportQuantitiesCmd"));
     EXPECT_EQ(Export()->text(), QStringLiteral("Export Design S&heets as PDF..."));
     EXPECT_EQ(Export()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
 

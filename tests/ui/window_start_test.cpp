@@ -104,8 +104,11 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"fileCmd", "importSegmentsCmd", "&Import Segments from CSV...", "Ctrl+I"},
         {"fileCmd", "exportResultsCmd", "Export &Results as CSV...", "Ctrl+Shift+E"},
         {"fileCmd", "exportSheetsCmd", "Export Design S&heets as PDF...", "Ctrl+Shift+P"},
+        {"fileCmd", "exportQuantitiesCmd", "Export &Quantities as CSV...", "Ctrl+Shift+Q"},
+        {"fileCmd", "exportSummaryCmd", "Export Quantities S&ummary as PDF...", "Ctrl+Shift+M"},
         {"viewMenu", "segmentDetailsCmd", "Segment &Details", "Ctrl+Shift+D"},
         {"viewMenu", "segmentListCmd", "Segment &List", "Ctrl+Shift+L"},
+        {"viewMenu", "projectOverviewCmd", "Project &Overview", "Ctrl+Shift+O"},
         {"viewMenu", "goToSegmentCmd", "&Go to Segment...", "Ctrl+J"},
         {"opCmd", "newSeg", "New &Segment", "Ctrl+S"},
         {"opCmd", "compCmd", "&Compute", "Ctrl+C"},
@@ -113,6 +116,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"opCmd", "prevCmd", "P&revious", "Ctrl+R"},
         {"opCmd", "nextCmd", "Nex&t", "Ctrl+T"},
         {"opCmd", "dispCmd", "&Display", "Ctrl+D"},
+        {"opCmd", "quantityAssumptionsCmd", "&Quantity Assumptions...", "Ctrl+Shift+T"},
         {"helpCmd", "userCmd", "&User Guide", "Ctrl+U"},
         {"helpCmd", "aboutCmd", "&About", "Ctrl+A"},
         {"editMenu", "undoCmd", "&Undo", "Ctrl+Z"},
@@ -151,21 +155,28 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     }
     EXPECT_TRUE(file[file.size() - 2]->isSeparator());
     EXPECT_EQ(file.back()->objectName(), QStringLiteral("unloadCmd"));
-    // The CSV commands and the design sheets form a group of their own.
-    const std::array<const char*, 4> group = {"importSegmentsCmd", "exportResultsCmd",
-                                              "exportSheetsCmd", nullptr};
+    // The CSV commands and the design sheets form a group of their own, and
+    // the quantities another.
+    const std::array<const char*, 7> group = {"importSegmentsCmd",
+                                              "exportResultsCmd",
+                                              "exportSheetsCmd",
+                                              nullptr,
+                                              "exportQuantitiesCmd",
+                                              "exportSummaryCmd",
+                                              nullptr};
     for (size_t i = 0; i < group.size(); ++i) {
         EXPECT_EQ(file[static_cast<qsizetype>(head.size() + i)]->objectName(),
                   QString::fromLatin1(group[i]))
             << i;
     }
     const QList<QAction*> view = Find<QMenu>("viewMenu")->actions();
-    ASSERT_EQ(view.size(), 4);
-    EXPECT_TRUE(view[2]->isSeparator());
-    EXPECT_EQ(view[3]->objectName(), QStringLiteral("goToSegmentCmd"));
-    // The Part's eight entries first, then the segment edits and the two options.
+    ASSERT_EQ(view.size(), 5);
+    EXPECT_TRUE(view[3]->isSeparator());
+    EXPECT_EQ(view[4]->objectName(), QStringLiteral("goToSegmentCmd"));
+    // The Part's eight entries first, the assumptions after a separator of
+    // their own, then the segment edits and the two options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
-    const std::array<const char*, 15> optionEntries = {"newSeg",
+    const std::array<const char*, 17> optionEntries = {"newSeg",
                                                        "compCmd",
                                                        "typeCmd",
                                                        nullptr,
@@ -173,6 +184,8 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
                                                        "nextCmd",
                                                        nullptr,
                                                        "dispCmd",
+                                                       nullptr,
+                                                       "quantityAssumptionsCmd",
                                                        nullptr,
                                                        "insertSegmentCmd",
                                                        "duplicateSegmentCmd",

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <filesystem>
 
 #include "overview_project.h"
 
@@ -22,13 +25,21 @@ QuantitiesSummary SummaryOf(const Project& header, const SegmentTable& table) {
                              {header, "Tessary test", "2025-06-01"}, QPageSize(QPageSize::Letter));
 }
 
+QByteArray FileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TEST(QuantitiesSummary, ASmallProjectTakesTwoPages) {
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
     const QuantitiesSummary summary = SummaryOf(test::OverviewHeader(), test::OverviewProject());
-    const SummaryOutcome outcome = RenderSummaryPdf(summary);
-    ASSERT_EQ(outcome.status, SummaryStatus::Written) << outcome.error;
-    EXPECT_TRUE(outcome.pdf.startsWith("%PDF"));
+    const ExportOutcome outcome = ExportQuantitiesSummary(path, summary);
+    ASSERT_EQ(outcome, (ExportOutcome{WorkEnd::Finished, {}}));
+    const QByteArray pdf = FileBytes(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(summary.pageCount(), 2);
-    EXPECT_EQ(PdfPages(outcome.pdf), 2);
+    EXPECT_EQ(PdfPages(pdf), 2);
 }
 
 // Segments of 100 ft along the LT, MED and RT sides in turn, each side
@@ -44,7 +55,7 @@ SegmentTable LongProject(int segments) {
     return table;
 }
 
-TEST(QuantitiesSummary, ALongProjectGoesOnPageAfterPageWithProgressAndCancel) {
+TEST(QuantitiesSummary, ALongProjectGoesPageAfterPageAndCancelLeavesTheEarlierFile) {
     const int segments = 1500;
     Project header = test::OverviewHeader();
     header.usl = "1510+00";
@@ -52,21 +63,29 @@ TEST(QuantitiesSummary, ALongProjectGoesOnPageAfterPageWithProgressAndCancel) {
     // Every segment and every gap has a line: far more than fit on a page.
     const int linesPerPage = 66;
     EXPECT_GT(summary.pageCount(), 2 * segments / linesPerPage);
-    std::vector<int> progress;
-    const SummaryOutcome written = RenderSummaryPdf(summary, [&](int done, int total) {
-        EXPECT_EQ(total, summary.pageCount());
-        progress.push_back(done);
-        return true;
-    });
-    ASSERT_EQ(written.status, SummaryStatus::Written) << written.error;
-    EXPECT_EQ(PdfPages(written.pdf), summary.pageCount());
-    EXPECT_EQ(static_cast<int>(progress.size()), summary.pageCount());
-    EXPECT_EQ(progress.back(), summary.pageCount());
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
+    // A page a step, as the window's progress counts them.
+    int stepsGiven = 0;
+    const ExportOutcome written =
+        ExportQuantitiesSummary(path, summary, [&](int steps, const auto& step) {
+            stepsGiven = steps;
+            return RunAllSteps(steps, step);
+        });
+    ASSERT_EQ(written.end, WorkEnd::Finished) << written.error;
+    EXPECT_EQ(stepsGiven, summary.pageCount());
+    EXPECT_EQ(PdfPages(FileBytes(path)), summary.pageCount());
 
-    const SummaryOutcome cancelled =
-        RenderSummaryPdf(summary, [](int done, int) { return done < 3; });
-    EXPECT_EQ(cancelled.status, SummaryStatus::Cancelled);
-    EXPECT_TRUE(cancelled.pdf.isEmpty());
+    // Given up after three pages: the file written before stays as it was.
+    const ExportOutcome cancelled =
+        ExportQuantitiesSummary(path, summary, [](int, const auto& step) {
+            for (int page = 0; page < 3; ++page) {
+                EXPECT_TRUE(step(page));
+            }
+            return WorkEnd::Cancelled;
+        });
+    EXPECT_EQ(cancelled.end, WorkEnd::Cancelled);
+    EXPECT_EQ(PdfPages(FileBytes(path)), summary.pageCount());
 }
 
 }  // namespace

@@ -29,24 +29,6 @@ const QColor kWater(0x9c, 0xd0, 0xf0);
 const QColor kWaterEdge(0x1c, 0x64, 0xa8);
 const QColor kProtectionLine(0xa0, 0x26, 0x26);
 
-QColor LiningColour(Lining lining) {
-    switch (lining) {
-        case Lining::Grass:
-            return QColor(0x3f, 0x9b, 0x3a);
-        case Lining::GlassFiberMat:
-            return QColor(0x4e, 0x34, 0x2e);
-        case Lining::SoilReinforcingMat:
-            return QColor(0xe0, 0x8a, 0x1e);
-        case Lining::RiprapTp3:
-            return QColor(0x9a, 0x9a, 0x9a);
-        case Lining::RiprapTp1:
-            return QColor(0x5c, 0x5c, 0x5c);
-        case Lining::Concrete:
-            return QColor(0x9f, 0xad, 0xb8);
-    }
-    return kInk;
-}
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -375,6 +357,24 @@ void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDim
 }
 
 }  // namespace
+
+QColor LiningColour(Lining lining) {
+    switch (lining) {
+        case Lining::Grass:
+            return QColor(0x3f, 0x9b, 0x3a);
+        case Lining::GlassFiberMat:
+            return QColor(0x4e, 0x34, 0x2e);
+        case Lining::SoilReinforcingMat:
+            return QColor(0xe0, 0x8a, 0x1e);
+        case Lining::RiprapTp3:
+            return QColor(0x9a, 0x9a, 0x9a);
+        case Lining::RiprapTp1:
+            return QColor(0x5c, 0x5c, 0x5c);
+        case Lining::Concrete:
+            return QColor(0x9f, 0xad, 0xb8);
+    }
+    return kInk;
+}
 
 double SectionDimensions::DrawnHeight() const {
     return protectionDepth * 1.25;

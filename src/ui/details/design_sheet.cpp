@@ -15,79 +15,31 @@
 #include "ui/details/comparison_columns.h"
 #include "ui/details/cross_section.h"
 #include "ui/details/input_check_list.h"
+#include "ui/details/sheet_page.h"
 
 namespace tessary::ui {
 namespace {
 
-const QColor kInk(0x1a, 0x1a, 0x1a);
-const QColor kQuietInk(0x55, 0x55, 0x55);
-const QColor kRule(0x88, 0x88, 0x88);
-const QColor kBand(0xee, 0xee, 0xee);
 const QColor kChosen(0xff, 0xe9, 0x8a);
 const QColor kPreview(0xa0, 0x26, 0x26);
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Fonts and sizes in device units, from points at the device's resolution.
-class Page {
-  public:
-    Page(QPainter& painter, const QRectF& area)
-        : painter_(painter), area_(area), point_(painter.device()->logicalDpiY() / 72.0) {}
-
-    [[nodiscard]] double Points(double points) const { return points * point_; }
-    [[nodiscard]] QFont Font(double points, bool bold = false) const {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        return font;
-    }
-    [[nodiscard]] double LineHeight(const QFont& font) const {
-        return QFontMetricsF(font, painter_.device()).height();
-    }
-    [[nodiscard]] const QRectF& area() const { return area_; }
-    QPainter& painter() { return painter_; }
-
-    // Writes a line of text into a box, elided when too long.
-    void Write(const QRectF& box, const QString& text, const QFont& font,
-               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
-               const QColor& colour = kInk) {
-        painter_.setFont(font);
-        painter_.setPen(colour);
-        const QFontMetricsF metrics(font, painter_.device());
-        painter_.drawText(box, static_cast<int>(align),
-                          metrics.elidedText(text, Qt::ElideRight, box.width()));
-    }
-    void Rule(double y, double width = 0.5, const QColor& colour = kRule) {
-        painter_.setPen(QPen(colour, Points(width)));
-        painter_.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
-    }
-
-  private:
-    QPainter& painter_;
-    QRectF area_;
-    double point_;
-};
 
 constexpr double kBody = 8.5;
 constexpr double kSmall = 7.5;
 
 // A heading with a rule beneath; returns the y below it.
-double SectionHeading(Page& page, double y, const QString& text) {
+double SectionHeading(SheetPage& page, double y, const QString& text) {
     const QFont font = page.Font(9.5, true);
     const double h = page.LineHeight(font);
     page.Write(QRectF(page.area().left(), y, page.area().width(), h), text, font);
-    page.Rule(y + h, 0.6, kInk);
+    page.Rule(y + h, 0.6, kSheetInk);
     return y + h + page.Points(3);
 }
 
-double PaintTitleBlock(Page& page, double y, const SegmentView& view, SheetNumber number) {
+double PaintTitleBlock(SheetPage& page, double y, const SegmentView& view, SheetNumber number) {
     const QFont title = page.Font(15, true);
     const double h = page.LineHeight(title);
     const QRectF& a = page.area();
-    page.painter().fillRect(QRectF(a.left(), y, a.width(), page.Points(2.5)), kInk);
+    page.painter().fillRect(QRectF(a.left(), y, a.width(), page.Points(2.5)), kSheetInk);
     y += page.Points(5);
     page.Write(QRectF(a.left(), y, a.width() * 0.7, h), QStringLiteral("DITCH LINING DESIGN SHEET"),
                title);
@@ -100,12 +52,12 @@ double PaintTitleBlock(Page& page, double y, const SegmentView& view, SheetNumbe
     const double sh = page.LineHeight(small);
     page.Write(QRectF(a.left(), y, a.width() * 0.7, sh),
                QStringLiteral("Tractive-force design of a trapezoidal roadside ditch"), small,
-               Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+               Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     page.Write(QRectF(a.left() + a.width() * 0.6, y, a.width() * 0.4, sh),
                QStringLiteral("Sheet %1 of %2").arg(number.sheet).arg(number.sheets), small,
-               Qt::AlignRight | Qt::AlignVCenter, kQuietInk);
+               Qt::AlignRight | Qt::AlignVCenter, kSheetQuietInk);
     y += sh + page.Points(3);
-    page.Rule(y, 1.0, kInk);
+    page.Rule(y, 1.0, kSheetInk);
     return y + page.Points(6);
 }
 
@@ -115,7 +67,7 @@ struct Cell {
     QString value;
 };
 
-double PaintGrid(Page& page, double y, const std::vector<std::vector<Cell>>& rows,
+double PaintGrid(SheetPage& page, double y, const std::vector<std::vector<Cell>>& rows,
                  double labelShare) {
     const QFont label = page.Font(kSmall);
     const QFont value = page.Font(kBody, true);
@@ -127,12 +79,13 @@ double PaintGrid(Page& page, double y, const std::vector<std::vector<Cell>>& row
         for (size_t i = 0; i < row.size(); ++i) {
             const QRectF cell(a.left() + cellWidth * static_cast<double>(i), y, cellWidth, h);
             const double split = cell.width() * (row.size() == 1 ? labelShare / 2 : labelShare);
-            page.painter().setPen(QPen(kRule, page.Points(0.4)));
+            page.painter().setPen(QPen(kSheetRule, page.Points(0.4)));
             page.painter().setBrush(Qt::NoBrush);
             page.painter().drawRect(cell);
-            page.painter().fillRect(QRectF(cell.left(), cell.top(), split, cell.height()), kBand);
+            page.painter().fillRect(QRectF(cell.left(), cell.top(), split, cell.height()),
+                                    kSheetBand);
             page.Write(QRectF(cell.left() + pad, cell.top(), split - pad * 2, h), row[i].label,
-                       label, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+                       label, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
             page.Write(
                 QRectF(cell.left() + split + pad, cell.top(), cell.width() - split - pad * 2, h),
                 row[i].value, value);
@@ -143,20 +96,20 @@ double PaintGrid(Page& page, double y, const std::vector<std::vector<Cell>>& row
 }
 
 QString StationRange(const std::string& from, const std::string& to) {
-    return QStringLiteral("Sta. ") + Text(from.empty() ? "?" : from) + QStringLiteral(" to ") +
-           Text(to.empty() ? "?" : to);
+    return QStringLiteral("Sta. ") + SheetText(from.empty() ? "?" : from) + QStringLiteral(" to ") +
+           SheetText(to.empty() ? "?" : to);
 }
 
-double PaintProject(Page& page, double y, const Project& project) {
-    QString description = Text(project.ProjectDesc);
+double PaintProject(SheetPage& page, double y, const Project& project) {
+    QString description = SheetText(project.ProjectDesc);
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
     return PaintGrid(
         page, y,
-        {{{QStringLiteral("Project number"), Text(project.pn)},
-          {QStringLiteral("County"), Text(project.co)}},
+        {{{QStringLiteral("Project number"), SheetText(project.pn)},
+          {QStringLiteral("County"), SheetText(project.co)}},
          {{QStringLiteral("Design return period"),
-           project.drp.empty() ? QString() : Text(project.drp) + QStringLiteral(" years")},
+           project.drp.empty() ? QString() : SheetText(project.drp) + QStringLiteral(" years")},
           {QStringLiteral("Project limits"), StationRange(project.lsl, project.usl)}},
          {{QStringLiteral("Description"), description}}},
         0.38);
@@ -169,7 +122,7 @@ struct Row {
 };
 
 // A column of labelled values with their units; returns the y below it.
-double PaintRows(Page& page, const QRectF& box, const QString& heading,
+double PaintRows(SheetPage& page, const QRectF& box, const QString& heading,
                  const std::vector<Row>& rows) {
     const QFont headingFont = page.Font(kBody, true);
     const QFont label = page.Font(kBody);
@@ -178,7 +131,7 @@ double PaintRows(Page& page, const QRectF& box, const QString& heading,
     double y = box.top();
     page.Write(QRectF(box.left(), y, box.width(), h), heading, headingFont);
     y += h;
-    page.painter().setPen(QPen(kRule, page.Points(0.4)));
+    page.painter().setPen(QPen(kSheetRule, page.Points(0.4)));
     page.painter().drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
     y += page.Points(2);
     const double labelWidth = box.width() * 0.5;
@@ -189,7 +142,7 @@ double PaintRows(Page& page, const QRectF& box, const QString& heading,
                    value, Qt::AlignRight | Qt::AlignVCenter);
         page.Write(QRectF(box.left() + labelWidth + valueWidth, y,
                           box.width() - labelWidth - valueWidth, h),
-                   row.unit, label, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+                   row.unit, label, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         y += h;
     }
     return y;
@@ -197,15 +150,15 @@ double PaintRows(Page& page, const QRectF& box, const QString& heading,
 
 std::vector<Row> InputRows(const SegmentFields& f) {
     return {
-        {QStringLiteral("Drainage area"), Text(f.da), QStringLiteral("acres")},
-        {QStringLiteral("Discharge Q"), Text(f.q), QStringLiteral("cfs")},
-        {QStringLiteral("Slope S"), Text(f.s), QStringLiteral("ft/ft")},
-        {QStringLiteral("Erosion index EI"), Text(f.ei), QString()},
-        {QStringLiteral("Bottom width b"), Text(f.b), QStringLiteral("ft")},
-        {QStringLiteral("Left side slope z1"), Text(f.z1), QStringLiteral("H : 1V")},
-        {QStringLiteral("Right side slope z2"), Text(f.z2), QStringLiteral("H : 1V")},
-        {QStringLiteral("Channel geometry"), Text(f.cg), QString()},
-        {QStringLiteral("Channel location"), Text(f.side), QString()},
+        {QStringLiteral("Drainage area"), SheetText(f.da), QStringLiteral("acres")},
+        {QStringLiteral("Discharge Q"), SheetText(f.q), QStringLiteral("cfs")},
+        {QStringLiteral("Slope S"), SheetText(f.s), QStringLiteral("ft/ft")},
+        {QStringLiteral("Erosion index EI"), SheetText(f.ei), QString()},
+        {QStringLiteral("Bottom width b"), SheetText(f.b), QStringLiteral("ft")},
+        {QStringLiteral("Left side slope z1"), SheetText(f.z1), QStringLiteral("H : 1V")},
+        {QStringLiteral("Right side slope z2"), SheetText(f.z2), QStringLiteral("H : 1V")},
+        {QStringLiteral("Channel geometry"), SheetText(f.cg), QString()},
+        {QStringLiteral("Channel location"), SheetText(f.side), QString()},
     };
 }
 
@@ -220,18 +173,18 @@ std::vector<Row> ResultRows(const SegmentView& view) {
     const bool classSize = type.IsDesigners() &&
                            (type.lining == Lining::RiprapTp3 || type.lining == Lining::RiprapTp1);
     return {
-        {QStringLiteral("Lining type"), Text(r.Type), QString()},
-        {QStringLiteral("Manning's n"), Text(r.n), QString()},
-        {QStringLiteral("Velocity V"), Text(r.v), QStringLiteral("ft/s")},
-        {QStringLiteral("Normal depth Dn"), Text(r.Dn), QStringLiteral("ft")},
-        {QStringLiteral("Depth of protection Dp"), Text(r.Dp), QStringLiteral("ft")},
+        {QStringLiteral("Lining type"), SheetText(r.Type), QString()},
+        {QStringLiteral("Manning's n"), SheetText(r.n), QString()},
+        {QStringLiteral("Velocity V"), SheetText(r.v), QStringLiteral("ft/s")},
+        {QStringLiteral("Normal depth Dn"), SheetText(r.Dn), QStringLiteral("ft")},
+        {QStringLiteral("Depth of protection Dp"), SheetText(r.Dp), QStringLiteral("ft")},
         {classSize ? QStringLiteral("D50 of the class") : QStringLiteral("Median stone size D50"),
-         Text(r.D50), QStringLiteral("ft")},
+         SheetText(r.D50), QStringLiteral("ft")},
     };
 }
 
-double PaintSegment(Page& page, double y, const SegmentDetails& details) {
-    y = SectionHeading(page, y, Text(SegmentTitle(details.view)));
+double PaintSegment(SheetPage& page, double y, const SegmentDetails& details) {
+    y = SectionHeading(page, y, SheetText(SegmentTitle(details.view)));
     const QRectF& a = page.area();
     const double gap = page.Points(18);
     const double half = (a.width() - gap) / 2;
@@ -248,8 +201,8 @@ double PaintSegment(Page& page, double y, const SegmentDetails& details) {
     const double h = page.LineHeight(body) + page.Points(2.2);
     const QRectF note(a.left() + half + gap, right + page.Points(4), half, h * 2);
     page.painter().setFont(bold);
-    page.painter().setPen(kInk);
-    const QString chosen = QStringLiteral("Chosen: ") + Text(ChoiceSentence(details.choice));
+    page.painter().setPen(kSheetInk);
+    const QString chosen = QStringLiteral("Chosen: ") + SheetText(ChoiceSentence(details.choice));
     page.painter().drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, chosen);
     right = note.bottom();
     if (const std::optional<std::string> mark = HoldMark(details)) {
@@ -257,12 +210,12 @@ double PaintSegment(Page& page, double y, const SegmentDetails& details) {
         const QRectF taken = page.painter().boundingRect(
             note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, chosen + QStringLiteral("  "));
         const QFontMetricsF metrics(bold, page.painter().device());
-        const double width = metrics.horizontalAdvance(Text(*mark)) + page.Points(2);
+        const double width = metrics.horizontalAdvance(SheetText(*mark)) + page.Points(2);
         const bool besideFits = note.right() - taken.right() >= width && taken.height() < h * 1.5;
         const QRectF place = besideFits ? QRectF(taken.right(), note.top(), width, h)
                                         : QRectF(note.left(), taken.bottom(), note.width(), h);
         page.painter().setPen(kPreview);
-        page.painter().drawText(place, Qt::AlignLeft | Qt::AlignTop, Text(*mark));
+        page.painter().drawText(place, Qt::AlignLeft | Qt::AlignTop, SheetText(*mark));
         right = std::max(right, place.bottom());
     }
     if (details.choice.preview) {
@@ -292,13 +245,13 @@ constexpr std::array<ComparisonColumn, 10> kSheetColumns = {
 
 // "left 4:1, K1 0.93, safety factor 1.38"
 QString SideText(const SideAssessment& side, std::string_view name, std::string_view slope) {
-    QString text = Text(name) + QStringLiteral(" ") + Text(slope) + QStringLiteral(":1, K1 ") +
-                   Text(FormatFixed(*side.K1, 2));
+    QString text = SheetText(name) + QStringLiteral(" ") + SheetText(slope) +
+                   QStringLiteral(":1, K1 ") + SheetText(FormatFixed(*side.K1, 2));
     if (side.K2) {
-        text += QStringLiteral(", K2 ") + Text(FormatFixed(*side.K2, 2));
+        text += QStringLiteral(", K2 ") + SheetText(FormatFixed(*side.K2, 2));
     }
     if (side.safetyFactor) {
-        text += QStringLiteral(", safety factor ") + Text(FormatFixed(*side.safetyFactor, 2));
+        text += QStringLiteral(", safety factor ") + SheetText(FormatFixed(*side.safetyFactor, 2));
     } else if (!side.holds) {
         text += QStringLiteral(", too steep for any stone");
     }
@@ -318,7 +271,7 @@ std::optional<QString> SidesLine(const SegmentDetails& details) {
         return std::nullopt;
     }
     const SegmentFields& f = details.view.fields;
-    return QStringLiteral("Side slopes with ") + Text(LiningCode(chosen.lining)) +
+    return QStringLiteral("Side slopes with ") + SheetText(LiningCode(chosen.lining)) +
            QStringLiteral(": ") + SideText(left, "left", f.z1) + QStringLiteral("; ") +
            SideText(right, "right", f.z2) + QStringLiteral(".");
 }
@@ -340,11 +293,11 @@ std::array<double, 10> ComparisonWidths(double pageWidth) {
 
 // The comparison's grid from `top` to `bottom`: a box, the rows under the
 // heading and the columns.
-void DrawComparisonGrid(Page& page, double top, double bottom, double headHeight, double rowHeight,
-                        const std::array<double, 10>& widths) {
+void DrawComparisonGrid(SheetPage& page, double top, double bottom, double headHeight,
+                        double rowHeight, const std::array<double, 10>& widths) {
     const QRectF& a = page.area();
     QPainter& p = page.painter();
-    p.setPen(QPen(kRule, page.Points(0.4)));
+    p.setPen(QPen(kSheetRule, page.Points(0.4)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(a.left(), top, a.width(), bottom - top));
     for (double line = top + headHeight; line < bottom - 1; line += rowHeight) {
@@ -357,7 +310,7 @@ void DrawComparisonGrid(Page& page, double top, double bottom, double headHeight
     }
 }
 
-double PaintComparison(Page& page, double y, const SegmentDetails& details) {
+double PaintComparison(SheetPage& page, double y, const SegmentDetails& details) {
     y = SectionHeading(page, y, QStringLiteral("Lining comparison"));
     const QFont headFont = page.Font(kSmall, true);
     const QFont body = page.Font(kBody);
@@ -367,20 +320,20 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
     // As many lines as the tallest heading ("D50", "needed", "(ft)").
     qsizetype headLines = 1;
     for (const ComparisonColumn column : kSheetColumns) {
-        headLines = std::max(headLines, Text(HeadingText(column)).count(QLatin1Char('\n')) + 1);
+        headLines = std::max(headLines, SheetText(HeadingText(column)).count(QLatin1Char('\n')) + 1);
     }
     const double headHeight =
         page.LineHeight(headFont) * static_cast<double>(headLines) + page.Points(4);
     const double rowHeight = page.LineHeight(body) + page.Points(4);
     const double pad = page.Points(3);
     QPainter& p = page.painter();
-    p.fillRect(QRectF(a.left(), y, a.width(), headHeight), kBand);
+    p.fillRect(QRectF(a.left(), y, a.width(), headHeight), kSheetBand);
     double x = a.left();
     for (size_t c = 0; c < kSheetColumns.size(); ++c) {
         p.setFont(headFont);
-        p.setPen(kInk);
+        p.setPen(kSheetInk);
         p.drawText(QRectF(x + pad, y, widths[c] - pad * 2, headHeight),
-                   static_cast<int>(Qt::AlignCenter), Text(HeadingText(kSheetColumns[c])));
+                   static_cast<int>(Qt::AlignCenter), SheetText(HeadingText(kSheetColumns[c])));
         x += widths[c];
     }
     double rowY = y + headHeight;
@@ -396,7 +349,7 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
             const bool shown = figures || column == ComparisonColumn::Lining;
             page.Write(
                 QRectF(x + pad, rowY, widths[c] - pad * 2, rowHeight),
-                shown ? Text(CellText(lining, column, details.choice)) : QString(),
+                shown ? SheetText(CellText(lining, column, details.choice)) : QString(),
                 chosen ? bold : body,
                 Qt::AlignVCenter | (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
             x += widths[c];
@@ -410,11 +363,11 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
                QStringLiteral("Each lining on its own. Stable: \u03c4 \u2264 \u03c4p (grass, "
                               "mats); D50 needed \u2264 0.573 ft (RRTP3), < 1.078 ft (RRTP1); "
                               "concrete always."),
-               small, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+               small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     page.Write(QRectF(a.left(), rowY + page.Points(2) + sh, a.width(), sh),
                QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
                               "riprap on it needs a stone K1 / K2 times the D50 needed."),
-               small, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+               small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     double below = rowY + page.Points(2) + sh * 2;
     if (figures) {
         if (const std::optional<QString> sides = SidesLine(details)) {
@@ -431,16 +384,16 @@ double PaintComparison(Page& page, double y, const SegmentDetails& details) {
 std::vector<QString> CheckLines(const SheetHeader& header, const SegmentDetails& details) {
     std::vector<QString> lines;
     if (const std::optional<std::string> note = ReturnPeriodNote(header.project.drp)) {
-        lines.push_back(QStringLiteral("\u2022 Note: ") + Text(*note));
+        lines.push_back(QStringLiteral("\u2022 Note: ") + SheetText(*note));
     }
     for (const InputCheck& check : details.checks) {
-        lines.push_back(QStringLiteral("\u2022 ") + Text(CheckLine(check)));
+        lines.push_back(QStringLiteral("\u2022 ") + SheetText(CheckLine(check)));
     }
     return lines;
 }
 
 // A remark wraps rather than losing its end: a warning names its figures last.
-double CheckHeight(Page& page, const QString& line) {
+double CheckHeight(SheetPage& page, const QString& line) {
     const QFont body = page.Font(kBody);
     const QFontMetricsF metrics(body, page.painter().device());
     const QRectF wrapped =
@@ -448,7 +401,7 @@ double CheckHeight(Page& page, const QString& line) {
     return std::max(wrapped.height(), page.LineHeight(body)) + page.Points(2);
 }
 
-double ChecksHeight(Page& page, const std::vector<QString>& lines) {
+double ChecksHeight(SheetPage& page, const std::vector<QString>& lines) {
     double height = page.LineHeight(page.Font(9.5, true)) + page.Points(3);
     if (lines.empty()) {
         return height + page.LineHeight(page.Font(kBody)) + page.Points(2);
@@ -459,18 +412,18 @@ double ChecksHeight(Page& page, const std::vector<QString>& lines) {
     return height;
 }
 
-void PaintChecks(Page& page, double y, const std::vector<QString>& lines) {
+void PaintChecks(SheetPage& page, double y, const std::vector<QString>& lines) {
     y = SectionHeading(page, y, QStringLiteral("Input checks"));
     const QFont body = page.Font(kBody);
     const QRectF& a = page.area();
     if (lines.empty()) {
         page.Write(QRectF(a.left(), y, a.width(), page.LineHeight(body) + page.Points(2)),
                    QStringLiteral("No remarks on the inputs."), body,
-                   Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
+                   Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         return;
     }
     page.painter().setFont(body);
-    page.painter().setPen(kInk);
+    page.painter().setPen(kSheetInk);
     for (const QString& line : lines) {
         const double h = CheckHeight(page, line);
         page.painter().drawText(QRectF(a.left(), y, a.width(), h),
@@ -479,11 +432,11 @@ void PaintChecks(Page& page, double y, const std::vector<QString>& lines) {
     }
 }
 
-double SignOffHeight(Page& page) {
+double SignOffHeight(SheetPage& page) {
     return page.Points(34);
 }
 
-void PaintSignOff(Page& page, double y) {
+void PaintSignOff(SheetPage& page, double y) {
     const QRectF& a = page.area();
     const double gap = page.Points(18);
     const double half = (a.width() - gap) / 2;
@@ -492,31 +445,32 @@ void PaintSignOff(Page& page, double y) {
     for (const auto& [x, who] : {std::pair{a.left(), QStringLiteral("Designed by")},
                                  std::pair{a.left() + half + gap, QStringLiteral("Checked by")}}) {
         const QRectF box(x, y, half, h);
-        page.painter().setPen(QPen(kRule, page.Points(0.5)));
+        page.painter().setPen(QPen(kSheetRule, page.Points(0.5)));
         page.painter().setBrush(Qt::NoBrush);
         page.painter().drawRect(box);
         const double split = box.left() + half * 0.64;
         page.painter().drawLine(QPointF(split, box.top()), QPointF(split, box.bottom()));
         page.Write(QRectF(box.left() + page.Points(4), box.top() + page.Points(2), half, 0)
                        .adjusted(0, 0, 0, page.LineHeight(label)),
-                   who, label, Qt::AlignLeft | Qt::AlignTop, kQuietInk);
+                   who, label, Qt::AlignLeft | Qt::AlignTop, kSheetQuietInk);
         page.Write(QRectF(split + page.Points(4), box.top() + page.Points(2), half, 0)
                        .adjusted(0, 0, 0, page.LineHeight(label)),
-                   QStringLiteral("Date"), label, Qt::AlignLeft | Qt::AlignTop, kQuietInk);
+                   QStringLiteral("Date"), label, Qt::AlignLeft | Qt::AlignTop, kSheetQuietInk);
     }
 }
 
-void PaintFooter(Page& page, const SheetHeader& header, SheetNumber number) {
+void PaintFooter(SheetPage& page, const SheetHeader& header, SheetNumber number) {
     const QFont small = page.Font(kSmall);
     const double h = page.LineHeight(small);
     const QRectF& a = page.area();
     const QRectF line(a.left(), a.bottom() - h, a.width(), h);
-    page.Rule(line.top() - page.Points(2), 0.5, kInk);
-    page.Write(line, Text(header.program), small, Qt::AlignLeft | Qt::AlignVCenter, kQuietInk);
-    page.Write(line, QStringLiteral("Printed ") + Text(header.date), small,
-               Qt::AlignHCenter | Qt::AlignVCenter, kQuietInk);
+    page.Rule(line.top() - page.Points(2), 0.5, kSheetInk);
+    page.Write(line, SheetText(header.program), small, Qt::AlignLeft | Qt::AlignVCenter,
+               kSheetQuietInk);
+    page.Write(line, QStringLiteral("Printed ") + SheetText(header.date), small,
+               Qt::AlignHCenter | Qt::AlignVCenter, kSheetQuietInk);
     page.Write(line, QStringLiteral("Sheet %1 of %2").arg(number.sheet).arg(number.sheets), small,
-               Qt::AlignRight | Qt::AlignVCenter, kQuietInk);
+               Qt::AlignRight | Qt::AlignVCenter, kSheetQuietInk);
 }
 
 }  // namespace
@@ -533,7 +487,7 @@ void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& 
                       const SegmentDetails& details, SheetNumber number) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    Page page(painter, area);
+    SheetPage page(painter, area);
     double y = area.top();
     y = PaintTitleBlock(page, y, details.view, number);
     y = PaintProject(page, y, header.project);
@@ -557,7 +511,7 @@ void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& 
         picture.title.clear();  // the sheet's own heading names the segment
         painter.setFont(page.Font(kBody));
         PaintCrossSection(painter, frame, picture);
-        painter.setPen(QPen(kRule, page.Points(0.4)));
+        painter.setPen(QPen(kSheetRule, page.Points(0.4)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(frame);
     }

@@ -5,8 +5,8 @@
 
 #include "model/segment_table.h"
 #include "ui/details/design_sheet.h"
+#include "ui/details/pdf_pages.h"
 #include "ui/details/segment_view.h"
-#include "ui/support/sliced_work.h"
 
 namespace tessary::ui {
 
@@ -22,13 +22,6 @@ struct SheetSource {
 [[nodiscard]] SheetSource CalculatedSegments(const SegmentTable& table);
 // The segment on screen.
 [[nodiscard]] SheetSource OneSegment(SegmentView view);
-
-struct ExportOutcome {
-    WorkEnd end = WorkEnd::Failed;
-    std::string error;  // why it failed
-
-    friend bool operator==(const ExportOutcome&, const ExportOutcome&) = default;
-};
 
 // Writes the sheets as one PDF, a sheet a step of `run`, through the safe
 // save: the file appears only once every sheet is written; a cancelled or

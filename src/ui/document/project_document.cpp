@@ -200,4 +200,11 @@ void ProjectDocument::requestFieldFocus(InputField field) {
     emit fieldFocusRequested(field);
 }
 
+void ProjectDocument::setQuantityAssumptions(const QuantityAssumptions& assumptions) {
+    if (!(assumptions == quantityAssumptions_)) {
+        quantityAssumptions_ = assumptions;
+        emit quantityAssumptionsChanged();
+    }
+}
+
 }  // namespace tessary::ui

@@ -9,6 +9,7 @@
 #include "model/program_state.h"
 #include "model/project.h"
 #include "model/segment_table.h"
+#include "quantities/quantity_assumptions.h"
 #include "ui/document/window_state.h"
 
 namespace tessary::ui {
@@ -39,6 +40,10 @@ class ProjectDocument final : public QObject {
     // The segment's fields as the form shows them, calculated or not.
     [[nodiscard]] const SegmentFields& fieldsOnScreen() const { return fieldsOnScreen_; }
     [[nodiscard]] QUndoStack& undoStack() { return undoStack_; }
+    // What the window's quantities take beyond the stored rows.
+    [[nodiscard]] const QuantityAssumptions& quantityAssumptions() const {
+        return quantityAssumptions_;
+    }
 
     // A whole project in place of the one open, its first segment on
     // screen: New Project's empty one (the return period and the county
@@ -84,6 +89,7 @@ class ProjectDocument final : public QObject {
     void setState(WindowState state);
     // A part of the window asks for a field of the form to be edited.
     void requestFieldFocus(InputField field);
+    void setQuantityAssumptions(const QuantityAssumptions& assumptions);
 
   signals:
     void tableReplaced();
@@ -103,6 +109,7 @@ class ProjectDocument final : public QObject {
     void unsavedChanged(bool unsaved);
     void stateChanged(tessary::ui::WindowState state);
     void fieldFocusRequested(tessary::InputField field);
+    void quantityAssumptionsChanged();
 
   private:
     friend class TableCommand;
@@ -118,6 +125,7 @@ class ProjectDocument final : public QObject {
     WindowState state_ = WindowState::Empty;
     bool headerLocked_ = false;
     QUndoStack undoStack_;
+    QuantityAssumptions quantityAssumptions_;
 };
 
 }  // namespace tessary::ui

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QByteArray>
 #include <QPageLayout>
 #include <QRectF>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/details/design_sheet.h"
+#include "ui/details/pdf_pages.h"
 #include "ui/overview/figures/project_overview.h"
 #include "ui/overview/figures/summary_pages.h"
 
 class QPainter;
-class QPdfWriter;
 
 namespace tessary::ui {
 
@@ -43,50 +41,13 @@ class QuantitiesSummary {
     std::vector<SummaryPage> pages_;
 };
 
-// The paper of the place: Letter where feet and inches are the custom, else A4.
-[[nodiscard]] QPageSize LocalPaper();
+// How the summary's PDF describes itself and lays out its pages.
+[[nodiscard]] PdfSetup SummaryPdfSetup(const QuantitiesSummary& summary);
 
-// Writes a summary's pages into a PDF in memory, a few at a time, so that a
-// long one leaves the window free to show its progress and hear Cancel.
-class SummaryPdf {
-  public:
-    explicit SummaryPdf(const QuantitiesSummary& summary);
-    ~SummaryPdf();
-    SummaryPdf(const SummaryPdf&) = delete;
-    SummaryPdf& operator=(const SummaryPdf&) = delete;
-
-    [[nodiscard]] int pagesDone() const { return done_; }
-    [[nodiscard]] bool finished() const { return done_ == summary_.pageCount(); }
-
-    // Paints the next `pages` pages at most. False when the PDF cannot be
-    // written, with the reason in error().
-    [[nodiscard]] bool PaintPages(int pages);
-    // The PDF's bytes once every page is painted.
-    [[nodiscard]] QByteArray Finish();
-
-    [[nodiscard]] const std::string& error() const { return error_; }
-
-  private:
-    struct Writer;
-    const QuantitiesSummary& summary_;
-    std::unique_ptr<Writer> writer_;
-    int done_ = 0;
-    std::string error_;
-};
-
-enum class SummaryStatus { Written, Cancelled, Failed };
-
-struct SummaryOutcome {
-    SummaryStatus status = SummaryStatus::Failed;
-    QByteArray pdf;
-    std::string error;
-};
-
-// Hears of each page painted (done of total); answers false to cancel.
-using SummaryProgress = std::function<bool(int done, int total)>;
-
-// The whole summary as a PDF, page by page.
-[[nodiscard]] SummaryOutcome RenderSummaryPdf(const QuantitiesSummary& summary,
-                                              const SummaryProgress& progress = {});
+// Writes the summary to `path` as a PDF through the safe save, a page a step
+// of `run`.
+[[nodiscard]] ExportOutcome ExportQuantitiesSummary(const std::string& path,
+                                                    const QuantitiesSummary& summary,
+                                                    const StepRunner& run = RunAllSteps);
 
 }  // namespace tessary::ui

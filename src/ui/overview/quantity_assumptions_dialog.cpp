@@ -160,12 +160,16 @@ void QuantityAssumptionsDialog::restoreDefaults() {
     showAll(QuantityAssumptions{});
 }
 
+void QuantityAssumptionsDialog::showRefusal(const std::string& refusal) {
+    refusal_->setText(QString::fromStdString(refusal));
+    refusal_->show();
+}
+
 void QuantityAssumptionsDialog::accept() {
     QuantityAssumptions edited = accepted_;
     for (const Field& field : fields_) {
         if (std::optional<std::string> refusal = read(field, edited)) {
-            refusal_->setText(QString::fromStdString(*refusal));
-            refusal_->show();
+            showRefusal(*refusal);
             field.edit->setFocus();
             field.edit->selectAll();
             return;

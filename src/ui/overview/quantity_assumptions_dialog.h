@@ -29,6 +29,8 @@ class QuantityAssumptionsDialog final : public QDialog {
     [[nodiscard]] const QuantityAssumptions& assumptions() const { return accepted_; }
 
     void restoreDefaults();
+    // Says what is wrong with the values shown until the next OK.
+    void showRefusal(const std::string& refusal);
 
     void accept() override;
 

@@ -1,22 +1,24 @@
 #include "ui/overview/road_colours.h"
 
+#include "ui/details/cross_section.h"
+
 namespace tessary::ui {
 
 QColor BarColour(BarKind kind) {
     switch (kind) {
         case BarKind::Grass:
         case BarKind::GrassAssumed:
-            return QColor(0x3f, 0x9b, 0x3a);
+            return LiningColour(Lining::Grass);
         case BarKind::GlassFiberMat:
-            return QColor(0x4e, 0x34, 0x2e);
+            return LiningColour(Lining::GlassFiberMat);
         case BarKind::SoilReinforcingMat:
-            return QColor(0xe0, 0x8a, 0x1e);
+            return LiningColour(Lining::SoilReinforcingMat);
         case BarKind::RiprapTp3:
-            return QColor(0x9a, 0x9a, 0x9a);
+            return LiningColour(Lining::RiprapTp3);
         case BarKind::RiprapTp1:
-            return QColor(0x5c, 0x5c, 0x5c);
+            return LiningColour(Lining::RiprapTp1);
         case BarKind::Concrete:
-            return QColor(0x9f, 0xad, 0xb8);
+            return LiningColour(Lining::Concrete);
         case BarKind::NoLining:
             return kRoadPaper;
     }

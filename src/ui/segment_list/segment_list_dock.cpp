@@ -24,8 +24,6 @@ constexpr int kCellPadding = 12;
 // The rows the list shows when it opens, and at the least.
 constexpr int kRowsShown = 10;
 constexpr int kFewestRows = 3;
-// The window's frame takes a few pixels beside the form and the list.
-constexpr int kFrameAllowance = 24;
 
 constexpr CommandRow kToggle{"segmentListCmd", "Segment &List", "Ctrl+Shift+L",
                              CommandAvailability::Idle};
@@ -128,25 +126,11 @@ bool SegmentListDock::event(QEvent* event) {
 // the list.
 void SegmentListDock::makeRoom() {
     QMainWindow& window = mainWindow();
-    if (isFloating() || window.isMaximized() || window.isFullScreen() ||
-        window.dockWidgetArea(this) != Qt::BottomDockWidgetArea) {
+    if (!dockedBelowAGrowableWindow()) {
         return;
     }
-    if (const QScreen* screen = window.screen()) {
-        const QRect available = screen->availableGeometry();
-        const QSize wanted(std::max(window.width(), width() + listWidth() - view_->width()),
-                           window.height() + std::max(0, listHeight() - height()));
-        const QSize size =
-            wanted.boundedTo(available.size() - QSize(kFrameAllowance, kFrameAllowance));
-        if (size.width() > window.width() || size.height() > window.height()) {
-            window.resize(size.expandedTo(window.size()));
-            const QRect frame = window.frameGeometry();
-            const int right = std::max(0, frame.right() - available.right());
-            const int bottom = std::max(0, frame.bottom() - available.bottom());
-            window.move(std::max(available.left(), window.x() - right),
-                        std::max(available.top(), window.y() - bottom));
-        }
-    }
+    growWindowTowards(QSize(std::max(window.width(), width() + listWidth() - view_->width()),
+                            window.height() + std::max(0, listHeight() - height())));
     window.resizeDocks({this}, {listHeight()}, Qt::Vertical);
 }
 

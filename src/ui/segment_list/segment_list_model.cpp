@@ -11,6 +11,7 @@
 #include "engine/lining_comparison.h"
 #include "engine/number_text.h"
 #include "engine/stored_type.h"
+#include "quantities/segment_quantities.h"
 
 namespace tessary::ui {
 namespace {
@@ -18,7 +19,16 @@ namespace {
 // The safety factor's decimals, as the segment details panel shows it.
 constexpr int kSafetyFactorDecimals = 2;
 
-enum class ColumnKind { SegmentNumber, Stored, SafetyFactor };
+enum class ColumnKind {
+    SegmentNumber,
+    Stored,
+    SafetyFactor,
+    // A segment's quantities under the assumptions in force.
+    Length,
+    Area,
+    RiprapTons,
+    ConcreteCy,
+};
 
 struct ListColumn {
     ColumnKind kind;
@@ -32,7 +42,7 @@ struct ListColumn {
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
 
-const std::array<ListColumn, 18> kColumns = {{
+const std::array<ListColumn, 22> kColumns = {{
     {ColumnKind::SegmentNumber, "S.N.", "Segment number", nullptr, kNumber, "32767"},
     {ColumnKind::Stored, "Station", "Segment starting from", &Segment::ilsl, kNumber, "1234+56"},
     {ColumnKind::Stored, "to Station", "Segment ending at", &Segment::iusl, kNumber, "1234+56"},
@@ -54,6 +64,11 @@ const std::array<ListColumn, 18> kColumns = {{
      "Of the chosen lining: \u03c4p / \u03c4 for grass and the mats; gradation size / D50 for "
      "riprap",
      nullptr, kNumber, "0.00"},
+    {ColumnKind::Length, "Length (ft)", "Between the two stations", nullptr, kNumber, "0000.00"},
+    {ColumnKind::Area, "Area (SY)", "Lined area: bottom and both slopes up to Dp", nullptr, kNumber,
+     "00000.0"},
+    {ColumnKind::RiprapTons, "Riprap (tons)", "Riprap in place", nullptr, kNumber, "00000.0"},
+    {ColumnKind::ConcreteCy, "Concrete (CY)", "Concrete ditch paving", nullptr, kNumber, "0000.0"},
 }};
 
 QIcon WarningIcon() {
@@ -73,6 +88,30 @@ std::optional<std::string> DesignersWarning(const Segment& row, const LiningAsse
     return std::nullopt;
 }
 
+// Feet to the hundredth; square yards, tons and cubic yards to the tenth.
+constexpr int kLengthDecimals = 2;
+constexpr int kQuantityDecimals = 1;
+
+std::optional<double> FigureOf(ColumnKind kind, const LiningQuantities& quantities) {
+    switch (kind) {
+        case ColumnKind::Length:
+            return quantities.length;
+        case ColumnKind::Area:
+            return quantities.areaSy;
+        case ColumnKind::RiprapTons:
+            return quantities.Of(PayItem::RiprapTons);
+        case ColumnKind::ConcreteCy:
+            return quantities.Of(PayItem::ConcreteCy);
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsQuantity(ColumnKind kind) {
+    return kind == ColumnKind::Length || kind == ColumnKind::Area ||
+           kind == ColumnKind::RiprapTons || kind == ColumnKind::ConcreteCy;
+}
+
 QFont BoldFont() {
     QFont font;
     font.setBold(true);
@@ -86,6 +125,7 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
     : QAbstractTableModel(parent),
       table_(document.table()),
       settings_(settings),
+      assumptions_(document.quantityAssumptions()),
       rows_(table_.segmentCount()),
       onScreen_(document.currentSN()) {
     connect(&document, &ProjectDocument::tableReplaced, this, &SegmentListModel::tableReplaced);
@@ -94,6 +134,8 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
     connect(&document, &ProjectDocument::rowChanged, this, &SegmentListModel::rowChanged);
     connect(&document, &ProjectDocument::currentSegmentChanged, this,
             &SegmentListModel::markRowOnScreen);
+    connect(&document, &ProjectDocument::quantityAssumptionsChanged, this,
+            &SegmentListModel::assumptionsChanged);
 }
 
 int SegmentListModel::rowCount(const QModelIndex& parent) const {
@@ -117,16 +159,16 @@ QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
         case Qt::FontRole:
             return index.row() == onScreen_ ? QVariant(BoldFont()) : QVariant();
         case Qt::DecorationRole:
-        case Qt::ToolTipRole: {
             if (column.kind != ColumnKind::SafetyFactor) {
                 return {};
             }
-            const std::optional<QString>& warning = judgement(index.row()).warning;
-            if (!warning) {
-                return {};
+            return judgement(index.row()).warning ? QVariant(WarningIcon()) : QVariant();
+        case Qt::ToolTipRole:
+            if (column.kind == ColumnKind::SafetyFactor) {
+                const std::optional<QString>& warning = judgement(index.row()).warning;
+                return warning ? QVariant(*warning) : QVariant();
             }
-            return role == Qt::ToolTipRole ? QVariant(*warning) : QVariant(WarningIcon());
-        }
+            return IsQuantity(column.kind) ? whyNoQuantities(index.row()) : QVariant();
         default:
             return {};
     }
@@ -162,8 +204,48 @@ QString SegmentListModel::cellText(int row, int column) const {
             return factor ? QString::fromStdString(FormatFixed(*factor, kSafetyFactorDecimals))
                           : QString();
         }
+        case ColumnKind::Length:
+        case ColumnKind::Area:
+        case ColumnKind::RiprapTons:
+        case ColumnKind::ConcreteCy: {
+            const std::optional<LiningQuantities>& quantities = quantitiesOf(row).quantities;
+            const std::optional<double> figure =
+                quantities ? FigureOf(entry.kind, *quantities) : std::nullopt;
+            const int decimals =
+                entry.kind == ColumnKind::Length ? kLengthDecimals : kQuantityDecimals;
+            return figure ? QString::fromStdString(FormatFixed(*figure, decimals)) : QString();
+        }
     }
     return {};
+}
+
+const SegmentQuantities& SegmentListModel::quantitiesOf(int row) const {
+    if (quantities_.size() != static_cast<std::size_t>(rows_)) {
+        quantities_.resize(static_cast<std::size_t>(rows_));
+    }
+    std::optional<SegmentQuantities>& cached = quantities_[static_cast<std::size_t>(row)];
+    if (!cached) {
+        cached = QuantitiesOf(table_.Row(row), assumptions_);
+    }
+    return *cached;
+}
+
+// Why a calculated segment's quantity cells are empty.
+QVariant SegmentListModel::whyNoQuantities(int row) const {
+    if (table_.Row(row).Type.empty()) {
+        return {};
+    }
+    const SegmentQuantities& quantities = quantitiesOf(row);
+    return quantities.quantities ? QVariant() : QString::fromStdString(quantities.whyNone);
+}
+
+void SegmentListModel::assumptionsChanged() {
+    quantities_.clear();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (IsQuantity(kColumns[static_cast<std::size_t>(column)].kind) && rows_ > 0) {
+            emit dataChanged(index(0, column), index(rows_ - 1, column), {Qt::DisplayRole});
+        }
+    }
 }
 
 const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
@@ -188,6 +270,7 @@ void SegmentListModel::tableReplaced() {
     beginResetModel();
     rows_ = table_.segmentCount();
     judgements_.clear();
+    quantities_.clear();
     onScreen_ = std::min(onScreen_, rows_ - 1);
     endResetModel();
 }
@@ -221,6 +304,9 @@ void SegmentListModel::rowChanged(int index) {
     }
     if (static_cast<std::size_t>(index) < judgements_.size()) {
         judgements_[static_cast<std::size_t>(index)].reset();
+    }
+    if (static_cast<std::size_t>(index) < quantities_.size()) {
+        quantities_[static_cast<std::size_t>(index)].reset();
     }
     emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
 }

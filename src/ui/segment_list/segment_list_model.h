@@ -6,16 +6,18 @@
 
 #include "engine/lining_comparison.h"
 #include "model/segment_table.h"
+#include "quantities/segment_quantities.h"
 #include "ui/document/project_document.h"
 
 namespace tessary::ui {
 
 // The project's segments as a table, a row per counted segment, read straight
 // from the document's SegmentTable: the columns of the report with S.N.
-// first, then the safety factor of the chosen lining, computed only for the
-// rows that are looked at; a designer's lining that does not hold carries a
-// warning icon there, its warning as tool tip. The model follows the
-// document's changes; the segment on screen is bold.
+// first, then the safety factor of the chosen lining and the segment's
+// length, area, riprap and concrete under the assumptions in force, computed
+// only for the rows that are looked at; a designer's lining that does not
+// hold carries a warning icon beside its safety factor, its warning as tool
+// tip. The model follows the document's changes; the segment on screen is bold.
 class SegmentListModel final : public QAbstractTableModel {
   public:
     SegmentListModel(const ProjectDocument& document, QObject* parent,
@@ -47,13 +49,18 @@ class SegmentListModel final : public QAbstractTableModel {
 
     [[nodiscard]] QString cellText(int row, int column) const;
     [[nodiscard]] const Judgement& judgement(int row) const;
+    [[nodiscard]] const SegmentQuantities& quantitiesOf(int row) const;
+    [[nodiscard]] QVariant whyNoQuantities(int row) const;
+    void assumptionsChanged();
 
     const SegmentTable& table_;
     ComparisonSettings settings_;
+    const QuantityAssumptions& assumptions_;
     int rows_;
     int onScreen_ = 0;
     // Filled as rows are looked at; unset: not computed yet.
     mutable std::vector<std::optional<Judgement>> judgements_;
+    mutable std::vector<std::optional<SegmentQuantities>> quantities_;
 };
 
 }  // namespace tessary::ui

@@ -19,6 +19,7 @@
 #include "ui/editing/edit_commands.h"
 #include "ui/form/project_form.h"
 #include "ui/help/program_help.h"
+#include "ui/overview/quantities_and_overview.h"
 #include "ui/printing/report_printing.h"
 #include "ui/project_files/project_files.h"
 #include "ui/segment_list/segment_list.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
       commands_(*this),
       commandKeys_(new CommandKeys(commands_, this)) {
     RegisterPictures();
-    createFeatures(services.backupFile);
+    createFeatures(services);
     createMenus();
     BuildStatusPanels(*statusBar(), document_);
     connect(&document_, &ProjectDocument::stateChanged, this, &MainWindow::applyState);
@@ -78,10 +79,10 @@ MainWindow::~MainWindow() {
 
 // The features that only add commands first, so that the toolbar can take
 // theirs; then the form, below the toolbar, and the docks.
-void MainWindow::createFeatures(const std::filesystem::path& backupFile) {
+void MainWindow::createFeatures(const WindowServices& services) {
     const FeatureContext context{document_, prompts_, clock_, commands_, *this, *settings_};
     new EditCommands(context);
-    files_ = new ProjectFiles(context, backupFile);
+    files_ = new ProjectFiles(context, services.backupFile);
     new ReportPrinting(context);
     csv_ = new CsvExchange(context);
     new ProgramHelp(context);
@@ -89,6 +90,7 @@ void MainWindow::createFeatures(const std::filesystem::path& backupFile) {
     createCentralArea(context);
     new DetailsAndSheets(context);
     new SegmentList(context);
+    new QuantitiesAndOverview(context);
     for (WindowDock* dock : findChildren<WindowDock*>()) {
         commandKeys_->giveCommandsPriorityWithin(dock);
     }
@@ -123,15 +125,16 @@ void MainWindow::createMenus() {
     fileMenu_ = commands_.addMenu(
         bar, "fileCmd", QStringLiteral("&File"),
         {"newCmd", "loadCmd", "saveCmd", nullptr, "viewCmd", "printerCmd", nullptr,
-         "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "unloadCmd"});
+         "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "exportQuantitiesCmd",
+         "exportSummaryCmd", nullptr, "unloadCmd"});
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
-    optionsMenu_ =
-        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
-                          {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr,
-                           "dispCmd", nullptr, "insertSegmentCmd", "duplicateSegmentCmd",
-                           "deleteSegmentCmd", nullptr, "continueStationsCmd", "standardKeysCmd"});
+    optionsMenu_ = commands_.addMenu(
+        bar, "opCmd", QStringLiteral("&Options"),
+        {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr, "dispCmd", nullptr,
+         "quantityAssumptionsCmd", nullptr, "insertSegmentCmd", "duplicateSegmentCmd",
+         "deleteSegmentCmd", nullptr, "continueStationsCmd", "standardKeysCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);

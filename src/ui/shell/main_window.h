@@ -60,7 +60,7 @@ class MainWindow final : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    void createFeatures(const std::filesystem::path& backupFile);
+    void createFeatures(const WindowServices& services);
     void createCentralArea(const FeatureContext& context);
     void createMenus();
     void applyState(WindowState state);

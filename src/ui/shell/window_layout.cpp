@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSettings>
 
+
 namespace tessary::ui {
 namespace {
 

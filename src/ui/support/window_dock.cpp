@@ -2,10 +2,18 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
+namespace {
+
+// The window's frame takes a few pixels beside what it holds.
+constexpr int kFrameAllowance = 24;
+
+}  // namespace
 
 WindowDock::WindowDock(const QString& title, const char* objectName, const CommandRow& toggle,
                        CommandTable& commands, QMainWindow& window)
@@ -18,6 +26,28 @@ WindowDock::WindowDock(const QString& title, const char* objectName, const Comma
             makeRoom();
         }
     });
+}
+
+bool WindowDock::dockedBelowAGrowableWindow() {
+    return !isFloating() && !window_.isMaximized() && !window_.isFullScreen() &&
+           window_.dockWidgetArea(this) == Qt::BottomDockWidgetArea;
+}
+
+void WindowDock::growWindowTowards(QSize wanted) const {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize size = wanted.boundedTo(available.size() - QSize(kFrameAllowance, kFrameAllowance));
+    if (size.width() > window_.width() || size.height() > window_.height()) {
+        window_.resize(size.expandedTo(window_.size()));
+        const QRect frame = window_.frameGeometry();
+        const int right = std::max(0, frame.right() - available.right());
+        const int bottom = std::max(0, frame.bottom() - available.bottom());
+        window_.move(std::max(available.left(), window_.x() - right),
+                     std::max(available.top(), window_.y() - bottom));
+    }
 }
 
 }  // namespace tessary::ui

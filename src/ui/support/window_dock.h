@@ -28,6 +28,12 @@ class WindowDock : public QDockWidget {
     virtual void makeRoom() {}
 
     [[nodiscard]] QMainWindow& mainWindow() const { return window_; }
+    // Docked below the form of a window that is neither maximized nor full
+    // screen: the window may grow downwards to make room for the dock.
+    [[nodiscard]] bool dockedBelowAGrowableWindow();
+    // Grows the main window towards `wanted`, as far as its screen allows,
+    // and moves it back onto the screen where it grew past an edge.
+    void growWindowTowards(QSize wanted) const;
 
   private:
     QMainWindow& window_;

@@ -1,0 +1,59 @@
+#include "ui/details/sheet_page.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace tessary::ui {
+
+SheetPage::SheetPage(QPainter& painter, const QRectF& area)
+    : painter_(painter), area_(area), point_(painter.device()->logicalDpiY() / 72.0) {}
+
+QFont SheetPage::Font(double points, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+double SheetPage::LineHeight(const QFont& font) const {
+    return QFontMetricsF(font, painter_.device()).height();
+}
+
+void SheetPage::Write(const QRectF& box, const QString& text, const QFont& font,
+                      Qt::Alignment align, const QColor& colour) {
+    painter_.setFont(font);
+    painter_.setPen(colour);
+    const QFontMetricsF metrics(font, painter_.device());
+    painter_.drawText(box, static_cast<int>(align),
+                      metrics.elidedText(text, Qt::ElideRight, box.width()));
+}
+
+void SheetPage::Rule(double y, double width, const QColor& colour) {
+    Rule(y, width, colour, area_.left(), area_.right());
+}
+
+void SheetPage::Rule(double y, double width, const QColor& colour, double left, double right) {
+    painter_.setPen(QPen(colour, Points(width)));
+    painter_.drawLine(QPointF(left, y), QPointF(right, y));
+}
+
+void SheetPage::Frame(const QRectF& box, double width) {
+    painter_.setPen(QPen(kSheetRule, Points(width)));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(box);
+}
+
+QPageSize LocalPaper() {
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
+
+QPageLayout SheetLayout(const QPageSize& paper) {
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(14, 12, 14, 12),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace tessary::ui

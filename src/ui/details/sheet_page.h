@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <string_view>
+
+class QPainter;
+
+namespace tessary::ui {
+
+// The inks of every printed sheet.
+inline const QColor kSheetInk(0x1a, 0x1a, 0x1a);
+inline const QColor kSheetQuietInk(0x55, 0x55, 0x55);
+inline const QColor kSheetRule(0x88, 0x88, 0x88);
+inline const QColor kSheetBand(0xee, 0xee, 0xee);
+
+// A printed page's area with its sizes in points at the device's resolution,
+// its fonts, and writing in boxes.
+class SheetPage {
+  public:
+    SheetPage(QPainter& painter, const QRectF& area);
+
+    [[nodiscard]] double Points(double points) const { return points * point_; }
+    [[nodiscard]] static QFont Font(double points, bool bold = false);
+    [[nodiscard]] double LineHeight(const QFont& font) const;
+    [[nodiscard]] const QRectF& area() const { return area_; }
+    QPainter& painter() { return painter_; }
+
+    // A line of text in a box, elided when too long.
+    void Write(const QRectF& box, const QString& text, const QFont& font,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+               const QColor& colour = kSheetInk);
+    // A rule across the area, or from `left` to `right`.
+    void Rule(double y, double width = 0.5, const QColor& colour = kSheetRule);
+    void Rule(double y, double width, const QColor& colour, double left, double right);
+    void Frame(const QRectF& box, double width = 0.4);
+
+  private:
+    QPainter& painter_;
+    QRectF area_;
+    double point_;
+};
+
+// The paper of the place: Letter where feet and inches are the custom, else A4.
+[[nodiscard]] QPageSize LocalPaper();
+// Every sheet's page: upright, with the same margins.
+[[nodiscard]] QPageLayout SheetLayout(const QPageSize& paper);
+
+[[nodiscard]] inline QString SheetText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/support/window_dock.h"
+
+class QScrollArea;
+
+namespace tessary::ui {
+
+class ProjectDocument;
+class ProjectOverviewPanel;
+
+// The Project Overview, docked below the form. While it is shown it follows
+// every change of the project's segments, its station limits and the
+// quantity assumptions at once; hidden, it does no work and catches up when
+// shown again. A segment the designer picks in it is asked for by number.
+class ProjectOverviewDock final : public WindowDock {
+    Q_OBJECT
+
+  public:
+    ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
+                        QMainWindow& window);
+
+    [[nodiscard]] ProjectOverviewPanel* panel() const { return panel_; }
+
+  signals:
+    // Numbered from 1, as the designer reads it.
+    void segmentChosen(int segmentNumber);
+
+  protected:
+    bool event(QEvent* event) override;
+    // The form keeps its height: the window grows by the overview's.
+    void makeRoom() override;
+
+  private:
+    void projectChanged();
+    void headerChanged();
+    void refreshIfStale();
+
+    const ProjectDocument& document_;
+    ProjectOverviewPanel* panel_;
+    QScrollArea* scroll_;
+    bool stale_ = false;
+};
+
+}  // namespace tessary::ui

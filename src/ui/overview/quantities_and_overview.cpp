@@ -1,0 +1,186 @@
+#include "ui/overview/quantities_and_overview.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QSettings>
+#include <memory>
+
+#include "csv/quantities_csv.h"
+#include "files/project_file.h"
+#include "files/safe_save.h"
+#include "quantities/segment_quantities.h"
+#include "ui/base/questions.h"
+#include "ui/details/sheet_page.h"
+#include "ui/document/project_document.h"
+#include "ui/overview/assumption_settings.h"
+#include "ui/overview/project_overview_dock.h"
+#include "ui/overview/quantities_summary.h"
+#include "ui/overview/quantity_assumptions_dialog.h"
+#include "ui/support/command_table.h"
+#include "ui/support/offered_file.h"
+#include "ui/support/work_aside.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr CommandRow kAssumptions{"quantityAssumptionsCmd", "&Quantity Assumptions...",
+                                  "Ctrl+Shift+T", CommandAvailability::OpenAndIdle};
+constexpr CommandRow kExportQuantities{"exportQuantitiesCmd", "Export &Quantities as CSV...",
+                                       "Ctrl+Shift+Q", CommandAvailability::OpenAndIdle};
+constexpr CommandRow kExportSummary{"exportSummaryCmd", "Export Quantities S&ummary as PDF...",
+                                    "Ctrl+Shift+M", CommandAvailability::OpenAndIdle};
+
+constexpr const char* kQuantitiesTitle = "Export Quantities as CSV";
+constexpr const char* kSummaryTitle = "Export Quantities Summary";
+constexpr const char* kCsvFilter = "CSV files (*.csv)";
+
+// The two CSVs of tessary-batch quantities: a line per segment, or per pay item.
+struct QuantitiesChoice {
+    const char* caption;
+    const char* fileName;  // what the offered file name says of it
+    bool totals;
+};
+
+constexpr QuantitiesChoice kQuantitiesChoices[] = {
+    {"&Per Segment", "quantities", false},
+    {"&Totals by Side", "quantity-totals", true},
+};
+
+}  // namespace
+
+QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
+    : QObject(&context.window),
+      context_(context),
+      dock_(new ProjectOverviewDock(context.document, context.commands, context.window)) {
+    StoredAssumptions stored = LoadQuantityAssumptions(context.settings);
+    settingsRefusal_ = std::move(stored.refusal);
+    context.document.setQuantityAssumptions(stored.assumptions);
+    connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
+    connect(context.commands.add(kAssumptions), &QAction::triggered, this,
+            &QuantitiesAndOverview::editAssumptions);
+    connect(context.commands.add(kExportQuantities), &QAction::triggered, this,
+            &QuantitiesAndOverview::exportQuantities);
+    connect(context.commands.add(kExportSummary), &QAction::triggered, this,
+            &QuantitiesAndOverview::exportSummary);
+}
+
+QuantitiesAndOverview::~QuantitiesAndOverview() = default;
+
+// As Go to Segment shows it.
+void QuantitiesAndOverview::showChosen(int segmentNumber) {
+    ProjectDocument& document = context_.document;
+    if (document.state() == WindowState::Open && segmentNumber >= 1 &&
+        segmentNumber <= document.table().segmentCount()) {
+        document.showSegment(segmentNumber - 1);
+    }
+}
+
+// The dialog holds the window while it is open; what OK accepts is kept for
+// the next run and shown by everything that shows quantities.
+void QuantitiesAndOverview::editAssumptions() {
+    ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    auto* dialog = new QuantityAssumptionsDialog(document.quantityAssumptions(), &context_.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (settingsRefusal_) {
+        dialog->showRefusal("A kept value could not be read; its default is shown: " +
+                            *settingsRefusal_);
+    }
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        settingsRefusal_.reset();
+        StoreQuantityAssumptions(context_.settings, dialog->assumptions());
+        context_.settings.sync();
+        context_.document.setQuantityAssumptions(dialog->assumptions());
+    });
+    dialog->open();
+}
+
+std::optional<std::string> QuantitiesAndOverview::chooseExportFile(const char* title,
+                                                                   const std::string& what,
+                                                                   std::string_view extension,
+                                                                   std::string_view filter) {
+    const std::optional<std::string> chosen = context_.prompts.ChooseFile(FileDialogRequest{
+        FileDialogMode::Save, title,
+        OfferedFileBeside(context_.document.programState().activeFile, what, extension),
+        std::string(filter)});
+    if (!chosen) {
+        return std::nullopt;
+    }
+    std::string path = WithExtension(*chosen, extension);
+    if (!MayWriteTo(context_.prompts, path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+// The same bytes as tessary-batch quantities prints for the project as saved.
+void QuantitiesAndOverview::exportQuantities() {
+    const ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    ChoiceQuestion question{"Which quantities do you want to export?", kQuantitiesTitle, {}};
+    for (const QuantitiesChoice& choice : kQuantitiesChoices) {
+        question.choices.push_back(choice.caption);
+    }
+    const std::optional<std::size_t> taken = context_.prompts.AskChoice(question);
+    if (!taken || *taken >= std::size(kQuantitiesChoices)) {
+        return;
+    }
+    const QuantitiesChoice& choice = kQuantitiesChoices[*taken];
+    const std::optional<std::string> path =
+        chooseExportFile(kQuantitiesTitle, choice.fileName, ".csv", kCsvFilter);
+    if (!path) {
+        return;
+    }
+    // Written aside from the window; the table stays as it is meanwhile.
+    const SegmentTable& table = document.table();
+    const QuantityAssumptions& assumptions = document.quantityAssumptions();
+    const SaveResult saved = WorkAside<SaveResult>([&] {
+        const ProjectQuantities quantities = ComputeQuantities(table, assumptions);
+        return SaveFileAtomically(*path, choice.totals ? QuantityTotalsCsv(quantities.totals)
+                                                       : QuantitiesCsv(table, quantities));
+    });
+    if (!saved.ok()) {
+        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+             *path + ": " + saved.failure->reason);
+    }
+}
+
+// Page by page, with its progress and Cancel when it takes long.
+void QuantitiesAndOverview::exportSummary() {
+    const ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    const std::optional<std::string> path =
+        chooseExportFile(kSummaryTitle, "quantities-summary", ".pdf", kPdfFilter);
+    if (!path) {
+        return;
+    }
+    // Every segment judged anew takes a while on a large project: aside from
+    // the window, as the CSV's quantities are.
+    const Project& header = document.header();
+    const SegmentTable& table = document.table();
+    const QuantityAssumptions& assumptions = document.quantityAssumptions();
+    auto overview = WorkAside<std::shared_ptr<const ProjectOverview>>([&] {
+        return std::make_shared<const ProjectOverview>(
+            BuildProjectOverview(header, table, assumptions));
+    });
+    const QuantitiesSummary summary(std::move(overview),
+                                    SheetHeader{header, ProgramLine(), TodayText()}, LocalPaper());
+    const ExportOutcome outcome = ExportQuantitiesSummary(
+        *path, summary, [this](int steps, const std::function<bool(int)>& step) {
+            return RunInSlices(
+                steps, step, context_.clock, &context_.window,
+                {QString::fromLatin1(kSummaryTitle), QStringLiteral("summaryExportProgress"),
+                 QStringLiteral("Page %1 of %2")});
+        });
+    if (outcome.end == WorkEnd::Failed) {
+        Tell(context_.prompts, outcome.error, MessageIcon::Warning);
+    }
+}
+
+}  // namespace tessary::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/document/feature_context.h"
+
+namespace tessary::ui {
+
+class ProjectOverviewDock;
+
+// The Project Overview dock, Options > Quantity Assumptions and File >
+// Export Quantities as CSV and Export Quantities Summary as PDF. The
+// assumptions are kept in the window's settings and held by the document,
+// so that the overview, the segment list and the exports all follow them.
+class QuantitiesAndOverview final : public QObject {
+  public:
+    explicit QuantitiesAndOverview(const FeatureContext& context);
+    ~QuantitiesAndOverview() override;
+
+    [[nodiscard]] ProjectOverviewDock* dock() const { return dock_; }
+
+    void editAssumptions();
+    void exportQuantities();
+    void exportSummary();
+
+  private:
+    void showChosen(int segmentNumber);
+    // The file an export writes, once the designer has named it and allowed
+    // an earlier one to be replaced.
+    [[nodiscard]] std::optional<std::string> chooseExportFile(const char* title,
+                                                              const std::string& what,
+                                                              std::string_view extension,
+                                                              std::string_view filter);
+
+    const FeatureContext context_;
+    // Why a value kept in the settings was unreadable, until the dialog says so.
+    std::optional<std::string> settingsRefusal_;
+    ProjectOverviewDock* dock_;
+};
+
+}  // namespace tessary::ui
