@@ -15,7 +15,10 @@
 #include <sstream>
 
 #include "batch/batch_commands.h"
+#include "engine/lining_comparison.h"
+#include "engine/number_text.h"
 #include "files/project_file.h"
+#include "quantities/segment_quantities.h"
 #include "support/mixed_segment_rows.h"
 #include "window_fixture.h"
 
@@ -589,6 +592,73 @@ TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
     Click("NewProject");
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
+}
+
+// The list keeps what it computed per row (safety factor, quantities): a
+// segment deleted or inserted in the middle, and its undoing, must leave
+// every row showing its own figures, never a neighbour's.
+TEST_F(TableTest, TheListsFiguresStayWithTheirRowsThroughEditsInTheMiddleAndUndo) {
+    StartProject();
+    const struct {
+        const char* q;
+        const char* s;
+        const char* from;
+        const char* to;
+    } segments[] = {{"10", "0.01", "1+00", "2+00"},
+                    {"40", "0.03", "2+00", "4+50"},
+                    {"80", "0.06", "4+50", "5+25"},
+                    {"20", "0.02", "5+25", "9+00"}};
+    for (const auto& segment : segments) {
+        if (segment.q != segments[0].q) {
+            Click("NewChannel");
+        }
+        EnterSegment(Channel(segment.q, segment.s, "2", "3", "5", segment.from, segment.to));
+    }
+    ShowList();
+    constexpr int kSafetyFactor = 17;
+    constexpr int kLength = 18;
+    constexpr int kArea = 19;
+    const auto expectOwnFigures = [this](const char* step) {
+        const SegmentTable& table = window->segmentTable();
+        ASSERT_EQ(List()->model()->rowCount(), table.segmentCount()) << step;
+        for (int i = 0; i < table.segmentCount(); ++i) {
+            const SegmentQuantities own =
+                QuantitiesOf(table.Row(i), window->document().quantityAssumptions());
+            const std::optional<LiningAssessment> judged = AssessStoredRow(table.Row(i));
+            const auto shown = [](std::optional<double> value, int decimals) {
+                return value ? QString::fromStdString(FormatFixed(*value, decimals)) : QString();
+            };
+            const std::optional<LiningQuantities>& quantities = own.quantities;
+            EXPECT_EQ(ListText(i, kLength),
+                      shown(quantities ? std::optional(quantities->length) : std::nullopt, 2))
+                << step << ", row " << i;
+            EXPECT_EQ(ListText(i, kArea),
+                      shown(quantities ? std::optional(quantities->areaSy) : std::nullopt, 1))
+                << step << ", row " << i;
+            EXPECT_EQ(ListText(i, kSafetyFactor),
+                      shown(judged ? judged->safetyFactor : std::nullopt, 2))
+                << step << ", row " << i;
+        }
+    };
+    expectOwnFigures("as entered");
+    EXPECT_EQ(ListText(1, kLength), QStringLiteral("250.00"));
+
+    QAction* undo = Command("undoCmd");
+    EnterOnRow(1);
+    Command("deleteSegmentCmd")->trigger();
+    expectOwnFigures("segment 2 deleted");
+    undo->trigger();
+    expectOwnFigures("its deletion undone");
+    EnterOnRow(2);
+    Command("insertSegmentCmd")->trigger();
+    expectOwnFigures("a segment inserted before segment 3");
+    undo->trigger();
+    expectOwnFigures("the insertion undone");
+    EnterOnRow(0);
+    Command("duplicateSegmentCmd")->trigger();
+    expectOwnFigures("segment 1 duplicated");
+    undo->trigger();
+    expectOwnFigures("the duplicate undone");
 }
 
 // The import still stores what overlaps, and says so.

@@ -112,6 +112,23 @@ bool IsQuantity(ColumnKind kind) {
            kind == ColumnKind::RiprapTons || kind == ColumnKind::ConcreteCy;
 }
 
+// What was computed for a row moves with it when rows come or go before it.
+template <typename Figures>
+void OpenRows(std::vector<std::optional<Figures>>& cache, int first, int last) {
+    if (static_cast<std::size_t>(first) <= cache.size()) {
+        cache.insert(cache.begin() + first, static_cast<std::size_t>(last - first + 1),
+                     std::nullopt);
+    }
+}
+
+template <typename Figures>
+void CloseRows(std::vector<std::optional<Figures>>& cache, int first, int last) {
+    const auto cached = static_cast<int>(cache.size());
+    if (first < cached) {
+        cache.erase(cache.begin() + first, cache.begin() + std::min(last + 1, cached));
+    }
+}
+
 QFont BoldFont() {
     QFont font;
     font.setBold(true);
@@ -275,24 +292,19 @@ void SegmentListModel::tableReplaced() {
     endResetModel();
 }
 
-// The factors computed for the other rows stay, moved with their rows.
+// The figures computed for the other rows stay, moved with their rows.
 void SegmentListModel::rowsInserted(int first, int last) {
     beginInsertRows({}, first, last);
-    if (static_cast<std::size_t>(first) <= judgements_.size()) {
-        judgements_.insert(judgements_.begin() + first, static_cast<std::size_t>(last - first + 1),
-                           std::nullopt);
-    }
+    OpenRows(judgements_, first, last);
+    OpenRows(quantities_, first, last);
     rows_ = table_.segmentCount();
     endInsertRows();
 }
 
 void SegmentListModel::rowsRemoved(int first, int last) {
     beginRemoveRows({}, first, last);
-    const auto cached = static_cast<int>(judgements_.size());
-    if (first < cached) {
-        judgements_.erase(judgements_.begin() + first,
-                          judgements_.begin() + std::min(last + 1, cached));
-    }
+    CloseRows(judgements_, first, last);
+    CloseRows(quantities_, first, last);
     rows_ = table_.segmentCount();
     endRemoveRows();
 }
