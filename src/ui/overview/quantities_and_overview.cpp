@@ -11,6 +11,7 @@
 #include "quantities/segment_quantities.h"
 #include "ui/base/questions.h"
 #include "ui/details/sheet_page.h"
+#include "ui/document/comparison_settings.h"
 #include "ui/document/project_document.h"
 #include "ui/overview/assumption_settings.h"
 #include "ui/overview/project_overview_dock.h"
@@ -51,7 +52,9 @@ constexpr QuantitiesChoice kQuantitiesChoices[] = {
 QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      dock_(new ProjectOverviewDock(context.document, context.commands, context.window)) {
+      comparison_(ReadComparisonSettings(context.settings)),
+      dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
+                                    comparison_)) {
     StoredAssumptions stored = LoadQuantityAssumptions(context.settings);
     settingsRefusal_ = std::move(stored.refusal);
     context.document.setQuantityAssumptions(stored.assumptions);
@@ -167,10 +170,11 @@ void QuantitiesAndOverview::exportSummary() {
     const QuantityAssumptions& assumptions = document.quantityAssumptions();
     auto overview = WorkAside<std::shared_ptr<const ProjectOverview>>([&] {
         return std::make_shared<const ProjectOverview>(
-            BuildProjectOverview(header, table, assumptions));
+            BuildProjectOverview(header, table, assumptions, comparison_));
     });
     const QuantitiesSummary summary(std::move(overview),
-                                    SheetHeader{header, ProgramLine(), TodayText()}, LocalPaper());
+                                    SheetHeader{header, ProgramLine(), TodayText(), comparison_},
+                                    LocalPaper());
     const ExportOutcome outcome = ExportQuantitiesSummary(
         *path, summary, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(

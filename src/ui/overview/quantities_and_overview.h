@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/lining_comparison.h"
 #include "ui/document/feature_context.h"
 
 namespace tessary::ui {
@@ -36,6 +37,8 @@ class QuantitiesAndOverview final : public QObject {
                                                               std::string_view filter);
 
     const FeatureContext context_;
+    // What the overview and the summary judge the linings under.
+    const ComparisonSettings comparison_;
     // Why a value kept in the settings was unreadable, until the dialog says so.
     std::optional<std::string> settingsRefusal_;
     ProjectOverviewDock* dock_;

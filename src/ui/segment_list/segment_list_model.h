@@ -30,6 +30,8 @@ class SegmentListModel final : public QAbstractTableModel {
                                       int role = Qt::DisplayRole) const override;
 
     [[nodiscard]] int rowOnScreen() const { return onScreen_; }
+    // What the safety factors and warnings are judged under.
+    [[nodiscard]] const ComparisonSettings& comparison() const { return settings_; }
 
     // A text as wide as the widest cell a column usually holds.
     [[nodiscard]] static QString typicalText(int column);
