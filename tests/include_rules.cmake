@@ -13,7 +13,7 @@ set(rules
     "batch:batch csv quantities engine files report model version"
     "ui/base:ui/base engine model version"
     "ui/overview/figures:ui/overview/figures quantities engine model"
-    "ui/overview:ui/overview ui/overview/figures ui/details ui/document ui/support ui/base csv quantities files model Qt"
+    "ui/overview:ui/overview ui/overview/figures ui/details ui/document ui/support ui/base csv quantities engine files model Qt"
     "ui/support:ui/support ui/base files Qt"
     "ui/document:ui/document ui/base quantities engine model Qt"
     "ui/editing:ui/editing ui/document ui/support ui/base Qt"

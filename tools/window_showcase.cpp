@@ -20,7 +20,7 @@
 //   window_showcase grass-not-holding [details|list|sheets|all]
 // grass-not-holding: a designer's GRASS where the flow's shear is more than
 // grass withstands; "all" shows the details and the list together.
-//   window_showcase edit-menu|open-recent|options-menu|options-standard-keys
+//   window_showcase edit-menu|open-recent|options-menu|options-standard-keys [list|overview]
 // The Edit menu open with an import to undo; File > Open Recent open over
 // three saved projects; the Options menu with Standard Editing Keys off, and on.
 #include <QAction>

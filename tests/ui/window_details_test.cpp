@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QTableView>
 #include <fstream>
 #include <iterator>
@@ -202,10 +201,7 @@ TEST_F(DetailsTest, ThePanelWarnsOfADesignersLiningAndNotesTheReturnPeriod) {
 // The stone's angle of repose of the side-slope checks is a setting, 42
 // degrees unless the settings say otherwise.
 TEST_F(DetailsTest, TheSideChecksTakeTheStonesAngleOfReposeFromTheSettings) {
-    window.reset();
-    QSettings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat)
-        .setValue(QStringLiteral("comparison/stoneReposeDegrees"), 35.0);
-    window = MakeWindow();
+    RestartWithReposeAngle(35.0);
     ToggleDock();
     StartProject();
     FillSegment(Channel("20", "0.05", "5", "2", "4"));

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QMouseEvent>
+#include <QSettings>
 
 namespace tessary::ui::testing {
 
@@ -126,6 +127,13 @@ WindowTest::~WindowTest() {
     EXPECT_TRUE(prompts.files.empty()) << "file dialogs scripted but never shown";
     EXPECT_TRUE(prompts.choices.empty()) << "choice questions scripted but never asked";
     EXPECT_TRUE(prompts.texts.empty()) << "text questions scripted but never asked";
+}
+
+void WindowTest::RestartWithReposeAngle(double degrees) {
+    window.reset();
+    QSettings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("comparison/stoneReposeDegrees"), degrees);
+    window = MakeWindow();
 }
 
 std::unique_ptr<MainWindow> WindowTest::MakeWindow() {

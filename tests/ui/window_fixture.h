@@ -94,6 +94,8 @@ class WindowTest : public ::testing::Test {
     QString Status(int panel);       // 1 to 3
 
     std::unique_ptr<MainWindow> MakeWindow();
+    // A new window that reads the stone's angle of repose from its settings.
+    void RestartWithReposeAngle(double degrees);
     void Click(const char* button);
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Ctrl(int key) { Press(key, Qt::ControlModifier); }

@@ -9,7 +9,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -319,10 +318,7 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
 // The stone's angle of repose kept in the settings is what the overview, its
 // summary and the list judge the linings under, as the details panel does.
 TEST_F(OverviewTest, TheOverviewAndTheListJudgeUnderTheAngleOfReposeInForce) {
-    window.reset();
-    QSettings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat)
-        .setValue(QStringLiteral("comparison/stoneReposeDegrees"), 35.0);
-    window = MakeWindow();
+    RestartWithReposeAngle(35.0);
     MixedProject();
     ShowDock();
     const ComparisonSettings inForce{35.0};
