@@ -320,7 +320,8 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
     // As many lines as the tallest heading ("D50", "needed", "(ft)").
     qsizetype headLines = 1;
     for (const ComparisonColumn column : kSheetColumns) {
-        headLines = std::max(headLines, SheetText(HeadingText(column)).count(QLatin1Char('\n')) + 1);
+        headLines =
+            std::max(headLines, SheetText(HeadingText(column)).count(QLatin1Char('\n')) + 1);
     }
     const double headHeight =
         page.LineHeight(headFont) * static_cast<double>(headLines) + page.Points(4);

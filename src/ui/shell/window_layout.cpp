@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QSettings>
 
-
 namespace tessary::ui {
 namespace {
 
