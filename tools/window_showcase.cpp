@@ -179,6 +179,84 @@ void StartProject(MainWindow& window, const QString& upperLimit = QStringLiteral
     Type(window, "ProjectDesc", "Widening of the northern approach; roadside ditches");
 }
 
+// The project and segments a state starts from.
+void EnterState(MainWindow& window, const std::string& state, const QString& upperLimit) {
+    const auto outcome = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
+                                      [&](const OutcomeSegment& o) { return o.state == state; });
+    if (outcome != std::end(kOutcomes)) {
+        StartProject(window);
+        TypeOutcome(window, *outcome);
+        Click(window, "OKCmd");
+    } else if (state == "new-segment" || state == "preview") {
+        StartProject(window);
+        TypeOutcome(window, kOutcomes[1]);
+        Click(window, "OKCmd");
+        if (state == "new-segment") {
+            Click(window, "NewChannel");
+        } else {
+            Type(window, "q", "36.6");
+        }
+    } else if (state == "inventory") {
+        StartProject(window, upperLimit);
+        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger();
+    } else if (state == "goto" || state == "summary") {
+        StartProject(window);
+        if (state == "goto") {
+            window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        }
+    } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-")) {
+        StartProject(window);
+    } else if (state != "empty") {
+        StartProject(window);
+        TypeSegment(window, "10+00", "12+50", "10", "0.01");
+        Click(window, "OKCmd");
+        Click(window, "NewChannel");
+        TypeSegment(window, "12+50", "15+00", "50", "0.1");
+        Click(window, "OKCmd");
+    }
+}
+
+// The menus a state shows open over the window.
+void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::string& state) {
+    if (state == "edit-menu") {
+        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        OpenMenu(window, "editMenu");
+    }
+    if (state == "open-recent") {
+        TypeOutcome(window, kOutcomes[0]);
+        Click(window, "OKCmd");
+        for (const char* name : {"R-2291", "R-2291-north", "US-70-widening"}) {
+            prompts.saveAs = std::string("/tmp/tessary-showcase/") + name;
+            window.findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
+        }
+        OpenMenu(window, "fileCmd", "openRecentCmd");
+    }
+    if (state == "options-menu" || state == "options-standard-keys") {
+        if (state == "options-standard-keys") {
+            window.findChild<QAction*>(QStringLiteral("standardKeysCmd"))->trigger();
+        }
+        OpenMenu(window, "opCmd");
+    }
+}
+
+// The docks and the export an option asks for.
+void ApplyOption(MainWindow& window, const std::string& option) {
+    auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
+    if ((option == "details" || option == "all") && !detailsToggle->isChecked()) {
+        detailsToggle->trigger();
+    }
+    if (option == "list" || option == "all") {
+        window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
+    }
+    if (option == "overview") {
+        window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
+    }
+    if (option == "sheets") {
+        window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -198,41 +276,8 @@ int main(int argc, char* argv[]) {
     window.show();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     (void)QTest::qWaitForWindowExposed(&window);
-    const auto outcome = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
-                                      [&](const OutcomeSegment& o) { return o.state == state; });
-    if (outcome != std::end(kOutcomes)) {
-        StartProject(window);
-        TypeOutcome(window, *outcome);
-        Click(window, "OKCmd");
-    } else if (state == "new-segment" || state == "preview") {
-        StartProject(window);
-        TypeOutcome(window, kOutcomes[1]);
-        Click(window, "OKCmd");
-        if (state == "new-segment") {
-            Click(window, "NewChannel");
-        } else {
-            Type(window, "q", "36.6");
-        }
-    } else if (state == "inventory") {
-        StartProject(window,
-                     ownInventory ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("42+50"));
-        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
-        window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger();
-    } else if (state == "goto" || state == "summary") {
-        StartProject(window);
-        if (state == "goto") {
-            window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
-        }
-    } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-")) {
-        StartProject(window);
-    } else if (state != "empty") {
-        StartProject(window);
-        TypeSegment(window, "10+00", "12+50", "10", "0.01");
-        Click(window, "OKCmd");
-        Click(window, "NewChannel");
-        TypeSegment(window, "12+50", "15+00", "50", "0.1");
-        Click(window, "OKCmd");
-    }
+    EnterState(window, state,
+               ownInventory ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("42+50"));
     if (state == "log") {
         Click(window, "SoftBttn1");
     }
@@ -258,43 +303,13 @@ int main(int argc, char* argv[]) {
                               MessageButtons::SaveDontSaveCancel});
         });
     }
-    if (state == "edit-menu") {
-        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
-        OpenMenu(window, "editMenu");
-    }
-    if (state == "open-recent") {
-        TypeOutcome(window, kOutcomes[0]);
-        Click(window, "OKCmd");
-        for (const char* name : {"R-2291", "R-2291-north", "US-70-widening"}) {
-            prompts.saveAs = std::string("/tmp/tessary-showcase/") + name;
-            window.findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
-        }
-        OpenMenu(window, "fileCmd", "openRecentCmd");
-    }
-    if (state == "options-menu" || state == "options-standard-keys") {
-        if (state == "options-standard-keys") {
-            window.findChild<QAction*>(QStringLiteral("standardKeysCmd"))->trigger();
-        }
-        OpenMenu(window, "opCmd");
-    }
+    OpenStateMenus(window, prompts, state);
     if (state == "designer") {
         Click(window, "NewChannel");
         TypeSegment(window, "15+00", "17+00", "20", "0.25");
         Click(window, "MakeChanges");
         Type(window, "lining", "RRTP1");
     }
-    auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
-    if ((option == "details" || option == "all") && !detailsToggle->isChecked()) {
-        detailsToggle->trigger();
-    }
-    if (option == "list" || option == "all") {
-        window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
-    }
-    if (option == "overview") {
-        window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
-    }
-    if (option == "sheets") {
-        window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
-    }
+    ApplyOption(window, option);
     return QApplication::exec();
 }

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>

@@ -115,9 +115,9 @@ bool IsQuantity(ColumnKind kind) {
 // What was computed for a row moves with it when rows come or go before it.
 template <typename Figures>
 void OpenRows(std::vector<std::optional<Figures>>& cache, int first, int last) {
+    const int count = last - first + 1;
     if (static_cast<std::size_t>(first) <= cache.size()) {
-        cache.insert(cache.begin() + first, static_cast<std::size_t>(last - first + 1),
-                     std::nullopt);
+        cache.insert(cache.begin() + first, static_cast<std::size_t>(count), std::nullopt);
     }
 }
 

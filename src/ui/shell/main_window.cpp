@@ -50,7 +50,7 @@ void SetMenuEnabled(QMenu* menu, bool enabled) {
 
 }  // namespace
 
-MainWindow::MainWindow(WindowServices services, QWidget* parent)
+MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     : QMainWindow(parent),
       prompts_(services.prompts),
       clock_(services.clock),

@@ -58,6 +58,10 @@ const QString kFolderSetting = QStringLiteral("fileDialog/folder");
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
+void QtPrompts::setParent(QWidget* parent) {
+    parent_ = parent;
+}
+
 void QtPrompts::keepFolderIn(QSettings& settings) {
     settings_ = &settings;
     const QString kept = settings.value(kFolderSetting).toString();

@@ -17,7 +17,7 @@ class QtPrompts final : public Prompts {
   public:
     explicit QtPrompts(QWidget* parent = nullptr);
     // The dialogs belong to the parent window and go with it.
-    void setParent(QWidget* parent) { parent_ = parent; }
+    void setParent(QWidget* parent);
     // The folder last used is kept in `settings`, which must outlive the prompts.
     void keepFolderIn(QSettings& settings);
 
