@@ -13,17 +13,18 @@ set(rules
     "batch:batch csv quantities engine files report model version"
     "ui/base:ui/base engine model version"
     "ui/overview/figures:ui/overview/figures quantities engine model"
-    "ui/overview:ui/overview ui/overview/figures ui/details ui/document ui/support ui/base csv quantities files model Qt"
+    "ui/overview:ui/overview ui/overview/figures ui/details ui/document ui/support ui/base csv quantities engine files model Qt"
     "ui/support:ui/support ui/base files Qt"
     "ui/document:ui/document ui/base quantities engine model Qt"
+    "ui/editing:ui/editing ui/document ui/support ui/base Qt"
     "ui/form:ui/form ui/document ui/support ui/base engine model Qt"
     "ui/project_files:ui/project_files ui/document ui/support ui/base files model Qt"
     "ui/segment_list:ui/segment_list ui/document ui/support ui/base csv quantities engine model Qt"
     "ui/details:ui/details ui/document ui/support ui/base engine files model Qt"
-    "ui/csv_exchange:ui/csv_exchange ui/document ui/support ui/base csv files engine model Qt"
+    "ui/csv_exchange:ui/csv_exchange ui/document ui/support ui/base csv quantities files engine model Qt"
     "ui/printing:ui/printing ui/document ui/support ui/base report model Qt"
     "ui/help:ui/help ui/document ui/support ui/base Qt"
-    "ui/shell:ui/shell ui/form ui/project_files ui/segment_list ui/details ui/overview ui/csv_exchange ui/printing ui/help ui/document ui/support ui/base files Qt"
+    "ui/shell:ui/shell ui/editing ui/form ui/project_files ui/segment_list ui/details ui/overview ui/csv_exchange ui/printing ui/help ui/document ui/support ui/base files Qt"
     "app:ui/shell ui/help ui/project_files ui/support Qt")
 
 set(broken "")

@@ -31,7 +31,8 @@ int Panel(const char* project, const char* out, int width, int height) {
         return 1;
     }
     const QuantityAssumptions assumptions;
-    ui::ProjectOverviewPanel panel(loaded->header, loaded->table, assumptions);
+    ui::ProjectOverviewPanel panel(loaded->header, loaded->table, assumptions,
+                                   ComparisonSettings{});
     panel.resize(width, height);
     panel.show();
     QApplication::processEvents();
@@ -43,8 +44,8 @@ int Summary(const char* project, const char* out) {
     if (!loaded) {
         return 1;
     }
-    auto overview = std::make_shared<const ui::ProjectOverview>(
-        ui::BuildProjectOverview(loaded->header, loaded->table, QuantityAssumptions{}));
+    auto overview = std::make_shared<const ui::ProjectOverview>(ui::BuildProjectOverview(
+        loaded->header, loaded->table, QuantityAssumptions{}, ComparisonSettings{}));
     const ui::QuantitiesSummary summary(overview,
                                         {loaded->header, ui::ProgramLine(), ui::TodayText()},
                                         QPageSize(QPageSize::Letter));

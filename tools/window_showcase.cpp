@@ -17,10 +17,18 @@
 //   window_showcase long|question
 // long: a result too long for its box; question: the save question asked
 // when the window closes with unsaved results.
+//   window_showcase grass-not-holding [details|list|sheets|all]
+// grass-not-holding: a designer's GRASS where the flow's shear is more than
+// grass withstands; "all" shows the details and the list together.
+//   window_showcase edit-menu|open-recent|options-menu|options-standard-keys [list|overview]
+// The Edit menu open with an import to undo; File > Open Recent open over
+// three saved projects; the Options menu with Standard Editing Keys off, and on.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -44,6 +52,8 @@ class ShowcasePrompts final : public Prompts {
   public:
     // Set, messages and text questions show as the program shows them.
     Prompts* real = nullptr;
+    // The project file a Save or New Project dialog answers with.
+    std::string saveAs = "/tmp/tessary-showcase/R-2291.tsy";
     std::string segmentsCsv = TESSARY_SOURCE_DIR "/examples/segments.csv";
 
     MessageAnswer ShowMessage(const Message& message) override {
@@ -56,7 +66,7 @@ class ShowcasePrompts final : public Prompts {
         if (request.mode == FileDialogMode::Open && request.filter == "CSV files (*.csv)") {
             return segmentsCsv;
         }
-        return "/tmp/tessary-showcase/R-2291.tsy";
+        return saveAs;
     }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }
     std::optional<std::string> AskText(const TextQuestion& question) override {
@@ -121,6 +131,10 @@ constexpr OutcomeSegment kOutcomes[] = {
     {"conc", {"25+00", "27+50", "MED", "52.5", "149.9", "0.0769", "2", "4.5", "2", "3"}, nullptr},
     // A 4:1 foreslope meeting a 2:1 backslope, with no bottom width.
     {"v-ditch", {"32+50", "35+00", "RT", "48.0", "150", "0.08", "5", "0", "4", "2"}, nullptr},
+    // Grass chosen by the designer where the shear is beyond what grass withstands.
+    {"grass-not-holding",
+     {"12+50", "15+00", "RT", "18.0", "50", "0.02", "5", "2", "3", "3"},
+     "GRASS"},
     // No bottom width and no side slopes: nothing can be computed.
     {"failed-grass", {"27+50", "30+00", "RT", "3.1", "8.6", "0.021", "3", "0", "0", "0"}, nullptr},
 };
@@ -136,6 +150,27 @@ void TypeOutcome(MainWindow& window, const OutcomeSegment& segment) {
     }
 }
 
+// Opens the menu of the bar named `menuName`, as a click on its title does,
+// and then, where given, the submenu of its entry `entryName`.
+void OpenMenu(MainWindow& window, const char* menuName, const char* entryName = nullptr) {
+    QTimer::singleShot(300, [&window, menuName, entryName] {
+        auto* menu = window.findChild<QMenu*>(QString::fromLatin1(menuName));
+        QMenuBar* bar = window.menuBar();
+        bar->setActiveAction(menu->menuAction());
+        if (entryName == nullptr) {
+            return;
+        }
+        QTimer::singleShot(300, [menu, entryName] {
+            for (QAction* entry : menu->actions()) {
+                if (entry->objectName() == QLatin1String(entryName)) {
+                    menu->setActiveAction(entry);
+                    QTest::keyClick(menu, Qt::Key_Right);
+                }
+            }
+        });
+    });
+}
+
 void StartProject(MainWindow& window, const QString& upperLimit = QStringLiteral("42+50")) {
     Click(window, "NewProject");
     Type(window, "pn", "R-2291");
@@ -144,24 +179,8 @@ void StartProject(MainWindow& window, const QString& upperLimit = QStringLiteral
     Type(window, "ProjectDesc", "Widening of the northern approach; roadside ditches");
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    const std::string state = argc > 1 ? argv[1] : "empty";
-    const std::string option = argc > 2 ? argv[2] : "";
-    ShowcasePrompts prompts;
-    const bool ownInventory = state == "inventory" && argc > 4;
-    if (ownInventory) {
-        prompts.segmentsCsv = argv[3];
-    }
-    FastClock clock;
-    const std::filesystem::path settings = "/tmp/tessary-showcase/settings.ini";
-    std::filesystem::remove(settings);
-    MainWindow window({prompts, clock, "/tmp/tessary-showcase/backup", settings});
-    window.show();
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
-    (void)QTest::qWaitForWindowExposed(&window);
+// The project and segments a state starts from.
+void EnterState(MainWindow& window, const std::string& state, const QString& upperLimit) {
     const auto outcome = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
                                       [&](const OutcomeSegment& o) { return o.state == state; });
     if (outcome != std::end(kOutcomes)) {
@@ -178,8 +197,7 @@ int main(int argc, char* argv[]) {
             Type(window, "q", "36.6");
         }
     } else if (state == "inventory") {
-        StartProject(window,
-                     ownInventory ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("42+50"));
+        StartProject(window, upperLimit);
         window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
         window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger();
     } else if (state == "goto" || state == "summary") {
@@ -187,6 +205,8 @@ int main(int argc, char* argv[]) {
         if (state == "goto") {
             window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
         }
+    } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-")) {
+        StartProject(window);
     } else if (state != "empty") {
         StartProject(window);
         TypeSegment(window, "10+00", "12+50", "10", "0.01");
@@ -195,6 +215,69 @@ int main(int argc, char* argv[]) {
         TypeSegment(window, "12+50", "15+00", "50", "0.1");
         Click(window, "OKCmd");
     }
+}
+
+// The menus a state shows open over the window.
+void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::string& state) {
+    if (state == "edit-menu") {
+        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        OpenMenu(window, "editMenu");
+    }
+    if (state == "open-recent") {
+        TypeOutcome(window, kOutcomes[0]);
+        Click(window, "OKCmd");
+        for (const char* name : {"R-2291", "R-2291-north", "US-70-widening"}) {
+            prompts.saveAs = std::string("/tmp/tessary-showcase/") + name;
+            window.findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
+        }
+        OpenMenu(window, "fileCmd", "openRecentCmd");
+    }
+    if (state == "options-menu" || state == "options-standard-keys") {
+        if (state == "options-standard-keys") {
+            window.findChild<QAction*>(QStringLiteral("standardKeysCmd"))->trigger();
+        }
+        OpenMenu(window, "opCmd");
+    }
+}
+
+// The docks and the export an option asks for.
+void ApplyOption(MainWindow& window, const std::string& option) {
+    auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
+    if ((option == "details" || option == "all") && !detailsToggle->isChecked()) {
+        detailsToggle->trigger();
+    }
+    if (option == "list" || option == "all") {
+        window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
+    }
+    if (option == "overview") {
+        window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
+    }
+    if (option == "sheets") {
+        window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const std::string state = argc > 1 ? argv[1] : "empty";
+    const std::string option = argc > 2 ? argv[2] : "";
+    ShowcasePrompts prompts;
+    const bool ownInventory = state == "inventory" && argc > 4;
+    if (ownInventory) {
+        prompts.segmentsCsv = argv[3];
+    }
+    FastClock clock;
+    const std::filesystem::path settings = "/tmp/tessary-showcase/settings.ini";
+    std::filesystem::create_directories(settings.parent_path());
+    std::filesystem::remove(settings);
+    MainWindow window({prompts, clock, "/tmp/tessary-showcase/backup", settings});
+    window.show();
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    (void)QTest::qWaitForWindowExposed(&window);
+    EnterState(window, state,
+               ownInventory ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("42+50"));
     if (state == "log") {
         Click(window, "SoftBttn1");
     }
@@ -220,24 +303,13 @@ int main(int argc, char* argv[]) {
                               MessageButtons::SaveDontSaveCancel});
         });
     }
+    OpenStateMenus(window, prompts, state);
     if (state == "designer") {
         Click(window, "NewChannel");
         TypeSegment(window, "15+00", "17+00", "20", "0.25");
         Click(window, "MakeChanges");
         Type(window, "lining", "RRTP1");
     }
-    auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
-    if (option == "details" && !detailsToggle->isChecked()) {
-        detailsToggle->trigger();
-    }
-    if (option == "list") {
-        window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
-    }
-    if (option == "overview") {
-        window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
-    }
-    if (option == "sheets") {
-        window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
-    }
+    ApplyOption(window, option);
     return QApplication::exec();
 }

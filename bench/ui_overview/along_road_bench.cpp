@@ -42,8 +42,8 @@ const FullProject& Full() {
 }
 
 const ui::ProjectOverview& Overview() {
-    static const ui::ProjectOverview overview =
-        ui::BuildProjectOverview(Full().header, Full().table, QuantityAssumptions{});
+    static const ui::ProjectOverview overview = ui::BuildProjectOverview(
+        Full().header, Full().table, QuantityAssumptions{}, ComparisonSettings{});
     return overview;
 }
 
@@ -56,8 +56,8 @@ QFont PictureFont() {
 void BM_BuildProjectOverview(benchmark::State& state) {
     const FullProject& full = Full();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            ui::BuildProjectOverview(full.header, full.table, QuantityAssumptions{}));
+        benchmark::DoNotOptimize(ui::BuildProjectOverview(
+            full.header, full.table, QuantityAssumptions{}, ComparisonSettings{}));
     }
     state.counters["segments"] = full.table.segmentCount();
 }
@@ -68,13 +68,14 @@ BENCHMARK(BM_BuildProjectOverview)->Unit(benchmark::kMillisecond);
 void BM_RefreshProjectOverview(benchmark::State& state) {
     FullProject full = Full();
     ui::JudgementCache judgements;
-    (void)ui::BuildProjectOverview(full.header, full.table, QuantityAssumptions{}, judgements);
+    (void)ui::BuildProjectOverview(full.header, full.table, QuantityAssumptions{},
+                                   ComparisonSettings{}, judgements);
     Segment changed = full.table.Row(100);
     for (auto _ : state) {
         changed.q = changed.q.text() == "10" ? "11" : "10";
         full.table.StoreRow(100, changed);
-        benchmark::DoNotOptimize(
-            ui::BuildProjectOverview(full.header, full.table, QuantityAssumptions{}, judgements));
+        benchmark::DoNotOptimize(ui::BuildProjectOverview(
+            full.header, full.table, QuantityAssumptions{}, ComparisonSettings{}, judgements));
     }
 }
 BENCHMARK(BM_RefreshProjectOverview)->Unit(benchmark::kMillisecond);

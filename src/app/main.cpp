@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <optional>
 
@@ -13,7 +14,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
 
+    QSettings settings;
     tessary::ui::QtPrompts prompts;
+    prompts.keepFolderIn(settings);
     tessary::ui::EventLoopClock clock;
     // The per-user data folder: an installed program's own folder is not writable.
     const tessary::ui::BackupSlot backup(

@@ -86,6 +86,8 @@ struct LiningAssessment {
 // What the comparison assumes beyond the segment's fields.
 struct ComparisonSettings {
     double stoneReposeDegrees = kDefaultStoneReposeDegrees;  // riprap's angle of repose
+
+    friend bool operator==(const ComparisonSettings&, const ComparisonSettings&) = default;
 };
 
 struct LiningComparison {

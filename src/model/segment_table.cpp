@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tessary {
 
@@ -27,6 +28,32 @@ void SegmentTable::ResizePreserving(int count) {
         rows_.reserve(std::min(static_cast<std::size_t>(kMaxSegments) + 1, 2 * rows));
     }
     rows_.resize(rows);
+}
+
+void SegmentTable::InsertRow(int index, Segment row) {
+    if (index < 0 || index > segmentCount() || segmentCount() >= kMaxSegments) {
+        throw std::out_of_range("no room for a row at that place");
+    }
+    rows_.insert(rows_.begin() + index, std::move(row));
+    NumberRowsFrom(index);
+}
+
+Segment SegmentTable::RemoveRow(int index) {
+    if (index < 0 || index >= segmentCount() || segmentCount() <= 1) {
+        throw std::out_of_range("no row to take out at that place");
+    }
+    Segment removed = std::move(rows_[static_cast<size_t>(index)]);
+    rows_.erase(rows_.begin() + index);
+    NumberRowsFrom(index);
+    return removed;
+}
+
+void SegmentTable::NumberRowsFrom(int index) {
+    for (size_t i = static_cast<size_t>(index); i < rows_.size(); ++i) {
+        if (rows_[i].SN) {
+            rows_[i].SN = static_cast<double>(i);
+        }
+    }
 }
 
 int SegmentTable::NextRecordIndex() const {

@@ -33,6 +33,15 @@ class SegmentTable {
     }
     void StoreRow(int index, Segment row) { rows_.at(static_cast<size_t>(index)) = std::move(row); }
 
+    // A counted row put in at `index` (0..segmentCount), the rows from there
+    // on moving down one; the count must stay within kMaxSegments. Every
+    // stored row from `index` on is numbered by its new place, as a saved
+    // file numbers it; a row never stored stays without a number.
+    void InsertRow(int index, Segment row);
+    // The counted row at `index` taken out, the rows after it moving up one
+    // and numbered by their new places. The last counted row cannot go.
+    Segment RemoveRow(int index);
+
     enum class NewRecordOutcome { ReusedLastRow, AddedRow, RefusedTableFull };
     // New Record: reuse the last counted row while it was never stored (empty
     // ilsl), else grow by one row. The new current row is segmentCount - 1.
@@ -44,6 +53,8 @@ class SegmentTable {
     friend bool operator==(const SegmentTable&, const SegmentTable&) = default;
 
   private:
+    void NumberRowsFrom(int index);
+
     std::vector<Segment> rows_;
 };
 

@@ -11,10 +11,19 @@ namespace tessary {
 
 using report_layout::kRowsPerPage;
 
+bool HasCalculatedSegment(const SegmentTable& table) {
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        if (table.Row(i).SN.has_value()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> BuildPrintPages(const Project& project, const SegmentTable& table) {
     const int count = table.segmentCount();
     std::vector<std::string> pages;
-    if (count == 1) {
+    if (!HasCalculatedSegment(table)) {
         return pages;
     }
     const int pageCount = (count + kRowsPerPage - 1) / kRowsPerPage;

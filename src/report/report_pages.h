@@ -9,9 +9,12 @@
 namespace tessary {
 
 // The text of each printed page of the report, 18 rows a page, each page with
-// the full header, the footnotes and its page line. A project of one segment
-// prints nothing.
+// the full header, the footnotes and its page line. A project without a
+// calculated segment prints nothing; one with a single segment prints it.
 [[nodiscard]] std::vector<std::string> BuildPrintPages(const Project& project,
                                                        const SegmentTable& table);
+
+// Whether any counted row holds a design run's result (its S.N.).
+[[nodiscard]] bool HasCalculatedSegment(const SegmentTable& table);
 
 }  // namespace tessary

@@ -91,5 +91,44 @@ TEST(SegmentTable, ResetLeavesOneEmptyRow) {
     EXPECT_EQ(table, SegmentTable{});
 }
 
+// A row put in or taken out renumbers the stored rows after it as a saved
+// file numbers them; an uncalculated row keeps no number.
+TEST(SegmentTable, RowsInsertedAndRemovedAreNumberedByTheirPlaces) {
+    SegmentTable table;
+    table.ResizePreserving(3);
+    table.StoreRow(0, StoredRow("10+00", 0));
+    table.StoreRow(1, StoredRow("12+50", 1));
+    table.StoreRow(2, StoredRow("15+00", 2));
+
+    table.InsertRow(1, Segment{});
+    ASSERT_EQ(table.segmentCount(), 4);
+    EXPECT_EQ(table.Row(1), Segment{});
+    EXPECT_EQ(table.Row(2).ilsl, "12+50");
+    EXPECT_EQ(table.Row(2).SN, 2);
+    EXPECT_EQ(table.Row(3).SN, 3);
+    EXPECT_EQ(table.Row(4), Segment{});  // the spare row still follows
+
+    const Segment removed = table.RemoveRow(0);
+    EXPECT_EQ(removed.ilsl, "10+00");
+    EXPECT_EQ(table.segmentCount(), 3);
+    EXPECT_FALSE(table.Row(0).SN.has_value());
+    EXPECT_EQ(table.Row(1).SN, 1);
+    EXPECT_EQ(table.Row(2).ilsl, "15+00");
+    EXPECT_EQ(table.Row(2).SN, 2);
+
+    table.InsertRow(3, removed);  // at the end, before the spare row
+    EXPECT_EQ(table.Row(3).SN, 3);
+    EXPECT_EQ(table.Row(4), Segment{});
+}
+
+TEST(SegmentTable, NoRowIsPutInBeyondTheLimitNorTheLastOneTakenOut) {
+    SegmentTable table;
+    EXPECT_THROW((void)table.RemoveRow(0), std::out_of_range);
+    EXPECT_THROW(table.InsertRow(2, Segment{}), std::out_of_range);
+    table.ResizePreserving(SegmentTable::kMaxSegments);
+    EXPECT_THROW(table.InsertRow(0, Segment{}), std::out_of_range);
+    EXPECT_EQ(table.segmentCount(), SegmentTable::kMaxSegments);
+}
+
 }  // namespace
 }  // namespace tessary

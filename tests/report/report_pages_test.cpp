@@ -50,10 +50,18 @@ void ExpectFullHeightPage(const std::string& page, int number) {
     }
 }
 
-TEST(PrintPages, NothingIsPrintedForOneSegmentOrNone) {
+TEST(PrintPages, NothingIsPrintedWithoutACalculatedSegment) {
     EXPECT_TRUE(BuildPrintPages(SampleProject(), TableOf(1, 0)).empty());
-    EXPECT_TRUE(BuildPrintPages(SampleProject(), TableOf(1, 1)).empty());
+    EXPECT_TRUE(BuildPrintPages(SampleProject(), TableOf(3, 0)).empty());
     EXPECT_TRUE(BuildPrintPages(SampleProject(), TableOf(0, 0)).empty());
+}
+
+// A project of one calculated segment prints it on a page of its own.
+TEST(PrintPages, OneCalculatedSegmentIsPrinted) {
+    const auto pages = BuildPrintPages(SampleProject(), TableOf(1, 1));
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(SerialNumbersOn(pages[0]), std::vector<int>{1});
+    ExpectFullHeightPage(pages[0], 1);
 }
 
 TEST(PrintPages, EighteenSegmentsFillOnePage) {

@@ -57,6 +57,7 @@ class RecordingPrintDevice final : public ui::PrintDevice {
     struct Job {
         std::vector<std::string> texts;
         std::optional<std::string> pdfPath;  // none: the printer
+        ui::SheetFit fit = ui::SheetFit::RunOn;
         int pagesPainted = 0;
         bool finished = false;
     };
@@ -66,11 +67,14 @@ class RecordingPrintDevice final : public ui::PrintDevice {
     std::function<void(int page)> onPage;  // runs as each page (from 1) is painted
 
     bool HasDefaultPrinter() override { return hasPrinter; }
-    ui::StartedJob StartOnDefaultPrinter(std::vector<std::string> texts) override {
-        return {Start(std::move(texts), std::nullopt), {}};
+
+  protected:
+    ui::StartedJob StartPrinterJob(std::vector<std::string> texts, ui::SheetFit fit) override {
+        return {Start(std::move(texts), std::nullopt, fit), {}};
     }
-    ui::StartedJob StartPdf(std::vector<std::string> texts, const std::string& path) override {
-        return {Start(std::move(texts), path), {}};
+    ui::StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
+                               ui::SheetFit fit) override {
+        return {Start(std::move(texts), path, fit), {}};
     }
 
   private:
@@ -99,8 +103,8 @@ class RecordingPrintDevice final : public ui::PrintDevice {
     };
 
     std::unique_ptr<ui::SheetJob> Start(std::vector<std::string> texts,
-                                        std::optional<std::string> path) {
-        jobs.push_back({std::move(texts), std::move(path)});
+                                        std::optional<std::string> path, ui::SheetFit fit) {
+        jobs.push_back({std::move(texts), std::move(path), fit});
         return std::make_unique<RecordingJob>(*this, jobs.size() - 1);
     }
 };

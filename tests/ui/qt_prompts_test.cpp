@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -219,14 +220,38 @@ TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {
               std::nullopt);
 }
 
-// Load's "*.*" stands for every file, also one without a dot such as the backup.
+// The folder last used is kept in the settings: the next run's dialogs open there.
+TEST_F(QtPromptsTest, TheNextRunsDialogsOpenInTheFolderLastUsed) {
+    QSettings settings(QString::fromStdString(PathIn("prompts.ini")), QSettings::IniFormat);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("jobs")));
+    {
+        QtPrompts run;
+        run.keepFolderIn(settings);
+        run.setParent(window.get());
+        AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            TypeFileName(dialog, PathIn("jobs/route.tsy"));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        ASSERT_TRUE(run.ChooseFile({FileDialogMode::Save, "Save file as...", "", "*.*"}));
+    }
+    QtPrompts next;
+    next.keepFolderIn(settings);
+    next.setParent(window.get());
+    AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(PathIn("jobs")));
+        dialog.reject();
+    });
+    EXPECT_EQ(next.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),
+              std::nullopt);
+}
+
+// "*.*" stands for every file, also one without a dot such as the backup,
+// and the dialog says so.
 TEST_F(QtPromptsTest, LoadFilterLetsEveryNameThrough) {
     QtPrompts real;
     real.setParent(window.get());
     AnswerWhenOpen<QFileDialog>([](QFileDialog& dialog) {
-        for (const char* name : {"backup", "project.tsy"}) {
-            EXPECT_TRUE(QDir::match(dialog.nameFilters(), QString::fromLatin1(name))) << name;
-        }
+        EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("All files (*)")});
         dialog.reject();
     });
     EXPECT_EQ(real.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <utility>
 
 #include "engine/messages.h"
 #include "ui/support/elided_label.h"
@@ -205,7 +206,8 @@ TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
     EXPECT_TRUE(window->programState().designerMode);
     EXPECT_TRUE(window->programState().unsavedChanges);
     EXPECT_FALSE(window->programState().fieldOk);
-    EXPECT_TRUE(Find<QWidget>("lining")->isHidden());
+    // Still in designer mode, the lining box stays.
+    EXPECT_FALSE(Find<QWidget>("lining")->isHidden());
     EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
     EXPECT_EQ(Text("s"), QStringLiteral("0.25"));  // nothing reformatted
     EXPECT_EQ(window->state(), WindowState::Open);
@@ -302,9 +304,8 @@ TEST_F(CalculateTest, TheFocusStaysInTheSegmentAfterEveryRun) {
     TypeInto("lining", QStringLiteral("RRTP3"));
     Click("OKCmd");
     ASSERT_TRUE(window->programState().designerMode);  // rejected
-    EXPECT_TRUE(HasFocus("ilsl"));
-    QTest::keyClicks(Focused(), QStringLiteral("5"));
-    EXPECT_EQ(Text("ilsl"), QStringLiteral("10+005"));
+    // The lining box stays in designer mode, and so does the focus in it.
+    EXPECT_TRUE(HasFocus("lining"));
 
     // Started from the button while a field had the focus: it keeps it.
     TypeInto("s", QStringLiteral("0.01"));
@@ -334,6 +335,93 @@ TEST_F(CalculateTest, PausesWaitOnTheClockWithoutSpinning) {
     constexpr size_t kPauses = 10;
     EXPECT_EQ(clock.waits, std::vector<double>(kPauses, 0.1));
     EXPECT_LE(readings, 2 * kPauses);
+}
+
+// Designer mode keeps its look as long as it is on: a rejected check and a
+// Calculate stopped at an empty field leave the lining box and the caption;
+// an accepted check ends both.
+TEST_F(CalculateTest, DesignerModeKeepsItsLookUntilTheCheckIsAccepted) {
+    StartProject();
+    FillSegment(Channel("10", "0.25", "2", "3", "5"));
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral("RRTP3"));
+    const auto expectDesignerLook = [this](const char* when) {
+        EXPECT_TRUE(window->programState().designerMode) << when;
+        EXPECT_FALSE(Find<QWidget>("lining")->isHidden()) << when;
+        EXPECT_FALSE(Find<QWidget>("Label12")->isHidden()) << when;
+        EXPECT_EQ(Find<QGroupBox>("Frame1")->title(),
+                  QStringLiteral("Modified Channel Design Criteria:"))
+            << when;
+    };
+    Click("OKCmd");
+    expectDesignerLook("rejected");
+    EXPECT_EQ(Text("lining"), QStringLiteral("RRTP3"));
+
+    TypeInto("b", {});
+    prompts.messages.clear();
+    Click("OKCmd");
+    ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Field Bottom Width is empty!"});
+    expectDesignerLook("empty field");
+
+    TypeInto("b", QStringLiteral("2"));
+    TypeInto("s", QStringLiteral("0.01"));
+    Click("OKCmd");
+    EXPECT_EQ(window->segmentTable().Row(0).Type, "**RRTP3");
+    EXPECT_FALSE(window->programState().designerMode);
+    EXPECT_TRUE(Find<QWidget>("lining")->isHidden());
+    EXPECT_TRUE(Find<QWidget>("Label12")->isHidden());
+    EXPECT_EQ(Find<QGroupBox>("Frame1")->title(),
+              QStringLiteral("Channel Design Criteria and Result Recommendation"));
+}
+
+// The same where the window system has not made the window active (as
+// without a window manager): the field it moves to gets no focus event from
+// the platform, whose selection on Tab cannot be counted on.
+TEST_F(CalculateTest, EnterSelectsTheNextFieldsTextInAWindowNotActive) {
+    StartProject();
+    const std::pair<const char*, const char*> steps[] = {{"co", "drp"}, {"da", "q"}};
+    for (const auto& [from, to] : steps) {
+        TypeInto(to, QStringLiteral("25"));
+        Box(to)->deselect();
+    }
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    for (const auto& [from, to] : steps) {
+        SCOPED_TRACE(to);
+        Find<QWidget>(from)->setFocus();
+        QTest::keyClick(Find<QWidget>(from), Qt::Key_Return);
+        ASSERT_EQ(window->focusWidget(), Find<QWidget>(to));
+        QTest::keyClicks(window->focusWidget(), QStringLiteral("50"));
+        EXPECT_EQ(Text(to), QStringLiteral("50"));
+    }
+}
+
+// Enter selects the next field's text as Tab does: typing replaces a value.
+TEST_F(CalculateTest, EnterSelectsTheNextFieldsTextSoTypingReplacesIt) {
+    StartProject();
+    TypeInto("ilsl", QStringLiteral("10+00"));
+    TypeInto("iusl", QStringLiteral("12+50"));
+    Find<QWidget>("co")->setFocus();
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(HasFocus("drp"));
+    QTest::keyClicks(Focused(), QStringLiteral("50"));
+    EXPECT_EQ(Text("drp"), QStringLiteral("50"));
+
+    Find<QWidget>("ProjectDesc")->setFocus();
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(HasFocus("ilsl"));
+    QTest::keyClicks(Focused(), QStringLiteral("11+00"));
+    Press(Qt::Key_Return);
+    QTest::keyClicks(Focused(), QStringLiteral("13+00"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(HasFocus("cg"));
+    Press(Qt::Key_Return);
+    QTest::keyClicks(Focused(), QStringLiteral("LT"));
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("11+00"));
+    EXPECT_EQ(Text("iusl"), QStringLiteral("13+00"));
+    EXPECT_EQ(Text("side"), QStringLiteral("LT"));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ class DetailsTest : public WindowTest {
 TEST_F(DetailsTest, NewEntriesTakeFreeShortcutsInTheirPlaces) {
     QMenu* view = Find<QMenu>("viewMenu");
     EXPECT_EQ(view->title(), QStringLiteral("&View"));
-    EXPECT_EQ(window->menuBar()->actions().at(2), view->menuAction());
+    EXPECT_EQ(window->menuBar()->actions().at(3), view->menuAction());
     EXPECT_EQ(view->actions().front(), Toggle());
     EXPECT_EQ(Toggle()->text(), QStringLiteral("Segment &Details"));
     EXPECT_EQ(Toggle()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+D")));
@@ -167,6 +167,47 @@ TEST_F(DetailsTest, PanelFollowsTypingNavigationAndCalculate) {
     EXPECT_FALSE(Panel()->isPreviewShown());
     // Only Calculate stored anything.
     EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+}
+
+// A designer's GRASS that does not hold: the panel says so beside the choice
+// and among the checks, and notes a return period typed as no whole number
+// of years; the rows deleted before the segment on screen move it along.
+TEST_F(DetailsTest, ThePanelWarnsOfADesignersLiningAndNotesTheReturnPeriod) {
+    ToggleDock();
+    StartProject();
+    TypeInto("drp", QStringLiteral("25fifty"));
+    EnterDesignersGrassThatDoesNotHold();
+    Shown();
+    QStringList lines;
+    for (int i = 0; i < Panel()->checkList()->count(); ++i) {
+        lines << Panel()->checkList()->item(i)->text();
+    }
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front().startsWith(
+        QStringLiteral("Note: Design Return Period (years) \"25fifty\" is not a whole")));
+    EXPECT_FALSE(lines
+                     .filter(QStringLiteral("Warning: The designer's lining GRASS does not "
+                                            "hold here"))
+                     .isEmpty())
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(Find<QLabel>("liningChoice")->text().endsWith(QStringLiteral("DOES NOT HOLD")));
+
+    Click("BackBttn");
+    Find<QAction>("deleteSegmentCmd")->trigger();
+    EXPECT_EQ(Shown().view.stored->Type, "**GRASS");
+    EXPECT_EQ(Shown().view.number, 1);
+}
+
+// The stone's angle of repose of the side-slope checks is a setting, 42
+// degrees unless the settings say otherwise.
+TEST_F(DetailsTest, TheSideChecksTakeTheStonesAngleOfReposeFromTheSettings) {
+    RestartWithReposeAngle(35.0);
+    ToggleDock();
+    StartProject();
+    FillSegment(Channel("20", "0.05", "5", "2", "4"));
+    const SegmentFields typed = Shown().view.fields;
+    EXPECT_EQ(Shown().comparison, CompareLinings(typed, ComparisonSettings{35.0}));
+    EXPECT_NE(Shown().comparison, CompareLinings(typed, ComparisonSettings{}));
 }
 
 TEST_F(DetailsTest, PreviewLabelOnlyWhileTheFieldsDifferFromTheStoredRow) {

@@ -3,9 +3,16 @@
 // failed load leaves the open project as it was.
 #include <sys/stat.h>
 
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QUrl>
+#include <QWindow>
 #include <fstream>
 #include <sstream>
 
@@ -68,7 +75,7 @@ TEST_F(FilesTest, ThreeSegmentsSavedAndLoadedIntoAFreshWindowComeBackFieldByFiel
     SaveAs("saved.tsy");
     ASSERT_EQ(prompts.dialogs.size(), 2u);
     EXPECT_EQ(prompts.dialogs[1], (FileDialogRequest{FileDialogMode::Save, "Save file as...",
-                                                     PathIn("project.tsy"), ""}));
+                                                     PathIn("project.tsy"), "*.*"}));
     EXPECT_FALSE(window->programState().unsavedChanges);
     EXPECT_EQ(Status(1), QString::fromStdString("Active File: " + PathIn("saved.tsy")));
     const std::string saved = ReadAll(PathIn("saved.tsy"));
@@ -98,7 +105,7 @@ TEST_F(FilesTest, ThreeSegmentsSavedAndLoadedIntoAFreshWindowComeBackFieldByFiel
     EXPECT_EQ(Text("side"), QStringLiteral("LT"));
     EXPECT_EQ(Text("RuffCoeV"), QStringLiteral("N: 0.013"));
     EXPECT_EQ(prompts.dialogs.back(),
-              (FileDialogRequest{FileDialogMode::Open, "Which file you want to load?", "", ""}));
+              (FileDialogRequest{FileDialogMode::Open, "Which file you want to load?", "", "*.*"}));
 }
 
 TEST_F(FilesTest, SaveAsksBeforeOverwritingAndReportsAFailedWrite) {
@@ -400,6 +407,130 @@ TEST_F(FilesTest, FailingBackupReportsAtMostOnceAMinute) {
     clock.now += 2;
     MoveMouseOver(frame, FrameSurface());
     EXPECT_EQ(prompts.messages, (std::vector<Message>{failed, failed}));
+}
+
+// The flag of unsaved work follows the project: New Project, Load and a
+// successful Save clear it, and the window system shows it with the file.
+TEST_F(FilesTest, NewProjectLoadAndSaveLeaveNothingUnsavedAndTheWindowShowsIt) {
+    EnterThreeSegments();
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(window->windowHandle()->title(),
+              QStringLiteral("Orvane Tessary - Version 1.0.2 BETA*"));
+    EXPECT_EQ(window->windowFilePath(), QString::fromStdString(PathIn("project.tsy")));
+    SaveAs("saved.tsy");
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->windowFilePath(), QString::fromStdString(PathIn("saved.tsy")));
+    EXPECT_EQ(window->windowHandle()->title(),
+              QStringLiteral("Orvane Tessary - Version 1.0.2 BETA"));
+
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "17+00", "19+00"));
+    prompts.answers.push_back(MessageAnswer::DontSave);
+    Load("saved.tsy");
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    EXPECT_FALSE(window->isWindowModified());
+
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "17+00", "19+00"));
+    prompts.answers.push_back(MessageAnswer::DontSave);
+    prompts.files.push_back(PathIn("fresh.tsy"));
+    Click("NewProject");
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    const std::size_t asked = prompts.messages.size();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(prompts.messages.size(), asked);  // nothing to lose, nothing asked
+}
+
+// Every project dialog shows all files, and Save offers the project's own
+// name whatever a dialog showed before, also from the close question.
+TEST_F(FilesTest, SaveOffersTheProjectsNameAndTheDialogsShowEveryFile) {
+    EnterThreeSegments();
+    EXPECT_EQ(prompts.dialogs.front().filter, "*.*");
+    prompts.answers.push_back(MessageAnswer::DontSave);
+    prompts.files.push_back(std::nullopt);
+    Click("NewProject");
+    EXPECT_EQ(prompts.dialogs.back().filter, "*.*");
+    prompts.answers.push_back(MessageAnswer::Save);
+    prompts.files.push_back(std::nullopt);
+    window->close();
+    EXPECT_EQ(prompts.dialogs.back(), (FileDialogRequest{FileDialogMode::Save, "Save file as...",
+                                                         PathIn("project.tsy"), "*.*"}));
+    // A name without an extension is kept as typed.
+    SaveAs("R-2291");
+    EXPECT_TRUE(std::filesystem::exists(PathIn("R-2291")));
+    EXPECT_EQ(window->programState().activeFile, PathIn("R-2291"));
+}
+
+// File > Open Recent: the last eight projects loaded or saved, newest first,
+// kept for the next run; one that has gone is said so and taken off.
+TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
+    EnterThreeSegments();
+    for (int i = 0; i < 9; ++i) {
+        SaveAs("p" + std::to_string(i) + ".tsy");
+    }
+    const auto entries = [this] {
+        QMenu* recent = Find<QMenu>("recentMenu");
+        emit recent->aboutToShow();
+        QStringList names;
+        for (const QAction* entry : recent->actions()) {
+            names << entry->text();
+        }
+        return names;
+    };
+    QStringList names = entries();
+    ASSERT_EQ(names.size(), 8);
+    EXPECT_EQ(names.front(), QStringLiteral("&1 ") + QString::fromStdString(PathIn("p8.tsy")));
+    EXPECT_EQ(names.back(), QStringLiteral("&8 ") + QString::fromStdString(PathIn("p1.tsy")));
+
+    // Said at once, before any question on the work open, which stays.
+    std::filesystem::remove(PathIn("p8.tsy"));
+    TypeInto("q", QStringLiteral("77"));
+    Click("OKCmd");
+    ASSERT_TRUE(window->programState().unsavedChanges);
+    prompts.messages.clear();
+    Find<QMenu>("recentMenu")->actions().front()->trigger();
+    ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{"File does not exists!"});
+    EXPECT_EQ(window->programState().activeFile, PathIn("p8.tsy"));
+    EXPECT_EQ(entries().size(), 7);
+
+    window = MakeWindow();
+    names = entries();
+    ASSERT_EQ(names.size(), 7);
+    Find<QMenu>("recentMenu")->actions()[4]->trigger();  // p3
+    EXPECT_EQ(window->programState().activeFile, PathIn("p3.tsy"));
+    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(entries().front(), QStringLiteral("&1 ") + QString::fromStdString(PathIn("p3.tsy")));
+}
+
+// A project file dropped on the window loads, after the question on unsaved
+// work; a CSV dropped on it is imported.
+TEST_F(FilesTest, ADroppedProjectLoadsAndADroppedCsvIsImported) {
+    EnterThreeSegments();
+    SaveAs("saved.tsy");
+    prompts.files.push_back(PathIn("other.tsy"));
+    Click("NewProject");
+    const auto drop = [this](const std::string& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+    };
+    drop(PathIn("saved.tsy"));
+    EXPECT_EQ(window->programState().activeFile, PathIn("saved.tsy"));
+    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+
+    std::ofstream(PathIn("more.CSV"), std::ios::binary)
+        << "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
+           "bottom_width,left_side_slope,right_side_slope,lining\r\n"
+           "20+00,22+00,RT,2.5,10,0.01,5,2,3,3,\r\n";
+    drop(PathIn("more.CSV"));
+    EXPECT_EQ(window->segmentTable().segmentCount(), 4);
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.messages.back().text.starts_with("Stored 1 of 1 row"))
+        << prompts.messages.back().text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QMouseEvent>
+#include <QSettings>
 
 namespace tessary::ui::testing {
 
@@ -128,6 +129,13 @@ WindowTest::~WindowTest() {
     EXPECT_TRUE(prompts.texts.empty()) << "text questions scripted but never asked";
 }
 
+void WindowTest::RestartWithReposeAngle(double degrees) {
+    window.reset();
+    QSettings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("comparison/stoneReposeDegrees"), degrees);
+    window = MakeWindow();
+}
+
 std::unique_ptr<MainWindow> WindowTest::MakeWindow() {
     auto made = std::make_unique<MainWindow>(
         WindowServices{prompts, clock, backupFile, PathIn("settings.ini")});
@@ -228,6 +236,15 @@ void WindowTest::EnterSegment(const SegmentFields& f) {
         QTest::keyClicks(field, QString::fromStdString(*text));
         Press(Qt::Key_Return);
     }
+}
+
+void WindowTest::EnterDesignersGrassThatDoesNotHold() {
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "1+00", "2+00"));
+    Click("NewChannel");
+    FillSegment(Channel("50", "0.02", "2", "3", "5", "2+00", "3+00"));
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral("GRASS"));
+    Click("OKCmd");
 }
 
 SegmentFields WindowTest::Channel(std::string q, std::string s, std::string b, std::string z,

@@ -94,6 +94,8 @@ class WindowTest : public ::testing::Test {
     QString Status(int panel);       // 1 to 3
 
     std::unique_ptr<MainWindow> MakeWindow();
+    // A new window that reads the stone's angle of repose from its settings.
+    void RestartWithReposeAngle(double degrees);
     void Click(const char* button);
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Ctrl(int key) { Press(key, Qt::ControlModifier); }
@@ -109,6 +111,9 @@ class WindowTest : public ::testing::Test {
     void FillSegment(const SegmentFields& fields);
     // Types a segment into the fields with Enter from ilsl, ending in Calculate.
     void EnterSegment(const SegmentFields& fields);
+    // Segment 1 of grass that holds (1+00 to 2+00), then segment 2 (2+00 to
+    // 3+00) with the designer's GRASS where the bottom shear is beyond it.
+    void EnterDesignersGrassThatDoesNotHold();
     static SegmentFields Channel(std::string q, std::string s, std::string b, std::string z,
                                  std::string ei, std::string ilsl = "10+00",
                                  std::string iusl = "12+50");

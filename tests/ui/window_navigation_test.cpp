@@ -1,4 +1,5 @@
 // Project entry and moving between segments.
+#include <QAction>
 #include <QGroupBox>
 
 #include <fstream>
@@ -145,6 +146,26 @@ TEST_F(NavigationTest, NewRecordOnAFullTableShowsTheMessageAndAddsNothing) {
               std::vector<std::string>{std::string(SegmentTable::kTableFullMessage)});
     EXPECT_EQ(window->segmentTable().segmentCount(), SegmentTable::kMaxSegments);
     EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
+}
+
+// With Options > Continue Stations, kept between runs, New Record starts the
+// new segment where the one before it ends, selected so that typing replaces it.
+TEST_F(NavigationTest, ContinueStationsStartsANewSegmentWhereTheLastOneEnds) {
+    StartProject();
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "10+00", "12+50"));
+    Click("NewChannel");
+    EXPECT_EQ(Text("ilsl"), QString());  // off unless chosen
+    QAction* option = Find<QAction>("continueStationsCmd");
+    EXPECT_FALSE(option->isChecked());
+    option->trigger();
+    Click("NewChannel");
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("12+50"));
+    EXPECT_TRUE(HasFocus("ilsl"));
+    QTest::keyClicks(Focused(), QStringLiteral("13+00"));
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("13+00"));
+
+    window = MakeWindow();
+    EXPECT_TRUE(Find<QAction>("continueStationsCmd")->isChecked());
 }
 
 }  // namespace

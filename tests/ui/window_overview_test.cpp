@@ -9,7 +9,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -23,6 +22,7 @@
 #include "ui/overview/along_road_view.h"
 #include "ui/overview/project_overview_panel.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
+#include "ui/segment_list/segment_list_model.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -313,6 +313,25 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     window->close();
     window = MakeWindow();
     EXPECT_EQ(window->document().quantityAssumptions(), expected);
+}
+
+// The stone's angle of repose kept in the settings is what the overview, its
+// summary and the list judge the linings under, as the details panel does.
+TEST_F(OverviewTest, TheOverviewAndTheListJudgeUnderTheAngleOfReposeInForce) {
+    RestartWithReposeAngle(35.0);
+    MixedProject();
+    ShowDock();
+    const ComparisonSettings inForce{35.0};
+    EXPECT_EQ(Panel()->overview()->comparison, inForce);
+    const auto* list = dynamic_cast<const SegmentListModel*>(List()->model());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->comparison(), inForce);
+    const SegmentTable& table = window->segmentTable();
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        EXPECT_EQ(Panel()->overview()->judgements[static_cast<std::size_t>(i)],
+                  JudgeStoredRow(table.Row(i), inForce))
+            << i;
+    }
 }
 
 // The window's export is tessary-batch quantities of the project as saved,

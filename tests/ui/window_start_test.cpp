@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -19,7 +20,10 @@ namespace {
 using StartTest = WindowTest;
 
 TEST_F(StartTest, OpensEmptyWithCaptionStatusAndInitialTexts) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvane Tessary - Version 1.0.2 BETA"));
+    // As the window system shows it: the mark of unsaved work stands after
+    // it only while there is some.
+    EXPECT_EQ(window->windowHandle()->title(),
+              QStringLiteral("Orvane Tessary - Version 1.0.2 BETA"));
     EXPECT_EQ(window->state(), WindowState::Empty);
     for (const char* frame : {"Frame1", "Frame2", "Frame3"}) {
         EXPECT_TRUE(Find<QWidget>(frame)->isHidden()) << frame;
@@ -115,6 +119,12 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"opCmd", "quantityAssumptionsCmd", "&Quantity Assumptions...", "Ctrl+Shift+T"},
         {"helpCmd", "userCmd", "&User Guide", "Ctrl+U"},
         {"helpCmd", "aboutCmd", "&About", "Ctrl+A"},
+        {"editMenu", "undoCmd", "&Undo", "Ctrl+Z"},
+        {"opCmd", "insertSegmentCmd", "&Insert Segment Before", "Ctrl+Shift+I"},
+        {"opCmd", "duplicateSegmentCmd", "D&uplicate Segment", "Ctrl+Shift+C"},
+        {"opCmd", "deleteSegmentCmd", "De&lete Segment", "Ctrl+Shift+K"},
+        {"opCmd", "continueStationsCmd", "C&ontinue Stations", ""},
+        {"opCmd", "standardKeysCmd", "Standard &Editing Keys", ""},
     };
     for (const Entry& e : entries) {
         auto* menu = Find<QMenu>(e.menu);
@@ -123,18 +133,21 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         EXPECT_EQ(action->text(), QString::fromLatin1(e.caption));
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(e.shortcut)));
     }
-    // The View menu stands between Options and Help.
+    // The Edit menu stands between File and Options, the View menu between
+    // Options and Help.
     const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Options"));
-    EXPECT_EQ(menus[3]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Edit"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Options"));
+    EXPECT_EQ(menus[4]->text(), QStringLiteral("&Help"));
     // The File menu's eight first entries keep their order (nullptr: a
-    // separator); the groups added since stand before the separator above Exit.
+    // separator), Open Recent below Load; the groups added since stand before
+    // the separator above Exit.
     const QList<QAction*> file = Find<QMenu>("fileCmd")->actions();
-    ASSERT_GE(file.size(), 8);
-    const std::array<const char*, 7> head = {"newCmd",  "loadCmd",    "saveCmd", nullptr,
-                                             "viewCmd", "printerCmd", nullptr};
+    ASSERT_GE(file.size(), 9);
+    const std::array<const char*, 8> head = {"newCmd", "loadCmd", "openRecentCmd", "saveCmd",
+                                             nullptr,  "viewCmd", "printerCmd",    nullptr};
     for (size_t i = 0; i < head.size(); ++i) {
         const QAction* entry = file[static_cast<qsizetype>(i)];
         EXPECT_EQ(entry->isSeparator(), head[i] == nullptr) << i;
@@ -160,10 +173,32 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     ASSERT_EQ(view.size(), 5);
     EXPECT_TRUE(view[3]->isSeparator());
     EXPECT_EQ(view[4]->objectName(), QStringLiteral("goToSegmentCmd"));
-    // The assumptions stand after a separator of their own, below the first eight.
+    // The Part's eight entries first, the assumptions after a separator of
+    // their own, then the segment edits and the two options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
-    ASSERT_EQ(options.size(), 10);
-    EXPECT_TRUE(options[8]->isSeparator());
+    const std::array<const char*, 17> optionEntries = {"newSeg",
+                                                       "compCmd",
+                                                       "typeCmd",
+                                                       nullptr,
+                                                       "prevCmd",
+                                                       "nextCmd",
+                                                       nullptr,
+                                                       "dispCmd",
+                                                       nullptr,
+                                                       "quantityAssumptionsCmd",
+                                                       nullptr,
+                                                       "insertSegmentCmd",
+                                                       "duplicateSegmentCmd",
+                                                       "deleteSegmentCmd",
+                                                       nullptr,
+                                                       "continueStationsCmd",
+                                                       "standardKeysCmd"};
+    ASSERT_EQ(options.size(), static_cast<qsizetype>(optionEntries.size()));
+    for (size_t i = 0; i < optionEntries.size(); ++i) {
+        EXPECT_EQ(options[static_cast<qsizetype>(i)]->objectName(),
+                  QString::fromLatin1(optionEntries[i] != nullptr ? optionEntries[i] : ""))
+            << i;
+    }
     EXPECT_EQ(Find<QMenu>("helpCmd")->actions().size(), 3);
 }
 
@@ -216,7 +251,7 @@ TEST_F(StartTest, NewProjectCancelledStaysEmpty) {
     ASSERT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_EQ(prompts.dialogs[0],
               (FileDialogRequest{FileDialogMode::Save, "Create a new file to store your new data.",
-                                 "", ""}));
+                                 "", "*.*"}));
     EXPECT_EQ(window->state(), WindowState::Empty);
     EXPECT_EQ(Status(1), QString());
     EXPECT_TRUE(Find<QWidget>("Frame1")->isHidden());

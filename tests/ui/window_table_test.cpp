@@ -4,15 +4,21 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QIcon>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "batch/batch_commands.h"
+#include "engine/lining_comparison.h"
+#include "engine/number_text.h"
 #include "files/project_file.h"
+#include "quantities/segment_quantities.h"
 #include "support/mixed_segment_rows.h"
 #include "window_fixture.h"
 
@@ -281,7 +287,7 @@ TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
     for (int i = 0; i < 14; ++i) {
         csv += "1+00,2+00,RT,2.5,,0.01,5,2,3,3,\r\n";
     }
-    csv += "1+00,2+00,RT,2.5,10,0.01,5,2,3,3,\r\n";
+    csv += "2+00,3+00,RT,2.5,10,0.01,5,2,3,3,\r\n";
     Import(WriteCsv("many.csv", csv));
     ASSERT_EQ(prompts.messages.size(), 1u);
     const std::string& text = prompts.messages[0].text;
@@ -456,6 +462,241 @@ TEST_F(TableTest, ExportGivesTheResultsOfTheSavedProjectAndRoundTripsAnImport) {
         Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(FileBytes("route-results.csv") == "earlier", answer == MessageAnswer::Cancel);
     }
+}
+
+// Delete, insert and duplicate ask nothing; the rows after them are numbered
+// by their new places, as a saved file numbers them, and the segment the
+// change leaves is shown.
+TEST_F(TableTest, SegmentsAreDeletedInsertedAndDuplicatedAndRenumbered) {
+    CalculatedSegments(3);
+    const auto expectNumberedByPlace = [this] {
+        const SegmentTable& table = window->segmentTable();
+        for (int i = 0; i < table.segmentCount(); ++i) {
+            if (table.Row(i).SN) {
+                EXPECT_EQ(*table.Row(i).SN, i) << i;
+            }
+        }
+    };
+    Click("BackBttn");  // segment 2
+    Command("duplicateSegmentCmd")->trigger();
+    ASSERT_EQ(window->segmentTable().segmentCount(), 4);
+    EXPECT_EQ(window->segmentTable().Row(2).ilsl, "2+00");
+    EXPECT_EQ(window->segmentTable().Row(3).ilsl, "3+00");
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 3"));
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("2+00"));
+    expectNumberedByPlace();
+
+    Command("insertSegmentCmd")->trigger();
+    ASSERT_EQ(window->segmentTable().segmentCount(), 5);
+    EXPECT_EQ(window->segmentTable().Row(2), Segment{});
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 3"));
+    EXPECT_EQ(Text("ilsl"), QString());
+    expectNumberedByPlace();
+
+    Command("deleteSegmentCmd")->trigger();
+    Command("deleteSegmentCmd")->trigger();
+    ASSERT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(window->segmentTable().Row(2).ilsl, "3+00");
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("3+00"));
+    expectNumberedByPlace();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(window->programState().unsavedChanges);
+
+    // The file holds the rows as numbered: saved and loaded, they are the same.
+    const SegmentTable table = window->segmentTable();
+    prompts.files.push_back(PathIn("renumbered.tsy"));
+    Ctrl(Qt::Key_O);
+    prompts.files.push_back(PathIn("renumbered.tsy"));
+    Ctrl(Qt::Key_L);
+    EXPECT_EQ(window->segmentTable(), table);
+}
+
+// The list's Delete key and its context menu act on the row chosen, which
+// comes on screen first.
+TEST_F(TableTest, TheListDeletesByItsKeyAndOffersTheEditsOnARow) {
+    CalculatedSegments(3);
+    ShowList();
+    List()->setFocus();
+    List()->setCurrentIndex(List()->model()->index(0, 0));
+    QTest::keyClick(List(), Qt::Key_Delete);
+    ASSERT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().Row(0).ilsl, "2+00");
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
+
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions()) {
+            offered << action->objectName();
+        }
+        menu->close();
+    });
+    const QRect cell = List()->visualRect(List()->model()->index(1, 1));
+    emit List()->customContextMenuRequested(cell.center());
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("insertSegmentCmd"),
+                                    QStringLiteral("duplicateSegmentCmd"),
+                                    QStringLiteral("deleteSegmentCmd")}));
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
+}
+
+// Every change of the table can be undone and done again from the Edit
+// menu, whose entries name it; the segment it changed comes on screen. In a
+// field with typing of its own the keys undo the typing first.
+TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
+    QAction* undo = Command("undoCmd");
+    QAction* redo = Command("redoCmd");
+    CalculatedSegments(2);
+    std::string csv = kHeader;
+    for (int i = 0; i < 12; ++i) {
+        csv += std::to_string(10 + i) + "+00," + std::to_string(11 + i) +
+               "+00,LT,2.5,10,0.01,5,2,3,3,\r\n";
+    }
+    Import(WriteCsv("twelve.csv", csv));
+    ASSERT_EQ(window->segmentTable().segmentCount(), 14);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Import of 12 Segments"));
+
+    // The import's progress took the keyboard; it comes back to the window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Find<QWidget>("ilsl")->setFocus();
+    Ctrl(Qt::Key_Z);
+    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Calculate Segment 2"));
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo Import of 12 Segments"));
+    redo->trigger();
+    EXPECT_EQ(window->segmentTable().segmentCount(), 14);
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 3"));
+    EXPECT_EQ(Text("ilsl"), QStringLiteral("10+00"));
+
+    Command("deleteSegmentCmd")->trigger();
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Delete Segment 3"));
+    undo->trigger();
+    EXPECT_EQ(window->segmentTable().Row(2).ilsl, "10+00");
+    undo->trigger();
+    // Calculate's store undone: the segment shows what it held before.
+    undo->trigger();
+    EXPECT_EQ(window->segmentTable().Row(1), Segment{});
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
+    EXPECT_EQ(Text("q"), QString());
+
+    // Typing of the field's own goes first; the table stays.
+    EXPECT_TRUE(undo->isEnabled());
+    TypeInto("q", QStringLiteral("77"));
+    Ctrl(Qt::Key_Z);
+    EXPECT_NE(Text("q"), QStringLiteral("77"));
+    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+
+    prompts.answers.push_back(MessageAnswer::DontSave);
+    prompts.files.push_back(PathIn("fresh.tsy"));
+    Click("NewProject");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
+}
+
+// The list keeps what it computed per row (safety factor, quantities): a
+// segment deleted or inserted in the middle, and its undoing, must leave
+// every row showing its own figures, never a neighbour's.
+TEST_F(TableTest, TheListsFiguresStayWithTheirRowsThroughEditsInTheMiddleAndUndo) {
+    StartProject();
+    const struct {
+        const char* q;
+        const char* s;
+        const char* from;
+        const char* to;
+    } segments[] = {{"10", "0.01", "1+00", "2+00"},
+                    {"40", "0.03", "2+00", "4+50"},
+                    {"80", "0.06", "4+50", "5+25"},
+                    {"20", "0.02", "5+25", "9+00"}};
+    for (const auto& segment : segments) {
+        if (segment.q != segments[0].q) {
+            Click("NewChannel");
+        }
+        EnterSegment(Channel(segment.q, segment.s, "2", "3", "5", segment.from, segment.to));
+    }
+    ShowList();
+    constexpr int kSafetyFactor = 17;
+    constexpr int kLength = 18;
+    constexpr int kArea = 19;
+    const auto expectOwnFigures = [this](const char* step) {
+        const SegmentTable& table = window->segmentTable();
+        ASSERT_EQ(List()->model()->rowCount(), table.segmentCount()) << step;
+        for (int i = 0; i < table.segmentCount(); ++i) {
+            const SegmentQuantities own =
+                QuantitiesOf(table.Row(i), window->document().quantityAssumptions());
+            const std::optional<LiningAssessment> judged = AssessStoredRow(table.Row(i));
+            const auto shown = [](std::optional<double> value, int decimals) {
+                return value ? QString::fromStdString(FormatFixed(*value, decimals)) : QString();
+            };
+            const std::optional<LiningQuantities>& quantities = own.quantities;
+            EXPECT_EQ(ListText(i, kLength),
+                      shown(quantities ? std::optional(quantities->length) : std::nullopt, 2))
+                << step << ", row " << i;
+            EXPECT_EQ(ListText(i, kArea),
+                      shown(quantities ? std::optional(quantities->areaSy) : std::nullopt, 1))
+                << step << ", row " << i;
+            EXPECT_EQ(ListText(i, kSafetyFactor),
+                      shown(judged ? judged->safetyFactor : std::nullopt, 2))
+                << step << ", row " << i;
+        }
+    };
+    expectOwnFigures("as entered");
+    EXPECT_EQ(ListText(1, kLength), QStringLiteral("250.00"));
+
+    QAction* undo = Command("undoCmd");
+    EnterOnRow(1);
+    Command("deleteSegmentCmd")->trigger();
+    expectOwnFigures("segment 2 deleted");
+    undo->trigger();
+    expectOwnFigures("its deletion undone");
+    EnterOnRow(2);
+    Command("insertSegmentCmd")->trigger();
+    expectOwnFigures("a segment inserted before segment 3");
+    undo->trigger();
+    expectOwnFigures("the insertion undone");
+    EnterOnRow(0);
+    Command("duplicateSegmentCmd")->trigger();
+    expectOwnFigures("segment 1 duplicated");
+    undo->trigger();
+    expectOwnFigures("the duplicate undone");
+}
+
+// The import still stores what overlaps, and says so.
+TEST_F(TableTest, ImportWarnsOfStationsOverlappingAStoredSegmentOnTheSameSide) {
+    CalculatedSegments(2);  // RT, 1+00 to 3+00
+    Import(WriteCsv("overlap.csv", std::string(kHeader) + "2+50,4+00,RT,2.5,10,0.01,5,2,3,3,\r\n"
+                                                          "1+50,2+50,LT,2.5,10,0.01,5,2,3,3,\r\n"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+    const std::string& text = prompts.messages[0].text;
+    EXPECT_TRUE(
+        text.starts_with("Stored 2 of 2 rows as segments 3 to 4.\n\nImported stations "
+                         "overlap segments stored before on the same side"))
+        << text;
+    EXPECT_NE(text.find("\nRT: segments 2 and 3 overlap from 2+50.00 to 3+00.00"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("LT"), std::string::npos) << text;
+    EXPECT_EQ(window->segmentTable().segmentCount(), 4);
+}
+
+// A designer's lining that does not hold is marked beside its safety factor,
+// the warning its tool tip; a lining that holds is not.
+TEST_F(TableTest, TheListMarksADesignersLiningThatDoesNotHold) {
+    StartProject();
+    EnterDesignersGrassThatDoesNotHold();
+    ASSERT_EQ(window->segmentTable().Row(1).Type, "**GRASS");
+    ShowList();
+    const QModelIndex factor = List()->model()->index(1, 17);
+    EXPECT_EQ(factor.data().toString(), QStringLiteral("0.72"));
+    EXPECT_FALSE(factor.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(factor.data(Qt::ToolTipRole).toString(),
+              QString::fromUtf8("The designer's lining GRASS does not hold here: bottom shear "
+                                "2.31 lb/ft\u00B2 exceeds the permissible 1.66 lb/ft\u00B2, "
+                                "safety factor 0.72."));
+    const QModelIndex holding = List()->model()->index(0, 17);
+    EXPECT_FALSE(holding.data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(holding.data(Qt::ToolTipRole).isValid());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTableView>
@@ -114,6 +115,53 @@ TEST_F(SegmentDetailsPanelTest, WarnsOfADesignersLiningThatDoesNotHold) {
         "Warning: The designer's lining GRASS does not hold here: bottom shear 2.31 "
         "lb/ft\u00B2 exceeds the permissible 1.66 lb/ft\u00B2, safety factor 0.72.")))
         << lines.join('\n').toStdString();
+}
+
+// The choice line says it too, beside the choice; a designer's riprap names
+// its class's stone beside the "D50 needed" of the comparison.
+TEST_F(SegmentDetailsPanelTest, TheChoiceLineSaysWhatTheDesignersLiningIs) {
+    const auto* choice = panel_.findChild<QLabel*>(QStringLiteral("liningChoice"));
+    ASSERT_NE(choice, nullptr);
+    const struct {
+        const char* name;
+        SegmentView view;
+        const char* line;
+    } cases[] = {
+        {"grass that does not hold",
+         Calculated(Typed("50", "0.02", "5", "2", "3", "3"), 2, "GRASS"),
+         "Lining: GRASS, the designer's choice \u2014 DOES NOT HOLD"},
+        {"riprap of its class", Calculated(Typed("20", "0.05", "5", "2", "4", "4"), 1, "RRTP3"),
+         "Lining: RRTP3, the designer's choice (D50 of the class 0.573 ft)"},
+        {"the run's own choice", Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1),
+         "Lining: GRASS, the first stable lining"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel_.showSegment(c.view);
+        panel_.updateNow();
+        EXPECT_EQ(choice->text(), QString::fromUtf8(c.line));
+    }
+    const QAbstractItemModel* table = panel_.comparisonTable()->model();
+    EXPECT_EQ(table->headerData(11, Qt::Horizontal).toString(),
+              QStringLiteral("D50\nneeded\n(ft)"));
+}
+
+// A return period that is no whole number of years is noted first, with no
+// field of the segment to go to.
+TEST_F(SegmentDetailsPanelTest, NotesAReturnPeriodThatIsNoWholeNumberOfYears) {
+    panel_.showSegment(Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1));
+    panel_.updateNow();
+    panel_.showReturnPeriod("25fifty");
+    QListWidget* checks = panel_.checkList();
+    ASSERT_GE(checks->count(), 1);
+    EXPECT_EQ(checks->item(0)->text(),
+              QStringLiteral("Note: Design Return Period (years) \"25fifty\" is not a whole "
+                             "number of years; the report prints it as typed."));
+    QSignalSpy chosen(&panel_, &SegmentDetailsPanel::fieldChosen);
+    emit checks->itemActivated(checks->item(0));
+    EXPECT_EQ(chosen.count(), 0);
+    panel_.showReturnPeriod("50");
+    EXPECT_FALSE(checks->item(0)->text().contains(QStringLiteral("Return Period")));
 }
 
 TEST_F(SegmentDetailsPanelTest, SavesThePictureAsPngAndSvgWithoutReplacingUnasked) {

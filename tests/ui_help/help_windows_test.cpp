@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -42,6 +43,36 @@ TEST_F(HelpWindowsTest, TheUserGuideIsCompiledInAndListsItsChapters) {
     EXPECT_TRUE(help->guide()->toPlainText().contains(QStringLiteral("tractive-force")));
     ASSERT_GT(help->contents()->count(), 5);
     EXPECT_EQ(help->contents()->item(0)->text(), "Tessary User Guide");
+}
+
+// Escape and Ctrl+W close the guide; its chapters are listed uncut.
+TEST_F(HelpWindowsTest, TheUserGuideClosesByItsKeysAndShowsWholeChapterNames) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        windows.showUserGuide();
+        QPointer<HelpWindow> help = windows.help();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help.data()));
+        const QListWidget* contents = help->contents();
+        for (int row = 0; row < contents->count(); ++row) {
+            const QRect item = contents->visualItemRect(contents->item(row));
+            const int needed =
+                contents->fontMetrics().horizontalAdvance(contents->item(row)->text());
+            EXPECT_LE(needed, contents->viewport()->width() - item.left())
+                << contents->item(row)->text().toStdString();
+        }
+        help->activateWindow();
+        QTest::keySequence(help.data(), key);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(help.isNull()) << key.toString().toStdString();
+    }
+}
+
+// The splash names the system the program runs on.
+TEST(SplashWindow, NamesTheLinuxVersion) {
+    test::DrivenClock clock;
+    SplashWindow splash(clock);
+    EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("lblPlatform"))->text(),
+              QStringLiteral("Linux Version"));
 }
 
 TEST_F(HelpWindowsTest, TheAboutBoxNamesTheProgramAndItsVersionWithoutBlocking) {

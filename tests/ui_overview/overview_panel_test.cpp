@@ -18,7 +18,7 @@ namespace {
 
 class OverviewPanel : public testing::Test {
   protected:
-    OverviewPanel() : panel_(header_, table_, assumptions_) {
+    OverviewPanel() : panel_(header_, table_, assumptions_, ComparisonSettings{}) {
         panel_.resize(1100, 760);
         panel_.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel_));

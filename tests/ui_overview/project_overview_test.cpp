@@ -11,7 +11,7 @@ namespace {
 TEST(ProjectOverview, AJudgementIsKeptOnlyWhileItsRowReadsTheSame) {
     SegmentTable table = test::OverviewProject();
     JudgementCache cache;
-    const std::vector<SegmentJudgement> first = cache.Judge(table);
+    const std::vector<SegmentJudgement> first = cache.Judge(table, ComparisonSettings{});
     ASSERT_EQ(first.size(), 8u);
     ASSERT_TRUE(first[7].safetyFactor.has_value());
     EXPECT_EQ(first[7].holds, false);  // a designer's grass on a steep ditch
@@ -20,16 +20,16 @@ TEST(ProjectOverview, AJudgementIsKeptOnlyWhileItsRowReadsTheSame) {
     Segment gentle = table.Row(7);
     gentle.s = "0.002";
     table.StoreRow(7, gentle);
-    const std::vector<SegmentJudgement> second = cache.Judge(table);
-    EXPECT_EQ(second[7], JudgeStoredRow(gentle));
+    const std::vector<SegmentJudgement> second = cache.Judge(table, ComparisonSettings{});
+    EXPECT_EQ(second[7], JudgeStoredRow(gentle, ComparisonSettings{}));
     EXPECT_NE(second[7].safetyFactor, first[7].safetyFactor);
 
     // Fewer rows, the first of them now the gentle ditch.
     table.ResizePreserving(2);
     table.StoreRow(0, gentle);
-    const std::vector<SegmentJudgement> third = cache.Judge(table);
+    const std::vector<SegmentJudgement> third = cache.Judge(table, ComparisonSettings{});
     ASSERT_EQ(third.size(), 2u);
-    EXPECT_EQ(third[0], JudgeStoredRow(gentle));
+    EXPECT_EQ(third[0], JudgeStoredRow(gentle, ComparisonSettings{}));
     EXPECT_TRUE(third[0].safetyFactor.has_value());
 }
 

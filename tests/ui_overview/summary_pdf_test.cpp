@@ -20,8 +20,8 @@ int PdfPages(const QByteArray& pdf) {
 }
 
 QuantitiesSummary SummaryOf(const Project& header, const SegmentTable& table) {
-    return QuantitiesSummary(std::make_shared<const ProjectOverview>(
-                                 BuildProjectOverview(header, table, QuantityAssumptions{})),
+    return QuantitiesSummary(std::make_shared<const ProjectOverview>(BuildProjectOverview(
+                                 header, table, QuantityAssumptions{}, ComparisonSettings{})),
                              {header, "Tessary test", "2025-06-01"}, QPageSize(QPageSize::Letter));
 }
 

@@ -117,9 +117,12 @@ TEST(ReportPrinterPdf, ANamedPipeChosenForThePdfIsRefusedWithItsReason) {
     class NoPrinter final : public PrintDevice {
       public:
         bool HasDefaultPrinter() override { return false; }
-        StartedJob StartOnDefaultPrinter(std::vector<std::string>) override { return {}; }
-        StartedJob StartPdf(std::vector<std::string> texts, const std::string& path) override {
-            return pdf_.StartPdf(std::move(texts), path);
+
+      protected:
+        StartedJob StartPrinterJob(std::vector<std::string>, SheetFit) override { return {}; }
+        StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
+                               SheetFit fit) override {
+            return pdf_.StartPdf(std::move(texts), path, fit);
         }
 
       private:
@@ -197,9 +200,18 @@ INSTANTIATE_TEST_SUITE_P(Projects, PrintReportPages,
                                          // a last row only added: its page has no rows
                                          PageCase{19, false, {18, 0}}, PageCase{5, false, {4}}));
 
-TEST_F(PrintReportTest, OneSegmentPrintsNothingAndAsksNothing) {
-    EXPECT_TRUE(PrintedPages(TableOf(1)).empty());
+// One calculated segment is printed (once a fault: it printed nothing and
+// said nothing); without a calculated segment Print Report says so.
+TEST_F(PrintReportTest, OneSegmentIsPrintedAndNoneIsSaidSo) {
+    EXPECT_EQ(PrintedPages(TableOf(1)), BuildPrintPages(project, TableOf(1)));
+    EXPECT_EQ(device.jobs.front().fit, SheetFit::OneSheet);
     EXPECT_TRUE(prompts.messages.empty());
+
+    device.jobs.clear();
+    EXPECT_TRUE(PrintedPages(TableOf(1, false)).empty());
+    EXPECT_EQ(prompts.messages,
+              (std::vector<Message>{{"There is no calculated segment to print.", "Tessary - Beta",
+                                     MessageIcon::Information, MessageButtons::Ok}}));
 }
 
 TEST_F(PrintReportTest, PrintingClosesAnOpenPreview) {
@@ -246,6 +258,28 @@ TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
     ASSERT_EQ(boxes.size(), 2U);
     for (const auto& [width, height] : boxes) {
         EXPECT_GT(width, height);
+    }
+}
+
+// A page line never stands on a sheet of its own: a page longer than a full
+// one (a description of several lines) gets a smaller font and one sheet.
+TEST(SystemPrintDevice, EveryReportPageKeepsToOneSheet) {
+    for (const char* description :
+         {"Widening of Route 54\r\nsecond line",
+          "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12"}) {
+        SCOPED_TRACE(description);
+        Project project = SampleProject();
+        project.ProjectDesc = description;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("route.pdf"));
+        SystemPrintDevice device;
+        const std::vector<std::string> pages = BuildPrintPages(project, TableOf(36));
+        ASSERT_EQ(pages.size(), 2U);
+        const std::unique_ptr<SheetJob> job =
+            device.StartPdf(pages, path.toStdString(), SheetFit::OneSheet).job;
+        ASSERT_NE(job, nullptr);
+        ASSERT_TRUE(PaintWhole(*job));
+        EXPECT_EQ(PdfPageBoxes(path).size(), 2U);
     }
 }
 

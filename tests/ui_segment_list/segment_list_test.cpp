@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QFont>
 #include <QMainWindow>
+#include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include "support/ui_fakes.h"
 #include "ui/document/project_document.h"
@@ -56,7 +58,9 @@ class SegmentListTest : public testing::Test {
     test::DrivenClock clock;
     QMainWindow window;
     CommandTable commands{window};
-    SegmentList list{FeatureContext{document, prompts, clock, commands, window}};
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    SegmentList list{FeatureContext{document, prompts, clock, commands, window, settings}};
 };
 
 TEST_F(SegmentListTest, TheListFollowsTheTableAndTheSegmentOnScreen) {

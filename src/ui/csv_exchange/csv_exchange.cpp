@@ -10,6 +10,7 @@
 #include "csv/row_design.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
+#include "quantities/station_checks.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/support/command_table.h"
@@ -121,6 +122,25 @@ ImportSummary SummaryOf(const std::vector<DesignedRow>& designed, int firstSegme
     return summary;
 }
 
+// Imported stations that overlap a segment stored before on the same side.
+void AppendOverlaps(ImportSummary& summary, const ProjectDocument& document, int first) {
+    std::vector<std::string> overlaps;
+    for (const StationFinding& finding : CheckStations(document.header(), document.table())) {
+        if (finding.check == StationCheck::Overlap && finding.earlier &&
+            (finding.segment >= first) != (*finding.earlier >= first)) {
+            overlaps.push_back(DescribeFinding(finding));
+        }
+    }
+    if (overlaps.empty()) {
+        return;
+    }
+    summary.complete = false;
+    summary.text +=
+        "\n\nImported stations overlap segments stored before on the same side (Edit > Undo "
+        "takes the import back):";
+    AppendRowNotes(summary.text, overlaps);
+}
+
 }  // namespace
 
 CsvExchange::CsvExchange(const FeatureContext& context)
@@ -134,21 +154,27 @@ CsvExchange::CsvExchange(const FeatureContext& context)
 // Imported rows go where New Record would put a new segment, so the command
 // needs what New Record needs: an open project and no design run.
 void CsvExchange::importSegments() {
-    ProjectDocument& document = context_.document;
-    if (document.state() != WindowState::Open) {
+    if (context_.document.state() != WindowState::Open) {
         return;
     }
     const std::optional<std::string> chosen = context_.prompts.ChooseFile(
         FileDialogRequest{FileDialogMode::Open, kImportTitle, {}, kCsvFilter});
-    if (!chosen) {
+    if (chosen) {
+        importSegmentsFrom(*chosen);
+    }
+}
+
+void CsvExchange::importSegmentsFrom(const std::string& path) {
+    ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
         return;
     }
     // The whole CSV is read and checked before anything changes.
-    CsvInput input = WorkAside<CsvInput>(
-        [path = *chosen] { return ReadSegmentCsvInput(path, CsvSource::RegularFile); });
+    CsvInput input =
+        WorkAside<CsvInput>([path] { return ReadSegmentCsvInput(path, CsvSource::RegularFile); });
     const std::vector<SegmentInput>& rows = input.csv.rows;
     const int first = document.table().NextRecordIndex();
-    if (const std::optional<std::string> refusal = ImportRefusal(*chosen, input, first)) {
+    if (const std::optional<std::string> refusal = ImportRefusal(path, input, first)) {
         Ask(context_.prompts,
             Message{*refusal + "\n\nNothing was imported.", kImportTitle, MessageIcon::Warning});
         return;
@@ -177,12 +203,13 @@ void CsvExchange::importSegments() {
         return;
     }
 
-    const ImportSummary summary = SummaryOf(designed, first + 1);
+    ImportSummary summary = SummaryOf(designed, first + 1);
     if (!stored.empty()) {
         document.markUnsaved();
         document.setDesignerMode(false);
         document.appendSegments(first, std::move(stored));
         document.showSegment(first);
+        AppendOverlaps(summary, document, first);
     }
     Ask(context_.prompts,
         Message{summary.text, kImportTitle,

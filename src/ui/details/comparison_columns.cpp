@@ -75,17 +75,20 @@ ColumnHeading Heading(ComparisonColumn column) {
             return {"\u03c4p", "lb/ft\u00b2", "Permissible shear of grass and the mats"};
         case ComparisonColumn::SafetyFactor:
             return {"Safety\nfactor", "",
-                    "\u03c4p / \u03c4 for grass and the mats; gradation size / D50 for riprap"};
+                    "\u03c4p / \u03c4 for grass and the mats; D50 of the class / D50 needed for "
+                    "riprap"};
         case ComparisonColumn::LeftSideFactor:
             return {"Left side\nfactor", "",
                     "Safety factor on the left side slope, whose shear is K1 \u03c4; riprap "
-                    "there needs a stone K1 / K2 times D50"};
+                    "there needs a stone K1 / K2 times the D50 needed"};
         case ComparisonColumn::RightSideFactor:
             return {"Right side\nfactor", "",
                     "Safety factor on the right side slope, whose shear is K1 \u03c4; riprap "
-                    "there needs a stone K1 / K2 times D50"};
+                    "there needs a stone K1 / K2 times the D50 needed"};
         case ComparisonColumn::StoneSize:
-            return {"D50", "ft", "Median stone size of the riprap"};
+            return {"D50\nneeded", "ft",
+                    "Median stone size the flow needs; a designer's riprap stores the D50 of "
+                    "its class instead"};
     }
     return {"", "", ""};
 }

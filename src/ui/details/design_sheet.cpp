@@ -10,6 +10,7 @@
 
 #include "engine/input_checks.h"
 #include "engine/number_text.h"
+#include "engine/stored_type.h"
 #include "ui/base/program_identity.h"
 #include "ui/details/comparison_columns.h"
 #include "ui/details/cross_section.h"
@@ -161,18 +162,24 @@ std::vector<Row> InputRows(const SegmentFields& f) {
     };
 }
 
+// A designer's riprap stores the largest stone of its class, which the
+// comparison's "D50 needed" stands beside.
 std::vector<Row> ResultRows(const SegmentView& view) {
     if (!view.stored) {
         return {{QStringLiteral("Not calculated yet"), QString(), QString()}};
     }
     const StoredResult& r = *view.stored;
+    const StoredType type = DecodeStoredType(r.Type);
+    const bool classSize = type.IsDesigners() &&
+                           (type.lining == Lining::RiprapTp3 || type.lining == Lining::RiprapTp1);
     return {
         {QStringLiteral("Lining type"), SheetText(r.Type), QString()},
         {QStringLiteral("Manning's n"), SheetText(r.n), QString()},
         {QStringLiteral("Velocity V"), SheetText(r.v), QStringLiteral("ft/s")},
         {QStringLiteral("Normal depth Dn"), SheetText(r.Dn), QStringLiteral("ft")},
         {QStringLiteral("Depth of protection Dp"), SheetText(r.Dp), QStringLiteral("ft")},
-        {QStringLiteral("Median stone size D50"), SheetText(r.D50), QStringLiteral("ft")},
+        {classSize ? QStringLiteral("D50 of the class") : QStringLiteral("Median stone size D50"),
+         SheetText(r.D50), QStringLiteral("ft")},
     };
 }
 
@@ -195,9 +202,22 @@ double PaintSegment(SheetPage& page, double y, const SegmentDetails& details) {
     const QRectF note(a.left() + half + gap, right + page.Points(4), half, h * 2);
     page.painter().setFont(bold);
     page.painter().setPen(kSheetInk);
-    page.painter().drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                            QStringLiteral("Chosen: ") + SheetText(ChoiceSentence(details.choice)));
+    const QString chosen = QStringLiteral("Chosen: ") + SheetText(ChoiceSentence(details.choice));
+    page.painter().drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, chosen);
     right = note.bottom();
+    if (const std::optional<std::string> mark = HoldMark(details)) {
+        // Beside the choice, on its line or below it where the line is full.
+        const QRectF taken = page.painter().boundingRect(
+            note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, chosen + QStringLiteral("  "));
+        const QFontMetricsF metrics(bold, page.painter().device());
+        const double width = metrics.horizontalAdvance(SheetText(*mark)) + page.Points(2);
+        const bool besideFits = note.right() - taken.right() >= width && taken.height() < h * 1.5;
+        const QRectF place = besideFits ? QRectF(taken.right(), note.top(), width, h)
+                                        : QRectF(note.left(), taken.bottom(), note.width(), h);
+        page.painter().setPen(kPreview);
+        page.painter().drawText(place, Qt::AlignLeft | Qt::AlignTop, SheetText(*mark));
+        right = std::max(right, place.bottom());
+    }
     if (details.choice.preview) {
         const QRectF warning(note.left(), right + page.Points(3), half, h * 2);
         page.painter().setPen(QPen(kPreview, page.Points(0.8)));
@@ -297,7 +317,14 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
     const QFont bold = page.Font(kBody, true);
     const QRectF& a = page.area();
     const std::array<double, 10> widths = ComparisonWidths(a.width());
-    const double headHeight = page.LineHeight(headFont) * 2 + page.Points(4);
+    // As many lines as the tallest heading ("D50", "needed", "(ft)").
+    qsizetype headLines = 1;
+    for (const ComparisonColumn column : kSheetColumns) {
+        headLines =
+            std::max(headLines, SheetText(HeadingText(column)).count(QLatin1Char('\n')) + 1);
+    }
+    const double headHeight =
+        page.LineHeight(headFont) * static_cast<double>(headLines) + page.Points(4);
     const double rowHeight = page.LineHeight(body) + page.Points(4);
     const double pad = page.Points(3);
     QPainter& p = page.painter();
@@ -335,12 +362,12 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
     const double sh = page.LineHeight(small);
     page.Write(QRectF(a.left(), rowY + page.Points(2), a.width(), sh),
                QStringLiteral("Each lining on its own. Stable: \u03c4 \u2264 \u03c4p (grass, "
-                              "mats); D50 \u2264 0.573 ft (RRTP3); D50 < 1.078 ft (RRTP1); "
+                              "mats); D50 needed \u2264 0.573 ft (RRTP3), < 1.078 ft (RRTP1); "
                               "concrete always."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     page.Write(QRectF(a.left(), rowY + page.Points(2) + sh, a.width(), sh),
                QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
-                              "riprap on it needs a stone K1 / K2 times D50."),
+                              "riprap on it needs a stone K1 / K2 times the D50 needed."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     double below = rowY + page.Points(2) + sh * 2;
     if (figures) {

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <string>
 
+#include "engine/lining_comparison.h"
 #include "model/project.h"
 #include "ui/details/segment_details.h"
 
@@ -14,8 +15,9 @@ namespace tessary::ui {
 // program that computed it and the day it was printed.
 struct SheetHeader {
     Project project;
-    std::string program;  // name and version
-    std::string date;     // the day of printing
+    std::string program;              // name and version
+    std::string date;                 // the day of printing
+    ComparisonSettings comparison{};  // what the side-slope checks assume
 
     friend bool operator==(const SheetHeader&, const SheetHeader&) = default;
 };

@@ -36,7 +36,8 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
     return ExportPdfPages(
         path, setup, sheets.count,
         [&](QPainter& painter, const QRectF& page, int i) {
-            PaintDesignSheet(painter, page, header, ExamineSegment(sheets.segmentAt(i)),
+            PaintDesignSheet(painter, page, header,
+                             ExamineSegment(sheets.segmentAt(i), header.comparison),
                              {i + 1, sheets.count});
         },
         run);

@@ -9,6 +9,7 @@
 #include "ui/details/design_sheet.h"
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_dock.h"
+#include "ui/document/comparison_settings.h"
 #include "ui/document/project_document.h"
 #include "ui/support/command_table.h"
 #include "ui/support/offered_file.h"
@@ -79,8 +80,9 @@ std::optional<ChosenSheets> AskWhichSheets(Prompts& prompts, const SegmentView& 
 DetailsAndSheets::DetailsAndSheets(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
+      comparison_(ReadComparisonSettings(context.settings)),
       dock_(new SegmentDetailsDock(context.document, context.prompts, context.commands,
-                                   context.window)),
+                                   context.window, comparison_)),
       export_(context.commands.add(kExportSheets)) {
     connect(export_, &QAction::triggered, this, &DetailsAndSheets::exportDesignSheets);
     const ProjectDocument* document = &context.document;
@@ -125,14 +127,14 @@ void DetailsAndSheets::exportDesignSheets() {
     if (!MayWriteTo(context_.prompts, path)) {
         return;
     }
-    const ExportOutcome outcome =
-        ExportDesignSheets(path, SheetHeader{document.header(), ProgramLine(), TodayText()},
-                           sheets->sheets, [this](int steps, const std::function<bool(int)>& step) {
-                               return RunInSlices(steps, step, context_.clock, &context_.window,
-                                                  {QString::fromLatin1(kExportTitle),
-                                                   QStringLiteral("sheetExportProgress"),
-                                                   QStringLiteral("Sheet %1 of %2")});
-                           });
+    const ExportOutcome outcome = ExportDesignSheets(
+        path, SheetHeader{document.header(), ProgramLine(), TodayText(), comparison_},
+        sheets->sheets, [this](int steps, const std::function<bool(int)>& step) {
+            return RunInSlices(
+                steps, step, context_.clock, &context_.window,
+                {QString::fromLatin1(kExportTitle), QStringLiteral("sheetExportProgress"),
+                 QStringLiteral("Sheet %1 of %2")});
+        });
     if (outcome.end == WorkEnd::Failed) {
         Tell(context_.prompts, outcome.error, MessageIcon::Warning);
     }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "engine/lining_comparison.h"
 #include "ui/document/feature_context.h"
 
 class QAction;
@@ -26,6 +27,8 @@ class DetailsAndSheets final : public QObject {
     void updateExport();
 
     const FeatureContext context_;
+    // The side-slope checks' assumptions, read once from the settings.
+    ComparisonSettings comparison_;
     SegmentDetailsDock* dock_;
     QAction* export_;
 };

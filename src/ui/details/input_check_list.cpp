@@ -36,13 +36,20 @@ InputCheckList::InputCheckList(QWidget* parent) : QListWidget(parent) {
     setChecks({});
 }
 
-void InputCheckList::setChecks(const std::vector<InputCheck>& checks) {
-    if (checks == checks_ && count() > 0) {
+void InputCheckList::setChecks(const std::vector<InputCheck>& checks,
+                               const std::optional<std::string>& projectNote) {
+    if (checks == checks_ && projectNote == projectNote_ && count() > 0) {
         return;
     }
     checks_ = checks;
+    projectNote_ = projectNote;
     clear();
-    if (checks.empty()) {
+    if (projectNote) {
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                                         QString::fromStdString("Note: " + *projectNote), this);
+        item->setToolTip(QStringLiteral("Never stops Calculate."));
+    }
+    if (checks.empty() && !projectNote) {
         auto* item = new QListWidgetItem(QStringLiteral("No remarks on the inputs."), this);
         item->setFlags(Qt::ItemIsEnabled);
         return;

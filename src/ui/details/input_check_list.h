@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QListWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input_checks.h"
@@ -15,13 +17,17 @@ class InputCheckList final : public QListWidget {
   public:
     explicit InputCheckList(QWidget* parent = nullptr);
 
-    void setChecks(const std::vector<InputCheck>& checks);
+    // The project's own note, if any, stands first; it has no field of the
+    // segment to go to.
+    void setChecks(const std::vector<InputCheck>& checks,
+                   const std::optional<std::string>& projectNote = std::nullopt);
 
   signals:
     void fieldChosen(tessary::InputField field);
 
   private:
     std::vector<InputCheck> checks_;
+    std::optional<std::string> projectNote_;
 };
 
 // "Problem: ...", "Warning: ..." or "Note: ...", as the list and the design sheet say it.

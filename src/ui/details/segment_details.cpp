@@ -2,23 +2,63 @@
 
 #include <utility>
 
+#include "engine/number_text.h"
+#include "engine/riprap_gradation.h"
+
 namespace tessary::ui {
 
-SegmentDetails ExamineSegment(SegmentView view) {
+namespace {
+
+// The lining the designer named with one of the codes; none for any other choice.
+std::optional<Lining> DesignersCodedLining(const LiningChoice& choice) {
+    if (choice.source != ChoiceSource::Designer) {
+        return std::nullopt;
+    }
+    return LiningOfCode(choice.designerText);
+}
+
+}  // namespace
+
+SegmentDetails ExamineSegment(SegmentView view, const ComparisonSettings& settings) {
     SegmentDetails details;
-    details.comparison = CompareLinings(view.fields);
+    details.comparison = CompareLinings(view.fields, settings);
     details.choice = ChooseLining(view, details.comparison);
     std::optional<JudgedChoice> judged;
     if (details.choice.lining) {
         // A stored designer's text that names no lining was computed as concrete,
         // which the designer did not name.
-        const bool designers = details.choice.source == ChoiceSource::Designer &&
-                               LiningOfCode(details.choice.designerText);
+        const bool designers = DesignersCodedLining(details.choice).has_value();
         judged = JudgedChoice{details.comparison.Of(*details.choice.lining), designers};
     }
     details.checks = CheckSegmentInputs(view.fields, judged);
     details.view = std::move(view);
     return details;
+}
+
+std::optional<std::string> HoldMark(const SegmentDetails& details) {
+    const std::optional<Lining> lining = DesignersCodedLining(details.choice);
+    if (!lining) {
+        return std::nullopt;
+    }
+    switch (details.comparison.Of(*lining).verdict) {
+        case LiningVerdict::Unstable:
+            return "DOES NOT HOLD";
+        case LiningVerdict::Failed:
+            return "NOT SHOWN TO HOLD";
+        case LiningVerdict::Stable:
+        case LiningVerdict::NotUsed:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ClassSizeNote(const SegmentDetails& details) {
+    const std::optional<Lining> lining = DesignersCodedLining(details.choice);
+    if (lining != Lining::RiprapTp3 && lining != Lining::RiprapTp1) {
+        return std::nullopt;
+    }
+    const double size = lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
+    return "D50 of the class " + FormatFixed(size, kRoughnessDecimals) + " ft";
 }
 
 bool HasHydraulicInputs(const SegmentFields& f) {

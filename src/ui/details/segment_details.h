@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input_checks.h"
@@ -18,7 +20,17 @@ struct SegmentDetails {
     std::vector<InputCheck> checks;
 };
 
-[[nodiscard]] SegmentDetails ExamineSegment(SegmentView view);
+[[nodiscard]] SegmentDetails ExamineSegment(SegmentView view,
+                                            const ComparisonSettings& settings = {});
+
+// What a designer's lining that does not hold is called beside it: "DOES NOT
+// HOLD", or "NOT SHOWN TO HOLD" where its computation failed; none for any
+// other choice.
+[[nodiscard]] std::optional<std::string> HoldMark(const SegmentDetails& details);
+
+// A designer's riprap keeps its gradation's largest stone, not the one the
+// flow needs: "D50 of the class 0.573 ft"; none for any other choice.
+[[nodiscard]] std::optional<std::string> ClassSizeNote(const SegmentDetails& details);
 
 // Until every number the hydraulics read is typed, the comparison only
 // says "failed" six times, and is not shown.

@@ -39,11 +39,13 @@ SegmentView SegmentOnScreen(const ProjectDocument& document) {
 }
 
 SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& prompts,
-                                       CommandTable& commands, QMainWindow& window)
+                                       CommandTable& commands, QMainWindow& window,
+                                       const ComparisonSettings& settings)
     : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", kToggle, commands,
                  window),
       document_(document),
       panel_(new SegmentDetailsPanel(prompts, this)) {
+    panel_->setComparisonSettings(settings);
     setWidget(panel_);
     // Above or below the form it would leave neither room to work.
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -57,8 +59,9 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
             formWidthBefore_ = main.isVisible() ? main.centralWidget()->width() : main.width();
         }
     });
-    // Every change of the segment on screen: an edit, another segment shown,
-    // a stored run, designer mode on or off.
+    // Every change of the segment on screen: an edit, another segment shown
+    // (rows put in or taken out before it included), a stored run, designer
+    // mode on or off.
     const auto follow = [&](auto change) {
         connect(&document, change, this, &SegmentDetailsDock::segmentChanged);
     };
@@ -67,6 +70,10 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     follow(&ProjectDocument::rowChanged);
     follow(&ProjectDocument::tableReplaced);
     follow(&ProjectDocument::designerModeChanged);
+    follow(&ProjectDocument::segmentShown);
+    const auto showReturnPeriod = [this] { panel_->showReturnPeriod(document_.header().drp); };
+    connect(&document, &ProjectDocument::headerChanged, this, showReturnPeriod);
+    showReturnPeriod();
 }
 
 void SegmentDetailsDock::segmentChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lining_comparison.h"
 #include "ui/details/segment_view.h"
 #include "ui/support/window_dock.h"
 
@@ -25,7 +26,7 @@ class SegmentDetailsDock final : public WindowDock {
 
   public:
     SegmentDetailsDock(ProjectDocument& document, Prompts& prompts, CommandTable& commands,
-                       QMainWindow& window);
+                       QMainWindow& window, const ComparisonSettings& settings = {});
 
     [[nodiscard]] SegmentDetailsPanel* panel() const { return panel_; }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/input_checks.h"
 #include "ui/details/comparison_columns.h"
 #include "ui/details/comparison_table_model.h"
 #include "ui/details/cross_section.h"
@@ -58,6 +59,19 @@ QString WidestCell(ComparisonColumn column) {
         default:
             return QStringLiteral("00.000");
     }
+}
+
+// "Lining: GRASS, the designer's choice \u2014 DOES NOT HOLD"; a designer's riprap
+// names its class's stone beside the one the comparison says the flow needs.
+std::string ChoiceLine(const SegmentDetails& details) {
+    std::string line = "Lining: " + ChoiceSentence(details.choice);
+    if (const std::optional<std::string> size = ClassSizeNote(details)) {
+        line += " (" + *size + ")";
+    }
+    if (const std::optional<std::string> mark = HoldMark(details)) {
+        line += " \u2014 " + *mark;
+    }
+    return line;
 }
 
 bool NothingTyped(const SegmentFields& fields) {
@@ -121,7 +135,7 @@ SegmentDetailsPanel::SegmentDetailsPanel(Prompts& prompts, QWidget* parent)
     connect(checks_, &InputCheckList::fieldChosen, this, &SegmentDetailsPanel::fieldChosen);
 
     pending_.fields = SegmentFields{};
-    details_ = ExamineSegment(pending_);
+    details_ = ExamineSegment(pending_, settings_);
     showDetails();
 }
 
@@ -135,7 +149,7 @@ void SegmentDetailsPanel::updateNow() {
     if (pending_ == details_.view) {
         return;
     }
-    details_ = ExamineSegment(pending_);
+    details_ = ExamineSegment(pending_, settings_);
     showDetails();
 }
 
@@ -165,8 +179,12 @@ bool SegmentDetailsPanel::isPreviewShown() const {
 
 void SegmentDetailsPanel::showDetails() {
     title_->setText(QString::fromStdString(SegmentTitle(details_.view)));
-    choice_->setText(QStringLiteral("Lining: ") +
-                     QString::fromStdString(ChoiceSentence(details_.choice)));
+    choice_->setText(QString::fromStdString(ChoiceLine(details_)));
+    const std::optional<std::string> mark = HoldMark(details_);
+    QPalette palette = choice_->palette();
+    palette.setColor(QPalette::WindowText,
+                     mark ? QColor(0xa0, 0x26, 0x26) : this->palette().color(QPalette::WindowText));
+    choice_->setPalette(palette);
     // A fresh segment with nothing typed is no preview of anything, though
     // the window carries its geometry and location over from the last one.
     const bool typed = details_.view.stored || !NothingTyped(details_.view.fields);
@@ -181,7 +199,25 @@ void SegmentDetailsPanel::showDetails() {
                               ? std::optional<LiningComparison>(details_.comparison)
                               : std::nullopt,
                           details_.choice);
-    checks_->setChecks(details_.checks);
+    showChecks();
+}
+
+void SegmentDetailsPanel::showChecks() {
+    checks_->setChecks(details_.checks,
+                       returnPeriod_ ? ReturnPeriodNote(*returnPeriod_) : std::nullopt);
+}
+
+void SegmentDetailsPanel::showReturnPeriod(std::string returnPeriod) {
+    if (returnPeriod != returnPeriod_) {
+        returnPeriod_ = std::move(returnPeriod);
+        showChecks();
+    }
+}
+
+void SegmentDetailsPanel::setComparisonSettings(const ComparisonSettings& settings) {
+    settings_ = settings;
+    details_ = ExamineSegment(details_.view, settings_);
+    showDetails();
 }
 
 }  // namespace tessary::ui

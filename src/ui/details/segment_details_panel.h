@@ -2,6 +2,8 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "ui/details/segment_details.h"
 
@@ -33,6 +35,11 @@ class SegmentDetailsPanel final : public QWidget {
     void showSegment(SegmentView view);
     // Catches up at once.
     void updateNow();
+    // The project's design return period, which the checks note when it is
+    // no whole number of years.
+    void showReturnPeriod(std::string returnPeriod);
+    // The assumptions of the side-slope checks; the segment is judged again.
+    void setComparisonSettings(const ComparisonSettings& settings);
 
     [[nodiscard]] const SegmentDetails& details() const { return details_; }
     [[nodiscard]] bool isPreviewShown() const;
@@ -49,9 +56,13 @@ class SegmentDetailsPanel final : public QWidget {
 
   private:
     void showDetails();
+    void showChecks();
 
     SegmentView pending_;
     SegmentDetails details_;
+    ComparisonSettings settings_;
+    // Unknown until the project's is told: a panel on its own notes nothing.
+    std::optional<std::string> returnPeriod_;
     QTimer settle_;
     QLabel* title_;
     QLabel* choice_;

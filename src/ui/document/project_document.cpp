@@ -1,5 +1,6 @@
 #include "ui/document/project_document.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/document/table_commands.h"
@@ -50,6 +51,11 @@ void ProjectDocument::replaceProject(Project header, SegmentTable table, const s
         emit headerLockChanged(headerLocked_);
     }
     emit fileChanged();
+    // Nothing of the new project is unsaved: the close question has nothing to ask.
+    if (program_.unsavedChanges) {
+        program_.unsavedChanges = false;
+        emit unsavedChanged(false);
+    }
     setState(WindowState::Open);
     emit projectReplaced(origin);
 }
@@ -75,6 +81,53 @@ void ProjectDocument::appendSegments(int first, std::vector<Segment> rows) {
     if (!rows.empty()) {
         undoStack_.push(new AppendSegmentsCommand(*this, first, std::move(rows)));
     }
+}
+
+void ProjectDocument::deleteSegment(int index) {
+    undoStack_.push(new DeleteSegmentCommand(*this, index));
+}
+
+bool ProjectDocument::insertSegmentBefore(int index) {
+    if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
+        return false;
+    }
+    undoStack_.push(new InsertSegmentCommand(*this, index, Segment{},
+                                             QStringLiteral("Insert Segment %1").arg(index + 1)));
+    return true;
+}
+
+bool ProjectDocument::duplicateSegment(int index) {
+    if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
+        return false;
+    }
+    undoStack_.push(
+        new InsertSegmentCommand(*this, index + 1, table_.Row(index),
+                                 QStringLiteral("Duplicate Segment %1").arg(index + 1)));
+    return true;
+}
+
+void ProjectDocument::undo() {
+    if (!undoStack_.canUndo()) {
+        return;
+    }
+    const auto* command =
+        static_cast<const TableCommand*>(undoStack_.command(undoStack_.index() - 1));
+    undoStack_.undo();
+    afterUndoOrRedo(command->segmentToShow(true));
+}
+
+void ProjectDocument::redo() {
+    if (!undoStack_.canRedo()) {
+        return;
+    }
+    const auto* command = static_cast<const TableCommand*>(undoStack_.command(undoStack_.index()));
+    undoStack_.redo();
+    afterUndoOrRedo(command->segmentToShow(false));
+}
+
+void ProjectDocument::afterUndoOrRedo(int segment) {
+    markUnsaved();
+    showSegment(std::clamp(segment, 0, table_.segmentCount() - 1));
 }
 
 void ProjectDocument::showSegment(int index) {

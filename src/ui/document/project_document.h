@@ -48,7 +48,7 @@ class ProjectDocument final : public QObject {
     // A whole project in place of the one open, its first segment on
     // screen: New Project's empty one (the return period and the county
     // stay as typed) or one loaded from `file` (the return period stays).
-    // Nothing done before can be undone.
+    // Nothing done before can be undone, and nothing is unsaved.
     void startNewProject(const std::string& file);
     void openProject(const std::string& file, Project header, SegmentTable table);
 
@@ -58,6 +58,17 @@ class ProjectDocument final : public QObject {
     SegmentTable::NewRecordOutcome newRecord();
     // An import: rows stored from `first` on, where New Record would go.
     void appendSegments(int first, std::vector<Segment> rows);
+    // The segment at `index` goes; the only one of a project is emptied.
+    void deleteSegment(int index);
+    // An empty segment before the one at `index`, or a copy of it after it;
+    // false when the project has no room for one more.
+    bool insertSegmentBefore(int index);
+    bool duplicateSegment(int index);
+
+    // The Edit menu: the last change of the table undone, or done again, and
+    // the segment it changed brought on screen. The project counts as changed.
+    void undo();
+    void redo();
 
     // Brings the stored segment at `index` on screen, as Previous and Next do.
     void showSegment(int index);
@@ -105,6 +116,7 @@ class ProjectDocument final : public QObject {
 
     void replaceProject(Project header, SegmentTable table, const std::string& file,
                         ProjectOrigin origin);
+    void afterUndoOrRedo(int segment);
 
     Project header_;
     SegmentTable table_;

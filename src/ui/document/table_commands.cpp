@@ -51,23 +51,24 @@ void StoreSegmentCommand::swapRows() {
 }
 
 AddSegmentCommand::AddSegmentCommand(ProjectDocument& document)
-    : TableCommand(document, QStringLiteral("New Segment")) {}
+    : TableCommand(document, QStringLiteral("New Segment")),
+      added_(document.table().segmentCount()) {}
 
 void AddSegmentCommand::redo() {
-    const int added = table().segmentCount();
-    table().ResizePreserving(added + 1);
-    announceRowsInserted(added, added);
+    table().ResizePreserving(added_ + 1);
+    announceRowsInserted(added_, added_);
 }
 
 void AddSegmentCommand::undo() {
-    const int added = table().segmentCount() - 1;
-    table().ResizePreserving(added);
-    announceRowsRemoved(added, added);
+    table().ResizePreserving(added_);
+    announceRowsRemoved(added_, added_);
 }
 
 AppendSegmentsCommand::AppendSegmentsCommand(ProjectDocument& document, int first,
                                              std::vector<Segment> rows)
-    : TableCommand(document, QStringLiteral("Import Segments")),
+    : TableCommand(document, rows.size() == 1
+                                 ? QStringLiteral("Import of 1 Segment")
+                                 : QStringLiteral("Import of %1 Segments").arg(rows.size())),
       first_(first),
       rows_(std::move(rows)) {}
 
@@ -108,6 +109,45 @@ void AppendSegmentsCommand::undo() {
     if (first_ + count > countBefore_) {
         announceRowsRemoved(countBefore_, first_ + count - 1);
     }
+}
+
+DeleteSegmentCommand::DeleteSegmentCommand(ProjectDocument& document, int index)
+    : TableCommand(document, QStringLiteral("Delete Segment %1").arg(index + 1)), index_(index) {}
+
+void DeleteSegmentCommand::redo() {
+    emptied_ = table().segmentCount() == 1;
+    if (emptied_) {
+        deleted_ = table().Row(index_);
+        table().StoreRow(index_, Segment{});
+        announceRowChanged(index_);
+        return;
+    }
+    deleted_ = table().RemoveRow(index_);
+    announceRowsRemoved(index_, index_);
+}
+
+void DeleteSegmentCommand::undo() {
+    if (emptied_) {
+        table().StoreRow(index_, deleted_);
+        announceRowChanged(index_);
+        return;
+    }
+    table().InsertRow(index_, deleted_);
+    announceRowsInserted(index_, index_);
+}
+
+InsertSegmentCommand::InsertSegmentCommand(ProjectDocument& document, int index, Segment row,
+                                           const QString& text)
+    : TableCommand(document, text), index_(index), row_(std::move(row)) {}
+
+void InsertSegmentCommand::redo() {
+    table().InsertRow(index_, row_);
+    announceRowsInserted(index_, index_);
+}
+
+void InsertSegmentCommand::undo() {
+    row_ = table().RemoveRow(index_);
+    announceRowsRemoved(index_, index_);
 }
 
 }  // namespace tessary::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUndoCommand>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,11 @@ class ProjectDocument;
 // redo makes it, undo takes it back, and each says what it changed. The
 // segment on screen is left where it is unless its row went.
 class TableCommand : public QUndoCommand {
+  public:
+    // The segment the designer is shown once the change is undone or done
+    // again from the Edit menu: the one it changed.
+    [[nodiscard]] virtual int segmentToShow(bool undone) const = 0;
+
   protected:
     TableCommand(ProjectDocument& document, const QString& text);
 
@@ -32,6 +38,7 @@ class StoreSegmentCommand final : public TableCommand {
     StoreSegmentCommand(ProjectDocument& document, int index, Segment row);
     void redo() override;
     void undo() override;
+    [[nodiscard]] int segmentToShow(bool /*undone*/) const override { return index_; }
 
   private:
     void swapRows();
@@ -46,6 +53,12 @@ class AddSegmentCommand final : public TableCommand {
     explicit AddSegmentCommand(ProjectDocument& document);
     void redo() override;
     void undo() override;
+    [[nodiscard]] int segmentToShow(bool undone) const override {
+        return added_ - (undone ? 1 : 0);
+    }
+
+  private:
+    int added_;
 };
 
 // An import stores its rows from `first` on: over the last segment when it
@@ -55,6 +68,9 @@ class AppendSegmentsCommand final : public TableCommand {
     AppendSegmentsCommand(ProjectDocument& document, int first, std::vector<Segment> rows);
     void redo() override;
     void undo() override;
+    [[nodiscard]] int segmentToShow(bool undone) const override {
+        return undone ? std::min(first_, countBefore_ - 1) : first_;
+    }
 
   private:
     int first_;
@@ -62,6 +78,35 @@ class AppendSegmentsCommand final : public TableCommand {
     int countBefore_ = 0;
     std::optional<Segment> replaced_;  // the never-stored row the first one took
     Segment spare_;                    // the spare row after the last segment before
+};
+
+// Delete Segment: the segment's row goes and the rows after it move up.
+// The only segment of a project is emptied instead: a project keeps one.
+class DeleteSegmentCommand final : public TableCommand {
+  public:
+    DeleteSegmentCommand(ProjectDocument& document, int index);
+    void redo() override;
+    void undo() override;
+    [[nodiscard]] int segmentToShow(bool /*undone*/) const override { return index_; }
+
+  private:
+    int index_;
+    Segment deleted_;
+    bool emptied_ = false;  // the only segment, emptied in place
+};
+
+// Insert Segment Before and Duplicate Segment: a row put in at `index`, the
+// rows from there on moving down.
+class InsertSegmentCommand final : public TableCommand {
+  public:
+    InsertSegmentCommand(ProjectDocument& document, int index, Segment row, const QString& text);
+    void redo() override;
+    void undo() override;
+    [[nodiscard]] int segmentToShow(bool /*undone*/) const override { return index_; }
+
+  private:
+    int index_;
+    Segment row_;
 };
 
 }  // namespace tessary::ui

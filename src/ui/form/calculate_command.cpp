@@ -16,9 +16,10 @@
 namespace tessary::ui {
 namespace {
 
+// With Standard Editing Keys Ctrl+C copies.
 constexpr CommandRow kCalculate{
-    "compCmd", "&Compute",  "Ctrl+C",        CommandAvailability::OpenAndIdle,
-    "OKCmd",   "calculate", "Calculate Data"};
+    "compCmd", "&Compute",  "Ctrl+C",         CommandAvailability::OpenAndIdle,
+    "OKCmd",   "calculate", "Calculate Data", "F9"};
 
 }  // namespace
 
@@ -48,6 +49,7 @@ void CalculateCommand::calculate() {
     segment.frame->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
     const SegmentFields fields = form_.fieldsShown();
     if (!fieldsFilled(fields)) {
+        keepDesignerLook();
         return;
     }
     // Disabling the frames takes the focus away; the designer gets it back
@@ -79,11 +81,20 @@ void CalculateCommand::takeOutcome(const DesignRunResult& run) {
     if (run.SetsUnsavedChanges()) {
         document.markUnsaved();
     }
-    form_.hideLiningBox();
     // A lining that passed its check ends designer mode; a rejected one stays
-    // for the next Calculate.
+    // for the next Calculate, and so does the look that says so.
     if (run.fieldOk) {
         document.setDesignerMode(false);
+    }
+    form_.hideLiningBox();
+    keepDesignerLook();
+}
+
+// While designer mode is on, the designer sees the lining the next Calculate
+// checks.
+void CalculateCommand::keepDesignerLook() {
+    if (context_.document.programState().designerMode) {
+        form_.showDesignerLook();
     }
 }
 

@@ -40,6 +40,7 @@ class CalculateCommand final : public QObject {
     // order; the first empty one is reported and gets the focus.
     [[nodiscard]] bool fieldsFilled(const SegmentFields& fields);
     void takeOutcome(const DesignRunResult& run);
+    void keepDesignerLook();
     void focusSegmentAfterRun(QWidget* focusedBefore);
 
     const FeatureContext context_;

@@ -126,8 +126,18 @@ void ProjectForm::followDocument() {
 // Enter moves through the form and runs Calculate from the last field.
 void ProjectForm::connectEnterChain() {
     auto* keys = new FieldKeys(this);
+    // As Tab does: the next field's text selected, so that typing replaces it
+    // whichever way the platform tells the focus.
     const auto focusTo = [](QWidget* next) {
-        return [next] { next->setFocus(Qt::TabFocusReason); };
+        return [next] {
+            next->setFocus(Qt::TabFocusReason);
+            if (auto* box = qobject_cast<QLineEdit*>(next)) {
+                box->selectAll();
+            } else if (auto* combo = qobject_cast<QComboBox*>(next);
+                       combo != nullptr && combo->lineEdit() != nullptr) {
+                combo->lineEdit()->selectAll();
+            }
+        };
     };
     std::vector<QWidget*> chain = {header_.projectNumberEdit, header_.countyCombo,
                                    header_.returnPeriodEdit,  header_.lowerStationEdit,
@@ -186,6 +196,14 @@ void ProjectForm::unlockSegmentFields() {
     QPalette palette = segment_.frame->palette();
     palette.setColor(QPalette::WindowText, QColor(15, 0, 0));
     segment_.frame->setPalette(palette);
+}
+
+void ProjectForm::showDesignerLook() {
+    QWidget* lining = segment_.field(InputField::lining);
+    segment_.label(InputField::lining)->show();
+    SetFieldColour(lining, true);
+    lining->show();
+    segment_.frame->setTitle(QStringLiteral("Modified Channel Design Criteria:"));
 }
 
 void ProjectForm::hideLiningBox() {

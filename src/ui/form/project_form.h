@@ -51,6 +51,9 @@ class ProjectForm final : public QObject {
     // The lining box is not among them: it only shows in designer mode.
     void unlockSegmentFields();
     void hideLiningBox();
+    // Designer mode's look: the red lining box with its label, and the
+    // segment frame's caption.
+    void showDesignerLook();
 
   signals:
     // The pointer moves over the segment frame's own surface, not over a

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 
 #include "engine/design_run.h"
 #include "ui/base/questions.h"
@@ -14,9 +16,10 @@
 namespace tessary::ui {
 namespace {
 
+// With Standard Editing Keys Ctrl+S saves.
 constexpr CommandRow kNewRecord{
-    "newSeg",     "New &Segment", "Ctrl+S",    CommandAvailability::OpenAndIdle,
-    "NewChannel", "new-record",   "New Record"};
+    "newSeg",     "New &Segment", "Ctrl+S",     CommandAvailability::OpenAndIdle,
+    "NewChannel", "new-record",   "New Record", "Ctrl+Shift+N"};
 constexpr CommandRow kCustomDesign{"typeCmd",
                                    "Chan&ge Type",
                                    "Ctrl+G",
@@ -30,6 +33,11 @@ constexpr CommandRow kPrevious{
 constexpr CommandRow kNext{
     "nextCmd",     "Nex&t",       "Ctrl+T",     CommandAvailability::OpenAndIdle,
     "ForwardBttn", "next-record", "Next Record"};
+constexpr CommandRow kContinueStations{"continueStationsCmd", "C&ontinue Stations", "",
+                                       CommandAvailability::Always};
+
+const QString kContinueStationsSetting = QStringLiteral("editing/continueStations");
+
 constexpr CommandRow kFlipDisplay{
     "dispCmd",   "&Display",     "Ctrl+D",      CommandAvailability::OpenAndIdle,
     "SoftBttn1", "flip-display", "Flip Display"};
@@ -48,6 +56,11 @@ SegmentNavigation::SegmentNavigation(const FeatureContext& context, ProjectForm&
     for (const auto& [row, handler] : commands) {
         connect(context.commands.add(row), &QAction::triggered, this, handler);
     }
+    continueStations_ = context.commands.add(kContinueStations);
+    continueStations_->setCheckable(true);
+    continueStations_->setChecked(context.settings.value(kContinueStationsSetting, false).toBool());
+    connect(continueStations_, &QAction::toggled, this,
+            [this](bool on) { context_.settings.setValue(kContinueStationsSetting, on); });
 }
 
 void SegmentNavigation::newRecord() {
@@ -62,6 +75,25 @@ void SegmentNavigation::newRecord() {
     form_.clearSegmentFields();
     form_.setResultCaptions(BareResultCaptions());
     form_.segment().field(InputField::ilsl)->setFocus();
+    if (continueStations_->isChecked()) {
+        continueFromSegmentBefore();
+    }
+}
+
+// A ditch runs on: the new segment starts where the one before it ends, the
+// station selected so that typing replaces it.
+void SegmentNavigation::continueFromSegmentBefore() {
+    const ProjectDocument& document = context_.document;
+    if (document.currentSN() == 0) {
+        return;
+    }
+    const std::string& end = document.table().Row(document.currentSN() - 1).iusl.text();
+    if (end.empty()) {
+        return;
+    }
+    auto* start = static_cast<QLineEdit*>(form_.segment().field(InputField::ilsl));
+    start->setText(QString::fromStdString(end));
+    start->selectAll();
 }
 
 void SegmentNavigation::previousRecord() {
@@ -80,13 +112,8 @@ void SegmentNavigation::stepTo(int index) {
 }
 
 void SegmentNavigation::customDesign() {
-    const SegmentControls& segment = form_.segment();
-    QWidget* lining = segment.field(InputField::lining);
-    segment.label(InputField::lining)->show();
-    SetFieldColour(lining, true);
-    lining->show();
-    segment.frame->setTitle(QStringLiteral("Modified Channel Design Criteria:"));
-    segment.field(InputField::ilsl)->setFocus();
+    form_.showDesignerLook();
+    form_.segment().field(InputField::ilsl)->setFocus();
     context_.document.setHeaderLocked(true);
     context_.document.setDesignerMode(true);
 }

@@ -1,6 +1,7 @@
 #include "ui/help/help_window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "ui/help/identity_labels.h"
 
@@ -47,11 +49,26 @@ HelpWindow::HelpWindow(QWidget* parent)
     splitter->addWidget(contents_);
     splitter->addWidget(guide_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 700});
+    // The contents as wide as their longest chapter, so that none is cut.
+    const int contentsWidth = contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() +
+                              contents_->verticalScrollBar()->sizeHint().width();
+    contents_->setMinimumWidth(contentsWidth);
+    contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    splitter->setSizes({contentsWidth, 700});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    resize(960, 720);
+    resize(std::max(960, contentsWidth + 640), 720);
+
+    // Escape and Ctrl+W close it, as they close a document's window elsewhere.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* close = new QAction(this);
+        close->setShortcut(key);
+        close->setShortcutContext(Qt::WindowShortcut);
+        connect(close, &QAction::triggered, this, &QWidget::close);
+        addAction(close);
+    }
 
     connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {

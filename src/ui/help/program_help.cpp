@@ -10,7 +10,9 @@ namespace {
 
 constexpr CommandRow kUserGuide{"userCmd",  "&User Guide", "Ctrl+U", CommandAvailability::Always,
                                 "HelpFile", "help",        "Help"};
-constexpr CommandRow kAbout{"aboutCmd", "&About", "Ctrl+A", CommandAvailability::Always};
+// With Standard Editing Keys Ctrl+A selects all.
+constexpr CommandRow kAbout{"aboutCmd", "&About", "Ctrl+A", CommandAvailability::Always,
+                            nullptr,    nullptr,  nullptr,  "Shift+F1"};
 
 }  // namespace
 

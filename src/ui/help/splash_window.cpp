@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,6 +30,19 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, double sca
     font.setBold(bold);
     label->setFont(font);
     return label;
+}
+
+// The system the program was built for.
+QString PlatformLabel() {
+#if defined(Q_OS_LINUX)
+    return QStringLiteral("Linux Version");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("Windows Version");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS Version");
+#else
+    return QSysInfo::productType() + QStringLiteral(" Version");
+#endif
 }
 
 void CentreOnScreen(QWidget& window) {
@@ -67,7 +81,7 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent)
                             QStringLiteral("Tractive-force method for flexible and rigid "
                                            "channel linings")));
     layout->addSpacing(8);
-    layout->addWidget(Label(frame, "lblPlatform", QStringLiteral("Windows Version")));
+    layout->addWidget(Label(frame, "lblPlatform", PlatformLabel()));
     layout->addWidget(Label(frame, "lblVersion", VersionLabel()));
     layout->addSpacing(8);
     lblLoading->setParent(frame);

@@ -18,12 +18,12 @@ constexpr CommandRow kToggle{"projectOverviewCmd", "Project &Overview", "Ctrl+Sh
 }  // namespace
 
 ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
-                                         QMainWindow& window)
+                                         QMainWindow& window, const ComparisonSettings& comparison)
     : WindowDock(QStringLiteral("Project Overview"), "ProjectOverviewDock", kToggle, commands,
                  window),
       document_(document),
       panel_(new ProjectOverviewPanel(document.header(), document.table(),
-                                      document.quantityAssumptions(), this)),
+                                      document.quantityAssumptions(), comparison, this)),
       scroll_(new QScrollArea(this)) {
     // Below the form on a low screen the panel may get less than its
     // minimum: it scrolls there rather than push the window past the

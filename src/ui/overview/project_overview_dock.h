@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lining_comparison.h"
 #include "ui/support/window_dock.h"
 
 class QScrollArea;
@@ -18,7 +19,7 @@ class ProjectOverviewDock final : public WindowDock {
 
   public:
     ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
-                        QMainWindow& window);
+                        QMainWindow& window, const ComparisonSettings& comparison);
 
     [[nodiscard]] ProjectOverviewPanel* panel() const { return panel_; }
 

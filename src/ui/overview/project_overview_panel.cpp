@@ -60,11 +60,13 @@ QTableView* MakeNoteList(SegmentNoteModel* model, const QString& name, QWidget* 
 }  // namespace
 
 ProjectOverviewPanel::ProjectOverviewPanel(const Project& header, const SegmentTable& table,
-                                           const QuantityAssumptions& assumptions, QWidget* parent)
+                                           const QuantityAssumptions& assumptions,
+                                           const ComparisonSettings& comparison, QWidget* parent)
     : QWidget(parent),
       header_(header),
       table_(table),
       assumptions_(assumptions),
+      comparison_(comparison),
       road_(new AlongRoadView(this)),
       totals_(MakeTotalsTable(this)),
       assumptionsLine_(new QLabel(this)),
@@ -117,7 +119,7 @@ ProjectOverviewPanel::ProjectOverviewPanel(const Project& header, const SegmentT
 
 void ProjectOverviewPanel::refresh() {
     overview_ = std::make_shared<const ProjectOverview>(
-        BuildProjectOverview(header_, table_, assumptions_, judgements_));
+        BuildProjectOverview(header_, table_, assumptions_, comparison_, judgements_));
     road_->setOverview(overview_);
     showTotals();
     showLists();

@@ -28,7 +28,8 @@ class ProjectOverviewPanel final : public QWidget {
   public:
     // The header, table and assumptions must outlive the panel.
     ProjectOverviewPanel(const Project& header, const SegmentTable& table,
-                         const QuantityAssumptions& assumptions, QWidget* parent = nullptr);
+                         const QuantityAssumptions& assumptions,
+                         const ComparisonSettings& comparison, QWidget* parent = nullptr);
 
     // Computes everything anew from the project as it is now.
     void refresh();
@@ -48,6 +49,7 @@ class ProjectOverviewPanel final : public QWidget {
     const Project& header_;
     const SegmentTable& table_;
     const QuantityAssumptions& assumptions_;
+    const ComparisonSettings comparison_;
     JudgementCache judgements_;
     std::shared_ptr<const ProjectOverview> overview_;
     AlongRoadView* road_;

@@ -11,6 +11,7 @@
 #include "quantities/segment_quantities.h"
 #include "ui/base/questions.h"
 #include "ui/details/sheet_page.h"
+#include "ui/document/comparison_settings.h"
 #include "ui/document/project_document.h"
 #include "ui/overview/assumption_settings.h"
 #include "ui/overview/project_overview_dock.h"
@@ -18,7 +19,6 @@
 #include "ui/overview/quantity_assumptions_dialog.h"
 #include "ui/support/command_table.h"
 #include "ui/support/offered_file.h"
-#include "ui/support/window_settings.h"
 #include "ui/support/work_aside.h"
 
 namespace tessary::ui {
@@ -49,13 +49,13 @@ constexpr QuantitiesChoice kQuantitiesChoices[] = {
 
 }  // namespace
 
-QuantitiesAndOverview::QuantitiesAndOverview(
-    const FeatureContext& context, const std::optional<std::filesystem::path>& settingsFile)
+QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      settings_(OpenWindowSettings(settingsFile)),
-      dock_(new ProjectOverviewDock(context.document, context.commands, context.window)) {
-    StoredAssumptions stored = LoadQuantityAssumptions(*settings_);
+      comparison_(ReadComparisonSettings(context.settings)),
+      dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
+                                    comparison_)) {
+    StoredAssumptions stored = LoadQuantityAssumptions(context.settings);
     settingsRefusal_ = std::move(stored.refusal);
     context.document.setQuantityAssumptions(stored.assumptions);
     connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
@@ -93,8 +93,8 @@ void QuantitiesAndOverview::editAssumptions() {
     }
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         settingsRefusal_.reset();
-        StoreQuantityAssumptions(*settings_, dialog->assumptions());
-        settings_->sync();
+        StoreQuantityAssumptions(context_.settings, dialog->assumptions());
+        context_.settings.sync();
         context_.document.setQuantityAssumptions(dialog->assumptions());
     });
     dialog->open();
@@ -170,10 +170,11 @@ void QuantitiesAndOverview::exportSummary() {
     const QuantityAssumptions& assumptions = document.quantityAssumptions();
     auto overview = WorkAside<std::shared_ptr<const ProjectOverview>>([&] {
         return std::make_shared<const ProjectOverview>(
-            BuildProjectOverview(header, table, assumptions));
+            BuildProjectOverview(header, table, assumptions, comparison_));
     });
     const QuantitiesSummary summary(std::move(overview),
-                                    SheetHeader{header, ProgramLine(), TodayText()}, LocalPaper());
+                                    SheetHeader{header, ProgramLine(), TodayText(), comparison_},
+                                    LocalPaper());
     const ExportOutcome outcome = ExportQuantitiesSummary(
         *path, summary, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/lining_comparison.h"
 #include "ui/document/feature_context.h"
-
-class QSettings;
 
 namespace tessary::ui {
 
@@ -21,8 +18,7 @@ class ProjectOverviewDock;
 // so that the overview, the segment list and the exports all follow them.
 class QuantitiesAndOverview final : public QObject {
   public:
-    QuantitiesAndOverview(const FeatureContext& context,
-                          const std::optional<std::filesystem::path>& settingsFile);
+    explicit QuantitiesAndOverview(const FeatureContext& context);
     ~QuantitiesAndOverview() override;
 
     [[nodiscard]] ProjectOverviewDock* dock() const { return dock_; }
@@ -41,7 +37,8 @@ class QuantitiesAndOverview final : public QObject {
                                                               std::string_view filter);
 
     const FeatureContext context_;
-    std::unique_ptr<QSettings> settings_;
+    // What the overview and the summary judge the linings under.
+    const ComparisonSettings comparison_;
     // Why a value kept in the settings was unreadable, until the dialog says so.
     std::optional<std::string> settingsRefusal_;
     ProjectOverviewDock* dock_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessary::ui {
@@ -31,16 +32,32 @@ struct StartedJob {
     std::string failureReason;
 };
 
+// How each text of a job meets the sheet: it runs on to further sheets as
+// long as it is, or its font shrinks until it fits one sheet (a report page,
+// whose page line must not stand on a sheet of its own).
+enum class SheetFit { RunOn, OneSheet };
+
 // Where printed sheets go, in landscape: the system's default printer or a
 // PDF file. Tests record the texts instead.
 class PrintDevice {
   public:
     virtual ~PrintDevice() = default;
     [[nodiscard]] virtual bool HasDefaultPrinter() = 0;
-    virtual StartedJob StartOnDefaultPrinter(std::vector<std::string> texts) = 0;
+    StartedJob StartOnDefaultPrinter(std::vector<std::string> texts,
+                                     SheetFit fit = SheetFit::RunOn) {
+        return StartPrinterJob(std::move(texts), fit);
+    }
     // A PDF file is written through the safe save: a target that is not a
     // regular file the user may write is refused before anything is painted.
-    virtual StartedJob StartPdf(std::vector<std::string> texts, const std::string& path) = 0;
+    StartedJob StartPdf(std::vector<std::string> texts, const std::string& path,
+                        SheetFit fit = SheetFit::RunOn) {
+        return StartPdfJob(std::move(texts), path, fit);
+    }
+
+  protected:
+    virtual StartedJob StartPrinterJob(std::vector<std::string> texts, SheetFit fit) = 0;
+    virtual StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
+                                   SheetFit fit) = 0;
 };
 
 }  // namespace tessary::ui

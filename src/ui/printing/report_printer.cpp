@@ -20,13 +20,13 @@ std::string WithPdfExtension(const std::string& path) {
 }  // namespace
 
 PrintOutcome ReportPrinter::print(std::vector<std::string> texts, const std::string& pdfName,
-                                  QWidget* window) {
+                                  QWidget* window, SheetFit fit) {
     StartedJob started;
     PrintOutcome outcome = PrintOutcome::Printed;
     const char* title = kPrintingTitle;
     std::string path;
     if (device_.HasDefaultPrinter()) {
-        started = device_.StartOnDefaultPrinter(std::move(texts));
+        started = device_.StartOnDefaultPrinter(std::move(texts), fit);
     } else {
         if (prompts_.ShowMessage({std::string(kNoPrinterQuestion), "", MessageIcon::Information,
                                   MessageButtons::OkCancel}) != MessageAnswer::Ok) {
@@ -41,7 +41,7 @@ PrintOutcome ReportPrinter::print(std::vector<std::string> texts, const std::str
         if (!mayWriteTo(path)) {
             return PrintOutcome::Cancelled;
         }
-        started = device_.StartPdf(std::move(texts), path);
+        started = device_.StartPdf(std::move(texts), path, fit);
         outcome = PrintOutcome::SavedAsPdf;
         title = kSavingPdfTitle;
     }

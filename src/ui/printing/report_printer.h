@@ -33,7 +33,8 @@ class ReportPrinter {
     ReportPrinter(PrintDevice& device, Prompts& prompts) : device_(device), prompts_(prompts) {}
 
     // pdfName: the file name the PDF dialog offers.
-    PrintOutcome print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window);
+    PrintOutcome print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window,
+                       SheetFit fit = SheetFit::RunOn);
 
   private:
     [[nodiscard]] bool mayWriteTo(const std::string& path);

@@ -9,9 +9,10 @@
 namespace tessary::ui {
 namespace {
 
+// With Standard Editing Keys Ctrl+V pastes.
 constexpr CommandRow kViewReport{
-    "viewCmd",  "&View Report", "Ctrl+V",     CommandAvailability::Idle,
-    "ViewFile", "view-report",  "View Report"};
+    "viewCmd",  "&View Report", "Ctrl+V",      CommandAvailability::Idle,
+    "ViewFile", "view-report",  "View Report", "F5"};
 constexpr CommandRow kPrintReport{
     "printerCmd", "&Print Report", "Ctrl+P",      CommandAvailability::Idle,
     "PrintFile",  "print-report",  "Print Report"};

@@ -2,6 +2,7 @@
 
 #include "report/report_pages.h"
 #include "report/report_text.h"
+#include "ui/base/questions.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/system_print_device.h"
 #include "ui/support/present.h"
@@ -17,11 +18,12 @@ constexpr char kPreviewCaptionPrefix[] = "Data Preview From File ";
 ReportWindows::ReportWindows(Prompts& prompts, QWidget* mainWindow)
     : ownDevice_(std::make_unique<SystemPrintDevice>()),
       device_(*ownDevice_),
+      prompts_(prompts),
       printer_(device_, prompts),
       mainWindow_(mainWindow) {}
 
 ReportWindows::ReportWindows(Prompts& prompts, PrintDevice& device, QWidget* mainWindow)
-    : device_(device), printer_(device_, prompts), mainWindow_(mainWindow) {}
+    : device_(device), prompts_(prompts), printer_(device_, prompts), mainWindow_(mainWindow) {}
 
 // The preview uses this object's printer: it goes first.
 ReportWindows::~ReportWindows() {
@@ -54,9 +56,10 @@ void ReportWindows::printReport(const Project& project, const SegmentTable& tabl
     std::vector<std::string> pages =
         WorkAside<std::vector<std::string>>([&] { return BuildPrintPages(project, table); });
     if (pages.empty()) {
+        Tell(prompts_, kNothingToPrintMessage, MessageIcon::Information);
         return;
     }
-    printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_);
+    printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_, SheetFit::OneSheet);
     if (!preview_.isNull()) {
         preview_->close();
     }

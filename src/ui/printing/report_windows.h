@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/project.h"
 #include "model/segment_table.h"
@@ -15,6 +16,9 @@ class QWidget;
 namespace tessary::ui {
 
 class PreviewWindow;
+
+inline constexpr std::string_view kNothingToPrintMessage =
+    "There is no calculated segment to print.";
 
 // The report beside the main window: its preview, made when first needed and
 // shown without blocking the main window, and its printing.
@@ -30,8 +34,9 @@ class ReportWindows {
     // View Report: the whole report in the preview, captioned with the file.
     void viewReport(const Project& project, const SegmentTable& table,
                     const std::string& activeFile);
-    // Print Report: pages of 18 segments in one print job, then the preview
-    // closes. A project of one segment prints nothing.
+    // Print Report: pages of 18 segments in one print job, each page on one
+    // sheet, then the preview closes. Without a calculated segment it says so
+    // and prints nothing.
     void printReport(const Project& project, const SegmentTable& table,
                      const std::string& activeFile);
 
@@ -40,6 +45,7 @@ class ReportWindows {
   private:
     std::unique_ptr<PrintDevice> ownDevice_;
     PrintDevice& device_;
+    Prompts& prompts_;
     ReportPrinter printer_;
     QWidget* mainWindow_;
     QPointer<PreviewWindow> preview_;

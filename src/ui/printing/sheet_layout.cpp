@@ -78,6 +78,15 @@ void AppendWrapped(std::string_view raw, int columns, std::vector<std::string>& 
 
 }  // namespace
 
+SheetSize TextExtent(const std::string& text) {
+    SheetSize extent{0, 0};
+    for (const std::string_view line : SplitLines(text)) {
+        extent.columns = std::max(extent.columns, static_cast<int>(ExpandTabs(line).starts.size()));
+        ++extent.lines;
+    }
+    return extent;
+}
+
 std::vector<Sheet> LayOutSheets(const std::vector<std::string>& texts, SheetSize size) {
     const int columns = std::max(1, size.columns);
     const auto linesPerSheet = static_cast<size_t>(std::max(1, size.lines));

@@ -23,4 +23,7 @@ using Sheet = std::vector<std::string>;
 [[nodiscard]] std::vector<Sheet> LayOutSheets(const std::vector<std::string>& texts,
                                               SheetSize size);
 
+// What a text takes unwrapped: its widest line, tabs expanded, and its lines.
+[[nodiscard]] SheetSize TextExtent(const std::string& text);
+
 }  // namespace tessary::ui

@@ -7,19 +7,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/printing/sheet_layout.h"
-
 namespace tessary::ui {
 namespace {
 
 constexpr double kReportPointSize = 10;
 constexpr double kSmallestPointSize = 5;
+// A page that must keep to one sheet may go smaller than a full page needs.
+constexpr double kSmallestFittedPointSize = 2;
 constexpr double kPointSizeStep = 0.25;
 // The widest report line, and the lines of a full page with a one-line
 // description: 7 header lines, 18 rows with their empty lines, 2 footnotes,
 // 5 empty lines and the page line.
-constexpr int kReportColumns = 120;
-constexpr int kFullPageLines = 51;
+constexpr SheetSize kFullPage{120, 51};
 
 struct TextGrid {
     double advance = 0;
@@ -32,20 +31,23 @@ TextGrid GridOf(const QFont& font, QPaintDevice& device) {
     return {metrics.horizontalAdvance(QLatin1Char('M')), metrics.lineSpacing(), metrics.ascent()};
 }
 
-bool FullPageFits(const TextGrid& grid, double width, double height) {
-    return grid.advance * kReportColumns <= width && grid.lineSpacing * kFullPageLines <= height;
+bool Fits(const TextGrid& grid, SheetSize text, double width, double height) {
+    return grid.advance * text.columns <= width && grid.lineSpacing * text.lines <= height;
 }
 
-QFont FittedFont(QPaintDevice& device, double width, double height) {
+// The largest size from 10 points down, in steps, at which `text` fits the
+// sheet, but none below `smallest`.
+QFont FittedFont(QPaintDevice& device, double width, double height, SheetSize text,
+                 double smallest) {
     QFont font = ReportFont();
     const TextGrid full = GridOf(font, device);
-    const double scale = std::min({1.0, width / (full.advance * kReportColumns),
-                                   height / (full.lineSpacing * kFullPageLines)});
+    const double scale = std::min({1.0, width / (full.advance * std::max(1, text.columns)),
+                                   height / (full.lineSpacing * std::max(1, text.lines))});
     double size = std::floor(kReportPointSize * scale / kPointSizeStep) * kPointSizeStep;
-    font.setPointSizeF(std::max(size, kSmallestPointSize));
-    while (size > kSmallestPointSize && !FullPageFits(GridOf(font, device), width, height)) {
+    font.setPointSizeF(std::max(size, smallest));
+    while (size > smallest && !Fits(GridOf(font, device), text, width, height)) {
         size -= kPointSizeStep;
-        font.setPointSizeF(size);
+        font.setPointSizeF(std::max(size, smallest));
     }
     return font;
 }
@@ -63,22 +65,23 @@ QFont ReportFont() {
     return font;
 }
 
-SheetPainter::SheetPainter(QPagedPaintDevice& device, std::vector<std::string> texts)
-    : device_(device), texts_(std::move(texts)) {}
+SheetPainter::SheetPainter(QPagedPaintDevice& device, std::vector<std::string> texts, SheetFit fit)
+    : device_(device), texts_(std::move(texts)), fit_(fit) {}
+
+SheetPainter::SheetGrid SheetPainter::gridOf(const QFont& font) {
+    const TextGrid grid = GridOf(font, device_);
+    return {font, grid.lineSpacing, grid.ascent,
+            SheetSize{static_cast<int>(device_.width() / grid.advance),
+                      static_cast<int>(device_.height() / grid.lineSpacing)}};
+}
 
 bool SheetPainter::Begin() {
     if (!painter_.begin(&device_)) {
         return false;
     }
-    const double width = device_.width();
-    const double height = device_.height();
-    const QFont font = FittedFont(device_, width, height);
-    const TextGrid grid = GridOf(font, device_);
-    painter_.setFont(font);
-    lineSpacing_ = grid.lineSpacing;
-    ascent_ = grid.ascent;
-    columns_ = static_cast<int>(width / grid.advance);
-    lines_ = static_cast<int>(height / grid.lineSpacing);
+    grid_ = gridOf(
+        FittedFont(device_, device_.width(), device_.height(), kFullPage, kSmallestPointSize));
+    painter_.setFont(grid_.font);
     return true;
 }
 
@@ -86,19 +89,34 @@ bool SheetPainter::PaintNextText() {
     if (done_ >= textCount()) {
         return false;
     }
-    for (const Sheet& sheet :
-         LayOutSheets({texts_[static_cast<size_t>(done_)]}, {columns_, lines_})) {
+    const std::string& text = texts_[static_cast<size_t>(done_)];
+    SheetGrid grid = grid_;
+    std::vector<Sheet> sheets = LayOutSheets({text}, grid.size);
+    if (fit_ == SheetFit::OneSheet && sheets.size() > 1) {
+        grid = gridOf(FittedFont(device_, device_.width(), device_.height(), TextExtent(text),
+                                 kSmallestFittedPointSize));
+        sheets = LayOutSheets({text}, grid.size);
+    }
+    if (!paintSheets(sheets, grid)) {
+        return false;
+    }
+    ++done_;
+    return true;
+}
+
+bool SheetPainter::paintSheets(const std::vector<Sheet>& sheets, const SheetGrid& grid) {
+    painter_.setFont(grid.font);
+    for (const Sheet& sheet : sheets) {
         if (anySheet_ && !device_.newPage()) {
             return false;
         }
         anySheet_ = true;
-        double baseline = ascent_;
+        double baseline = grid.ascent;
         for (const std::string& line : sheet) {
             painter_.drawText(QPointF(0, baseline), QString::fromStdString(line));
-            baseline += lineSpacing_;
+            baseline += grid.lineSpacing;
         }
     }
-    ++done_;
     return true;
 }
 

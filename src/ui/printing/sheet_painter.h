@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/printing/print_device.h"
+#include "ui/printing/sheet_layout.h"
+
 class QPagedPaintDevice;
 
 namespace tessary::ui {
@@ -15,10 +18,13 @@ namespace tessary::ui {
 // Paints texts on a device's sheets, one text at a time: each from a new
 // sheet, running on to further sheets when it is longer than one. The font
 // shrinks below 10 points only as far as a full report page (120 columns,
-// 51 lines) needs to fit one sheet.
+// 51 lines) needs to fit one sheet; with SheetFit::OneSheet a text that is
+// longer or wider still (a long description) gets a smaller font of its own,
+// so that it stays on one sheet.
 class SheetPainter {
   public:
-    SheetPainter(QPagedPaintDevice& device, std::vector<std::string> texts);
+    SheetPainter(QPagedPaintDevice& device, std::vector<std::string> texts,
+                 SheetFit fit = SheetFit::RunOn);
 
     // False when the device cannot be painted on.
     bool Begin();
@@ -30,13 +36,22 @@ class SheetPainter {
     bool End();
 
   private:
+    // The font, its lines and what a sheet holds in it.
+    struct SheetGrid {
+        QFont font;
+        double lineSpacing = 0;
+        double ascent = 0;
+        SheetSize size;
+    };
+    [[nodiscard]] SheetGrid gridOf(const QFont& font);
+    // False when the device fails.
+    [[nodiscard]] bool paintSheets(const std::vector<Sheet>& sheets, const SheetGrid& grid);
+
     QPagedPaintDevice& device_;
     std::vector<std::string> texts_;
+    SheetFit fit_;
     QPainter painter_;
-    double lineSpacing_ = 0;
-    double ascent_ = 0;
-    int columns_ = 1;
-    int lines_ = 1;
+    SheetGrid grid_;
     int done_ = 0;
     bool anySheet_ = false;
 };

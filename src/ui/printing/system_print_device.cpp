@@ -22,8 +22,8 @@ QPageSize PdfPaper() {
 // A job on the default printer; dropped unfinished, it is aborted.
 class PrinterJob final : public SheetJob {
   public:
-    PrinterJob(const QPrinterInfo& info, std::vector<std::string> texts)
-        : printer_(info, QPrinter::HighResolution), painter_(printer_, std::move(texts)) {
+    PrinterJob(const QPrinterInfo& info, std::vector<std::string> texts, SheetFit fit)
+        : printer_(info, QPrinter::HighResolution), painter_(printer_, std::move(texts), fit) {
         printer_.setDocName(kDocumentName);
         printer_.setPageOrientation(QPageLayout::Landscape);
     }
@@ -55,8 +55,8 @@ class PrinterJob final : public SheetJob {
 // job finishes; dropped unfinished, the temporary file goes.
 class PdfJob final : public SheetJob {
   public:
-    PdfJob(const std::string& path, std::vector<std::string> texts)
-        : file_(path), writer_(&file_), painter_(writer_, std::move(texts)) {
+    PdfJob(const std::string& path, std::vector<std::string> texts, SheetFit fit)
+        : file_(path), writer_(&file_), painter_(writer_, std::move(texts), fit) {
         writer_.setTitle(kDocumentName);
         writer_.setCreator(QStringLiteral("Tessary"));
         writer_.setPageLayout(QPageLayout(PdfPaper(), QPageLayout::Landscape,
@@ -101,16 +101,17 @@ bool SystemPrintDevice::HasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-StartedJob SystemPrintDevice::StartOnDefaultPrinter(std::vector<std::string> texts) {
+StartedJob SystemPrintDevice::StartPrinterJob(std::vector<std::string> texts, SheetFit fit) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         return {};
     }
-    return Started(std::make_unique<PrinterJob>(info, std::move(texts)));
+    return Started(std::make_unique<PrinterJob>(info, std::move(texts), fit));
 }
 
-StartedJob SystemPrintDevice::StartPdf(std::vector<std::string> texts, const std::string& path) {
-    return Started(std::make_unique<PdfJob>(path, std::move(texts)));
+StartedJob SystemPrintDevice::StartPdfJob(std::vector<std::string> texts, const std::string& path,
+                                          SheetFit fit) {
+    return Started(std::make_unique<PdfJob>(path, std::move(texts), fit));
 }
 
 }  // namespace tessary::ui

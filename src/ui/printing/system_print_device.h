@@ -10,8 +10,11 @@ namespace tessary::ui {
 class SystemPrintDevice final : public PrintDevice {
   public:
     [[nodiscard]] bool HasDefaultPrinter() override;
-    StartedJob StartOnDefaultPrinter(std::vector<std::string> texts) override;
-    StartedJob StartPdf(std::vector<std::string> texts, const std::string& path) override;
+
+  protected:
+    StartedJob StartPrinterJob(std::vector<std::string> texts, SheetFit fit) override;
+    StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
+                           SheetFit fit) override;
 };
 
 }  // namespace tessary::ui

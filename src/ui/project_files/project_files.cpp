@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QStringList>
+#include <string_view>
 
 #include "ui/base/clock.h"
 #include "ui/base/questions.h"
@@ -15,11 +19,20 @@ namespace {
 constexpr CommandRow kNewProject{
     "newCmd",     "&New Project", "Ctrl+N",     CommandAvailability::Idle,
     "NewProject", "new-project",  "New Project"};
+// With Standard Editing Keys Open loads and Save saves.
 constexpr CommandRow kLoadProject{
-    "loadCmd",  "&Load Project", "Ctrl+L",      CommandAvailability::Idle,
-    "LoadFile", "load-project",  "Load Project"};
+    "loadCmd",  "&Load Project", "Ctrl+L",       CommandAvailability::Idle,
+    "LoadFile", "load-project",  "Load Project", "Ctrl+O"};
 constexpr CommandRow kSaveProject{"saveCmd",  "Save Pr&oject", "Ctrl+O", CommandAvailability::Idle,
-                                  "SaveFile", "save",          "Save"};
+                                  "SaveFile", "save",          "Save",   "Ctrl+S"};
+
+// Projects have no extension of their own: the dialogs show every file.
+constexpr std::string_view kEveryFileFilter = "*.*";
+
+const QString kRecentSetting = QStringLiteral("files/recentProjects");
+constexpr qsizetype kRecentProjects = 8;
+
+constexpr const char* kMissingFileMessage = "File does not exists!";
 
 // The backup is written at most this often, in seconds.
 constexpr double kBackupInterval = 60;
@@ -56,6 +69,11 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
             &ProjectFiles::loadProject);
     connect(context.commands.add(kSaveProject), &QAction::triggered, this,
             &ProjectFiles::saveProject);
+    recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &context.window);
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    recentMenu_->menuAction()->setObjectName(QStringLiteral("openRecentCmd"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectFiles::fillRecentMenu);
+    fillRecentMenu();
 }
 
 void ProjectFiles::newProject() {
@@ -76,26 +94,35 @@ void ProjectFiles::loadProject() {
     }
     const std::optional<std::string> chosen =
         chooseFile(FileDialogMode::Open, "Which file you want to load?");
-    dialogFilter_ = "*.*";
     // A cancelled dialog leaves the project as it was, its header locked or not.
-    if (!chosen) {
-        return;
+    if (chosen) {
+        load(*chosen);
     }
+}
+
+void ProjectFiles::loadProjectFrom(const std::string& path) {
+    if (context_.document.state() != WindowState::Computing && offerToSave()) {
+        load(path);
+    }
+}
+
+void ProjectFiles::load(const std::string& path) {
     context_.document.setHeaderLocked(false);
     std::error_code error;
-    if (!std::filesystem::exists(*chosen, error)) {
-        Tell(context_.prompts, "File does not exists!", MessageIcon::Critical);
+    if (!std::filesystem::exists(path, error)) {
+        Tell(context_.prompts, kMissingFileMessage, MessageIcon::Critical);
         return;
     }
     // The whole file is read and checked before anything in the window
     // changes, aside from the window, which keeps painting.
-    ProjectLoad loaded = WorkAside<ProjectLoad>([path = *chosen] { return LoadProjectFile(path); });
+    ProjectLoad loaded = WorkAside<ProjectLoad>([path] { return LoadProjectFile(path); });
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
-             FailureDetail(*chosen, loaded.failure()));
+             FailureDetail(path, loaded.failure()));
         return;
     }
-    context_.document.openProject(*chosen, std::move(loaded->header), std::move(loaded->table));
+    context_.document.openProject(path, std::move(loaded->header), std::move(loaded->table));
+    remember(path);
 }
 
 bool ProjectFiles::saveProject() {
@@ -103,6 +130,8 @@ bool ProjectFiles::saveProject() {
     if (document.programState().activeFile.empty()) {
         return false;
     }
+    // The project's own name is offered, whatever the dialog showed last.
+    dialogFileName_ = document.programState().activeFile;
     const std::optional<std::string> chosen = chooseFileToWrite("Save file as...");
     if (!chosen) {
         return false;
@@ -115,6 +144,7 @@ bool ProjectFiles::saveProject() {
         return false;
     }
     document.markSaved();
+    remember(*chosen);
     if (!saved.lostCharacters.empty()) {
         Tell(context_.prompts, LostCharactersText(saved.lostCharacters), MessageIcon::Warning);
     }
@@ -167,8 +197,8 @@ ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::pat
 }
 
 std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const char* title) {
-    std::optional<std::string> chosen =
-        context_.prompts.ChooseFile(FileDialogRequest{mode, title, dialogFileName_, dialogFilter_});
+    std::optional<std::string> chosen = context_.prompts.ChooseFile(
+        FileDialogRequest{mode, title, dialogFileName_, std::string(kEveryFileFilter)});
     if (chosen) {
         dialogFileName_ = *chosen;
     }
@@ -182,6 +212,52 @@ std::optional<std::string> ProjectFiles::chooseFileToWrite(const char* title) {
         return std::nullopt;
     }
     return chosen;
+}
+
+// The list keeps each file once, newest first.
+void ProjectFiles::remember(const std::string& path) {
+    QStringList recent = context_.settings.value(kRecentSetting).toStringList();
+    const QString file = QString::fromStdString(path);
+    recent.removeAll(file);
+    recent.prepend(file);
+    while (recent.size() > kRecentProjects) {
+        recent.removeLast();
+    }
+    context_.settings.setValue(kRecentSetting, recent);
+    fillRecentMenu();
+}
+
+// A file that has gone since is said so and taken off the list, before any
+// question on the project open: it stays.
+void ProjectFiles::loadRecent(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        QStringList kept = context_.settings.value(kRecentSetting).toStringList();
+        kept.removeAll(QString::fromStdString(path));
+        context_.settings.setValue(kRecentSetting, kept);
+        fillRecentMenu();
+        Tell(context_.prompts, kMissingFileMessage, MessageIcon::Critical);
+        return;
+    }
+    loadProjectFrom(path);
+}
+
+void ProjectFiles::fillRecentMenu() {
+    // An entry may be the one whose command is running: it goes later.
+    for (QAction* entry : recentMenu_->actions()) {
+        recentMenu_->removeAction(entry);
+        entry->deleteLater();
+    }
+    const QStringList recent = context_.settings.value(kRecentSetting).toStringList();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const std::string path = recent[i].toStdString();
+        QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(recent[i]).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        connect(entry, &QAction::triggered, this, [this, path] { loadRecent(path); });
+    }
+    if (recent.isEmpty()) {
+        recentMenu_->addAction(QStringLiteral("No recent projects"))->setEnabled(false);
+    }
 }
 
 }  // namespace tessary::ui

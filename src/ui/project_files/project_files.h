@@ -10,18 +10,27 @@
 #include "ui/base/prompts.h"
 #include "ui/document/feature_context.h"
 
+class QMenu;
+
 namespace tessary::ui {
 
-// New Project, Load, Save, the question before unsaved results are dropped,
-// and the automatic backup. The core reads and writes whole files, aside
-// from the window; this asks the questions and tells what came of them.
+// New Project, Load, Save, File > Open Recent, the question before unsaved
+// results are dropped, and the automatic backup. The core reads and writes
+// whole files, aside from the window; this asks the questions and tells what
+// came of them. The file dialogs show every file: projects have no extension
+// of their own, and a name is kept exactly as typed.
 class ProjectFiles final : public QObject {
   public:
     ProjectFiles(const FeatureContext& context, std::filesystem::path backupFile);
 
     void newProject();
     void loadProject();
+    // Load without the dialog: a file dropped on the window or chosen from
+    // Open Recent, after the question on unsaved results.
+    void loadProjectFrom(const std::string& path);
     bool saveProject();
+    // File > Open Recent: the last eight projects loaded or saved, newest first.
+    [[nodiscard]] QMenu* recentMenu() const { return recentMenu_; }
     // Results not yet saved are offered to Save first. True when the command
     // that drops the project may go on: saved, or the designer chose Don't
     // Save; Cancel, and a save that did not happen, stop it.
@@ -39,12 +48,17 @@ class ProjectFiles final : public QObject {
     [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path) const;
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
     std::optional<std::string> chooseFileToWrite(const char* title);
+    // Reads and checks the whole file before the open project gives way.
+    void load(const std::string& path);
+    void remember(const std::string& path);
+    void loadRecent(const std::string& path);
+    void fillRecentMenu();
 
     const FeatureContext context_;
     std::filesystem::path backupFile_;
     double lastBackupTime_;
     std::string dialogFileName_;  // the name last chosen in the file dialog
-    std::string dialogFilter_;
+    QMenu* recentMenu_;
 };
 
 }  // namespace tessary::ui

@@ -7,7 +7,9 @@
 
 #include "engine/number_text.h"
 #include "ui/base/questions.h"
+#include "ui/document/comparison_settings.h"
 #include "ui/document/project_document.h"
+#include "ui/segment_list/segment_edits.h"
 #include "ui/segment_list/segment_list_dock.h"
 #include "ui/support/command_table.h"
 
@@ -33,8 +35,11 @@ std::string Trimmed(const std::string& text) {
 SegmentList::SegmentList(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      dock_(new SegmentListDock(context.document, context.commands, context.window)) {
+      edits_(new SegmentEdits(context)),
+      dock_(new SegmentListDock(context.document, context.commands, context.window,
+                                ReadComparisonSettings(context.settings), edits_->actions())) {
     connect(dock_, &SegmentListDock::segmentChosen, this, &SegmentList::showChosen);
+    connect(dock_, &SegmentListDock::deleteRequested, edits_, &SegmentEdits::deleteSegment);
     connect(context.commands.add(kGoToSegment), &QAction::triggered, this,
             &SegmentList::goToSegment);
 }

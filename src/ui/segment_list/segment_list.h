@@ -6,11 +6,13 @@
 
 namespace tessary::ui {
 
+class SegmentEdits;
 class SegmentListDock;
 
 // The segment list dock and View > Go to Segment: both bring a segment on
 // screen as Previous and Next do. Nothing is stored; what was typed and not
-// calculated gives way to the segment shown.
+// calculated gives way to the segment shown. The list's context menu and its
+// Delete key delete, insert and duplicate the segment chosen.
 class SegmentList final : public QObject {
   public:
     explicit SegmentList(const FeatureContext& context);
@@ -23,6 +25,7 @@ class SegmentList final : public QObject {
     void showChosen(int index);
 
     const FeatureContext context_;
+    SegmentEdits* edits_;
     SegmentListDock* dock_;
 };
 

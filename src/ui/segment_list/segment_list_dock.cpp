@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -26,17 +27,23 @@ constexpr int kFewestRows = 3;
 constexpr CommandRow kToggle{"segmentListCmd", "Segment &List", "Ctrl+Shift+L",
                              CommandAvailability::Idle};
 
-// Enter on a row chooses it, as a double-click does.
+// Enter on a row chooses it, as a double-click does; Delete chooses it and
+// asks for its deletion.
 class SegmentListView final : public QTableView {
   public:
-    SegmentListView(QWidget* parent, std::function<void(int)> choose)
-        : QTableView(parent), choose_(std::move(choose)) {}
+    SegmentListView(QWidget* parent, std::function<void(int)> choose,
+                    std::function<void()> deleteChosen)
+        : QTableView(parent), choose_(std::move(choose)), deleteChosen_(std::move(deleteChosen)) {}
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            currentIndex().isValid()) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool remove = event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier;
+        if ((enter || remove) && currentIndex().isValid()) {
             choose_(currentIndex().row());
+            if (remove) {
+                deleteChosen_();
+            }
             event->accept();
             return;
         }
@@ -45,6 +52,7 @@ class SegmentListView final : public QTableView {
 
   private:
     std::function<void(int)> choose_;
+    std::function<void()> deleteChosen_;
 };
 
 // Every row as high as the next and every column as wide as its usual cell:
@@ -70,10 +78,13 @@ void SizeCells(QTableView& view, const SegmentListModel& model) {
 }  // namespace
 
 SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& commands,
-                                 QMainWindow& window)
+                                 QMainWindow& window, const ComparisonSettings& settings,
+                                 std::vector<QAction*> rowActions)
     : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", kToggle, commands, window),
-      model_(new SegmentListModel(document, this)),
-      view_(new SegmentListView(this, [this](int row) { emit segmentChosen(row); })) {
+      model_(new SegmentListModel(document, this, settings)),
+      view_(new SegmentListView(
+          this, [this](int row) { emit segmentChosen(row); }, [this] { emit deleteRequested(); })),
+      rowActions_(std::move(rowActions)) {
     view_->setObjectName(QStringLiteral("segmentList"));
     view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -88,10 +99,13 @@ SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& 
                             kFewestRows * view_->verticalHeader()->defaultSectionSize());
     connect(view_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { emit segmentChosen(index.row()); });
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this, &SegmentListDock::showRowMenu);
     // After the model, which takes the change first.
     connect(&document, &ProjectDocument::tableReplaced, this, &SegmentListDock::selectRowOnScreen);
     connect(&document, &ProjectDocument::currentSegmentChanged, this,
             &SegmentListDock::selectRowOnScreen);
+    connect(&document, &ProjectDocument::segmentShown, this, &SegmentListDock::selectRowOnScreen);
     setWidget(view_);
     window.addDockWidget(Qt::BottomDockWidgetArea, this);
     // Until the designer asks for it; a kept layout may show it again.
@@ -131,6 +145,21 @@ int SegmentListDock::listHeight() const {
     return view_->horizontalHeader()->sizeHint().height() +
            kRowsShown * view_->verticalHeader()->defaultSectionSize() + 2 * view_->frameWidth() +
            (sizeHint().height() - view_->sizeHint().height());
+}
+
+// The row under the pointer is shown first: the commands act on the segment on screen.
+void SegmentListDock::showRowMenu(const QPoint& at) {
+    const QModelIndex row = view_->indexAt(at);
+    if (!row.isValid() || rowActions_.empty()) {
+        return;
+    }
+    emit segmentChosen(row.row());
+    QMenu menu(view_);
+    menu.setObjectName(QStringLiteral("segmentListMenu"));
+    for (QAction* action : rowActions_) {
+        menu.addAction(action);
+    }
+    menu.exec(view_->viewport()->mapToGlobal(at));
 }
 
 void SegmentListDock::selectRowOnScreen() {

@@ -1,11 +1,16 @@
 #include "ui/segment_list/segment_list_model.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
+#include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
 #include "engine/number_text.h"
+#include "engine/stored_type.h"
 #include "quantities/segment_quantities.h"
 
 namespace tessary::ui {
@@ -66,6 +71,23 @@ const std::array<ListColumn, 22> kColumns = {{
     {ColumnKind::ConcreteCy, "Concrete (CY)", "Concrete ditch paving", nullptr, kNumber, "0000.0"},
 }};
 
+QIcon WarningIcon() {
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+}
+
+// The input checks' warning on a designer's lining that does not hold.
+std::optional<std::string> DesignersWarning(const Segment& row, const LiningAssessment& lining) {
+    if (!DecodeStoredType(row.Type.text()).IsDesigners()) {
+        return std::nullopt;
+    }
+    for (InputCheck& check : CheckSegmentInputs(StoredFields(row), JudgedChoice{lining, true})) {
+        if (check.field == InputField::lining && check.severity == CheckSeverity::Warning) {
+            return std::move(check.text);
+        }
+    }
+    return std::nullopt;
+}
+
 // Feet to the hundredth; square yards, tons and cubic yards to the tenth.
 constexpr int kLengthDecimals = 2;
 constexpr int kQuantityDecimals = 1;
@@ -90,6 +112,23 @@ bool IsQuantity(ColumnKind kind) {
            kind == ColumnKind::RiprapTons || kind == ColumnKind::ConcreteCy;
 }
 
+// What was computed for a row moves with it when rows come or go before it.
+template <typename Figures>
+void OpenRows(std::vector<std::optional<Figures>>& cache, int first, int last) {
+    const int count = last - first + 1;
+    if (static_cast<std::size_t>(first) <= cache.size()) {
+        cache.insert(cache.begin() + first, static_cast<std::size_t>(count), std::nullopt);
+    }
+}
+
+template <typename Figures>
+void CloseRows(std::vector<std::optional<Figures>>& cache, int first, int last) {
+    const auto cached = static_cast<int>(cache.size());
+    if (first < cached) {
+        cache.erase(cache.begin() + first, cache.begin() + std::min(last + 1, cached));
+    }
+}
+
 QFont BoldFont() {
     QFont font;
     font.setBold(true);
@@ -98,9 +137,11 @@ QFont BoldFont() {
 
 }  // namespace
 
-SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent)
+SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent,
+                                   const ComparisonSettings& settings)
     : QAbstractTableModel(parent),
       table_(document.table()),
+      settings_(settings),
       assumptions_(document.quantityAssumptions()),
       rows_(table_.segmentCount()),
       onScreen_(document.currentSN()) {
@@ -134,7 +175,16 @@ QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(column.alignment);
         case Qt::FontRole:
             return index.row() == onScreen_ ? QVariant(BoldFont()) : QVariant();
+        case Qt::DecorationRole:
+            if (column.kind != ColumnKind::SafetyFactor) {
+                return {};
+            }
+            return judgement(index.row()).warning ? QVariant(WarningIcon()) : QVariant();
         case Qt::ToolTipRole:
+            if (column.kind == ColumnKind::SafetyFactor) {
+                const std::optional<QString>& warning = judgement(index.row()).warning;
+                return warning ? QVariant(*warning) : QVariant();
+            }
             return IsQuantity(column.kind) ? whyNoQuantities(index.row()) : QVariant();
         default:
             return {};
@@ -167,7 +217,7 @@ QString SegmentListModel::cellText(int row, int column) const {
         case ColumnKind::Stored:
             return QString::fromStdString((table_.Row(row).*entry.cell).text());
         case ColumnKind::SafetyFactor: {
-            const std::optional<double> factor = safetyFactor(row);
+            const std::optional<double>& factor = judgement(row).safetyFactor;
             return factor ? QString::fromStdString(FormatFixed(*factor, kSafetyFactorDecimals))
                           : QString();
         }
@@ -215,14 +265,20 @@ void SegmentListModel::assumptionsChanged() {
     }
 }
 
-std::optional<double> SegmentListModel::safetyFactor(int row) const {
-    if (safetyFactors_.size() != static_cast<std::size_t>(rows_)) {
-        safetyFactors_.resize(static_cast<std::size_t>(rows_));
+const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
+    if (judgements_.size() != static_cast<std::size_t>(rows_)) {
+        judgements_.resize(static_cast<std::size_t>(rows_));
     }
-    std::optional<std::optional<double>>& cached = safetyFactors_[static_cast<std::size_t>(row)];
+    std::optional<Judgement>& cached = judgements_[static_cast<std::size_t>(row)];
     if (!cached) {
-        const std::optional<LiningAssessment> chosen = AssessStoredRow(table_.Row(row));
-        cached = chosen ? chosen->safetyFactor : std::nullopt;
+        cached = Judgement{};
+        const Segment& stored = table_.Row(row);
+        if (const std::optional<LiningAssessment> chosen = AssessStoredRow(stored, settings_)) {
+            cached->safetyFactor = chosen->safetyFactor;
+            if (const std::optional<std::string> warning = DesignersWarning(stored, *chosen)) {
+                cached->warning = QString::fromStdString(*warning);
+            }
+        }
     }
     return *cached;
 }
@@ -230,22 +286,25 @@ std::optional<double> SegmentListModel::safetyFactor(int row) const {
 void SegmentListModel::tableReplaced() {
     beginResetModel();
     rows_ = table_.segmentCount();
-    safetyFactors_.clear();
+    judgements_.clear();
     quantities_.clear();
     onScreen_ = std::min(onScreen_, rows_ - 1);
     endResetModel();
 }
 
-// Rows come and go at the end of the table only: the factors computed for
-// the rows before stay.
+// The figures computed for the other rows stay, moved with their rows.
 void SegmentListModel::rowsInserted(int first, int last) {
     beginInsertRows({}, first, last);
+    OpenRows(judgements_, first, last);
+    OpenRows(quantities_, first, last);
     rows_ = table_.segmentCount();
     endInsertRows();
 }
 
 void SegmentListModel::rowsRemoved(int first, int last) {
     beginRemoveRows({}, first, last);
+    CloseRows(judgements_, first, last);
+    CloseRows(quantities_, first, last);
     rows_ = table_.segmentCount();
     endRemoveRows();
 }
@@ -255,8 +314,8 @@ void SegmentListModel::rowChanged(int index) {
     if (index >= rows_) {
         return;
     }
-    if (static_cast<std::size_t>(index) < safetyFactors_.size()) {
-        safetyFactors_[static_cast<std::size_t>(index)].reset();
+    if (static_cast<std::size_t>(index) < judgements_.size()) {
+        judgements_[static_cast<std::size_t>(index)].reset();
     }
     if (static_cast<std::size_t>(index) < quantities_.size()) {
         quantities_[static_cast<std::size_t>(index)].reset();

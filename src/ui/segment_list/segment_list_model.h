@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/lining_comparison.h"
 #include "model/segment_table.h"
 #include "quantities/segment_quantities.h"
 #include "ui/document/project_document.h"
@@ -14,11 +15,13 @@ namespace tessary::ui {
 // from the document's SegmentTable: the columns of the report with S.N.
 // first, then the safety factor of the chosen lining and the segment's
 // length, area, riprap and concrete under the assumptions in force, computed
-// only for the rows that are looked at. The model follows the document's changes; the
-// segment on screen is bold.
+// only for the rows that are looked at; a designer's lining that does not
+// hold carries a warning icon beside its safety factor, its warning as tool
+// tip. The model follows the document's changes; the segment on screen is bold.
 class SegmentListModel final : public QAbstractTableModel {
   public:
-    SegmentListModel(const ProjectDocument& document, QObject* parent);
+    SegmentListModel(const ProjectDocument& document, QObject* parent,
+                     const ComparisonSettings& settings = {});
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,6 +30,8 @@ class SegmentListModel final : public QAbstractTableModel {
                                       int role = Qt::DisplayRole) const override;
 
     [[nodiscard]] int rowOnScreen() const { return onScreen_; }
+    // What the safety factors and warnings are judged under.
+    [[nodiscard]] const ComparisonSettings& comparison() const { return settings_; }
 
     // A text as wide as the widest cell a column usually holds.
     [[nodiscard]] static QString typicalText(int column);
@@ -37,18 +42,26 @@ class SegmentListModel final : public QAbstractTableModel {
     void rowsRemoved(int first, int last);
     void rowChanged(int index);
     void markRowOnScreen(int index);
+    // The chosen lining's safety factor, and the warning of a designer's
+    // lining that does not hold.
+    struct Judgement {
+        std::optional<double> safetyFactor;
+        std::optional<QString> warning;
+    };
+
     [[nodiscard]] QString cellText(int row, int column) const;
-    [[nodiscard]] std::optional<double> safetyFactor(int row) const;
+    [[nodiscard]] const Judgement& judgement(int row) const;
     [[nodiscard]] const SegmentQuantities& quantitiesOf(int row) const;
     [[nodiscard]] QVariant whyNoQuantities(int row) const;
     void assumptionsChanged();
 
     const SegmentTable& table_;
+    ComparisonSettings settings_;
     const QuantityAssumptions& assumptions_;
     int rows_;
     int onScreen_ = 0;
     // Filled as rows are looked at; unset: not computed yet.
-    mutable std::vector<std::optional<std::optional<double>>> safetyFactors_;
+    mutable std::vector<std::optional<Judgement>> judgements_;
     mutable std::vector<std::optional<SegmentQuantities>> quantities_;
 };
 

@@ -2,15 +2,21 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "ui/base/program_identity.h"
 #include "ui/csv_exchange/csv_exchange.h"
 #include "ui/details/details_and_sheets.h"
+#include "ui/editing/edit_commands.h"
 #include "ui/form/project_form.h"
 #include "ui/help/program_help.h"
 #include "ui/overview/quantities_and_overview.h"
@@ -21,6 +27,7 @@
 #include "ui/shell/window_layout.h"
 #include "ui/support/command_keys.h"
 #include "ui/support/window_dock.h"
+#include "ui/support/window_settings.h"
 
 // The pictures are compiled into this library; a static library needs them
 // registered by hand.
@@ -31,6 +38,9 @@ static void RegisterPictures() {
 namespace tessary::ui {
 namespace {
 
+// How long the hint on the editing keys stays in the status bar.
+constexpr int kHintMilliseconds = 20000;
+
 constexpr CommandRow kExit{"unloadCmd", "&Exit", "Ctrl+E", CommandAvailability::Idle,
                            "ExitCmd",   "exit",  "Exit"};
 
@@ -40,23 +50,25 @@ void SetMenuEnabled(QMenu* menu, bool enabled) {
 
 }  // namespace
 
-MainWindow::MainWindow(WindowServices services, QWidget* parent)
+MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     : QMainWindow(parent),
       prompts_(services.prompts),
       clock_(services.clock),
+      settings_(OpenWindowSettings(services.settingsFile)),
       commands_(*this),
       commandKeys_(new CommandKeys(commands_, this)) {
     RegisterPictures();
     createFeatures(services);
     createMenus();
     BuildStatusPanels(*statusBar(), document_);
-    setWindowTitle(QString::fromStdString(WindowCaption()));
     connect(&document_, &ProjectDocument::stateChanged, this, &MainWindow::applyState);
     document_.setState(WindowState::Empty);
+    followFile();
+    setAcceptDrops(true);
     // The working size from the start, so that opening a project does not
     // resize the window; it fits a 1024 x 768 screen.
     resize(1000, 700);
-    arrangeDocks(services.settingsFile);
+    arrangeDocks();
 }
 
 // The widgets that follow the document go before it.
@@ -68,19 +80,22 @@ MainWindow::~MainWindow() {
 // The features that only add commands first, so that the toolbar can take
 // theirs; then the form, below the toolbar, and the docks.
 void MainWindow::createFeatures(const WindowServices& services) {
-    const FeatureContext context{document_, prompts_, clock_, commands_, *this};
+    const FeatureContext context{document_, prompts_, clock_, commands_, *this, *settings_};
+    new EditCommands(context);
     files_ = new ProjectFiles(context, services.backupFile);
     new ReportPrinting(context);
-    new CsvExchange(context);
+    csv_ = new CsvExchange(context);
     new ProgramHelp(context);
     connect(commands_.add(kExit), &QAction::triggered, this, &MainWindow::close);
     createCentralArea(context);
     new DetailsAndSheets(context);
     new SegmentList(context);
-    new QuantitiesAndOverview(context, services.settingsFile);
+    new QuantitiesAndOverview(context);
     for (WindowDock* dock : findChildren<WindowDock*>()) {
         commandKeys_->giveCommandsPriorityWithin(dock);
     }
+    commandKeys_->onEditingKeyTaken(
+        [this](QAction* command, const QKeySequence& key) { hintEditingKeys(command, key); });
 }
 
 // The toolbar, the form's header and segment frames and its command strip,
@@ -112,9 +127,14 @@ void MainWindow::createMenus() {
         {"newCmd", "loadCmd", "saveCmd", nullptr, "viewCmd", "printerCmd", nullptr,
          "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "exportQuantitiesCmd",
          "exportSummaryCmd", nullptr, "unloadCmd"});
-    optionsMenu_ = commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
-                                     {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd",
-                                      nullptr, "dispCmd", nullptr, "quantityAssumptionsCmd"});
+    // Open Recent stands below Load.
+    fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
+    editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
+    optionsMenu_ = commands_.addMenu(
+        bar, "opCmd", QStringLiteral("&Options"),
+        {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr, "dispCmd", nullptr,
+         "quantityAssumptionsCmd", nullptr, "insertSegmentCmd", "duplicateSegmentCmd",
+         "deleteSegmentCmd", nullptr, "continueStationsCmd", "standardKeysCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
@@ -131,6 +151,7 @@ void MainWindow::applyState(WindowState state) {
     SetMenuEnabled(optionsMenu_, open && idle);
     toolbar_->setEnabled(idle);
     SetMenuEnabled(fileMenu_, idle);
+    SetMenuEnabled(editMenu_, idle);
     SetMenuEnabled(viewMenu_, idle);
     // The entries too, so that their shortcuts and buttons stop with the menu.
     commands_.applyState(open, idle);
@@ -139,12 +160,80 @@ void MainWindow::applyState(WindowState state) {
     }
 }
 
-void MainWindow::arrangeDocks(const std::optional<std::filesystem::path>& settingsFile) {
-    layout_ = new WindowLayoutStore(*this, settingsFile);
+void MainWindow::arrangeDocks() {
+    layout_ = new WindowLayoutStore(*this, *settings_);
     if (!layout_->restore()) {
         for (WindowDock* dock : findChildren<WindowDock*>()) {
             dock->arrangeForFirstRun();
         }
+    }
+}
+
+// The window system names the file and marks unsaved work; the caption's
+// text stays the program's, the mark standing after it.
+void MainWindow::followFile() {
+    setWindowTitle(QString::fromStdString(WindowCaption()) + QStringLiteral("[*]"));
+    connect(&document_, &ProjectDocument::fileChanged, this, [this] {
+        setWindowFilePath(QString::fromStdString(document_.programState().activeFile));
+    });
+    connect(&document_, &ProjectDocument::unsavedChanged, this, &QWidget::setWindowModified);
+}
+
+// Once a run: a classic key ran its command where the designer may have
+// meant to copy or paste.
+void MainWindow::hintEditingKeys(QAction* command, const QKeySequence& key) {
+    if (editingKeysHinted_) {
+        return;
+    }
+    editingKeysHinted_ = true;
+    const auto shown = [](const QKeySequence& sequence) {
+        return sequence.toString(QKeySequence::NativeText);
+    };
+    QString caption = command->text();
+    caption.remove(QLatin1Char('&'));
+    statusBar()->showMessage(
+        QStringLiteral("%1 ran %2. To copy use %3, to paste %4, to cut %5; or turn on "
+                       "Options > Standard Editing Keys.")
+            .arg(shown(key), caption, shown(QKeySequence(Qt::CTRL | Qt::Key_Insert)),
+                 shown(QKeySequence(Qt::SHIFT | Qt::Key_Insert)),
+                 shown(QKeySequence(Qt::SHIFT | Qt::Key_Delete))),
+        kHintMilliseconds);
+}
+
+namespace {
+
+std::optional<std::string> DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
+        return std::nullopt;
+    }
+    return data->urls().front().toLocalFile().toStdString();
+}
+
+bool IsCsv(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path))
+               .suffix()
+               .compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (document_.state() != WindowState::Computing && DroppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> file = DroppedFile(event->mimeData());
+    if (!file || document_.state() == WindowState::Computing) {
+        return;
+    }
+    event->acceptProposedAction();
+    if (IsCsv(*file)) {
+        csv_->importSegmentsFrom(*file);
+    } else {
+        files_->loadProjectFrom(*file);
     }
 }
 

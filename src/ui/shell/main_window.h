@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,10 +14,12 @@
 
 class QFrame;
 class QMenu;
+class QSettings;
 
 namespace tessary::ui {
 
 class CommandKeys;
+class CsvExchange;
 class ProjectFiles;
 class WindowLayoutStore;
 
@@ -37,7 +40,7 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+    explicit MainWindow(const WindowServices& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     [[nodiscard]] WindowState state() const { return document_.state(); }
@@ -52,25 +55,34 @@ class MainWindow final : public QMainWindow {
     // A close is refused during a design run and by Cancel at the save
     // question; once accepted, the layout is kept for the next run.
     void closeEvent(QCloseEvent* event) override;
+    // A project file dropped on the window is loaded, a CSV imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void createFeatures(const WindowServices& services);
     void createCentralArea(const FeatureContext& context);
     void createMenus();
     void applyState(WindowState state);
-    void arrangeDocks(const std::optional<std::filesystem::path>& settingsFile);
+    void arrangeDocks();
+    void followFile();
+    void hintEditingKeys(QAction* command, const QKeySequence& key);
 
     Prompts& prompts_;
     Clock& clock_;
+    std::unique_ptr<QSettings> settings_;
     ProjectDocument document_;
     CommandTable commands_;
     CommandKeys* commandKeys_;
     ProjectFiles* files_ = nullptr;
+    CsvExchange* csv_ = nullptr;
     QFrame* toolbar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     WindowLayoutStore* layout_ = nullptr;
+    bool editingKeysHinted_ = false;
 };
 
 }  // namespace tessary::ui

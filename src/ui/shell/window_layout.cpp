@@ -5,8 +5,6 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "ui/support/window_settings.h"
-
 namespace tessary::ui {
 namespace {
 
@@ -19,9 +17,8 @@ const QString kDocksKey = QStringLiteral("window/docks");
 
 }  // namespace
 
-WindowLayoutStore::WindowLayoutStore(QMainWindow& window,
-                                     const std::optional<std::filesystem::path>& file)
-    : QObject(&window), window_(window), settings_(OpenWindowSettings(file)) {
+WindowLayoutStore::WindowLayoutStore(QMainWindow& window, QSettings& settings)
+    : QObject(&window), window_(window), settings_(settings) {
     // Never from the window's own Hide event: it also comes from ~QWidget,
     // once the main window's own parts are gone.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
@@ -31,11 +28,9 @@ WindowLayoutStore::WindowLayoutStore(QMainWindow& window,
     });
 }
 
-WindowLayoutStore::~WindowLayoutStore() = default;
-
 bool WindowLayoutStore::restore() {
-    const QSize size = settings_->value(kSizeKey).toSize();
-    const QByteArray docks = settings_->value(kDocksKey).toByteArray();
+    const QSize size = settings_.value(kSizeKey).toSize();
+    const QByteArray docks = settings_.value(kDocksKey).toByteArray();
     if (!size.isValid() || docks.isEmpty()) {
         return false;
     }
@@ -51,9 +46,9 @@ void WindowLayoutStore::save() {
     const QSize size = window_.isMaximized() || window_.isFullScreen()
                            ? window_.normalGeometry().size()
                            : window_.size();
-    settings_->setValue(kSizeKey, size);
-    settings_->setValue(kDocksKey, window_.saveState(kLayoutVersion));
-    settings_->sync();
+    settings_.setValue(kSizeKey, size);
+    settings_.setValue(kDocksKey, window_.saveState(kLayoutVersion));
+    settings_.sync();
 }
 
 }  // namespace tessary::ui

@@ -50,7 +50,6 @@ class CommandButton final : public QToolButton {
 void Describe(QAction& action, const CommandRow& row) {
     action.setObjectName(QString::fromLatin1(row.actionName));
     action.setText(QString::fromLatin1(row.caption));
-    action.setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     if (row.toolTip != nullptr) {
         action.setToolTip(QString::fromLatin1(row.toolTip));
     }
@@ -63,6 +62,7 @@ CommandTable::CommandTable(QWidget& window) : window_(window) {}
 QAction* CommandTable::add(const CommandRow& row) {
     auto* action = new QAction(&window_);
     Describe(*action, row);
+    setKey(*action, row);
     rows_.push_back(row);
     actions_.push_back(action);
     return action;
@@ -70,6 +70,7 @@ QAction* CommandTable::add(const CommandRow& row) {
 
 void CommandTable::addToggle(QAction* toggle, const CommandRow& row) {
     Describe(*toggle, row);
+    setKey(*toggle, row);
     rows_.push_back(row);
     actions_.push_back(toggle);
     toggles_.push_back(toggle);
@@ -83,6 +84,22 @@ const CommandRow& CommandTable::rowOf(std::string_view actionName) const {
         throw std::logic_error("no window command " + std::string(actionName));
     }
     return *found;
+}
+
+void CommandTable::setKey(QAction& action, const CommandRow& row) const {
+    if (row.shortcut == nullptr || *row.shortcut == '\0') {
+        return;
+    }
+    const char* key =
+        standardKeys_ && row.standardShortcut != nullptr ? row.standardShortcut : row.shortcut;
+    action.setShortcut(QKeySequence(QString::fromLatin1(key)));
+}
+
+void CommandTable::useStandardKeys(bool on) {
+    standardKeys_ = on;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        setKey(*actions_[i], rows_[i]);
+    }
 }
 
 QAction* CommandTable::operator[](std::string_view actionName) const {

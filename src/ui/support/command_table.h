@@ -22,11 +22,14 @@ enum class CommandAvailability { Always, Idle, OpenAndIdle, OwnRule };
 struct CommandRow {
     const char* actionName;  // the menu entry's object name
     const char* caption;
-    const char* shortcut;
+    const char* shortcut;  // the window's own key; empty: its feature sets one
     CommandAvailability availability;
     const char* buttonName = nullptr;  // nullptr: no button
     const char* picture = nullptr;     // ":/icons/<picture>.svg"
     const char* toolTip = nullptr;
+    // The key while Standard Editing Keys is on, where the window's own key
+    // means something else in every other program; nullptr: the same key.
+    const char* standardShortcut = nullptr;
 };
 
 enum class RowAlignment { Left, Centre };
@@ -51,6 +54,11 @@ class CommandTable {
     // Enables every command as its row says; OwnRule ones are left to their feature.
     void applyState(bool open, bool idle) const;
 
+    // Standard Editing Keys: every command takes the key its row gives for
+    // it, and the ones added later too.
+    void useStandardKeys(bool on);
+    [[nodiscard]] bool standardKeys() const { return standardKeys_; }
+
     // A menu of the bar holding the commands in order; nullptr stands for a
     // separator.
     QMenu* addMenu(QMenuBar& bar, const char* name, const QString& caption,
@@ -63,11 +71,13 @@ class CommandTable {
 
   private:
     [[nodiscard]] const CommandRow& rowOf(std::string_view actionName) const;
+    void setKey(QAction& action, const CommandRow& row) const;
 
     QWidget& window_;
     std::vector<CommandRow> rows_;
     std::vector<QAction*> actions_;  // in the order of rows_
     std::vector<QAction*> toggles_;
+    bool standardKeys_ = false;
 };
 
 }  // namespace tessary::ui

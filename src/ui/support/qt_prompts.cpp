@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <algorithm>
 #include <vector>
 
@@ -41,19 +42,40 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
-// "*.*" asks for every file; taken literally it would hide every name
-// without a dot, the backup file's among them.
 QString TitleOf(const std::string& title) {
     return QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title);
 }
 
+// "*.*" asks for every file; taken literally it would hide every name
+// without a dot, the backup file's among them.
 QString NameFilter(const std::string& filter) {
-    return filter == "*.*" ? QStringLiteral("*") : QString::fromStdString(filter);
+    return filter == "*.*" ? QStringLiteral("All files (*)") : QString::fromStdString(filter);
 }
+
+const QString kFolderSetting = QStringLiteral("fileDialog/folder");
 
 }  // namespace
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
+
+void QtPrompts::setParent(QWidget* parent) {
+    parent_ = parent;
+}
+
+void QtPrompts::keepFolderIn(QSettings& settings) {
+    settings_ = &settings;
+    const QString kept = settings.value(kFolderSetting).toString();
+    if (!kept.isEmpty() && QFileInfo(kept).isDir()) {
+        folder_ = kept;
+    }
+}
+
+void QtPrompts::setFolder(const QString& folder) {
+    folder_ = folder;
+    if (settings_ != nullptr) {
+        settings_->setValue(kFolderSetting, folder);
+    }
+}
 
 // A question stands over the window it comes from, which gets the keyboard
 // back when it closes: the preview's over the preview.
@@ -141,11 +163,11 @@ std::optional<std::string> QtPrompts::ChooseFile(const FileDialogRequest& reques
         dialog.selectFile(QString::fromStdString(request.fileName));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        folder_ = dialog.directory().absolutePath();
+        setFolder(dialog.directory().absolutePath());
         return std::nullopt;
     }
     const QString chosen = dialog.selectedFiles().front();
-    folder_ = QFileInfo(chosen).absolutePath();
+    setFolder(QFileInfo(chosen).absolutePath());
     return chosen.toStdString();
 }
 

@@ -5,17 +5,21 @@
 
 #include "ui/base/prompts.h"
 
+class QSettings;
 class QWidget;
 
 namespace tessary::ui {
 
-// Real modal message boxes and the window's file dialog, which keeps the
-// folder the designer last worked in.
+// Real modal message boxes and the window's file dialog, which opens in the
+// folder the designer last worked in, also in the next run where it is
+// given settings to keep it in. "*.*" asks for every file, as "All files".
 class QtPrompts final : public Prompts {
   public:
     explicit QtPrompts(QWidget* parent = nullptr);
     // The dialogs belong to the parent window and go with it.
-    void setParent(QWidget* parent) { parent_ = parent; }
+    void setParent(QWidget* parent);
+    // The folder last used is kept in `settings`, which must outlive the prompts.
+    void keepFolderIn(QSettings& settings);
 
     MessageAnswer ShowMessage(const Message& message) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
@@ -24,9 +28,11 @@ class QtPrompts final : public Prompts {
 
   private:
     [[nodiscard]] QWidget* owner() const;
+    void setFolder(const QString& folder);
 
     QPointer<QWidget> parent_;
     QString folder_;
+    QSettings* settings_ = nullptr;
 };
 
 }  // namespace tessary::ui

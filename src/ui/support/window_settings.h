@@ -8,8 +8,8 @@ class QSettings;
 
 namespace tessary::ui {
 
-// What the window keeps between runs: the designer's own settings, or a
-// file of its own, so that tests never touch the designer's.
+// The window's settings between runs: the designer's own, or a file of its
+// own, so that tests and showcases never touch the designer's.
 [[nodiscard]] std::unique_ptr<QSettings> OpenWindowSettings(
     const std::optional<std::filesystem::path>& file);
 

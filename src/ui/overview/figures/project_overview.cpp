@@ -7,12 +7,12 @@
 
 namespace tessary::ui {
 
-SegmentJudgement JudgeStoredRow(const Segment& row) {
+SegmentJudgement JudgeStoredRow(const Segment& row, const ComparisonSettings& settings) {
     const std::optional<Lining> lining = DecodeStoredType(row.Type.text()).JudgedLining();
     if (!lining) {
         return {};
     }
-    const std::optional<LiningAssessment> assessment = AssessStoredRow(row);
+    const std::optional<LiningAssessment> assessment = AssessStoredRow(row, settings);
     const std::optional<double> factor = assessment ? assessment->safetyFactor : std::nullopt;
     if (factor && std::isfinite(*factor)) {
         return {factor, *factor >= 1};
@@ -21,7 +21,12 @@ SegmentJudgement JudgeStoredRow(const Segment& row) {
     return {std::nullopt, *lining == Lining::Concrete ? std::optional<bool>(true) : std::nullopt};
 }
 
-std::vector<SegmentJudgement> JudgementCache::Judge(const SegmentTable& table) {
+std::vector<SegmentJudgement> JudgementCache::Judge(const SegmentTable& table,
+                                                    const ComparisonSettings& settings) {
+    if (settings != settings_) {
+        entries_.clear();
+        settings_ = settings;
+    }
     const std::size_t count = static_cast<std::size_t>(table.segmentCount());
     entries_.resize(count);
     std::vector<SegmentJudgement> judgements;
@@ -39,7 +44,7 @@ std::vector<SegmentJudgement> JudgementCache::Judge(const SegmentTable& table) {
             for (std::size_t t = 0; t < kTexts; ++t) {
                 entry.texts[t] = cells[t]->text();
             }
-            entry.judgement = JudgeStoredRow(row);
+            entry.judgement = JudgeStoredRow(row, settings);
         }
         judgements.push_back(entry.judgement);
     }
@@ -47,17 +52,20 @@ std::vector<SegmentJudgement> JudgementCache::Judge(const SegmentTable& table) {
 }
 
 ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
-                                     const QuantityAssumptions& assumptions) {
+                                     const QuantityAssumptions& assumptions,
+                                     const ComparisonSettings& comparison) {
     JudgementCache judgements;
-    return BuildProjectOverview(header, table, assumptions, judgements);
+    return BuildProjectOverview(header, table, assumptions, comparison, judgements);
 }
 
 ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
                                      const QuantityAssumptions& assumptions,
+                                     const ComparisonSettings& comparison,
                                      JudgementCache& judgements) {
     ProjectOverview overview;
     overview.header = header;
     overview.assumptions = assumptions;
+    overview.comparison = comparison;
     const std::size_t count = static_cast<std::size_t>(table.segmentCount());
     overview.rows.reserve(count);
     for (int i = 0; i < table.segmentCount(); ++i) {
@@ -65,7 +73,7 @@ ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& 
         overview.rows.push_back(
             {row.ilsl.text(), row.iusl.text(), row.side.text(), row.Type.text()});
     }
-    overview.judgements = judgements.Judge(table);
+    overview.judgements = judgements.Judge(table, comparison);
     overview.quantities = ComputeQuantities(table, assumptions);
     for (std::size_t i = 0; i < count; ++i) {
         if (const std::optional<LiningQuantities>& q = overview.quantities.segments[i].quantities) {

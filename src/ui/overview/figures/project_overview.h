@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/lining_comparison.h"
 #include "model/project.h"
 #include "model/segment.h"
 #include "model/segment_table.h"
@@ -30,7 +31,8 @@ struct RowTexts {
 struct ProjectOverview {
     Project header;
     QuantityAssumptions assumptions;
-    std::vector<RowTexts> rows;  // one per counted row
+    ComparisonSettings comparison;  // what the linings were judged under
+    std::vector<RowTexts> rows;     // one per counted row
     ProjectQuantities quantities;
     // The length of the segments with quantities, by side in SideGroup order.
     std::array<double, kSideGroupCount> lengthBySide{};
@@ -42,15 +44,18 @@ struct ProjectOverview {
 };
 
 // The safety factor of the lining a row stores, from its texts, and
-// whether it holds.
-[[nodiscard]] SegmentJudgement JudgeStoredRow(const Segment& row);
+// whether it holds, under the window's comparison settings.
+[[nodiscard]] SegmentJudgement JudgeStoredRow(const Segment& row,
+                                              const ComparisonSettings& settings);
 
 // The judgements of a table's rows, kept from one overview to the next: a
 // row whose flow and Type read as before is not computed again, so that a
-// change to one row of a large project costs one row's flow.
+// change to one row of a large project costs one row's flow. Other
+// settings judge every row anew.
 class JudgementCache {
   public:
-    [[nodiscard]] std::vector<SegmentJudgement> Judge(const SegmentTable& table);
+    [[nodiscard]] std::vector<SegmentJudgement> Judge(const SegmentTable& table,
+                                                      const ComparisonSettings& settings);
 
   private:
     static constexpr std::size_t kTexts = 7;  // Q, S, b, z1, z2, EI and Type
@@ -59,12 +64,15 @@ class JudgementCache {
         SegmentJudgement judgement;
     };
     std::vector<Entry> entries_;
+    ComparisonSettings settings_;
 };
 
 [[nodiscard]] ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
-                                                   const QuantityAssumptions& assumptions);
+                                                   const QuantityAssumptions& assumptions,
+                                                   const ComparisonSettings& comparison);
 [[nodiscard]] ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
                                                    const QuantityAssumptions& assumptions,
+                                                   const ComparisonSettings& comparison,
                                                    JudgementCache& judgements);
 
 }  // namespace tessary::ui

@@ -1,0 +1,72 @@
+#include "ui/editing/edit_commands.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QSettings>
+#include <QUndoStack>
+
+#include "ui/document/project_document.h"
+#include "ui/support/command_table.h"
+
+namespace tessary::ui {
+namespace {
+
+// Their keys are the platform's, set apart from the rows.
+constexpr CommandRow kUndo{"undoCmd", "&Undo", "", CommandAvailability::OwnRule};
+constexpr CommandRow kRedo{"redoCmd", "&Redo", "", CommandAvailability::OwnRule};
+constexpr CommandRow kStandardKeys{"standardKeysCmd", "Standard &Editing Keys", "",
+                                   CommandAvailability::Always};
+
+const QString kStandardKeysSetting = QStringLiteral("editing/standardKeys");
+
+}  // namespace
+
+EditCommands::EditCommands(const FeatureContext& context)
+    : QObject(&context.window),
+      context_(context),
+      undo_(context.commands.add(kUndo)),
+      redo_(context.commands.add(kRedo)),
+      standardKeys_(context.commands.add(kStandardKeys)) {
+    undo_->setShortcuts(QKeySequence::Undo);
+    redo_->setShortcuts(QKeySequence::Redo);
+    ProjectDocument* document = &context.document;
+    connect(undo_, &QAction::triggered, document, &ProjectDocument::undo);
+    connect(redo_, &QAction::triggered, document, &ProjectDocument::redo);
+    followUndoStack();
+
+    standardKeys_->setCheckable(true);
+    standardKeys_->setChecked(context.settings.value(kStandardKeysSetting, false).toBool());
+    setStandardKeys(standardKeys_->isChecked());
+    connect(standardKeys_, &QAction::toggled, this, [this](bool on) {
+        context_.settings.setValue(kStandardKeysSetting, on);
+        setStandardKeys(on);
+    });
+}
+
+// Each entry names the change it undoes or redoes, and is enabled while there
+// is one and the window takes commands.
+void EditCommands::followUndoStack() {
+    const auto update = [this] {
+        ProjectDocument& document = context_.document;
+        const QUndoStack& stack = document.undoStack();
+        const bool idle = document.state() == WindowState::Open;
+        const auto name = [](const QString& caption, const QString& change) {
+            return change.isEmpty() ? caption : caption + QLatin1Char(' ') + change;
+        };
+        undo_->setText(name(QStringLiteral("&Undo"), stack.undoText()));
+        redo_->setText(name(QStringLiteral("&Redo"), stack.redoText()));
+        undo_->setEnabled(idle && stack.canUndo());
+        redo_->setEnabled(idle && stack.canRedo());
+    };
+    QUndoStack* stack = &context_.document.undoStack();
+    connect(stack, &QUndoStack::indexChanged, this, update);
+    connect(stack, &QUndoStack::cleanChanged, this, update);
+    connect(&context_.document, &ProjectDocument::stateChanged, this, update);
+    update();
+}
+
+void EditCommands::setStandardKeys(bool on) {
+    context_.commands.useStandardKeys(on);
+}
+
+}  // namespace tessary::ui

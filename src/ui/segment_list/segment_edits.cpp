@@ -1,0 +1,83 @@
+#include "ui/segment_list/segment_edits.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <utility>
+
+#include "ui/base/questions.h"
+#include "ui/document/project_document.h"
+#include "ui/support/command_table.h"
+
+namespace tessary::ui {
+namespace {
+
+constexpr CommandRow kDeleteSegment{"deleteSegmentCmd", "De&lete Segment", "Ctrl+Shift+K",
+                                    CommandAvailability::OpenAndIdle};
+constexpr CommandRow kInsertSegment{"insertSegmentCmd", "&Insert Segment Before", "Ctrl+Shift+I",
+                                    CommandAvailability::OpenAndIdle};
+constexpr CommandRow kDuplicateSegment{"duplicateSegmentCmd", "D&uplicate Segment", "Ctrl+Shift+C",
+                                       CommandAvailability::OpenAndIdle};
+
+}  // namespace
+
+SegmentEdits::SegmentEdits(const FeatureContext& context)
+    : QObject(&context.window), context_(context) {
+    const std::pair<const CommandRow&, void (SegmentEdits::*)()> commands[] = {
+        {kInsertSegment, &SegmentEdits::insertSegmentBefore},
+        {kDuplicateSegment, &SegmentEdits::duplicateSegment},
+        {kDeleteSegment, &SegmentEdits::deleteSegment},
+    };
+    for (const auto& [row, handler] : commands) {
+        QAction* action = context.commands.add(row);
+        connect(action, &QAction::triggered, this, handler);
+        actions_.push_back(action);
+    }
+}
+
+bool SegmentEdits::mayEdit() const {
+    return context_.document.state() == WindowState::Open;
+}
+
+void SegmentEdits::deleteSegment() {
+    if (!mayEdit()) {
+        return;
+    }
+    const int index = context_.document.currentSN();
+    context_.document.deleteSegment(index);
+    showChanged(std::min(index, context_.document.table().segmentCount() - 1));
+}
+
+void SegmentEdits::insertSegmentBefore() {
+    if (!mayEdit()) {
+        return;
+    }
+    const int index = context_.document.currentSN();
+    if (!context_.document.insertSegmentBefore(index)) {
+        tellTableFull();
+        return;
+    }
+    showChanged(index);
+}
+
+void SegmentEdits::duplicateSegment() {
+    if (!mayEdit()) {
+        return;
+    }
+    const int index = context_.document.currentSN();
+    if (!context_.document.duplicateSegment(index)) {
+        tellTableFull();
+        return;
+    }
+    showChanged(index + 1);
+}
+
+void SegmentEdits::showChanged(int index) {
+    context_.document.markUnsaved();
+    context_.document.showSegment(index);
+}
+
+void SegmentEdits::tellTableFull() {
+    Tell(context_.prompts, SegmentTable::kTableFullMessage, MessageIcon::Information);
+}
+
+}  // namespace tessary::ui

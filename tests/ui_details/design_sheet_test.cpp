@@ -1,0 +1,148 @@
+// What a design sheet says of the segment's lining, read from the texts it
+// paints.
+#include "ui/details/design_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "details_segments.h"
+#include "support/sample_project.h"
+
+namespace tessary::ui {
+namespace {
+
+using test::Calculated;
+using test::Typed;
+
+// A page that keeps the texts painted on it, and nothing else.
+class TextPage final : public QPaintDevice {
+  public:
+    [[nodiscard]] QPaintEngine* paintEngine() const override { return &engine_; }
+    [[nodiscard]] const QStringList& texts() const { return engine_.texts; }
+    // From the top of the text's line to its bottom.
+    [[nodiscard]] const std::vector<std::pair<double, double>>& spans() const {
+        return engine_.spans;
+    }
+
+  protected:
+    [[nodiscard]] int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return 2480;  // A4 at 300 dpi
+            case PdmHeight:
+                return 3508;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 300;
+            case PdmWidthMM:
+                return 210;
+            case PdmHeightMM:
+                return 297;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return 256;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return QPaintDevice::metric(metric);
+        }
+    }
+
+  private:
+    class Engine final : public QPaintEngine {
+      public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // The other shapes end here as polygons.
+        using QPaintEngine::drawPolygon;
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            texts << item.text();
+            spans.emplace_back(at.y() - item.ascent(), at.y() + item.descent());
+        }
+        [[nodiscard]] Type type() const override { return User; }
+
+        QStringList texts;
+        std::vector<std::pair<double, double>> spans;
+    };
+    mutable Engine engine_;
+};
+
+void PaintSheet(TextPage& page, const SegmentView& view) {
+    QPainter painter(&page);
+    PaintDesignSheet(painter, QRectF(0, 0, page.width(), page.height()),
+                     SheetHeader{test::SampleProject(), ProgramLine(), "2025-06-01"},
+                     ExamineSegment(view), {1, 1});
+}
+
+QStringList SheetTexts(const SegmentView& view) {
+    TextPage page;
+    PaintSheet(page, view);
+    return page.texts();
+}
+
+// A designer's grass that does not hold says so beside the choice and among
+// the checks; a lining that holds carries no such mark.
+TEST(DesignSheet, ADesignersLiningThatDoesNotHoldIsMarkedBesideTheChoice) {
+    const QStringList texts =
+        SheetTexts(Calculated(Typed("50", "0.02", "5", "2", "3", "3"), 2, "GRASS"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("DOES NOT HOLD"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(
+        texts.filter(QStringLiteral("Warning: The designer's lining GRASS does not hold")).size() ==
+        1)
+        << texts.join('|').toStdString();
+    const QStringList holding =
+        SheetTexts(Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1));
+    EXPECT_FALSE(holding.contains(QStringLiteral("DOES NOT HOLD")));
+}
+
+// A designer's riprap stores its class's stone: the result names it so, and
+// the comparison's stone is the one the flow needs.
+TEST(DesignSheet, ADesignersRiprapTellsTheClassStoneFromTheStoneNeeded) {
+    const QStringList texts =
+        SheetTexts(Calculated(Typed("20", "0.05", "5", "2", "4", "4"), 1, "RRTP3"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("D50 of the class")))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("0.573")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Median stone size D50")));
+    EXPECT_FALSE(texts.filter(QStringLiteral("needed")).isEmpty());
+    const QStringList trial = SheetTexts(Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1));
+    EXPECT_TRUE(trial.contains(QStringLiteral("Median stone size D50")));
+}
+
+// The comparison's headings stand whole above its first row: the three
+// lines of "D50 needed (ft)" take a band as high as they are.
+TEST(DesignSheet, TheComparisonsHeadingsStandWholeAboveItsRows) {
+    TextPage page;
+    PaintSheet(page, Calculated(Typed("20", "0.05", "5", "2", "4", "4"), 1, "RRTP3"));
+    const QStringList& texts = page.texts();
+    const qsizetype title = texts.indexOf(QStringLiteral("Lining comparison"));
+    ASSERT_GE(title, 0);
+    const qsizetype heading = texts.indexOf(QStringLiteral("D50"), title);
+    ASSERT_GT(heading, title) << texts.join('|').toStdString();
+    ASSERT_EQ(texts.at(heading + 1), QStringLiteral("needed"));
+    ASSERT_EQ(texts.at(heading + 2), QStringLiteral("(ft)"));
+    const qsizetype firstRow = texts.indexOf(QStringLiteral("GRASS"), heading);
+    ASSERT_GT(firstRow, heading);
+    const auto& spans = page.spans();
+    EXPECT_GE(spans[static_cast<size_t>(heading)].first, spans[static_cast<size_t>(title)].second);
+    EXPECT_LE(spans[static_cast<size_t>(heading + 2)].second,
+              spans[static_cast<size_t>(firstRow)].first);
+}
+
+}  // namespace
+}  // namespace tessary::ui
