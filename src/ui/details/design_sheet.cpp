@@ -310,14 +310,11 @@ void DrawComparisonGrid(SheetPage& page, double top, double bottom, double headH
     }
 }
 
-double PaintComparison(SheetPage& page, double y, const SegmentDetails& details) {
-    y = SectionHeading(page, y, QStringLiteral("Lining comparison"));
+// The comparison's heading band at `y`, as tall as its tallest heading ("D50",
+// "needed", "(ft)"); returns its height.
+double PaintComparisonHeading(SheetPage& page, double y, const std::array<double, 10>& widths) {
     const QFont headFont = page.Font(kSmall, true);
-    const QFont body = page.Font(kBody);
-    const QFont bold = page.Font(kBody, true);
     const QRectF& a = page.area();
-    const std::array<double, 10> widths = ComparisonWidths(a.width());
-    // As many lines as the tallest heading ("D50", "needed", "(ft)").
     qsizetype headLines = 1;
     for (const ComparisonColumn column : kSheetColumns) {
         headLines =
@@ -325,7 +322,6 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
     }
     const double headHeight =
         page.LineHeight(headFont) * static_cast<double>(headLines) + page.Points(4);
-    const double rowHeight = page.LineHeight(body) + page.Points(4);
     const double pad = page.Points(3);
     QPainter& p = page.painter();
     p.fillRect(QRectF(a.left(), y, a.width(), headHeight), kSheetBand);
@@ -337,27 +333,15 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
                    static_cast<int>(Qt::AlignCenter), SheetText(HeadingText(kSheetColumns[c])));
         x += widths[c];
     }
-    double rowY = y + headHeight;
-    const bool figures = HasHydraulicInputs(details.view.fields);
-    for (const LiningAssessment& lining : details.comparison.linings) {
-        const bool chosen = figures && details.choice.lining == lining.lining;
-        if (chosen) {
-            p.fillRect(QRectF(a.left(), rowY, a.width(), rowHeight), kChosen);
-        }
-        x = a.left();
-        for (size_t c = 0; c < kSheetColumns.size(); ++c) {
-            const ComparisonColumn column = kSheetColumns[c];
-            const bool shown = figures || column == ComparisonColumn::Lining;
-            page.Write(
-                QRectF(x + pad, rowY, widths[c] - pad * 2, rowHeight),
-                shown ? SheetText(CellText(lining, column, details.choice)) : QString(),
-                chosen ? bold : body,
-                Qt::AlignVCenter | (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
-            x += widths[c];
-        }
-        rowY += rowHeight;
-    }
-    DrawComparisonGrid(page, y, rowY, headHeight, rowHeight, widths);
+    return headHeight;
+}
+
+// The lines under the comparison from `rowY`: what stable means, what a side
+// slope asks, and the chosen lining's sides; returns where they end.
+double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& details,
+                            bool figures) {
+    const QRectF& a = page.area();
+    const QFont body = page.Font(kBody);
     const QFont small = page.Font(kSmall);
     const double sh = page.LineHeight(small);
     page.Write(QRectF(a.left(), rowY + page.Points(2), a.width(), sh),
@@ -377,7 +361,41 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
             below += page.Points(2) + page.LineHeight(body);
         }
     }
-    return below + page.Points(10);
+    return below;
+}
+
+double PaintComparison(SheetPage& page, double y, const SegmentDetails& details) {
+    y = SectionHeading(page, y, QStringLiteral("Lining comparison"));
+    const QFont body = page.Font(kBody);
+    const QFont bold = page.Font(kBody, true);
+    const QRectF& a = page.area();
+    const std::array<double, 10> widths = ComparisonWidths(a.width());
+    const double headHeight = PaintComparisonHeading(page, y, widths);
+    const double rowHeight = page.LineHeight(body) + page.Points(4);
+    const double pad = page.Points(3);
+    QPainter& p = page.painter();
+    double rowY = y + headHeight;
+    const bool figures = HasHydraulicInputs(details.view.fields);
+    for (const LiningAssessment& lining : details.comparison.linings) {
+        const bool chosen = figures && details.choice.lining == lining.lining;
+        if (chosen) {
+            p.fillRect(QRectF(a.left(), rowY, a.width(), rowHeight), kChosen);
+        }
+        double x = a.left();
+        for (size_t c = 0; c < kSheetColumns.size(); ++c) {
+            const ComparisonColumn column = kSheetColumns[c];
+            const bool shown = figures || column == ComparisonColumn::Lining;
+            page.Write(
+                QRectF(x + pad, rowY, widths[c] - pad * 2, rowHeight),
+                shown ? SheetText(CellText(lining, column, details.choice)) : QString(),
+                chosen ? bold : body,
+                Qt::AlignVCenter | (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
+            x += widths[c];
+        }
+        rowY += rowHeight;
+    }
+    DrawComparisonGrid(page, y, rowY, headHeight, rowHeight, widths);
+    return PaintComparisonNotes(page, rowY, details, figures) + page.Points(10);
 }
 
 // The remarks of the sheet: the project's return period where it is no whole
