@@ -212,6 +212,33 @@ void PaintStrips(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
 const std::vector<double> kSegmentShares = {0.7, 1.15, 1.15, 0.85, 1.05, 1.0,
                                             0.8, 1.0,  0.95, 0.95, 1.0,  1.0};
 
+double SegmentSharesTotal() {
+    double total = 0;
+    for (const double share : kSegmentShares) {
+        total += share;
+    }
+    return total;
+}
+
+// The segment table's two-line headings on their band, each in its column.
+void PaintSegmentHeadings(SheetPage& sheet, const QRectF& band,
+                          const std::vector<QString>& headings, const std::vector<bool>& right) {
+    sheet.painter().fillRect(band, kSheetBand);
+    const double total = SegmentSharesTotal();
+    double x = band.left();
+    const double pad = sheet.Points(2.5);
+    sheet.painter().setFont(SheetPage::Font(kTable, true));
+    sheet.painter().setPen(kSheetInk);
+    for (std::size_t c = 0; c < kSegmentShares.size(); ++c) {
+        const double width = band.width() * kSegmentShares[c] / total;
+        sheet.painter().drawText(
+            QRectF(x + pad, band.top(), width - pad * 2, band.height()),
+            static_cast<int>(Qt::AlignVCenter | (right[c] ? Qt::AlignRight : Qt::AlignLeft)),
+            headings[c]);
+        x += width;
+    }
+}
+
 void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
                        const ProjectOverview& overview, const SummaryMeasures& m) {
     double y =
@@ -223,26 +250,7 @@ void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& 
         right.push_back(entry.number);
     }
     const double headerHeight = sheet.Points(m.tableHeader);
-    sheet.painter().fillRect(QRectF(box.left(), y, box.width(), headerHeight), kSheetBand);
-    {
-        // Two-line headings, each in its column.
-        double total = 0;
-        for (const double share : kSegmentShares) {
-            total += share;
-        }
-        double x = box.left();
-        const double pad = sheet.Points(2.5);
-        sheet.painter().setFont(SheetPage::Font(kTable, true));
-        sheet.painter().setPen(kSheetInk);
-        for (std::size_t c = 0; c < kSegmentShares.size(); ++c) {
-            const double width = box.width() * kSegmentShares[c] / total;
-            sheet.painter().drawText(
-                QRectF(x + pad, y, width - pad * 2, headerHeight),
-                static_cast<int>(Qt::AlignVCenter | (right[c] ? Qt::AlignRight : Qt::AlignLeft)),
-                headings[c]);
-            x += width;
-        }
-    }
+    PaintSegmentHeadings(sheet, QRectF(box.left(), y, box.width(), headerHeight), headings, right);
     y += headerHeight;
     const double h = sheet.Points(m.tableRow);
     const QFont font = SheetPage::Font(kTable);
@@ -252,10 +260,7 @@ void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& 
                     Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         return;
     }
-    double total = 0;
-    for (const double share : kSegmentShares) {
-        total += share;
-    }
+    const double total = SegmentSharesTotal();
     double identityWidth = 0;  // segment, stations, side, type
     for (std::size_t c = 0; c <= static_cast<std::size_t>(SegmentColumn::Type); ++c) {
         identityWidth += box.width() * kSegmentShares[c] / total;

@@ -338,6 +338,33 @@ QImage DrawPixels(const RoadPicture& picture, double line) {
     return pixels;
 }
 
+// Places each lane's bar, then each lane's safety plot, down the plot in
+// device pixels from the top left of the bounds; returns the plot's width.
+int PlaceLanes(RoadPicture& picture, const QRectF& plotUnits, double line, double laneHeight,
+               double safetyHeight) {
+    const qreal ratio = picture.ratio;
+    const QPointF origin = picture.bounds.topLeft();
+    picture.plotLeft = Device(plotUnits.left() - origin.x(), ratio);
+    const int plotWidth = std::max(1, static_cast<int>(std::floor(plotUnits.width() * ratio)));
+    const int laneDevice = std::max(2, Device(laneHeight, ratio));
+    double y = plotUnits.top();
+    for (const Lane lane : picture.lanes) {
+        y += line * kOverlapRoom;
+        picture.laneRects[IndexOf(lane)] =
+            QRect(picture.plotLeft, Device(y - origin.y(), ratio), plotWidth, laneDevice);
+        y += laneHeight + line * kGapRoom;
+    }
+    y += line * kSafetyGap;
+    for (const Lane lane : picture.lanes) {
+        picture.safetyRects[IndexOf(lane)] =
+            QRect(picture.plotLeft, Device(y - origin.y(), ratio), plotWidth,
+                  std::max(2, Device(safetyHeight, ratio)));
+        y += safetyHeight + line * kSafetySpacing;
+    }
+    picture.tickRowTop = y - line * kSafetySpacing;
+    return plotWidth;
+}
+
 }  // namespace
 
 RoadPicture PrepareRoadPicture(const RoadPlan& plan, const QRectF& bounds, const QFont& font,
@@ -385,26 +412,7 @@ RoadPicture PrepareRoadPicture(const RoadPlan& plan, const QRectF& bounds, const
     const double safetyHeight =
         std::clamp(perLane - laneHeight, line * kSmallestSafety, line * kLargestSafety);
 
-    // Device pixels from the top left of the bounds.
-    const QPointF origin = bounds.topLeft();
-    picture.plotLeft = Device(plotUnits.left() - origin.x(), ratio);
-    const int plotWidth = std::max(1, static_cast<int>(std::floor(plotUnits.width() * ratio)));
-    const int laneDevice = std::max(2, Device(laneHeight, ratio));
-    double y = plotUnits.top();
-    for (const Lane lane : picture.lanes) {
-        y += line * kOverlapRoom;
-        picture.laneRects[IndexOf(lane)] =
-            QRect(picture.plotLeft, Device(y - origin.y(), ratio), plotWidth, laneDevice);
-        y += laneHeight + line * kGapRoom;
-    }
-    y += line * kSafetyGap;
-    for (const Lane lane : picture.lanes) {
-        picture.safetyRects[IndexOf(lane)] =
-            QRect(picture.plotLeft, Device(y - origin.y(), ratio), plotWidth,
-                  std::max(2, Device(safetyHeight, ratio)));
-        y += safetyHeight + line * kSafetySpacing;
-    }
-    picture.tickRowTop = y - line * kSafetySpacing;
+    const int plotWidth = PlaceLanes(picture, plotUnits, line, laneHeight, safetyHeight);
     picture.ticks = StationTicks(*picture.view, plotWidth, tickWidth * ratio);
     if (options.legend) {
         const double legendTop = picture.tickRowTop + line * kTickRow + line * 0.3;
@@ -412,7 +420,8 @@ RoadPicture PrepareRoadPicture(const RoadPlan& plan, const QRectF& bounds, const
             entry.box.translate(0, legendTop);
         }
     }
-    picture.columns = LayOutRoad(plan, *picture.view, plotWidth, laneDevice);
+    picture.columns =
+        LayOutRoad(plan, *picture.view, plotWidth, std::max(2, Device(laneHeight, ratio)));
     picture.pixels = DrawPixels(picture, line);
     return picture;
 }
