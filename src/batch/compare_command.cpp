@@ -17,7 +17,8 @@
 namespace tessary {
 
 const char* const kCompareFooter =
-    R"(The CSV is the one of 'tessary-batch design'; its lining column only chooses\nthe lining whose flow the input checks judge.
+    R"(The CSV is the one of 'tessary-batch design'; its lining column only chooses
+the lining whose flow the input checks judge.
 SEGMENTS.csv - reads it from standard input. The rows stream from the CSV to
 standard output as they are compared, as with 'design --results': any number
 of rows, in memory that does not grow with the CSV. A cell longer than 64 MB

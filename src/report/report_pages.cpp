@@ -11,6 +11,9 @@ namespace tessary {
 
 using report_layout::kRowsPerPage;
 
+namespace {
+
+// Whether any counted row holds a design run's result (its S.N.).
 bool HasCalculatedSegment(const SegmentTable& table) {
     for (int i = 0; i < table.segmentCount(); ++i) {
         if (table.Row(i).SN.has_value()) {
@@ -19,6 +22,8 @@ bool HasCalculatedSegment(const SegmentTable& table) {
     }
     return false;
 }
+
+}  // namespace
 
 std::vector<std::string> BuildPrintPages(const Project& project, const SegmentTable& table) {
     const int count = table.segmentCount();

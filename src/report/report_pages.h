@@ -14,7 +14,4 @@ namespace tessary {
 [[nodiscard]] std::vector<std::string> BuildPrintPages(const Project& project,
                                                        const SegmentTable& table);
 
-// Whether any counted row holds a design run's result (its S.N.).
-[[nodiscard]] bool HasCalculatedSegment(const SegmentTable& table);
-
 }  // namespace tessary

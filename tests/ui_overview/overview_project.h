@@ -2,6 +2,7 @@
 
 #include "model/project.h"
 #include "overview_rows.h"
+#include "support/sample_project.h"
 
 namespace tessary::test {
 
@@ -17,12 +18,8 @@ namespace tessary::test {
 //   8 ramp 12+00 to 13+00   **GRASS  P = 4.5 + 2 sqrt 5 + 2 sqrt 10, seeding
 //                                    169.96; a flow grass does not hold
 inline Project OverviewHeader() {
-    Project header;
-    header.pn = "R-2211";
-    header.co = "Aldermere";
-    header.lsl = "10+00";
+    Project header = SampleProject();
     header.usl = "20+00";
-    header.ProjectDesc = "Widening of Route 54";
     return header;
 }
 

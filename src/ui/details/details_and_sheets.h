@@ -18,8 +18,6 @@ class DetailsAndSheets final : public QObject {
   public:
     explicit DetailsAndSheets(const FeatureContext& context);
 
-    [[nodiscard]] SegmentDetailsDock* dock() const { return dock_; }
-
     void exportDesignSheets();
 
   private:

@@ -60,7 +60,6 @@ void EditCommands::followUndoStack() {
     };
     QUndoStack* stack = &context_.document.undoStack();
     connect(stack, &QUndoStack::indexChanged, this, update);
-    connect(stack, &QUndoStack::cleanChanged, this, update);
     connect(&context_.document, &ProjectDocument::stateChanged, this, update);
     update();
 }

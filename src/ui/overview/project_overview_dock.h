@@ -21,8 +21,6 @@ class ProjectOverviewDock final : public WindowDock {
     ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
                         QMainWindow& window, const ComparisonSettings& comparison);
 
-    [[nodiscard]] ProjectOverviewPanel* panel() const { return panel_; }
-
   signals:
     // Numbered from 1, as the designer reads it.
     void segmentChosen(int segmentNumber);

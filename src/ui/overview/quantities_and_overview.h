@@ -21,8 +21,6 @@ class QuantitiesAndOverview final : public QObject {
     explicit QuantitiesAndOverview(const FeatureContext& context);
     ~QuantitiesAndOverview() override;
 
-    [[nodiscard]] ProjectOverviewDock* dock() const { return dock_; }
-
     void editAssumptions();
     void exportQuantities();
     void exportSummary();

@@ -341,12 +341,11 @@ QImage DrawPixels(const RoadPicture& picture, double line) {
 // Places each lane's bar, then each lane's safety plot, down the plot in
 // device pixels from the top left of the bounds; returns the plot's width.
 int PlaceLanes(RoadPicture& picture, const QRectF& plotUnits, double line, double laneHeight,
-               double safetyHeight) {
+               int laneDevice, double safetyHeight) {
     const qreal ratio = picture.ratio;
     const QPointF origin = picture.bounds.topLeft();
     picture.plotLeft = Device(plotUnits.left() - origin.x(), ratio);
     const int plotWidth = std::max(1, static_cast<int>(std::floor(plotUnits.width() * ratio)));
-    const int laneDevice = std::max(2, Device(laneHeight, ratio));
     double y = plotUnits.top();
     for (const Lane lane : picture.lanes) {
         y += line * kOverlapRoom;
@@ -412,7 +411,9 @@ RoadPicture PrepareRoadPicture(const RoadPlan& plan, const QRectF& bounds, const
     const double safetyHeight =
         std::clamp(perLane - laneHeight, line * kSmallestSafety, line * kLargestSafety);
 
-    const int plotWidth = PlaceLanes(picture, plotUnits, line, laneHeight, safetyHeight);
+    const int laneDevice = std::max(2, Device(laneHeight, ratio));
+    const int plotWidth =
+        PlaceLanes(picture, plotUnits, line, laneHeight, laneDevice, safetyHeight);
     picture.ticks = StationTicks(*picture.view, plotWidth, tickWidth * ratio);
     if (options.legend) {
         const double legendTop = picture.tickRowTop + line * kTickRow + line * 0.3;
@@ -420,8 +421,7 @@ RoadPicture PrepareRoadPicture(const RoadPlan& plan, const QRectF& bounds, const
             entry.box.translate(0, legendTop);
         }
     }
-    picture.columns =
-        LayOutRoad(plan, *picture.view, plotWidth, std::max(2, Device(laneHeight, ratio)));
+    picture.columns = LayOutRoad(plan, *picture.view, plotWidth, laneDevice);
     picture.pixels = DrawPixels(picture, line);
     return picture;
 }

@@ -46,9 +46,6 @@ class MainWindow final : public QMainWindow {
     [[nodiscard]] WindowState state() const { return document_.state(); }
     [[nodiscard]] const ProgramState& programState() const { return document_.programState(); }
     [[nodiscard]] const SegmentTable& segmentTable() const { return document_.table(); }
-    [[nodiscard]] const std::string& entryDateText() const {
-        return document_.header().entryDateText;
-    }
     [[nodiscard]] ProjectDocument& document() { return document_; }
 
   protected:
