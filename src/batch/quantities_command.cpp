@@ -15,7 +15,7 @@ line
   soil_reinforcing_mat_sy,riprap_cy,riprap_tons,filter_fabric_sy,concrete_cy,
   note
 (one line) and one line per segment. A station is H+F (341+63.00) or feet
-(34163). length L is between the stations (ft), lined_height h the depth of
+(34163), at most 10,000,000 ft either way from 0+00. length L is between the stations (ft), lined_height h the depth of
 protection (ft), lined_perimeter P = b + h sqrt(1 + z1^2) + h sqrt(1 + z2^2)
 (ft), area_sy A = P L / 9. Grass is paid as seeding, BTGFM and PSRM as their
 mats, all A; riprap as P t L / 27 cubic yards, times the tons per cubic yard,
