@@ -1,6 +1,8 @@
 #include "batch/quantities_command.h"
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "csv/quantities_csv.h"
 #include "files/project_file.h"
@@ -24,7 +26,10 @@ type is paid as the lining its check designed. A pay item that does not apply
 is empty; a segment without quantities (not a station, *Grass, a dimension
 that is not a number or is negative, zero length) has its reasons in note.
 With --totals the header line is pay_item,unit,LT,RT,MED,other,total and each
-pay item has a line with its sums by side and for the project.
+pay item has a line with its sums by side and for the project ("too large to
+compute" where a sum is beyond what the program can hold); the last line,
+without_quantities,segments, counts the segments without quantities by side,
+and standard error says which they are.
 
 The assumptions in force (the options above) go to standard error as one
 line. Their defaults are the program's, for planning quantities: set your
@@ -33,7 +38,8 @@ agency's values.
 Exit status:
   0  the quantities were printed
   1  the file does not load (the reason follows "Loading Error.")
-  2  usage error, or an assumption that is not a positive number
+  2  usage error, or an assumption that is not a positive number of at most
+     1000
   4  standard output could not be written)";
 
 ExitCode RunQuantitiesCommand(const QuantitiesCommand& command, std::ostream& out,
@@ -46,8 +52,15 @@ ExitCode RunQuantitiesCommand(const QuantitiesCommand& command, std::ostream& ou
     }
     err << AssumptionsText(command.assumptions) << '\n';
     const ProjectQuantities quantities = ComputeQuantities(loaded->table, command.assumptions);
-    out << (command.totals ? QuantityTotalsCsv(quantities.totals)
-                           : QuantitiesCsv(loaded->table, quantities));
+    if (!command.totals) {
+        out << QuantitiesCsv(loaded->table, quantities);
+        return ExitCode::Ok;
+    }
+    // The status stays 0: the per-segment table says why each is left out.
+    if (const std::optional<std::string> shortfall = TotalsShortfall(quantities)) {
+        err << *shortfall << '\n';
+    }
+    out << QuantityTotalsCsv(quantities.totals);
     return ExitCode::Ok;
 }
 

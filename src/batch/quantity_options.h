@@ -20,7 +20,7 @@ class QuantityOptions {
     // Adds them to `command`; with `needs`, each needs that option too.
     void AddTo(CLI::App& command, CLI::Option* needs = nullptr);
     // The assumptions in force; none, with the refusal on `err`, when a value
-    // given is not a positive number.
+    // given is not a positive number of at most kLargestAssumption.
     [[nodiscard]] std::optional<QuantityAssumptions> Assumptions(std::ostream& err) const;
 
   private:
