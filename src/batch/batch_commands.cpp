@@ -342,6 +342,9 @@ ExitCode RunCheckCommand(const fs::path& projectFile, std::ostream& out, std::os
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
+    if (loaded->unread.any()) {
+        err << projectFile.string() << ": " << loaded->unread.Describe() << '\n';
+    }
     out << loaded->table.segmentCount() << '\n';
     return ExitCode::Ok;
 }

@@ -106,7 +106,12 @@ Exit status:
   1  the file does not load (the reason follows "Loading Error.")
   2  usage error
   4  standard output could not be written)";
-constexpr const char* kCheckFooter = R"(Exit status:
+constexpr const char* kCheckFooter =
+    R"(What the file holds beyond the project it loads (records after those its count
+says, text after an item's closing quote) goes to standard error: saved again,
+the project would hold less.
+
+Exit status:
   0  the file loads; its segment count is printed
   1  the file does not load (the reason follows "Loading Error.")
   2  usage error

@@ -41,11 +41,32 @@ struct ItemPlace {
 // The field in the designer's words: "start station of segment 40", "project number".
 [[nodiscard]] std::string ItemName(ItemPlace place);
 
+// What a file that loads holds beyond its project: records after those its
+// count says, and text after an item's closing quote (a double quote typed
+// inside a text). Saved again, the project would hold less than the file.
+struct UnreadParts {
+    int countedRecords = 0;  // the segment count
+    int fileRecords = 0;     // the segment records the file holds, those beyond the count too
+    // Where text after a closing quote was not read: the first few, and how many in all.
+    std::vector<ItemPlace> textAfterQuote;
+    int textAfterQuoteCount = 0;
+
+    [[nodiscard]] bool any() const {
+        return fileRecords > countedRecords || textAfterQuoteCount > 0;
+    }
+    // "the file holds 34 segment records, its count says 12: 22 were not
+    // read; segment 3, item 1: text after the closing quote was not read"
+    [[nodiscard]] std::string Describe() const;
+
+    friend bool operator==(const UnreadParts&, const UnreadParts&) = default;
+};
+
 // A project as read from a file. The header's drp keeps its default: the file
 // does not hold it, and the caller keeps its own.
 struct LoadedProject {
     Project header;
     SegmentTable table;
+    UnreadParts unread;
 
     friend bool operator==(const LoadedProject&, const LoadedProject&) = default;
 };

@@ -113,6 +113,21 @@ TEST_F(ProjectCommands, CheckPrintsTheSegmentCount) {
     EXPECT_EQ(outcome.err, "");
 }
 
+// The file loads; what it holds beyond its project goes to standard error.
+TEST_F(ProjectCommands, CheckTellsWhatTheFileHoldsBeyondItsProject) {
+    std::string bytes = Read(SavedProject());
+    const std::string record = std::string(18, ',') + "\r\n";
+    bytes.replace(bytes.find("\"12+50\""), 7, "\"12\"+50\"");
+    const std::string project = Write("more.tsy", bytes + record + record).string();
+    const Outcome outcome = Batch({"check", project});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "3\n");
+    EXPECT_EQ(outcome.err, project +
+                               ": the file holds 5 segment records, its count says 3: 2 were not "
+                               "read; segment 1, item 2: text after the closing quote was not "
+                               "read\n");
+}
+
 TEST_F(ProjectCommands, ReportPrintsEveryCalculatedRowWithCrLf) {
     const std::string project = SavedProject().string();
     const Outcome outcome = Batch({"report", project});

@@ -33,6 +33,13 @@ const QString kRecentSetting = QStringLiteral("files/recentProjects");
 constexpr qsizetype kRecentProjects = 8;
 
 constexpr const char* kMissingFileMessage = "File does not exists!";
+constexpr const char* kNotAllReadMessage = "Not all of the file was read: ";
+
+// Two names of one file, as far as the file system can tell.
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
+}
 
 // The backup is written at most this often, in seconds.
 constexpr double kBackupInterval = 60;
@@ -85,6 +92,7 @@ void ProjectFiles::newProject() {
         chooseFileToWrite("Create a new file to store your new data.");
     if (chosen) {
         context_.document.startNewProject(*chosen);
+        partlyRead_.reset();
     }
 }
 
@@ -123,6 +131,12 @@ void ProjectFiles::load(const std::string& path) {
     }
     context_.document.openProject(path, std::move(loaded->header), std::move(loaded->table));
     remember(path);
+    partlyRead_.reset();
+    if (loaded->unread.any()) {
+        partlyRead_ = PartlyRead{path, loaded->unread.Describe()};
+        Tell(context_.prompts, kNotAllReadMessage + partlyRead_->unread + ".", MessageIcon::Warning,
+             path);
+    }
 }
 
 bool ProjectFiles::saveProject() {
@@ -133,7 +147,7 @@ bool ProjectFiles::saveProject() {
     // The project's own name is offered, whatever the dialog showed last.
     dialogFileName_ = document.programState().activeFile;
     const std::optional<std::string> chosen = chooseFileToWrite("Save file as...");
-    if (!chosen) {
+    if (!chosen || !mayReplacePartlyRead(*chosen)) {
         return false;
     }
     document.setActiveFile(*chosen);
@@ -144,6 +158,9 @@ bool ProjectFiles::saveProject() {
         return false;
     }
     document.markSaved();
+    if (partlyRead_ && IsSameFile(*chosen, partlyRead_->file)) {
+        partlyRead_.reset();  // the file now holds what the project does
+    }
     remember(*chosen);
     if (!saved.lostCharacters.empty()) {
         Tell(context_.prompts, LostCharactersText(saved.lostCharacters), MessageIcon::Warning);
@@ -212,6 +229,20 @@ std::optional<std::string> ProjectFiles::chooseFileToWrite(const char* title) {
         return std::nullopt;
     }
     return chosen;
+}
+
+bool ProjectFiles::mayReplacePartlyRead(const std::string& path) {
+    if (!partlyRead_ || !IsSameFile(path, partlyRead_->file)) {
+        return true;
+    }
+    return Ask(context_.prompts,
+               Message{"This file holds more than the project loaded from it (" +
+                           partlyRead_->unread +
+                           "). Saving replaces it with the project as it is. Save anyway?",
+                       {},
+                       MessageIcon::Warning,
+                       MessageButtons::OkCancel,
+                       partlyRead_->file.string()}) == MessageAnswer::Ok;
 }
 
 // The list keeps each file once, newest first.
