@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QUrl>
 #include <QWindow>
 #include <fstream>
@@ -547,6 +548,28 @@ TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
     EXPECT_EQ(window->programState().activeFile, PathIn("p3.tsy"));
     EXPECT_EQ(window->segmentTable().segmentCount(), 3);
     EXPECT_EQ(entries().front(), QStringLiteral("&1 ") + QString::fromStdString(PathIn("p3.tsy")));
+
+    // A list that a hand made long shows its first eight, and keeps them only.
+    window.reset();
+    {
+        QSettings settings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat);
+        QStringList hostile;
+        for (int i = 0; i < 2003; ++i) {
+            hostile << QString::fromStdString(PathIn("p" + std::to_string(i % 8) + ".tsy"));
+        }
+        settings.setValue(QStringLiteral("files/recentProjects"), hostile);
+    }
+    window = MakeWindow();
+    names = entries();
+    ASSERT_EQ(names.size(), 8);
+    EXPECT_EQ(names.back(), QStringLiteral("&8 ") + QString::fromStdString(PathIn("p7.tsy")));
+    Load("p3.tsy");
+    EXPECT_EQ(entries().size(), 8);
+    EXPECT_EQ(QSettings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat)
+                  .value(QStringLiteral("files/recentProjects"))
+                  .toStringList()
+                  .size(),
+              8);
 }
 
 // A project file dropped on the window loads, after the question on unsaved

@@ -35,6 +35,11 @@ constexpr qsizetype kRecentProjects = 8;
 constexpr const char* kMissingFileMessage = "File does not exists!";
 constexpr const char* kNotAllReadMessage = "Not all of the file was read: ";
 
+// The list as kept, eight entries at most whatever a hand wrote there.
+QStringList RecentProjects(const QSettings& settings) {
+    return settings.value(kRecentSetting).toStringList().mid(0, kRecentProjects);
+}
+
 // Two names of one file, as far as the file system can tell.
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
@@ -247,7 +252,7 @@ bool ProjectFiles::mayReplacePartlyRead(const std::string& path) {
 
 // The list keeps each file once, newest first.
 void ProjectFiles::remember(const std::string& path) {
-    QStringList recent = context_.settings.value(kRecentSetting).toStringList();
+    QStringList recent = RecentProjects(context_.settings);
     const QString file = QString::fromStdString(path);
     recent.removeAll(file);
     recent.prepend(file);
@@ -263,7 +268,7 @@ void ProjectFiles::remember(const std::string& path) {
 void ProjectFiles::loadRecent(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        QStringList kept = context_.settings.value(kRecentSetting).toStringList();
+        QStringList kept = RecentProjects(context_.settings);
         kept.removeAll(QString::fromStdString(path));
         context_.settings.setValue(kRecentSetting, kept);
         fillRecentMenu();
@@ -279,7 +284,7 @@ void ProjectFiles::fillRecentMenu() {
         recentMenu_->removeAction(entry);
         entry->deleteLater();
     }
-    const QStringList recent = context_.settings.value(kRecentSetting).toStringList();
+    const QStringList recent = RecentProjects(context_.settings);
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const std::string path = recent[i].toStdString();
         QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
