@@ -132,21 +132,36 @@ std::optional<std::string> ConflictingNames(const DesignCommand& command) {
 }
 
 // The report shows what the saved file holds, entry date and code page included.
-bool WriteReport(const DesignCommand& command, const std::string& projectBytes, std::ostream& out,
-                 std::ostream& err) {
+std::optional<std::string> ReportOf(const DesignCommand& command, const std::string& projectBytes,
+                                    std::ostream& err) {
     ProjectLoad saved = ReadProjectFile(projectBytes);
     if (!saved) {
         err << kLoadErrorMessage << " " << saved.failure() << '\n';
-        return false;
+        return std::nullopt;
     }
     saved->header.drp = command.header.drp;
-    const std::string report = WholeReport(saved->header, saved->table);
-    if (IsStandardStream(*command.reportFile)) {
-        out << report;
-        return true;
-    }
-    return Saved(*command.reportFile, SaveFileAtomically(*command.reportFile, report), err);
+    return WholeReport(saved->header, saved->table);
 }
+
+// A file that design -o saves: checked before anything is written, written
+// aside, and put in place only once every file is complete.
+class SavedFile {
+  public:
+    explicit SavedFile(fs::path name) : name_(std::move(name)), writer_(name_) {}
+
+    bool Check(std::ostream& err) { return Saved(name_, writer_.Start(), err); }
+    bool Write(std::string_view bytes, std::ostream& err) {
+        return Saved(name_, writer_.Write(bytes), err);
+    }
+    bool WriteProject(const ProjectFileBytes& written, std::ostream& err) {
+        return Saved(name_, WriteProjectFileTo(writer_, written), err);
+    }
+    bool Commit(std::ostream& err) { return Saved(name_, writer_.Commit(), err); }
+
+  private:
+    fs::path name_;
+    SafeFileWriter writer_;
+};
 
 // Loads the project file; a failure goes to `err` with its reason.
 ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
@@ -175,10 +190,19 @@ void WriteHeld(const std::ostringstream& held, std::ostream& to) {
     to.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+// The report file, when it is a file and not standard output.
+std::optional<SavedFile> ReportFileOf(const DesignCommand& command) {
+    if (command.reportFile && !IsStandardStream(*command.reportFile)) {
+        return std::optional<SavedFile>(std::in_place, *command.reportFile);
+    }
+    return std::nullopt;
+}
+
 // The whole CSV first, within a project's limits, kept in pieces so that no
-// block grows with it; then the rows, designed into a table made once to
-// their number, and the project, the report and the results, saved in that
-// order.
+// block grows with it; then every file to be written is checked, and only
+// then the rows are designed into a table made once to their number. The
+// project, the report and the results are written aside and put in place in
+// that order once all three are complete: a target refused replaces nothing.
 ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
     constexpr std::size_t kPieceRows = 1024;
     std::vector<std::vector<SegmentInput>> pieces;
@@ -196,6 +220,15 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     if (reading.Faulty(command.segmentsCsv, err)) {
         return ExitCode::UsageError;
     }
+    SavedFile project(*command.projectFile);
+    std::optional<SavedFile> report = ReportFileOf(command);
+    // Results for standard output wait until the project is in place.
+    std::ostringstream heldResults;
+    ResultsOutput results(command.resultsFile.value_or(fs::path(kStandardStream)), heldResults);
+    if (!project.Check(err) || (report && !report->Check(err)) ||
+        (command.resultsFile && !results.Start(err))) {
+        return ExitCode::NotWritten;
+    }
     // Grown row by row, the table would move every stored row again and
     // again; it keeps the stored rows in the end.
     SegmentTable table;
@@ -208,8 +241,6 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
             ++stored;
         }
     };
-    std::ostringstream heldResults;
-    ResultsOutput results(kStandardStream, heldResults);
     RowDesigner designer(command.jobs,
                          {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store,
                           QuantityAssumptionsOf(command), command.comparison},
@@ -231,17 +262,26 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     table.ResizePreserving(stored);
     NoteLostCharacters(command.header, err);
     const ProjectFileBytes written = WriteCheckedProjectFile(command.header, table, command.today);
-    if (!Saved(*command.projectFile, SaveProjectFile(*command.projectFile, written), err)) {
+    if (!project.WriteProject(written, err)) {
         return ExitCode::NotWritten;
     }
-    if (command.reportFile && !WriteReport(command, written.bytes, out, err)) {
+    std::optional<std::string> reportText;
+    if (command.reportFile) {
+        reportText = ReportOf(command, written.bytes, err);
+        if (!reportText || (report && !report->Write(*reportText, err))) {
+            return ExitCode::NotWritten;
+        }
+    }
+    if (!project.Commit(err) || (report && !report->Commit(err))) {
         return ExitCode::NotWritten;
+    }
+    if (reportText && !report) {
+        out << *reportText;
     }
     if (command.resultsFile) {
         if (IsStandardStream(*command.resultsFile)) {
             WriteHeld(heldResults, out);
-        } else if (!Saved(*command.resultsFile,
-                          SaveFileAtomically(*command.resultsFile, heldResults.str()), err)) {
+        } else if (!results.Commit(err)) {
             return ExitCode::NotWritten;
         }
     }

@@ -75,7 +75,9 @@ Exit status:
   1  some rows were not stored; with -o, when none was, nothing is written
   2  usage error, or a CSV that cannot be read; no file is written
   3  the project, the report or the results could not be saved (the reason
-     follows "No file save performed."); an earlier file of that name is kept
+     follows "No file save performed."); an earlier file of that name is kept,
+     and each is checked before any is written: none is replaced when one is
+     refused
   4  standard output could not be written (full, closed, or a pipe whose
      reader has gone); the files are written all the same
 Where several apply, the first of 2, 3, 4, 1 is the status.)";

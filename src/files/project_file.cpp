@@ -490,12 +490,30 @@ ProjectLoad LoadProjectFile(const fs::path& path) {
     return ReadProjectFile(bytes);
 }
 
+namespace {
+
+std::optional<SaveResult> RefuseContent(const ProjectFileBytes& written) {
+    if (written.refusal) {
+        return SaveResult{SaveFailure{SaveStep::CheckContent, {}, *written.refusal}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 SaveResult SaveProjectFile(const fs::path& path, const ProjectFileBytes& written,
                            const SaveOperations& operations) {
-    if (written.refusal) {
-        return {SaveFailure{SaveStep::CheckContent, {}, *written.refusal}};
+    if (std::optional<SaveResult> refused = RefuseContent(written)) {
+        return *refused;
     }
     return SaveFileAtomically(path, written.bytes, operations);
+}
+
+SaveResult WriteProjectFileTo(SafeFileWriter& file, const ProjectFileBytes& written) {
+    if (std::optional<SaveResult> refused = RefuseContent(written)) {
+        return *refused;
+    }
+    return file.Write(written.bytes);
 }
 
 std::string ShortDate(int year, int month, int day) {

@@ -128,6 +128,8 @@ struct ProjectFileBytes {
 [[nodiscard]] SaveResult SaveProjectFile(const std::filesystem::path& path,
                                          const ProjectFileBytes& written,
                                          const SaveOperations& operations = {});
+// The same bytes into a safe save under way, for its Commit to put in place.
+[[nodiscard]] SaveResult WriteProjectFileTo(SafeFileWriter& file, const ProjectFileBytes& written);
 
 // The short date of a U.S. setting, "12/5/2026": month/day/year without
 // leading zeros.
