@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -253,6 +254,11 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         piece = {};
     }
     designer.Finish();
+    // A string stream fails only when memory runs out, and says nothing:
+    // the results held for standard output would be cut short.
+    if (!heldResults) {
+        throw std::bad_alloc();
+    }
     // An empty project would replace the one that may be there.
     if (stored == 0) {
         err << (rowCount == 0 ? "the CSV holds no segment rows" : "no row was stored")

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 
 #include "batch/batch_commands.h"
@@ -134,9 +135,13 @@ Exit status:
      written); report, results, quantities, check: the project file does
      not load
   2  usage error, or a CSV that cannot be read (no file is written)
-  3  design: the project, the report or the results could not be saved
+  3  design: the project, the report or the results could not be saved; any
+     command: memory ran out (nothing is replaced)
   4  standard output could not be written (full, closed, or a pipe whose
      reader has gone); the files are written all the same)";
+
+constexpr const char* kOutOfMemoryMessage =
+    "Out of memory: the command stopped, and no file was written or replaced.";
 
 // More threads than this would only wait for one another.
 constexpr int kMaxJobs = 256;
@@ -156,9 +161,7 @@ void AddReposeAngleOption(CLI::App& command, ComparisonSettings& settings) {
             "DEGREES"));
 }
 
-}  // namespace
-
-int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "tessary-batch");
     app.set_version_flag("--version", kVersionText);
     app.require_subcommand(1);
@@ -313,6 +316,19 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         }
     }
     return static_cast<int>(status);
+}
+
+}  // namespace
+
+int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+    // Memory running out ends the command as a failed save does: the files
+    // under way are dropped, and every earlier file stays as it was.
+    try {
+        return RunCommand(std::move(arguments), out, err);
+    } catch (const std::bad_alloc&) {
+        err << kOutOfMemoryMessage << '\n';
+        return static_cast<int>(ExitCode::NotWritten);
+    }
 }
 
 }  // namespace tessary

@@ -8,7 +8,7 @@ enum class ExitCode : int {
     RowsLeftOut = 1,   // design: some rows were not stored, or none (then nothing is written)
     NotLoaded = 1,     // report, check: the project file does not load
     UsageError = 2,    // a bad command line, or a CSV that cannot be read
-    NotWritten = 3,    // design: the project or the report could not be saved
+    NotWritten = 3,    // design: the project or the report could not be saved; memory ran out
     OutputFailed = 4,  // standard output could not be written
 };
 

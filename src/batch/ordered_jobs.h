@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -8,6 +9,8 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -16,7 +19,9 @@ namespace tessary {
 // Runs `work` on each batch on worker threads and hands the finished batches
 // to `take` on the caller's thread, in the order they were submitted, so that
 // the outcome is the same for any number of jobs. With one job both run on
-// the caller's thread as each batch is submitted. Only a few batches per job
+// the caller's thread as each batch is submitted; so they do when the system
+// cannot start a single worker, and with fewer workers when it cannot start
+// them all (memory or processes running short). Only a few batches per job
 // are under way at a time, and only as much of their weight (bytes, say) as
 // the budget allows, or one batch alone that weighs more: Submit waits for
 // room, taking the finished ones, so memory stays bounded however many
@@ -25,20 +30,22 @@ template <class Batch>
 class OrderedJobs {
   public:
     using Step = std::function<void(Batch&)>;
+    // Starts a thread that runs the body; throws as std::thread does when it cannot.
+    using StartThread = std::function<std::thread(std::function<void()>)>;
 
     OrderedJobs(int jobs, Step work, Step take,
-                std::size_t weightBudget = std::numeric_limits<std::size_t>::max())
-        : jobs_(jobs < 1 ? 1 : jobs),
-          maxUnderWay_(static_cast<std::size_t>(jobs_) * kBatchesPerJob),
-          weightBudget_(weightBudget),
-          work_(std::move(work)),
-          take_(std::move(take)) {
-        if (jobs_ > 1) {
-            workers_.reserve(static_cast<std::size_t>(jobs_));
-            for (int i = 0; i < jobs_; ++i) {
-                workers_.emplace_back([this] { WorkUntilStopped(); });
+                std::size_t weightBudget = std::numeric_limits<std::size_t>::max(),
+                const StartThread& start = StartStdThread)
+        : weightBudget_(weightBudget), work_(std::move(work)), take_(std::move(take)) {
+        if (jobs > 1) {
+            workers_.reserve(static_cast<std::size_t>(jobs));
+            for (int i = 0; i < jobs; ++i) {
+                if (!StartWorker(start)) {
+                    break;
+                }
             }
         }
+        maxUnderWay_ = std::max<std::size_t>(workers_.size(), 1) * kBatchesPerJob;
     }
 
     ~OrderedJobs() {
@@ -97,8 +104,27 @@ class OrderedJobs {
         TakeFinishedUntil(lock, [this] { return underWay_.empty(); });
     }
 
+    // The threads the work runs on besides the caller's: none with one job.
+    [[nodiscard]] std::size_t workerCount() const { return workers_.size(); }
+
   private:
     static constexpr std::size_t kBatchesPerJob = 3;
+
+    static std::thread StartStdThread(std::function<void()> body) {
+        return std::thread(std::move(body));
+    }
+
+    // false when the system refuses another thread.
+    bool StartWorker(const StartThread& start) {
+        try {
+            workers_.push_back(start([this] { WorkUntilStopped(); }));
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
 
     struct Slot {
         Slot(Batch b, std::size_t w) : batch(std::move(b)), weight(w) {}
@@ -152,8 +178,7 @@ class OrderedJobs {
         }
     }
 
-    const int jobs_;
-    const std::size_t maxUnderWay_;
+    std::size_t maxUnderWay_ = kBatchesPerJob;
     const std::size_t weightBudget_;
     const Step work_;
     const Step take_;

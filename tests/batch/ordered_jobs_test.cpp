@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <limits>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace tessary {
 namespace {
@@ -82,6 +86,34 @@ TEST(OrderedJobs, BatchesUnderWayStayWithinTheirWeightBudget) {
         ordered.Finish();
         EXPECT_EQ(underWay, 0u);
         EXPECT_EQ(taken.size(), std::size(weights));
+        EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
+    }
+}
+
+// A system that refuses threads (memory or processes running short) gets
+// the work done on the threads it gave, or on the caller's alone.
+TEST(OrderedJobs, FewerThreadsWhenTheSystemGivesFewer) {
+    for (const std::size_t given : {0, 1, 3}) {
+        SCOPED_TRACE(given);
+        std::size_t started = 0;
+        const auto start = [&](std::function<void()> body) {
+            if (started == given) {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            ++started;
+            return std::thread(std::move(body));
+        };
+        std::vector<int> taken;
+        OrderedJobs<Batch> ordered(
+            8, Work, [&taken](Batch& batch) { taken.push_back(batch.number); },
+            std::numeric_limits<std::size_t>::max(), start);
+        EXPECT_EQ(ordered.workerCount(), given);
+        for (int i = 0; i < 500; ++i) {
+            ordered.Submit(Batch{i, 0, {}});
+        }
+        ordered.Finish();
+        ASSERT_EQ(taken.size(), 500u);
         EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
     }
 }
