@@ -109,6 +109,9 @@ void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison,
 
 namespace {
 
+// A row's six lines and its warnings, as a comparison gives them for most rows.
+constexpr std::size_t kOutputBytesPerRow = 1024;
+
 // Rows of the CSV compared together, and the text they give.
 struct ComparisonBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
@@ -116,6 +119,14 @@ struct ComparisonBatch {
     std::string lines;     // standard output: the comparison CSV's lines
     std::string messages;  // standard error: "row N: " lines
     bool rowsLeftOut = false;
+
+    // What a batch of rows is expected to hold once compared, and what it holds.
+    static std::size_t EstimatedBytes(std::size_t rows, std::size_t cellBytes) {
+        return InputBytes(rows, cellBytes) + rows * kOutputBytesPerRow;
+    }
+    [[nodiscard]] std::size_t HeldBytes() const {
+        return InputBytes(inputs) + lines.size() + messages.size();
+    }
 };
 
 void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings) {

@@ -112,7 +112,7 @@ TEST_F(OutOfMemory, ComparisonLinesAreNeverCutShort) {
     const std::string csv = Write("rows.csv", rows).string();
     gOnlyOnWorkers = true;
     const test::Outcome outcome =
-        RunShort({"compare", csv, "--jobs", "4"}, std::size_t{1} << 18);  // 256 kB
+        RunShort({"compare", csv, "--jobs", "4"}, std::size_t{1} << 16);  // 64 kB
     gOnlyOnWorkers = false;
     EXPECT_EQ(outcome.status, 3);
     EXPECT_TRUE(outcome.err.ends_with(kOutOfMemory)) << outcome.err;
