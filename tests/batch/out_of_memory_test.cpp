@@ -37,6 +37,10 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// The blocks come from malloc above: freeing them is no mismatch, which an
+// optimiser inlining these into a `new` of its own would otherwise claim.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* block) noexcept {
     std::free(block);
 }
@@ -44,6 +48,7 @@ void operator delete(void* block) noexcept {
 void operator delete(void* block, std::size_t) noexcept {
     std::free(block);
 }
+#pragma GCC diagnostic pop
 
 namespace tessary {
 namespace {
