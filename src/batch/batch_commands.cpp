@@ -186,11 +186,6 @@ const QuantityAssumptions* QuantityAssumptionsOf(const DesignCommand& command) {
     return command.quantities ? &*command.quantities : nullptr;
 }
 
-void WriteHeld(const std::ostringstream& held, std::ostream& to) {
-    const std::string text = held.str();
-    to.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
 // The report file, when it is a file and not standard output.
 std::optional<SavedFile> ReportFileOf(const DesignCommand& command) {
     if (command.reportFile && !IsStandardStream(*command.reportFile)) {
@@ -199,42 +194,113 @@ std::optional<SavedFile> ReportFileOf(const DesignCommand& command) {
     return std::nullopt;
 }
 
-// The whole CSV first, within a project's limits, kept in pieces so that no
-// block grows with it; then every file to be written is checked, and only
-// then the rows are designed into a table made once to their number. The
-// project, the report and the results are written aside and put in place in
-// that order once all three are complete: a target refused replaces nothing.
-ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
-    constexpr std::size_t kPieceRows = 1024;
+// The files design -o writes: each checked before any is written, written
+// aside, and put in place in the order project, report, results once all
+// are complete, so that a target refused replaces nothing. Results and a
+// report for standard output wait until the project is in place.
+class ProjectOutputs {
+  public:
+    explicit ProjectOutputs(const DesignCommand& command)
+        : command_(command),
+          project_(*command.projectFile),
+          report_(ReportFileOf(command)),
+          results_(command.resultsFile.value_or(fs::path(kStandardStream)), heldResults_) {}
+
+    bool Check(std::ostream& err) {
+        return project_.Check(err) && (!report_ || report_->Check(err)) &&
+               (!command_.resultsFile || results_.Start(err));
+    }
+
+    // Where the rows' results go, when there are to be results.
+    [[nodiscard]] ResultsOutput* results() { return command_.resultsFile ? &results_ : nullptr; }
+
+    bool Save(const ProjectFileBytes& written, std::ostream& out, std::ostream& err) {
+        // A string stream fails only when memory runs out, and says nothing:
+        // the results held for standard output would be cut short.
+        if (!heldResults_) {
+            throw std::bad_alloc();
+        }
+        if (!project_.WriteProject(written, err)) {
+            return false;
+        }
+        std::optional<std::string> reportText;
+        if (command_.reportFile) {
+            reportText = ReportOf(command_, written.bytes, err);
+            if (!reportText || (report_ && !report_->Write(*reportText, err))) {
+                return false;
+            }
+        }
+        if (!project_.Commit(err) || (report_ && !report_->Commit(err))) {
+            return false;
+        }
+        if (reportText && !report_) {
+            out << *reportText;
+        }
+        return !command_.resultsFile || SaveResults(out, err);
+    }
+
+  private:
+    bool SaveResults(std::ostream& out, std::ostream& err) {
+        if (!IsStandardStream(*command_.resultsFile)) {
+            return results_.Commit(err);
+        }
+        const std::string text = heldResults_.str();
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return true;
+    }
+
+    const DesignCommand& command_;
+    SavedFile project_;
+    std::optional<SavedFile> report_;
+    std::ostringstream heldResults_;
+    ResultsOutput results_;  // after what it holds for standard output
+};
+
+// The whole CSV, within a project's limits, kept in pieces so that no block
+// grows with it; none, with the reason told, when it cannot be read.
+struct ProjectRows {
     std::vector<std::vector<SegmentInput>> pieces;
-    std::size_t rowCount = 0;
+    std::size_t count = 0;
+    ColumnOrder columns;
+};
+
+std::optional<ProjectRows> ReadProjectRows(const DesignCommand& command, std::ostream& err) {
+    constexpr std::size_t kPieceRows = 1024;
+    ProjectRows rows;
     const CsvReading reading = ReadCsvRows(
         command.segmentsCsv, SegmentCsvReader::Limits::Project,
-        [&](SegmentInput&& row, const ColumnOrder&) {
-            if (pieces.empty() || pieces.back().size() == kPieceRows) {
-                pieces.emplace_back().reserve(kPieceRows);
+        [&rows](SegmentInput&& row, const ColumnOrder&) {
+            if (rows.pieces.empty() || rows.pieces.back().size() == kPieceRows) {
+                rows.pieces.emplace_back().reserve(kPieceRows);
             }
-            pieces.back().push_back(std::move(row));
-            ++rowCount;
+            rows.pieces.back().push_back(std::move(row));
+            ++rows.count;
         },
         [] { return true; });
     if (reading.Faulty(command.segmentsCsv, err)) {
+        return std::nullopt;
+    }
+    rows.columns = *reading.columns;
+    return rows;
+}
+
+// The whole CSV first; then every file to be written is checked, and only
+// then the rows are designed into a table made once to their number, and
+// the files saved.
+ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
+    std::optional<ProjectRows> rows = ReadProjectRows(command, err);
+    if (!rows) {
         return ExitCode::UsageError;
     }
-    SavedFile project(*command.projectFile);
-    std::optional<SavedFile> report = ReportFileOf(command);
-    // Results for standard output wait until the project is in place.
-    std::ostringstream heldResults;
-    ResultsOutput results(command.resultsFile.value_or(fs::path(kStandardStream)), heldResults);
-    if (!project.Check(err) || (report && !report->Check(err)) ||
-        (command.resultsFile && !results.Start(err))) {
+    ProjectOutputs outputs(command);
+    if (!outputs.Check(err)) {
         return ExitCode::NotWritten;
     }
     // Grown row by row, the table would move every stored row again and
     // again; it keeps the stored rows in the end.
     SegmentTable table;
-    if (rowCount > 1) {
-        table.ResizePreserving(static_cast<int>(rowCount));
+    if (rows->count > 1) {
+        table.ResizePreserving(static_cast<int>(rows->count));
     }
     int stored = 0;
     const auto store = [&table, &stored](DesignedRow& row) {
@@ -243,53 +309,27 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         }
     };
     RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store,
+                         {RowLinesWanted(command), outputs.results(), store,
                           QuantityAssumptionsOf(command), command.comparison},
                          out, err);
-    designer.UseColumns(*reading.columns);
-    for (std::vector<SegmentInput>& piece : pieces) {
+    designer.UseColumns(rows->columns);
+    for (std::vector<SegmentInput>& piece : rows->pieces) {
         for (SegmentInput& row : piece) {
             designer.Add(std::move(row));
         }
         piece = {};
     }
     designer.Finish();
-    // A string stream fails only when memory runs out, and says nothing:
-    // the results held for standard output would be cut short.
-    if (!heldResults) {
-        throw std::bad_alloc();
-    }
     // An empty project would replace the one that may be there.
     if (stored == 0) {
-        err << (rowCount == 0 ? "the CSV holds no segment rows" : "no row was stored")
+        err << (rows->count == 0 ? "the CSV holds no segment rows" : "no row was stored")
             << ": nothing is written\n";
         return ExitCode::RowsLeftOut;
     }
     table.ResizePreserving(stored);
     NoteLostCharacters(command.header, err);
-    const ProjectFileBytes written = WriteCheckedProjectFile(command.header, table, command.today);
-    if (!project.WriteProject(written, err)) {
+    if (!outputs.Save(WriteCheckedProjectFile(command.header, table, command.today), out, err)) {
         return ExitCode::NotWritten;
-    }
-    std::optional<std::string> reportText;
-    if (command.reportFile) {
-        reportText = ReportOf(command, written.bytes, err);
-        if (!reportText || (report && !report->Write(*reportText, err))) {
-            return ExitCode::NotWritten;
-        }
-    }
-    if (!project.Commit(err) || (report && !report->Commit(err))) {
-        return ExitCode::NotWritten;
-    }
-    if (reportText && !report) {
-        out << *reportText;
-    }
-    if (command.resultsFile) {
-        if (IsStandardStream(*command.resultsFile)) {
-            WriteHeld(heldResults, out);
-        } else if (!results.Commit(err)) {
-            return ExitCode::NotWritten;
-        }
     }
     return designer.storedCount() == designer.rowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
 }

@@ -3,8 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <new>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "batch/batch_commands.h"
 #include "batch/compare_command.h"
@@ -161,6 +165,27 @@ void AddReposeAngleOption(CLI::App& command, ComparisonSettings& settings) {
             "DEGREES"));
 }
 
+// A file an option names; none when the option was not given.
+std::optional<std::filesystem::path> NamedFile(const std::string& option) {
+    if (option.empty()) {
+        return std::nullopt;
+    }
+    return option;
+}
+
+// Standard output that could not be written has a status of its own, after
+// a usage error or a failed save.
+ExitCode WithStandardOutput(ExitCode status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) {
+        return status;
+    }
+    err << "standard output could not be written\n";
+    return status == ExitCode::UsageError || status == ExitCode::NotWritten
+               ? status
+               : ExitCode::OutputFailed;
+}
+
 int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "tessary-batch");
     app.set_version_flag("--version", kVersionText);
@@ -271,15 +296,9 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
     ExitCode status = ExitCode::Ok;
     if (designApp->parsed()) {
         design.segmentsCsv = segmentsCsv;
-        if (!projectFile.empty()) {
-            design.projectFile = projectFile;
-        }
-        if (!reportFile.empty()) {
-            design.reportFile = reportFile;
-        }
-        if (!resultsFile.empty()) {
-            design.resultsFile = resultsFile;
-        }
+        design.projectFile = NamedFile(projectFile);
+        design.reportFile = NamedFile(reportFile);
+        design.resultsFile = NamedFile(resultsFile);
         design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
         design.today = TodayShortDate();
         if (designQuantities) {
@@ -308,14 +327,7 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
     }
-    out.flush();
-    if (!out) {
-        err << "standard output could not be written\n";
-        if (status != ExitCode::UsageError && status != ExitCode::NotWritten) {
-            status = ExitCode::OutputFailed;
-        }
-    }
-    return static_cast<int>(status);
+    return static_cast<int>(WithStandardOutput(status, out, err));
 }
 
 }  // namespace
