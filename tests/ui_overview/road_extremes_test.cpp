@@ -72,6 +72,41 @@ void ExpectWithin(const std::vector<PixelSpan>& spans, int width) {
     }
 }
 
+// Every run, boundary and mark of the lane in its columns, no bar higher than the lane.
+void ExpectInside(const LaneColumns& lane, int width, int laneHeight) {
+    for (const BarRun& run : lane.bars) {
+        EXPECT_TRUE(0 <= run.x0 && run.x0 < run.x1 && run.x1 <= width);
+        int height = 0;
+        for (const std::uint16_t piece : run.heights) {
+            height += piece;
+        }
+        EXPECT_LE(height, laneHeight);
+    }
+    for (const int boundary : lane.boundaries) {
+        EXPECT_TRUE(0 < boundary && boundary < width);
+    }
+    ExpectWithin(lane.gaps, width);
+    ExpectWithin(lane.overlaps, width);
+    for (const SafetyRun& run : lane.safety) {
+        EXPECT_TRUE(0 <= run.x0 && run.x0 < run.x1 && run.x1 <= width);
+    }
+}
+
+// Strips one after another, each longer than nothing, over the whole axis.
+void ExpectStripsCover(const std::vector<StationRange>& strips, double from, double to) {
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        EXPECT_LT(strips[i].from, strips[i].to);
+        EXPECT_TRUE(std::isfinite(strips[i].to));
+        if (i > 0) {
+            EXPECT_EQ(strips[i].from, strips[i - 1].to);
+        }
+    }
+    if (!strips.empty()) {
+        EXPECT_LE(strips.front().from, from);
+        EXPECT_GE(strips.back().to, to);
+    }
+}
+
 TEST(RoadExtremes, ColumnsStayInsideThePictureForAnyView) {
     const std::vector<double> stations = StationsAndNeighbours();
     const RoadPlan plan = PlanOf(stations);
@@ -80,23 +115,7 @@ TEST(RoadExtremes, ColumnsStayInsideThePictureForAnyView) {
             for (const int width : {1, 7, 640}) {
                 SCOPED_TRACE(::testing::Message() << from << " to " << to << ", " << width);
                 const RoadColumns columns = LayOutRoad(plan, {from, to}, width, 9);
-                const LaneColumns& lane = columns.Of(Lane::LT);
-                for (const BarRun& run : lane.bars) {
-                    EXPECT_TRUE(0 <= run.x0 && run.x0 < run.x1 && run.x1 <= width);
-                    int height = 0;
-                    for (const std::uint16_t piece : run.heights) {
-                        height += piece;
-                    }
-                    EXPECT_LE(height, 9);
-                }
-                for (const int boundary : lane.boundaries) {
-                    EXPECT_TRUE(0 < boundary && boundary < width);
-                }
-                ExpectWithin(lane.gaps, width);
-                ExpectWithin(lane.overlaps, width);
-                for (const SafetyRun& run : lane.safety) {
-                    EXPECT_TRUE(0 <= run.x0 && run.x0 < run.x1 && run.x1 <= width);
-                }
+                ExpectInside(columns.Of(Lane::LT), width, 9);
                 if (!(to > from)) {
                     EXPECT_EQ(columns.width, 0);  // nothing to draw on
                 }
@@ -126,8 +145,7 @@ TEST(RoadExtremes, TicksAreFewAndOnTheAxisForAnyView) {
     }
 }
 
-// The strips of every view, and the pages they and the rows take.
-TEST(RoadExtremes, StripsAndPagesAreFewAndEndForAnyRoad) {
+TEST(RoadExtremes, StripsAreFewAndCoverAnyRoad) {
     const std::vector<double> stations = StationsAndNeighbours();
     for (const double from : stations) {
         for (const double to : stations) {
@@ -140,20 +158,13 @@ TEST(RoadExtremes, StripsAndPagesAreFewAndEndForAnyRoad) {
             plan.axis = StationRange{from, to};
             const std::vector<StationRange> strips = RoadStrips(plan, 500);
             ASSERT_LE(strips.size(), static_cast<std::size_t>(kMostRoadStrips) + 1);
-            for (std::size_t i = 0; i < strips.size(); ++i) {
-                EXPECT_LT(strips[i].from, strips[i].to);
-                EXPECT_TRUE(std::isfinite(strips[i].to));
-                if (i > 0) {
-                    EXPECT_EQ(strips[i].from, strips[i - 1].to);
-                }
-            }
-            if (!strips.empty()) {
-                EXPECT_LE(strips.front().from, from);
-                EXPECT_GE(strips.back().to, to);
-            }
+            ExpectStripsCover(strips, from, to);
         }
     }
-    // Pages for as many strips as there may be, on pages of any height.
+}
+
+// Pages for as many strips as there may be, on pages of any height.
+TEST(RoadExtremes, PagesEndForAnyPage) {
     for (const double pageHeight :
          {0.0, 1.0, 700.0, 1e308, std::numeric_limits<double>::quiet_NaN()}) {
         SummaryMeasures measures;
