@@ -7,7 +7,7 @@
 // segment details dock as View > Segment Details does when it is hidden;
 // "sheets" exports the design sheet of the segment shown to
 // /tmp/tessary-showcase/sheets.pdf.
-//   window_showcase inventory [list|overview] [CSV UPPER]
+//   window_showcase inventory [list|overview|docks] [CSV UPPER]
 // inventory: the bundled example (or CSV, with UPPER the upper station limit)
 // imported from its CSV, segment 6 shown by Go to Segment; "list" shows the
 // segment list as View > Segment List does, "overview" the Project Overview.
@@ -243,13 +243,14 @@ void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::str
 // The docks and the export an option asks for.
 void ApplyOption(MainWindow& window, const std::string& option) {
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
-    if ((option == "details" || option == "all") && !detailsToggle->isChecked()) {
+    const bool docks = option == "docks";
+    if ((option == "details" || option == "all" || docks) && !detailsToggle->isChecked()) {
         detailsToggle->trigger();
     }
-    if (option == "list" || option == "all") {
+    if (option == "list" || option == "all" || docks) {
         window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
     }
-    if (option == "overview") {
+    if (option == "overview" || docks) {
         window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
     }
     if (option == "sheets") {
