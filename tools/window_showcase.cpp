@@ -17,9 +17,10 @@
 //   window_showcase long|question
 // long: a result too long for its box; question: the save question asked
 // when the window closes with unsaved results.
-//   window_showcase grass-not-holding [details|list|sheets|all]
+//   window_showcase grass-not-holding [details|list|sheets|all|bare]
 // grass-not-holding: a designer's GRASS where the flow's shear is more than
-// grass withstands; "all" shows the details and the list together.
+// grass withstands; "all" shows the details and the list together, "bare"
+// the form alone, the details hidden on a screen that would show them.
 //   window_showcase edit-menu|open-recent|options-menu|options-standard-keys [list|overview]
 // The Edit menu open with an import to undo; File > Open Recent open over
 // three saved projects; the Options menu with Standard Editing Keys off, and on.
@@ -244,6 +245,9 @@ void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::str
 void ApplyOption(MainWindow& window, const std::string& option) {
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
     const bool docks = option == "docks";
+    if (option == "bare" && detailsToggle->isChecked()) {
+        detailsToggle->trigger();
+    }
     if ((option == "details" || option == "all" || docks) && !detailsToggle->isChecked()) {
         detailsToggle->trigger();
     }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ui/support/elided_label.h"
+#include "ui/support/warning_ink.h"
 
 namespace tessary::ui {
 namespace {
@@ -236,6 +237,10 @@ void SetFieldColour(QWidget* field, bool editable) {
     field->setPalette(palette);
 }
 
+void SetLiningTypeWarning(QLabel* liningType, bool warning) {
+    SetTextColour(liningType, warning ? kWarningInk : QColor(Qt::blue));
+}
+
 HeaderControls BuildHeaderFrame(QWidget* parent) {
     HeaderControls c;
     c.frame = Named(new QGroupBox(QStringLiteral("General Project Information"), parent), "Frame3");
@@ -323,7 +328,7 @@ SegmentControls BuildSegmentFrame(QWidget* parent) {
     SetTextColour(lining, Qt::red);
     QLabel* liningType = c.resultLabels.back();
     SetBold(liningType, true);
-    SetTextColour(liningType, Qt::blue);
+    SetLiningTypeWarning(liningType, false);
     liningLabel->setEnabled(false);  // greyed until the segment fields are first unlocked
     liningLabel->hide();
     lining->hide();

@@ -62,6 +62,10 @@ struct SegmentControls {
 // background; a locked one the button face (grey).
 void SetFieldColour(QWidget* field, bool editable);
 
+// The lining type's result label in blue, or in the warning colour for a
+// designer's lining that does not hold.
+void SetLiningTypeWarning(QLabel* liningType, bool warning);
+
 HeaderControls BuildHeaderFrame(QWidget* parent);
 SegmentControls BuildSegmentFrame(QWidget* parent);
 

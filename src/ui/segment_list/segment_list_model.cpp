@@ -80,12 +80,7 @@ std::optional<std::string> DesignersWarning(const Segment& row, const LiningAsse
     if (!DecodeStoredType(row.Type.text()).IsDesigners()) {
         return std::nullopt;
     }
-    for (InputCheck& check : CheckSegmentInputs(StoredFields(row), JudgedChoice{lining, true})) {
-        if (check.field == InputField::lining && check.severity == CheckSeverity::Warning) {
-            return std::move(check.text);
-        }
-    }
-    return std::nullopt;
+    return DesignersLiningWarning(lining);
 }
 
 // Feet to the hundredth; square yards, tons and cubic yards to the tenth.
