@@ -17,13 +17,6 @@ namespace {
 
 using CalculateTest = WindowTest;
 
-// A change of size climbs one layout at a time, one event each.
-void SettleLayouts() {
-    for (int level = 0; level < 12; ++level) {
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
-}
-
 TEST_F(CalculateTest, EnterWalksTheFormAndEndsInCalculate) {
     StartProject();
     TypeInto("side", QStringLiteral("L"));  // not completed to an item of the list

@@ -18,6 +18,10 @@ namespace tessary::ui {
 // The text of a text box or of a combo box's edit line.
 [[nodiscard]] QString FieldText(const QWidget* field);
 
+// Fills a one-line box as the form fills it: the text's start in view, as
+// much as the box holds.
+void ShowStart(QLineEdit* box, const QString& text);
+
 // The header frame: the project's number, county, return period, station
 // limits, entry date and description, each with its label.
 struct HeaderControls {

@@ -35,7 +35,7 @@ void ShowText(QLineEdit* box, const std::string& text) {
     if (text.empty()) {
         box->clear();
     } else {
-        box->setText(FromStd(text));
+        ShowStart(box, FromStd(text));
     }
 }
 
