@@ -257,6 +257,9 @@ void ApplyOption(MainWindow& window, const std::string& option) {
     if (option == "overview" || docks) {
         window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
     }
+    if (option == "overview-layout") {
+        window.findChild<QAction*>(QStringLiteral("overviewLayoutCmd"))->trigger();
+    }
     if (option == "sheets") {
         window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
     }
