@@ -260,6 +260,21 @@ void ApplyOption(MainWindow& window, const std::string& option) {
     if (option == "overview-layout") {
         window.findChild<QAction*>(QStringLiteral("overviewLayoutCmd"))->trigger();
     }
+    if (option.starts_with("report=")) {
+        window.findChild<QAction*>(QStringLiteral("viewCmd"))->trigger();
+        // A long report goes in by parts before it can be searched.
+        QTimer::singleShot(8000, [text = QString::fromStdString(option.substr(7))] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* find = top->findChild<QLineEdit*>(QStringLiteral("FindText"))) {
+                    find->setText(text);
+                    QTest::keyClick(find, Qt::Key_Return);
+                }
+            }
+        });
+    }
+    if (option == "print") {
+        window.findChild<QAction*>(QStringLiteral("printerCmd"))->trigger();
+    }
     if (option == "sheets") {
         window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
     }

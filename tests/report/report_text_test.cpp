@@ -203,8 +203,8 @@ TEST(ReportText, FiveDigitSerialNumberLineIsOneCharacterLonger) {
     const SegmentTable table = TableOf(10002, 10002);
     int last = 10001;
     const auto lines = SplitLines(BuildReportText(SampleProject(), table, 9997, last));
-    const std::string fourDigits = lines[7 + 2 * 1];  // segment 9,999
-    const std::string fiveDigits = lines[7 + 2 * 2];  // segment 10,000
+    const std::string& fourDigits = lines[7 + 2 * 1];  // segment 9,999
+    const std::string& fiveDigits = lines[7 + 2 * 2];  // segment 10,000
 
     EXPECT_TRUE(lines[7].ends_with("   Grass 9998"));
     EXPECT_TRUE(fourDigits.ends_with("   Grass 9999"));
