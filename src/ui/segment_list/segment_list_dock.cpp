@@ -185,7 +185,7 @@ QWidget* SegmentListDock::buildContents() {
                                   QStringLiteral("Show the segments of one lining"));
     auto* sideLabel = new QLabel(QStringLiteral("&Side:"), contents);
     sideLabel->setBuddy(side);
-    auto* liningLabel = new QLabel(QStringLiteral("L&ining:"), contents);
+    auto* liningLabel = new QLabel(QStringLiteral("Li&ning:"), contents);
     liningLabel->setBuddy(lining);
     shownCount_->setObjectName(QStringLiteral("segmentsShown"));
     shownCount_->setParent(contents);
