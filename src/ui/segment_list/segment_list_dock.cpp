@@ -33,12 +33,14 @@ constexpr int kFewestRows = 3;
 constexpr CommandRow kToggle{"segmentListCmd", "Segment &List", "Ctrl+Shift+L",
                              CommandAvailability::Idle};
 
-struct SideChoice {
+// An entry of a filter's box: its caption and what it shows.
+template <typename Shown>
+struct FilterChoice {
     const char* caption;
-    std::optional<SideGroup> side;
+    Shown shown;
 };
 
-constexpr std::array<SideChoice, 5> kSideChoices = {{
+constexpr std::array<FilterChoice<std::optional<SideGroup>>, 5> kSideChoices = {{
     {"All", std::nullopt},
     {"LT", SideGroup::LT},
     {"RT", SideGroup::RT},
@@ -46,21 +48,20 @@ constexpr std::array<SideChoice, 5> kSideChoices = {{
     {"Other", SideGroup::Other},
 }};
 
-struct LiningChoice {
-    const char* caption;
-    LiningShown lining;
-};
+constexpr LiningShown OfLining(Lining lining) {
+    return {LiningShown::Kind::Lining, lining};
+}
 
-constexpr std::array<LiningChoice, 9> kLiningChoices = {{
-    {"All", LiningShown::All},
-    {"Grass", LiningShown::Grass},
-    {"BTGFM", LiningShown::GlassFiberMat},
-    {"PSRM", LiningShown::SoilReinforcingMat},
-    {"RRTP3", LiningShown::RiprapTp3},
-    {"RRTP1", LiningShown::RiprapTp1},
-    {"CONC", LiningShown::Concrete},
-    {"Designer's choice (**)", LiningShown::DesignersChoice},
-    {"Grass assumed (*Grass)", LiningShown::GrassAssumed},
+constexpr std::array<FilterChoice<LiningShown>, 9> kLiningChoices = {{
+    {"All", {}},
+    {"Grass", OfLining(Lining::Grass)},
+    {"BTGFM", OfLining(Lining::GlassFiberMat)},
+    {"PSRM", OfLining(Lining::SoilReinforcingMat)},
+    {"RRTP3", OfLining(Lining::RiprapTp3)},
+    {"RRTP1", OfLining(Lining::RiprapTp1)},
+    {"CONC", OfLining(Lining::Concrete)},
+    {"Designer's choice (**)", {LiningShown::Kind::DesignersChoice}},
+    {"Grass assumed (*Grass)", {LiningShown::Kind::GrassAssumed}},
 }};
 
 template <typename Choice, std::size_t Count>
@@ -197,11 +198,11 @@ QWidget* SegmentListDock::buildContents() {
     bar->addSpacing(12);
     bar->addWidget(shownCount_, 1);
     connect(side, &QComboBox::currentIndexChanged, this, [this](int choice) {
-        filter_->setSide(kSideChoices.at(static_cast<std::size_t>(choice)).side);
+        filter_->setSide(kSideChoices.at(static_cast<std::size_t>(choice)).shown);
         selectRowOnScreen();
     });
     connect(lining, &QComboBox::currentIndexChanged, this, [this](int choice) {
-        filter_->setLining(kLiningChoices.at(static_cast<std::size_t>(choice)).lining);
+        filter_->setLining(kLiningChoices.at(static_cast<std::size_t>(choice)).shown);
         selectRowOnScreen();
     });
     auto* column = new QVBoxLayout(contents);

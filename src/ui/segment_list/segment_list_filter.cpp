@@ -6,26 +6,16 @@
 namespace tessary::ui {
 namespace {
 
-bool Shows(LiningShown shown, const StoredType& type) {
-    switch (shown) {
-        case LiningShown::All:
+bool Shows(const LiningShown& shown, const StoredType& type) {
+    switch (shown.kind) {
+        case LiningShown::Kind::All:
             return true;
-        case LiningShown::DesignersChoice:
+        case LiningShown::Kind::Lining:
+            return type.lining == shown.lining;
+        case LiningShown::Kind::DesignersChoice:
             return type.IsDesigners();
-        case LiningShown::GrassAssumed:
+        case LiningShown::Kind::GrassAssumed:
             return type.source == TypeSource::GrassAssumed;
-        case LiningShown::Grass:
-            return type.lining == Lining::Grass;
-        case LiningShown::GlassFiberMat:
-            return type.lining == Lining::GlassFiberMat;
-        case LiningShown::SoilReinforcingMat:
-            return type.lining == Lining::SoilReinforcingMat;
-        case LiningShown::RiprapTp3:
-            return type.lining == Lining::RiprapTp3;
-        case LiningShown::RiprapTp1:
-            return type.lining == Lining::RiprapTp1;
-        case LiningShown::Concrete:
-            return type.lining == Lining::Concrete;
     }
     return true;
 }
@@ -61,7 +51,7 @@ void SegmentListFilter::setLining(LiningShown lining) {
 }
 
 bool SegmentListFilter::filters() const {
-    return side_.has_value() || lining_ != LiningShown::All;
+    return side_.has_value() || lining_.kind != LiningShown::Kind::All;
 }
 
 bool SegmentListFilter::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {

@@ -11,16 +11,15 @@
 namespace tessary::ui {
 
 // Which rows the list's lining filter lets through, by their stored Type.
-enum class LiningShown {
-    All,
-    Grass,  // the linings as any Type names them: a trial's, a designer's code, *Grass
-    GlassFiberMat,
-    SoilReinforcingMat,
-    RiprapTp3,
-    RiprapTp1,
-    Concrete,
-    DesignersChoice,  // "**" and the designer's text
-    GrassAssumed,     // "*Grass"
+struct LiningShown {
+    enum class Kind {
+        All,
+        Lining,           // the lining as any Type names it: a trial's, a designer's code, *Grass
+        DesignersChoice,  // "**" and the designer's text
+        GrassAssumed,     // "*Grass"
+    };
+    Kind kind = Kind::All;
+    Lining lining = Lining::Grass;  // of Kind::Lining
 };
 
 // The segment list's rows sorted by a column and filtered by side and
@@ -46,7 +45,7 @@ class SegmentListFilter final : public QSortFilterProxyModel {
   private:
     const SegmentTable& table_;
     std::optional<SideGroup> side_;
-    LiningShown lining_ = LiningShown::All;
+    LiningShown lining_;
     // The sort keys of the column sorted by, read once a sort, by source row.
     std::vector<QVariant> keys_;
 };
