@@ -7,7 +7,7 @@
 // segment details dock as View > Segment Details does when it is hidden;
 // "sheets" exports the design sheet of the segment shown to
 // /tmp/tessary-showcase/sheets.pdf.
-//   window_showcase inventory [list|overview] [CSV UPPER]
+//   window_showcase inventory [list|overview|docks] [CSV UPPER]
 // inventory: the bundled example (or CSV, with UPPER the upper station limit)
 // imported from its CSV, segment 6 shown by Go to Segment; "list" shows the
 // segment list as View > Segment List does, "overview" the Project Overview.
@@ -17,9 +17,10 @@
 //   window_showcase long|question
 // long: a result too long for its box; question: the save question asked
 // when the window closes with unsaved results.
-//   window_showcase grass-not-holding [details|list|sheets|all]
+//   window_showcase grass-not-holding [details|list|sheets|all|bare]
 // grass-not-holding: a designer's GRASS where the flow's shear is more than
-// grass withstands; "all" shows the details and the list together.
+// grass withstands; "all" shows the details and the list together, "bare"
+// the form alone, the details hidden on a screen that would show them.
 //   window_showcase edit-menu|open-recent|options-menu|options-standard-keys [list|overview]
 // The Edit menu open with an import to undo; File > Open Recent open over
 // three saved projects; the Options menu with Standard Editing Keys off, and on.
@@ -243,14 +244,36 @@ void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::str
 // The docks and the export an option asks for.
 void ApplyOption(MainWindow& window, const std::string& option) {
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
-    if ((option == "details" || option == "all") && !detailsToggle->isChecked()) {
+    const bool docks = option == "docks";
+    if (option == "bare" && detailsToggle->isChecked()) {
         detailsToggle->trigger();
     }
-    if (option == "list" || option == "all") {
+    if ((option == "details" || option == "all" || docks) && !detailsToggle->isChecked()) {
+        detailsToggle->trigger();
+    }
+    if (option == "list" || option == "all" || docks) {
         window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
     }
-    if (option == "overview") {
+    if (option == "overview" || docks) {
         window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
+    }
+    if (option == "overview-layout") {
+        window.findChild<QAction*>(QStringLiteral("overviewLayoutCmd"))->trigger();
+    }
+    if (option.starts_with("report=")) {
+        window.findChild<QAction*>(QStringLiteral("viewCmd"))->trigger();
+        // A long report goes in by parts before it can be searched.
+        QTimer::singleShot(8000, [text = QString::fromStdString(option.substr(7))] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* find = top->findChild<QLineEdit*>(QStringLiteral("FindText"))) {
+                    find->setText(text);
+                    QTest::keyClick(find, Qt::Key_Return);
+                }
+            }
+        });
+    }
+    if (option == "print") {
+        window.findChild<QAction*>(QStringLiteral("printerCmd"))->trigger();
     }
     if (option == "sheets") {
         window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();

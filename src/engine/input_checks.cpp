@@ -271,6 +271,16 @@ std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
     return checks.Take();
 }
 
+std::optional<std::string> DesignersLiningWarning(const LiningAssessment& flow) {
+    CheckList checks;
+    CheckDesignersLining(flow, checks);
+    std::vector<InputCheck> warnings = checks.Take();
+    if (warnings.empty()) {
+        return std::nullopt;
+    }
+    return std::move(warnings.front().text);
+}
+
 std::optional<std::string> ReturnPeriodNote(std::string_view returnPeriod) {
     if (IsWholeNumberOfYears(returnPeriod)) {
         return std::nullopt;

@@ -38,6 +38,10 @@ struct JudgedChoice {
 std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
                                            const std::optional<JudgedChoice>& chosen);
 
+// The checks' warning on a designer's lining that does not hold, or that its
+// computation does not show to hold; none for one that holds.
+std::optional<std::string> DesignersLiningWarning(const LiningAssessment& flow);
+
 // The note on a design return period that is not a whole number of years;
 // none for one that is, or for none at all. The report prints it as typed.
 std::optional<std::string> ReturnPeriodNote(std::string_view returnPeriod);

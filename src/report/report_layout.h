@@ -79,6 +79,9 @@ inline constexpr std::array<TextCell, 16> kTextCells{{
     {&Segment::Type, CellAlignment::RightAligned, 8},
 }};
 inline constexpr int kSerialNumberWidth = 5;
+// A S.N. that fills its cell (segment 10,000 on) would read as one word with
+// the Type before it ("PSRM10001"): that line alone gets this before it.
+inline constexpr std::string_view kFullSerialNumberSeparator = " ";
 
 // Printed pages.
 inline constexpr int kRowsPerPage = 18;

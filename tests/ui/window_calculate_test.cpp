@@ -4,23 +4,18 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <QStatusBar>
 #include <utility>
 
 #include "engine/messages.h"
 #include "ui/support/elided_label.h"
+#include "ui/support/warning_ink.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {
 
 using CalculateTest = WindowTest;
-
-// A change of size climbs one layout at a time, one event each.
-void SettleLayouts() {
-    for (int level = 0; level < 12; ++level) {
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
-}
 
 TEST_F(CalculateTest, EnterWalksTheFormAndEndsInCalculate) {
     StartProject();
@@ -191,6 +186,47 @@ TEST_F(CalculateTest, DesignerLiningAcceptedIsStoredWithItsMark) {
     EXPECT_TRUE(Find<QWidget>("lining")->isHidden());
     EXPECT_TRUE(Find<QWidget>("Label12")->isHidden());
     EXPECT_TRUE(window->programState().unsavedChanges);
+}
+
+// A designer's lining that does not hold is stored as the designer chose it,
+// and said where the designer looks with the details panel hidden: the
+// lining type in the warning colour with its safety factor, and the status
+// bar. Once it read "Lining Type: **GRASS" in blue, with no word of it.
+TEST_F(CalculateTest, ADesignersLiningThatDoesNotHoldIsSaidInTheFormAndTheStatusBar) {
+    auto* details = Find<QAction>("segmentDetailsCmd");
+    if (details->isChecked()) {
+        details->trigger();
+    }
+    StartProject();
+    EnterDesignersGrassThatDoesNotHold();
+    const auto colour = [this] { return Label("TypeV")->palette().color(QPalette::WindowText); };
+    QStatusBar* status = window->statusBar();
+
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: **GRASS \u2014 does not hold (SF 0.72)"));
+    EXPECT_EQ(colour(), kWarningInk);
+    EXPECT_EQ(status->currentMessage(),
+              QStringLiteral("Segment 2: The designer's lining GRASS does not hold here: bottom "
+                             "shear 2.31 lb/ft\u00B2 exceeds the permissible 1.66 lb/ft\u00B2, "
+                             "safety factor 0.72."));
+    EXPECT_EQ(window->segmentTable().Row(1).Type, "**GRASS");
+
+    // The line is about the segment it was stored for; the label follows the
+    // segment shown.
+    Click("BackBttn");
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: Grass"));
+    EXPECT_EQ(colour(), QColor(Qt::blue));
+    EXPECT_EQ(status->currentMessage(), QString());
+    Click("ForwardBttn");
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: **GRASS \u2014 does not hold (SF 0.72)"));
+    EXPECT_EQ(colour(), kWarningInk);
+
+    // Calculated again with a lining that holds, it is blue again.
+    Click("MakeChanges");
+    TypeInto("lining", QStringLiteral("CONC"));
+    Click("OKCmd");
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: **CONC"));
+    EXPECT_EQ(colour(), QColor(Qt::blue));
+    EXPECT_EQ(status->currentMessage(), QString());
 }
 
 TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <fstream>
 #include <iterator>
@@ -167,6 +168,42 @@ TEST_F(DetailsTest, PanelFollowsTypingNavigationAndCalculate) {
     EXPECT_FALSE(Panel()->isPreviewShown());
     // Only Calculate stored anything.
     EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+}
+
+// The room a one-line box gives its text, as the box lays it out.
+int TextRoom(const QLineEdit& box) {
+    const QMargins margins = box.textMargins();
+    return box.width() - 2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4 -
+           margins.left() - margins.right();
+}
+
+// With the panel beside the form on the narrowest window the form takes,
+// every station and number box holds "341+63.00" whole (once they read
+// "1+63.00"); a longer text shows its start when the box is filled, and once
+// Enter has left it.
+TEST_F(DetailsTest, StationAndNumberBoxesNeverHideTheirLeadingCharacters) {
+    if (!Toggle()->isChecked()) {
+        ToggleDock();
+    }
+    StartProject();
+    window->resize(1, window->height());
+    SettleLayouts();
+    ASSERT_TRUE(Dock()->isVisible());
+    const char* const boxes[] = {"pn", "drp", "lsl", "usl", "ilsl", "iusl", "da",
+                                 "q",  "s",   "ei",  "b",   "z1",   "z2"};
+    for (const char* name : boxes) {
+        QLineEdit* box = Box(name);
+        EXPECT_GE(TextRoom(*box), box->fontMetrics().horizontalAdvance(QStringLiteral("341+63.00")))
+            << name << " at a window " << window->width() << " wide";
+    }
+
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "1234567+63.00", "1234567+99.00"));
+    Click("NewChannel");
+    Click("BackBttn");
+    EXPECT_EQ(Box("iusl")->cursorPosition(), 0) << "filled from the stored segment";
+    TypeInto("ilsl", QStringLiteral("7654321+00.00"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Box("ilsl")->cursorPosition(), 0) << "left by Enter";
 }
 
 // A designer's GRASS that does not hold: the panel says so beside the choice

@@ -20,6 +20,10 @@ namespace tessary::ui {
 // tip. The model follows the document's changes; the segment on screen is bold.
 class SegmentListModel final : public QAbstractTableModel {
   public:
+    // A cell's value to sort by: a number (stations in feet) or a text; none
+    // for an empty cell or a number that is not one.
+    static constexpr int kSortRole = Qt::UserRole + 1;
+
     SegmentListModel(const ProjectDocument& document, QObject* parent,
                      const ComparisonSettings& settings = {});
 
@@ -50,6 +54,8 @@ class SegmentListModel final : public QAbstractTableModel {
     };
 
     [[nodiscard]] QString cellText(int row, int column) const;
+    [[nodiscard]] QVariant sortKey(int row, int column) const;
+    [[nodiscard]] std::optional<double> quantityFigure(int row, int column) const;
     [[nodiscard]] const Judgement& judgement(int row) const;
     [[nodiscard]] const SegmentQuantities& quantitiesOf(int row) const;
     [[nodiscard]] QVariant whyNoQuantities(int row) const;
