@@ -37,9 +37,11 @@ refused; with -o, so is a CSV larger than 256 MB or of more than 32767 rows,
 as a project file would be. A CSV file that changes while it is read (cut
 short, grown or rewritten) is refused.
 
-"Row N" is the N-th data row, counting from 1 after the header line. Standard
-output gets one line per row: N, start station, end station and the lining
-type, or "not stored", separated by tabs. Standard error gets "row N: " and
+"Row N" is the N-th data row, counting from 1 after the header line; the
+project and its report number the stored segments (S.N.), so that after a row
+that is not stored, row 11 is S.N. 10. Standard output gets one line per row:
+N, start station, end station and the lining type, or "not stored", separated
+by tabs. Standard error gets "row N: " and
 each message of the row, or the verdict on a row that was not stored, and a
 warning for text the project file's code page (Windows-1252) turns into "?";
 then "row N: warning: " and each input check of a stored row, as the window's
@@ -113,8 +115,11 @@ constexpr const char* kCheckFooter = R"(Exit status:
   4  standard output could not be written)";
 
 constexpr const char* kFooter =
-    R"(Row numbers in messages count the CSV's data rows from 1, after the header line.
-Run 'tessary-batch COMMAND --help' for a command's files and exit statuses.
+    R"(Row numbers in messages count the CSV's data rows from 1, after the header line;
+the project and its report number the stored segments (S.N.), so that after a
+row that is not stored, row 11 is S.N. 10.
+Run 'tessary-batch COMMAND --help' for a command's files and exit statuses;
+'tessary-batch design --help' describes the CSV's columns.
 
 Limits: a CSV cell holds at most 64 MB. design -o reads a CSV of at most
 256 MB and 32767 rows, as a project file holds; design --results without -o

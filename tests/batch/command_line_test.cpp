@@ -37,6 +37,9 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("design"), std::string::npos);
     EXPECT_NE(help.out.find("count the CSV's data rows from 1"), std::string::npos);
+    EXPECT_NE(help.out.find("row 11 is S.N. 10"), std::string::npos);
+    EXPECT_NE(help.out.find("'tessary-batch design --help' describes the CSV's columns"),
+              std::string::npos);
     EXPECT_NE(help.out.find("design -o reads a CSV of at most\n256 MB and 32767 rows"),
               std::string::npos);
 
@@ -44,6 +47,7 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(designHelp.status, 0);
     EXPECT_NE(designHelp.out.find("--return-period"), std::string::npos);
     EXPECT_NE(designHelp.out.find("\"Row N\" is the N-th data row"), std::string::npos);
+    EXPECT_NE(designHelp.out.find("row 11 is S.N. 10"), std::string::npos);
 
     const Outcome compareHelp = Batch({"compare", "--help"});
     EXPECT_EQ(compareHelp.status, 0);

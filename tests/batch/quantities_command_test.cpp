@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "csv/csv_records.h"
+#include "engine/number_text.h"
 #include "support/batch_outcome.h"
 #include "support/mixed_segment_rows.h"
 #include "support/temp_folder.h"
@@ -124,7 +125,7 @@ TEST_F(QuantitiesCommandTest, TotalsUnderTheAssumptionsGiven) {
     EXPECT_EQ(lines[3].at("pay_item"), "riprap_cy");
     EXPECT_EQ(lines[3].at("RT"), "0");
     EXPECT_EQ(lines[3].at("total"), lines[3].at("LT"));
-    EXPECT_EQ(std::stod(lines[4].at("LT")), std::stod(lines[3].at("LT")) * 1.6);
+    EXPECT_EQ(ParseNumber(lines[4].at("LT")), ParseNumber(lines[3].at("LT")).value() * 1.6);
 }
 
 TEST_F(QuantitiesCommandTest, FailuresHaveTheStatusesOfTheOtherCommands) {

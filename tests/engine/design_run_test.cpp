@@ -13,6 +13,7 @@
 #include "engine/hydraulics.h"
 #include "engine/lining_comparison.h"
 #include "engine/messages.h"
+#include "engine/number_text.h"
 #include "engine/roughness.h"
 #include "recording_host.h"
 
@@ -455,10 +456,10 @@ TEST(VDitch, TheDepthCarriesTheDischargeByManningsEquation) {
         ASSERT_EQ(run.outcome, DesignOutcome::Stored);
         EXPECT_EQ(run.row->Type.text(), c.type);
         EXPECT_TRUE(host.messages.empty());
-        const double Q = std::stod(f.q);
-        const double S = std::stod(f.s);
-        const double z1 = std::stod(f.z1);
-        const double z2 = std::stod(f.z2);
+        const double Q = ParseNumber(f.q).value();
+        const double S = ParseNumber(f.s).value();
+        const double z1 = ParseNumber(f.z1).value();
+        const double z2 = ParseNumber(f.z2).value();
         const DesignResult& r = run.result;
         ASSERT_GT(r.n, 0);
         EXPECT_NEAR(r.Dn, VDitchDepth(Q, r.n, S, z1, z2), r.Dn * 1e-9);

@@ -269,7 +269,7 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     // Segment 4, concrete: 250 ft of b 4.5, z 2 and 3 up to its Dp.
     const Segment& concrete = window->segmentTable().Row(3);
     ASSERT_EQ(concrete.Type.text(), "CONC");
-    const double dp = std::stod(concrete.Dp.text());
+    const double dp = ParseNumber(concrete.Dp.text()).value();
     const double perimeter = 4.5 + dp * std::sqrt(5.0) + dp * std::sqrt(10.0);
     const auto shown = [](double value, int decimals) {
         return QString::fromStdString(FormatFixed(value, decimals));
