@@ -37,12 +37,12 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-std::optional<double> QuantityAssumptions::RiprapThicknessFt(Lining lining) const {
+std::optional<double> RiprapThicknessFt(const QuantityAssumptions& assumptions, Lining lining) {
     switch (lining) {
         case Lining::RiprapTp3:
-            return tp3ThicknessFt;
+            return assumptions.tp3ThicknessFt;
         case Lining::RiprapTp1:
-            return tp1ThicknessFt;
+            return assumptions.tp1ThicknessFt;
         default:
             return std::nullopt;
     }
