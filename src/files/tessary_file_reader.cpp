@@ -138,17 +138,26 @@ std::string CharacterName(std::string_view text) {
     return "\"" + std::string(text.substr(0, length)) + "\" (U+" + code + ")";
 }
 
-std::string_view TextOf(element value, const Place& place) {
+// A document of ASCII bytes without a "\u" escape holds no text the code
+// page lacks, which spares a look at each text of nearly every file.
+struct DocumentBytes {
+    bool plain = false;
+};
+
+std::string_view TextOf(element value, const Place& place, DocumentBytes bytes) {
     std::string_view text;
     if (value.get_string().get(text) != simdjson::SUCCESS) {
         Refuse(place, "must be a text, not " + Kind(value));
     }
-    if (const std::optional<std::size_t> at = FirstCharacterOutsideCp1252(text)) {
-        Refuse(place, "holds " + CharacterName(text.substr(*at)) +
-                          ", which the older project file's code page (Windows-1252) lacks");
+    if (!bytes.plain) {
+        if (const std::optional<std::size_t> at = FirstCharacterOutsideCp1252(text)) {
+            Refuse(place, "holds " + CharacterName(text.substr(*at)) +
+                              ", which the older project file's code page (Windows-1252) lacks");
+        }
     }
     // The code page takes no more bytes than UTF-8: only a long text can be too long.
-    if (text.size() > kMaxProjectItemBytes && MeasureAsCp1252(text).length > kMaxProjectItemBytes) {
+    if (text.size() > kMaxProjectItemBytes &&
+        (bytes.plain || MeasureAsCp1252(text).length > kMaxProjectItemBytes)) {
         Refuse(place, "is longer than " + Megabytes(kMaxProjectItemBytes));
     }
     return text;
@@ -242,11 +251,11 @@ void ReadMembers(element value, const Place& place, const Table& table, bool req
     }
 }
 
-Project ReadHeader(element value, const Place& place, LaterMembers& later) {
+Project ReadHeader(element value, const Place& place, LaterMembers& later, DocumentBytes bytes) {
     Project header;
     ReadMembers(value, place, layout::kHeaderMembers, true, later,
-                [&header](std::size_t i, element member, const Place& memberPlace) {
-                    header.*layout::kHeaderMembers[i].field = TextOf(member, memberPlace);
+                [&header, bytes](std::size_t i, element member, const Place& memberPlace) {
+                    header.*layout::kHeaderMembers[i].field = TextOf(member, memberPlace, bytes);
                 });
     return header;
 }
@@ -300,21 +309,21 @@ ProjectSettings ReadSettings(element value, const Place& place, LaterItems& late
     return settings;
 }
 
-Segment ReadSegment(element value, const Place& place) {
+Segment ReadSegment(element value, const Place& place, DocumentBytes bytes) {
     Segment row;
     ReadMembers(value, place, layout::kSegmentMembers, false, row.laterMembers,
-                [&row](std::size_t i, element member, const Place& memberPlace) {
+                [&row, bytes](std::size_t i, element member, const Place& memberPlace) {
                     const layout::SegmentMember& known = layout::kSegmentMembers[i];
                     if (known.cell == nullptr) {
                         row.SN = NumberOf(member, memberPlace);
                     } else {
-                        row.*known.cell = Cell(std::string(TextOf(member, memberPlace)));
+                        row.*known.cell = Cell(std::string(TextOf(member, memberPlace, bytes)));
                     }
                 });
     return row;
 }
 
-SegmentTable ReadSegments(element value, const Place& place) {
+SegmentTable ReadSegments(element value, const Place& place, DocumentBytes bytes) {
     simdjson::dom::array rows;
     if (value.get_array().get(rows) != simdjson::SUCCESS) {
         Refuse(place, "must be a list, not " + Kind(value));
@@ -331,7 +340,7 @@ SegmentTable ReadSegments(element value, const Place& place) {
     }
     int index = 0;
     for (const element row : rows) {
-        table.StoreRow(index, ReadSegment(row, place.SegmentAt(index)));
+        table.StoreRow(index, ReadSegment(row, place.SegmentAt(index), bytes));
         ++index;
     }
     return table;
@@ -366,7 +375,7 @@ void CheckFormat(simdjson::dom::object document, const Place& top) {
     }
 }
 
-LoadedProject ReadDocument(element root) {
+LoadedProject ReadDocument(element root, DocumentBytes bytes) {
     const Place top;
     simdjson::dom::object document;
     if (root.get_object().get(document) != simdjson::SUCCESS) {
@@ -382,13 +391,13 @@ LoadedProject ReadDocument(element root) {
     LoadedProject loaded;
     loaded.format = ProjectFormat::Tessary;
     ReadMembers(root, top, kNames, true, loaded.later.document,
-                [&loaded](std::size_t i, element member, const Place& memberPlace) {
+                [&loaded, bytes](std::size_t i, element member, const Place& memberPlace) {
                     if (i == 2) {
-                        loaded.header = ReadHeader(member, memberPlace, loaded.later.header);
+                        loaded.header = ReadHeader(member, memberPlace, loaded.later.header, bytes);
                     } else if (i == 3) {
                         loaded.settings = ReadSettings(member, memberPlace, loaded.later);
                     } else if (i == 4) {
-                        loaded.table = ReadSegments(member, memberPlace);
+                        loaded.table = ReadSegments(member, memberPlace, bytes);
                     }
                 });
     return loaded;
@@ -411,7 +420,8 @@ ProjectLoad ReadDocumentBytes(std::string_view bytes, bool padded) {
         return ProjectLoad::Failed(JsonRefusal(bytes, error));
     }
     try {
-        LoadedProject loaded = ReadDocument(root);
+        const bool plain = IsAscii(bytes) && bytes.find("\\u") == std::string_view::npos;
+        LoadedProject loaded = ReadDocument(root, DocumentBytes{plain});
         loaded.notKeptInOlderFormat = WhatTheOlderFormatCannotKeep(loaded.header, loaded.table,
                                                                    loaded.settings, loaded.later);
         return loaded;

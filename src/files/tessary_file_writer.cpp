@@ -21,11 +21,20 @@ class ObjectWriter {
         out_ += open;
     }
 
-    // Starts a member: the comma after the one before, the line, the name.
+    // Starts a member: the comma after the one before, the line, the name,
+    // one of the file's own, which need no escape.
     void Name(std::string_view name) {
         Next();
+        out_ += '"';
+        out_.append(name.data(), name.size());
+        out_.append("\": ", 3);
+    }
+
+    // Starts a member of a later version, whose name may need escapes.
+    void LaterName(std::string_view name) {
+        Next();
         AppendJsonString(out_, name);
-        out_ += ": ";
+        out_.append(": ", 2);
     }
 
     // Starts an element of a list.
@@ -51,8 +60,8 @@ class ObjectWriter {
 
   private:
     void NewLine(int depth) {
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(2 * depth), ' ');
+        constexpr std::string_view kIndents = "\n                ";
+        out_.append(kIndents.data(), 1 + static_cast<std::size_t>(2 * depth));
     }
 
     std::string& out_;
@@ -73,15 +82,19 @@ class TessaryWriter {
     }
 
     void Text(std::string_view utf8, ItemPlace place) {
-        const Cp1252Measure measure = MeasureAsCp1252(utf8);
-        if (measure.length > kMaxProjectItemBytes && !written_.refusal) {
-            written_.refusal = ItemTooLongRefusal(place);
+        const std::size_t start = out().size();
+        std::size_t length = utf8.size();  // in the code page
+        if (!AppendJsonString(out(), utf8)) {
+            const Cp1252Measure measure = MeasureAsCp1252(utf8);
+            length = measure.length;
+            if (!measure.lossless) {
+                written_.lostCharacters.push_back(place);
+                out().resize(start);
+                AppendJsonString(out(), KeptByCp1252(utf8));
+            }
         }
-        if (measure.lossless) {
-            AppendJsonString(out(), utf8);
-        } else {
-            written_.lostCharacters.push_back(place);
-            AppendJsonString(out(), KeptByCp1252(utf8));
+        if (length > kMaxProjectItemBytes && !written_.refusal) {
+            written_.refusal = ItemTooLongRefusal(place);
         }
     }
 
@@ -89,7 +102,7 @@ class TessaryWriter {
 
     static void Later(ObjectWriter& object, const LaterMembers& members) {
         for (const LaterMember& member : members) {
-            object.Name(member.name);
+            object.LaterName(member.name);
             object.Raw(member.json);
         }
     }
