@@ -2,8 +2,8 @@
 
 #include <ostream>
 
+#include "batch/batch_commands.h"
 #include "csv/quantities_csv.h"
-#include "files/project_file.h"
 
 namespace tessary {
 
@@ -38,14 +38,13 @@ Exit status:
 
 ExitCode RunQuantitiesCommand(const QuantitiesCommand& command, std::ostream& out,
                               std::ostream& err) {
-    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadTellingWhy(command.projectFile, err);
     if (!loaded) {
-        err << kLoadErrorMessage << " " << command.projectFile.string() << ": " << loaded.failure()
-            << '\n';
         return ExitCode::NotLoaded;
     }
-    err << AssumptionsText(command.assumptions) << '\n';
-    const ProjectQuantities quantities = ComputeQuantities(loaded->table, command.assumptions);
+    const AssumptionsInForce inForce = AssumptionsOf(*loaded, command.assumptions);
+    err << inForce.Text() << '\n';
+    const ProjectQuantities quantities = ComputeQuantities(loaded->table, inForce.assumptions);
     out << (command.totals ? QuantityTotalsCsv(quantities.totals)
                            : QuantitiesCsv(loaded->table, quantities));
     return ExitCode::Ok;

@@ -53,4 +53,14 @@ inline constexpr std::array<AssumptionValueEntry, 4> kAssumptionValues = {{
 // Every value in force, on one line, for the reader of the quantities.
 [[nodiscard]] std::string AssumptionsText(const QuantityAssumptions& assumptions);
 
+// Where each value in force came from, as the line names it after the value:
+// "project", "default", "--tp3-thickness".
+struct AssumptionOrigins {
+    std::array<std::string, kAssumptionValues.size()> values;
+    std::string filterFabric;
+};
+// The line with each value's origin: "TP3 riprap thickness 2 ft (--tp3-thickness)".
+[[nodiscard]] std::string AssumptionsText(const QuantityAssumptions& assumptions,
+                                          const AssumptionOrigins& origins);
+
 }  // namespace tessary
