@@ -10,9 +10,14 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
-simdjson::error_code WalkValue(ondemand::value value);
+// The document parser's bound on nesting. The walk stops there too, where
+// the fault of a document nested too deep stands, and its parser is given
+// room beyond it.
+constexpr int kDeepest = static_cast<int>(simdjson::DEFAULT_MAX_DEPTH);
 
-simdjson::error_code WalkObject(ondemand::value value) {
+simdjson::error_code WalkValue(ondemand::value value, int depth);
+
+simdjson::error_code WalkObject(ondemand::value value, int depth) {
     ondemand::object object;
     if (const simdjson::error_code error = value.get_object().get(object)) {
         return error;
@@ -26,14 +31,14 @@ simdjson::error_code WalkObject(ondemand::value value) {
         if (const simdjson::error_code error = field.unescaped_key().get(key)) {
             return error;
         }
-        if (const simdjson::error_code error = WalkValue(field.value())) {
+        if (const simdjson::error_code error = WalkValue(field.value(), depth + 1)) {
             return error;
         }
     }
     return simdjson::SUCCESS;
 }
 
-simdjson::error_code WalkArray(ondemand::value value) {
+simdjson::error_code WalkArray(ondemand::value value, int depth) {
     ondemand::array array;
     if (const simdjson::error_code error = value.get_array().get(array)) {
         return error;
@@ -43,7 +48,7 @@ simdjson::error_code WalkArray(ondemand::value value) {
         if (const simdjson::error_code error = std::move(element).get(inner)) {
             return error;
         }
-        if (const simdjson::error_code error = WalkValue(inner)) {
+        if (const simdjson::error_code error = WalkValue(inner, depth + 1)) {
             return error;
         }
     }
@@ -51,16 +56,19 @@ simdjson::error_code WalkArray(ondemand::value value) {
 }
 
 // Reads every value, so that the parser stops where the document goes wrong.
-simdjson::error_code WalkValue(ondemand::value value) {
+simdjson::error_code WalkValue(ondemand::value value, int depth) {
+    if (depth > kDeepest) {
+        return simdjson::DEPTH_ERROR;
+    }
     ondemand::json_type type{};
     if (const simdjson::error_code error = value.type().get(type)) {
         return error;
     }
     switch (type) {
         case ondemand::json_type::object:
-            return WalkObject(value);
+            return WalkObject(value, depth);
         case ondemand::json_type::array:
-            return WalkArray(value);
+            return WalkArray(value, depth);
         case ondemand::json_type::string: {
             std::string_view text;
             return value.get_string().get(text);
@@ -87,11 +95,12 @@ std::optional<std::size_t> FaultOffset(std::string_view bytes) {
     ondemand::parser parser;
     ondemand::document document;
     ondemand::value root;
-    if (parser.iterate(padded).get(document) != simdjson::SUCCESS ||
+    if (parser.allocate(padded.size(), 2 * kDeepest) != simdjson::SUCCESS ||
+        parser.iterate(padded).get(document) != simdjson::SUCCESS ||
         document.get_value().get(root) != simdjson::SUCCESS) {
         return std::nullopt;
     }
-    static_cast<void>(WalkValue(root));
+    static_cast<void>(WalkValue(root, 1));
     const char* location = nullptr;
     if (document.current_location().get(location) != simdjson::SUCCESS) {
         return std::nullopt;
