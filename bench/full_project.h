@@ -10,7 +10,6 @@
 #include "engine/messages.h"
 #include "model/project.h"
 #include "model/segment_table.h"
-#include "support/sample_project.h"
 
 namespace full_project {
 
@@ -68,10 +67,14 @@ inline tessary::SegmentTable FullTable() {
     return table;
 }
 
-// The tests' sample header with a description of two lines.
+// A header with a description of two lines.
 inline tessary::Project SampleProject() {
-    tessary::Project project = tessary::test::SampleProject();
-    project.ProjectDesc += "\r\nfrom Mill Road to the river";
+    tessary::Project project;
+    project.pn = "R-2211";
+    project.co = "Aldermere";
+    project.lsl = "10+00";
+    project.usl = "95+50";
+    project.ProjectDesc = "Widening of Route 54\r\nfrom Mill Road to the river";
     return project;
 }
 

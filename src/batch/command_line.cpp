@@ -188,6 +188,39 @@ ExitCode DesignWithAssumptions(DesignCommand& design, bool quantities,
     return RunDesignCommand(design, out, err);
 }
 
+std::optional<std::string> GivenText(const CLI::Option& option, const std::string& text) {
+    return option.count() > 0 ? std::optional<std::string>(text) : std::nullopt;
+}
+
+// --to's word; none when it was not given.
+std::optional<ProjectFormat> FormatNamed(const std::string& word) {
+    if (word.empty()) {
+        return std::nullopt;
+    }
+    return word == "tessary" ? ProjectFormat::Tessary : ProjectFormat::Older;
+}
+
+ExitCode ResultsWithAssumptions(const std::string& project, bool quantities,
+                                const QuantityOptions& options, std::ostream& out,
+                                std::ostream& err) {
+    std::optional<AssumptionOverrides> overrides;
+    if (quantities) {
+        overrides = options.Overrides(err);
+        if (!overrides) {
+            return ExitCode::UsageError;
+        }
+    }
+    return RunResultsCommand(project, out, err, overrides);
+}
+
+ExitCode QuantitiesWithAssumptions(const std::string& project, bool totals,
+                                   const QuantityOptions& options, std::ostream& out,
+                                   std::ostream& err) {
+    const std::optional<AssumptionOverrides> overrides = options.Overrides(err);
+    return overrides ? RunQuantitiesCommand({project, totals, *overrides}, out, err)
+                     : ExitCode::UsageError;
+}
+
 }  // namespace
 
 int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
@@ -326,30 +359,16 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         design.today = TodayShortDate();
         status = DesignWithAssumptions(design, designQuantities, designAssumptions, out, err);
     } else if (reportApp->parsed()) {
-        status = RunReportCommand(reportProject,
-                                  reportReturnPeriodOption->count() > 0
-                                      ? std::optional<std::string>(reportReturnPeriod)
-                                      : std::nullopt,
-                                  out, err);
+        status = RunReportCommand(
+            reportProject, GivenText(*reportReturnPeriodOption, reportReturnPeriod), out, err);
     } else if (resultsApp->parsed()) {
-        std::optional<AssumptionOverrides> overrides;
-        if (resultsQuantities) {
-            overrides = resultsAssumptions.Overrides(err);
-        }
-        status = resultsQuantities && !overrides
-                     ? ExitCode::UsageError
-                     : RunResultsCommand(resultsProject, out, err, overrides);
+        status =
+            ResultsWithAssumptions(resultsProject, resultsQuantities, resultsAssumptions, out, err);
     } else if (quantitiesApp->parsed()) {
-        const std::optional<AssumptionOverrides> overrides = quantitiesAssumptions.Overrides(err);
-        status = overrides ? RunQuantitiesCommand({quantitiesProject, quantitiesTotals, *overrides},
-                                                  out, err)
-                           : ExitCode::UsageError;
+        status = QuantitiesWithAssumptions(quantitiesProject, quantitiesTotals,
+                                           quantitiesAssumptions, out, err);
     } else if (convertApp->parsed()) {
-        std::optional<ProjectFormat> to;
-        if (!convertTo.empty()) {
-            to = convertTo == "tessary" ? ProjectFormat::Tessary : ProjectFormat::Older;
-        }
-        status = RunConvertCommand({convertIn, convertOut, to}, out, err);
+        status = RunConvertCommand({convertIn, convertOut, FormatNamed(convertTo)}, out, err);
     } else if (compareApp->parsed()) {
         status = RunCompareCommand(compareCsv, out, err, compareJobs, comparison);
     } else if (checkApp->parsed()) {

@@ -13,11 +13,11 @@ namespace ondemand = simdjson::ondemand;
 // The document parser's bound on nesting. The walk stops there too, where
 // the fault of a document nested too deep stands, and its parser is given
 // room beyond it.
-constexpr int kDeepest = static_cast<int>(simdjson::DEFAULT_MAX_DEPTH);
+constexpr std::size_t kDeepest = simdjson::DEFAULT_MAX_DEPTH;
 
-simdjson::error_code WalkValue(ondemand::value value, int depth);
+simdjson::error_code WalkValue(ondemand::value value, std::size_t depth);
 
-simdjson::error_code WalkObject(ondemand::value value, int depth) {
+simdjson::error_code WalkObject(ondemand::value value, std::size_t depth) {
     ondemand::object object;
     if (const simdjson::error_code error = value.get_object().get(object)) {
         return error;
@@ -38,14 +38,14 @@ simdjson::error_code WalkObject(ondemand::value value, int depth) {
     return simdjson::SUCCESS;
 }
 
-simdjson::error_code WalkArray(ondemand::value value, int depth) {
+simdjson::error_code WalkArray(ondemand::value value, std::size_t depth) {
     ondemand::array array;
     if (const simdjson::error_code error = value.get_array().get(array)) {
         return error;
     }
     for (auto element : array) {
         ondemand::value inner;
-        if (const simdjson::error_code error = std::move(element).get(inner)) {
+        if (const simdjson::error_code error = element.get(inner)) {
             return error;
         }
         if (const simdjson::error_code error = WalkValue(inner, depth + 1)) {
@@ -56,7 +56,7 @@ simdjson::error_code WalkArray(ondemand::value value, int depth) {
 }
 
 // Reads every value, so that the parser stops where the document goes wrong.
-simdjson::error_code WalkValue(ondemand::value value, int depth) {
+simdjson::error_code WalkValue(ondemand::value value, std::size_t depth) {
     if (depth > kDeepest) {
         return simdjson::DEPTH_ERROR;
     }
