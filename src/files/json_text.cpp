@@ -102,18 +102,6 @@ bool AppendJsonString(std::string& out, std::string_view utf8) {
     return (high & kHighBits) == 0;
 }
 
-bool IsAscii(std::string_view bytes) {
-    std::uint64_t high = 0;
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
-        high |= Word(bytes, i);
-    }
-    for (; i < bytes.size(); ++i) {
-        high |= static_cast<unsigned char>(bytes[i]);
-    }
-    return (high & kHighBits) == 0;
-}
-
 std::string JsonNumberText(double value) {
     if (value == 0) {
         return "0";

@@ -138,18 +138,14 @@ std::string CharacterName(std::string_view text) {
     return "\"" + std::string(text.substr(0, length)) + "\" (U+" + code + ")";
 }
 
-// A document of ASCII bytes without a "\u" escape holds no text the code
-// page lacks, which spares a look at each text of nearly every file.
-struct DocumentBytes {
-    bool plain = false;
-};
-
-std::string_view TextOf(element value, const Place& place, DocumentBytes bytes) {
+std::string_view TextOf(element value, const Place& place) {
     std::string_view text;
     if (value.get_string().get(text) != simdjson::SUCCESS) {
         Refuse(place, "must be a text, not " + Kind(value));
     }
-    if (!bytes.plain) {
+    // Nearly every text is ASCII, which the code page holds byte for byte.
+    const bool ascii = IsAscii(text);
+    if (!ascii) {
         if (const std::optional<std::size_t> at = FirstCharacterOutsideCp1252(text)) {
             Refuse(place, "holds " + CharacterName(text.substr(*at)) +
                               ", which the older project file's code page (Windows-1252) lacks");
@@ -157,7 +153,7 @@ std::string_view TextOf(element value, const Place& place, DocumentBytes bytes) 
     }
     // The code page takes no more bytes than UTF-8: only a long text can be too long.
     if (text.size() > kMaxProjectItemBytes &&
-        (bytes.plain || MeasureAsCp1252(text).length > kMaxProjectItemBytes)) {
+        (ascii || MeasureAsCp1252(text).length > kMaxProjectItemBytes)) {
         Refuse(place, "is longer than " + Megabytes(kMaxProjectItemBytes));
     }
     return text;
@@ -251,11 +247,11 @@ void ReadMembers(element value, const Place& place, const Table& table, bool req
     }
 }
 
-Project ReadHeader(element value, const Place& place, LaterMembers& later, DocumentBytes bytes) {
+Project ReadHeader(element value, const Place& place, LaterMembers& later) {
     Project header;
     ReadMembers(value, place, layout::kHeaderMembers, true, later,
-                [&header, bytes](std::size_t i, element member, const Place& memberPlace) {
-                    header.*layout::kHeaderMembers[i].field = TextOf(member, memberPlace, bytes);
+                [&header](std::size_t i, element member, const Place& memberPlace) {
+                    header.*layout::kHeaderMembers[i].field = TextOf(member, memberPlace);
                 });
     return header;
 }
@@ -309,21 +305,21 @@ ProjectSettings ReadSettings(element value, const Place& place, LaterItems& late
     return settings;
 }
 
-Segment ReadSegment(element value, const Place& place, DocumentBytes bytes) {
+Segment ReadSegment(element value, const Place& place) {
     Segment row;
     ReadMembers(value, place, layout::kSegmentMembers, false, row.laterMembers,
-                [&row, bytes](std::size_t i, element member, const Place& memberPlace) {
+                [&row](std::size_t i, element member, const Place& memberPlace) {
                     const layout::SegmentMember& known = layout::kSegmentMembers[i];
                     if (known.cell == nullptr) {
                         row.SN = NumberOf(member, memberPlace);
                     } else {
-                        row.*known.cell = Cell(std::string(TextOf(member, memberPlace, bytes)));
+                        row.*known.cell = Cell(std::string(TextOf(member, memberPlace)));
                     }
                 });
     return row;
 }
 
-SegmentTable ReadSegments(element value, const Place& place, DocumentBytes bytes) {
+SegmentTable ReadSegments(element value, const Place& place) {
     simdjson::dom::array rows;
     if (value.get_array().get(rows) != simdjson::SUCCESS) {
         Refuse(place, "must be a list, not " + Kind(value));
@@ -340,7 +336,7 @@ SegmentTable ReadSegments(element value, const Place& place, DocumentBytes bytes
     }
     int index = 0;
     for (const element row : rows) {
-        table.StoreRow(index, ReadSegment(row, place.SegmentAt(index), bytes));
+        table.StoreRow(index, ReadSegment(row, place.SegmentAt(index)));
         ++index;
     }
     return table;
@@ -375,7 +371,7 @@ void CheckFormat(simdjson::dom::object document, const Place& top) {
     }
 }
 
-LoadedProject ReadDocument(element root, DocumentBytes bytes) {
+LoadedProject ReadDocument(element root) {
     const Place top;
     simdjson::dom::object document;
     if (root.get_object().get(document) != simdjson::SUCCESS) {
@@ -391,13 +387,13 @@ LoadedProject ReadDocument(element root, DocumentBytes bytes) {
     LoadedProject loaded;
     loaded.format = ProjectFormat::Tessary;
     ReadMembers(root, top, kNames, true, loaded.later.document,
-                [&loaded, bytes](std::size_t i, element member, const Place& memberPlace) {
+                [&loaded](std::size_t i, element member, const Place& memberPlace) {
                     if (i == 2) {
-                        loaded.header = ReadHeader(member, memberPlace, loaded.later.header, bytes);
+                        loaded.header = ReadHeader(member, memberPlace, loaded.later.header);
                     } else if (i == 3) {
                         loaded.settings = ReadSettings(member, memberPlace, loaded.later);
                     } else if (i == 4) {
-                        loaded.table = ReadSegments(member, memberPlace, bytes);
+                        loaded.table = ReadSegments(member, memberPlace);
                     }
                 });
     return loaded;
@@ -420,8 +416,7 @@ ProjectLoad ReadDocumentBytes(std::string_view bytes, bool padded) {
         return ProjectLoad::Failed(JsonRefusal(bytes, error));
     }
     try {
-        const bool plain = IsAscii(bytes) && bytes.find("\\u") == std::string_view::npos;
-        LoadedProject loaded = ReadDocument(root, DocumentBytes{plain});
+        LoadedProject loaded = ReadDocument(root);
         loaded.notKeptInOlderFormat = WhatTheOlderFormatCannotKeep(loaded.header, loaded.table,
                                                                    loaded.settings, loaded.later);
         return loaded;
