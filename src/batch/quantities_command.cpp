@@ -26,9 +26,11 @@ that is not a number or is negative, zero length) has its reasons in note.
 With --totals the header line is pay_item,unit,LT,RT,MED,other,total and each
 pay item has a line with its sums by side and for the project.
 
-The assumptions in force (the options above) go to standard error as one
-line. Their defaults are the program's, for planning quantities: set your
-agency's values.
+The project file is read in either format. The assumptions are those a
+Tessary project file keeps (an older one keeps none: the defaults), with the
+options above given over them; the ones in force go to standard error as one
+line, each with where it came from: (project), (default) or the option. The
+defaults are the program's, for planning quantities: set your agency's values.
 
 Exit status:
   0  the quantities were printed
