@@ -2,8 +2,8 @@
 
 #include <ostream>
 
+#include "batch/batch_commands.h"
 #include "csv/quantities_csv.h"
-#include "files/project_file.h"
 
 namespace tessary {
 
@@ -26,9 +26,11 @@ that is not a number or is negative, zero length) has its reasons in note.
 With --totals the header line is pay_item,unit,LT,RT,MED,other,total and each
 pay item has a line with its sums by side and for the project.
 
-The assumptions in force (the options above) go to standard error as one
-line. Their defaults are the program's, for planning quantities: set your
-agency's values.
+The project file is read in either format. The assumptions are those a
+Tessary project file keeps (an older one keeps none: the defaults), with the
+options above given over them; the ones in force go to standard error as one
+line, each with where it came from: (project), (default) or the option. The
+defaults are the program's, for planning quantities: set your agency's values.
 
 Exit status:
   0  the quantities were printed
@@ -38,14 +40,13 @@ Exit status:
 
 ExitCode RunQuantitiesCommand(const QuantitiesCommand& command, std::ostream& out,
                               std::ostream& err) {
-    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadTellingWhy(command.projectFile, err);
     if (!loaded) {
-        err << kLoadErrorMessage << " " << command.projectFile.string() << ": " << loaded.failure()
-            << '\n';
         return ExitCode::NotLoaded;
     }
-    err << AssumptionsText(command.assumptions) << '\n';
-    const ProjectQuantities quantities = ComputeQuantities(loaded->table, command.assumptions);
+    const AssumptionsInForce inForce = AssumptionsOf(*loaded, command.assumptions);
+    err << inForce.Text() << '\n';
+    const ProjectQuantities quantities = ComputeQuantities(loaded->table, inForce.assumptions);
     out << (command.totals ? QuantityTotalsCsv(quantities.totals)
                            : QuantitiesCsv(loaded->table, quantities));
     return ExitCode::Ok;
