@@ -1,15 +1,18 @@
-// Designing V-ditches, refusing a normal depth or n that is not positive and
-// reading lining codes as typed must leave every other row as it was: the
-// same bytes in the project file, the report and the results CSV.
+// Designing V-ditches, refusing a normal depth or n that is not positive,
+// reading lining codes as typed and assuming grass with nothing computed
+// must leave every other row as it was: the same bytes in the project file,
+// the report and the results CSV.
 //
 // unchanged_rows.txt holds, for each generated row in order, a digest of
 // those bytes as the program gave them before these changes (commit
 // d366005), or "-" for a row they are meant to change: a bottom width of
-// zero, or a lining's normal-depth iteration that ended at a depth or n that
-// is not positive. Setting TESSARY_RECORD_UNCHANGED_ROWS to a file name
+// zero, a lining's normal-depth iteration that ended at a depth or n that is
+// not positive, or a grass computation that failed after its numbers had
+// left zero. Setting TESSARY_RECORD_UNCHANGED_ROWS to a file name
 // writes the digests of the program under test there instead of comparing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,8 @@
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
 #include "engine/hydraulics.h"
+#include "engine/lining_flow.h"
+#include "engine/number_text.h"
 #include "engine/roughness.h"
 #include "files/project_file.h"
 #include "report/report_text.h"
@@ -72,8 +77,33 @@ bool EndsNotPositive(const ChannelInputs& in, Rule&& rule) {
     }
 }
 
+// A row of the trial sequence whose grass computation failed once its
+// numbers had left zero: grass was assumed with them as they stood.
+bool GrassAssumedWithNumbers(const SegmentInput& input) {
+    const auto empty = [&](const InputFieldEntry& entry) {
+        return input.fields.Text(entry.field).empty();
+    };
+    if (input.designerMode || std::any_of(kInputFields.begin(), kInputFields.end(), empty)) {
+        return false;
+    }
+    DesignResult progress;
+    try {
+        (void)GrassFlow(ChannelInputs::FromFields(input.fields), progress);
+        return false;
+    } catch (const ComputationFailed&) {
+    }
+    return FormatFixed(progress.n, kRoughnessDecimals) != FormatFixed(0, kRoughnessDecimals) ||
+           FormatFixed(progress.v, kVelocityDecimals) != FormatFixed(0, kVelocityDecimals) ||
+           FormatFixed(progress.Dn, kDepthDecimals) != FormatFixed(0, kDepthDecimals) ||
+           FormatFixed(progress.Dp, kDepthDecimals) != FormatFixed(0, kDepthDecimals);
+}
+
 // The rows the changes are meant to alter, as the program before them saw them.
-bool MeantToChange(const SegmentFields& fields) {
+bool MeantToChange(const SegmentInput& input) {
+    const SegmentFields& fields = input.fields;
+    if (GrassAssumedWithNumbers(input)) {
+        return true;
+    }
     const ChannelInputs in = ChannelInputs::FromFields(fields);
     if (in.b.Read() && *in.b.Read() == 0) {
         return true;
@@ -134,7 +164,7 @@ std::vector<std::string> Digests() {
     const ColumnOrder columns = AllColumns();
     std::vector<std::string> digests;
     for (const SegmentInput& input : GeneratedRows()) {
-        digests.push_back(MeantToChange(input.fields) ? kExcluded
+        digests.push_back(MeantToChange(input) ? kExcluded
                                                       : Digest(RowBytes(input, columns)));
     }
     return digests;

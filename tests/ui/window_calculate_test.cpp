@@ -4,9 +4,12 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <fstream>
 #include <utility>
 
 #include "engine/messages.h"
+#include "files/project_file.h"
+#include "support/sample_project.h"
 #include "ui/support/elided_label.h"
 #include "window_fixture.h"
 
@@ -263,14 +266,21 @@ TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
 
 // Neither a result nor a caption widens the window: a value too long for its
 // box is cut with "…" and shown whole in its tool tip, and the fields keep
-// their width for every later segment.
+// their width for every later segment. Calculate keeps its results within
+// their cells, but a file made elsewhere may hold any text.
 TEST_F(CalculateTest, AResultTooLongForItsBoxIsCutAndTheWindowKeepsItsSize) {
-    StartProject(std::string(300, 'p') + ".tsy");
+    StartProject();
     SettleLayouts();
     const QSize size = window->size();
     const int fieldWidth = Box("q")->width();
-    FillSegment(Channel("1e300", "0.01", "2", "3", "5"));
-    Click("OKCmd");
+    SegmentTable table;
+    Segment row = test::CalculatedRow(0, "");
+    row.Dn = std::string(120, '9') + ".0";
+    table.StoreRow(0, row);
+    const std::string file = PathIn(std::string(240, 'p') + ".tsy");
+    std::ofstream(file, std::ios::binary) << WriteProjectFile(Project{}, table, "1/2/2026");
+    prompts.files.push_back(file);
+    Click("LoadFile");
     SettleLayouts();
     ASSERT_GT(Text("DeepV").size(), 100);
     EXPECT_EQ(window->size(), size);
