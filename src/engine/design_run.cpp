@@ -5,6 +5,7 @@
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#include "engine/refused_numbers.h"
 #include "engine/riprap_gradation.h"
 #include "engine/trial_context.h"
 
@@ -109,9 +110,10 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const De
 // from. The designer's lining, when the run recognised one.
 std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode, int currentSN,
                                   DesignRunResult& run, DesignHost& host) {
-    if (const std::optional<InputField> empty = FirstEmptyField(fields, host)) {
-        run.outcome = DesignOutcome::EmptyField;
-        run.emptyField = empty;
+    if (const std::optional<InputField> refused = FirstRefusedField(fields, host)) {
+        run.outcome = fields.Text(*refused).empty() ? DesignOutcome::EmptyField
+                                                    : DesignOutcome::RefusedNumber;
+        run.refusedField = refused;
         run.fieldOk = false;
         return std::nullopt;
     }
@@ -176,6 +178,17 @@ std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHos
         if (!CheckEmptyField(fields.*entry.text, entry.caption, host)) {
             return entry.field;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<InputField> FirstRefusedField(const SegmentFields& fields, DesignHost& host) {
+    if (const std::optional<InputField> empty = FirstEmptyField(fields, host)) {
+        return empty;
+    }
+    if (const std::optional<RefusedNumber> refused = FirstRefusedNumber(fields)) {
+        host.Notify({refused->Message(), Severity::Warning});
+        return refused->field;
     }
     return std::nullopt;
 }

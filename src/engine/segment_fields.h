@@ -19,6 +19,23 @@ inline constexpr std::size_t kInputFieldCount = 12;
     return static_cast<std::size_t>(field);
 }
 
+// The fields that hold numbers; the others hold texts: stations, the
+// geometry, the location and the lining.
+[[nodiscard]] constexpr bool IsNumberField(InputField field) {
+    switch (field) {
+        case InputField::da:
+        case InputField::q:
+        case InputField::s:
+        case InputField::ei:
+        case InputField::b:
+        case InputField::z1:
+        case InputField::z2:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The texts of a segment's input fields as the window holds them; a fresh
 // segment starts with the window's initial texts.
 struct SegmentFields {

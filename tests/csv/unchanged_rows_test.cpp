@@ -1,15 +1,17 @@
 // Designing V-ditches, refusing a normal depth or n that is not positive,
-// reading lining codes as typed and assuming grass with nothing computed
-// must leave every other row as it was: the same bytes in the project file,
-// the report and the results CSV.
+// reading lining codes as typed, assuming grass with nothing computed and
+// refusing a number field that holds no number must leave every other row
+// as it was: the same bytes in the project file, the report and the results
+// CSV.
 //
 // unchanged_rows.txt holds, for each generated row in order, a digest of
 // those bytes as the program gave them before these changes (commit
 // d366005), or "-" for a row they are meant to change: a bottom width of
 // zero, a lining's normal-depth iteration that ended at a depth or n that is
-// not positive, or a grass computation that failed after its numbers had
-// left zero. Setting TESSARY_RECORD_UNCHANGED_ROWS to a file name
-// writes the digests of the program under test there instead of comparing.
+// not positive, a grass computation that failed after its numbers had left
+// zero, or a number field that holds no number. Setting
+// TESSARY_RECORD_UNCHANGED_ROWS to a file name writes the digests of the
+// program under test there instead of comparing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,13 +79,24 @@ bool EndsNotPositive(const ChannelInputs& in, Rule&& rule) {
     }
 }
 
+bool HasEmptyField(const SegmentFields& fields) {
+    return std::any_of(kInputFields.begin(), kInputFields.end(), [&](const InputFieldEntry& entry) {
+        return fields.Text(entry.field).empty();
+    });
+}
+
+// A row that passes the empty-field check with a number field that holds no number.
+bool HoldsATextThatIsNoNumber(const SegmentFields& fields) {
+    return !HasEmptyField(fields) &&
+           std::any_of(kInputFields.begin(), kInputFields.end(), [&](const InputFieldEntry& entry) {
+               return IsNumberField(entry.field) && !ParseNumber(fields.Text(entry.field));
+           });
+}
+
 // A row of the trial sequence whose grass computation failed once its
 // numbers had left zero: grass was assumed with them as they stood.
 bool GrassAssumedWithNumbers(const SegmentInput& input) {
-    const auto empty = [&](const InputFieldEntry& entry) {
-        return input.fields.Text(entry.field).empty();
-    };
-    if (input.designerMode || std::any_of(kInputFields.begin(), kInputFields.end(), empty)) {
+    if (input.designerMode || HasEmptyField(input.fields)) {
         return false;
     }
     DesignResult progress;
@@ -101,7 +114,7 @@ bool GrassAssumedWithNumbers(const SegmentInput& input) {
 // The rows the changes are meant to alter, as the program before them saw them.
 bool MeantToChange(const SegmentInput& input) {
     const SegmentFields& fields = input.fields;
-    if (GrassAssumedWithNumbers(input)) {
+    if (HoldsATextThatIsNoNumber(fields) || GrassAssumedWithNumbers(input)) {
         return true;
     }
     const ChannelInputs in = ChannelInputs::FromFields(fields);
@@ -164,8 +177,7 @@ std::vector<std::string> Digests() {
     const ColumnOrder columns = AllColumns();
     std::vector<std::string> digests;
     for (const SegmentInput& input : GeneratedRows()) {
-        digests.push_back(MeantToChange(input) ? kExcluded
-                                                      : Digest(RowBytes(input, columns)));
+        digests.push_back(MeantToChange(input) ? kExcluded : Digest(RowBytes(input, columns)));
     }
     return digests;
 }

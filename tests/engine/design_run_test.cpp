@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 #include "engine/designer_check.h"
 #include "engine/hydraulics.h"
@@ -192,7 +193,7 @@ TEST(RunDesign, EmptyFieldsAreReportedOneAtATimeInTableOrder) {
         RecordingHost host;
         const DesignRunResult run = Calculate(fields, host, "kept");
         EXPECT_EQ(run.outcome, DesignOutcome::EmptyField);
-        EXPECT_EQ(run.emptyField, order[first].first);
+        EXPECT_EQ(run.refusedField, order[first].first);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0], (Message{order[first].second, "Empty Field Error",
                                              MessageIcon::Warning, MessageButtons::Ok}));
@@ -203,12 +204,63 @@ TEST(RunDesign, EmptyFieldsAreReportedOneAtATimeInTableOrder) {
     }
 }
 
-TEST(RunDesign, BlanksPassTheFieldCheckAndGrassIsAssumed) {
+// A number field whose text is not a number is refused as an empty one is:
+// its message, nothing computed, logged or stored, in either mode.
+TEST(RunDesign, ANumberFieldThatIsNotANumberIsRefused) {
+    const std::tuple<InputField, const char*, const char*> cases[] = {
+        {InputField::da, "4,2", "Discharge Area (acres) is not a number: \"4,2\"."},
+        {InputField::q, "12,5", "Discharge (cfs) is not a number: \"12,5\"."},
+        {InputField::q, "9.28.4", "Discharge (cfs) is not a number: \"9.28.4\"."},
+        {InputField::q, "  ", "Discharge (cfs) is not a number: \"  \"."},
+        {InputField::s, "1/50", "Slope (ft/ft) is not a number: \"1/50\"."},
+        {InputField::ei, "nan", "Erosion Index is not a number: \"nan\"."},
+        {InputField::b, "4 ft", "Bottom Width is not a number: \"4 ft\"."},
+        {InputField::z1, "3:1", "Left Side Slope is not a number: \"3:1\"."},
+        {InputField::z2, "inf", "Right Side Slope is not a number: \"inf\"."},
+    };
+    for (const bool designer : {false, true}) {
+        for (const auto& [field, text, message] : cases) {
+            SCOPED_TRACE(std::string(text) + (designer ? " designer" : ""));
+            SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+            fields.Text(field) = text;
+            RecordingHost host;
+            const DesignRunResult run = designer ? CalculateAs("CONC", fields, host, "kept")
+                                                 : Calculate(fields, host, "kept");
+            EXPECT_EQ(run.outcome, DesignOutcome::RefusedNumber);
+            EXPECT_EQ(run.refusedField, field);
+            EXPECT_EQ(host.messages,
+                      (std::vector<Message>{
+                          {message, "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}}));
+            EXPECT_EQ(run.log, "kept");
+            EXPECT_FALSE(run.row);
+            EXPECT_FALSE(run.fieldOk);
+            EXPECT_TRUE(host.pauseSeconds.empty());
+            EXPECT_FALSE(run.SetsUnsavedChanges());
+        }
+    }
+}
+
+// Every field is checked for emptiness first; then the numbers, in the same
+// order, the first refused alone.
+TEST(RunDesign, NumbersAreCheckedAfterEveryEmptyField) {
+    SegmentFields fields = Channel("12,5", "0.01", "2", "3", "x");
+    fields.side.clear();
     RecordingHost host;
-    const DesignRunResult run = Calculate(Channel("  ", "0.01", "2", "3", "5"), host);
-    EXPECT_EQ(run.outcome, DesignOutcome::Stored);
-    EXPECT_EQ(run.row->Type.text(), "*Grass");
-    EXPECT_EQ(run.row->q.text(), "  ");
+    EXPECT_EQ(Calculate(fields, host).refusedField, InputField::side);
+    fields.side = "RT";
+    EXPECT_EQ(Calculate(fields, host).refusedField, InputField::q);
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, "Discharge (cfs) is not a number: \"12,5\".");
+}
+
+// A number the computation cannot use is not refused: grass is assumed.
+TEST(RunDesign, ANumberTheComputationCannotUseStillAssumesGrass) {
+    for (const auto& [q, s] : {std::pair{"0", "0.01"}, {"10", "-0.01"}, {" 10 ", "1e-400"}}) {
+        RecordingHost host;
+        const DesignRunResult run = Calculate(Channel(q, s, "2", "3", "5"), host);
+        ASSERT_EQ(run.outcome, DesignOutcome::Stored) << q << ' ' << s;
+        EXPECT_EQ(run.row->Type.text(), "*Grass") << q << ' ' << s;
+    }
 }
 
 struct VerdictCase {
@@ -318,7 +370,7 @@ TEST(DesignerCheck, FailuresShowAMessageAndAppendIt) {
         std::string_view text;
     } const cases[] = {
         // With grass chosen every failure has the check's own text.
-        {"GRASS", Channel("abc", "0.05", "2", "3", "5"), kDesignerGrassFailedMessage},
+        {"GRASS", Channel("0", "0.05", "2", "3", "5"), kDesignerGrassFailedMessage},
         {"GRASS", Channel("10", "0", "2", "3", "5"), kDesignerGrassFailedMessage},
         {"GRASS", Channel("10", "0.01", "0", "0", "5"), kDesignerGrassFailedMessage},
         {"PSRM", Channel("10", "0.05", "0", "0", "5"), kComputationFailedMessage},

@@ -117,6 +117,47 @@ TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
     }
 }
 
+// A number field that holds no number is refused after the empty-field
+// check, as an empty one is: its message, the focus in it, nothing stored.
+TEST_F(CalculateTest, ANumberFieldThatIsNotANumberIsRefused) {
+    StartProject();
+    const std::pair<const char*, const char*> cases[] = {
+        {"q", "Discharge (cfs) is not a number: \"12,5\"."},
+        {"da", "Discharge Area (acres) is not a number: \"12,5\"."},
+        {"z1", "Left Side Slope is not a number: \"12,5\"."},
+    };
+    for (const auto& [field, message] : cases) {
+        SCOPED_TRACE(field);
+        FillSegment(Channel("10", "0.01", "2", "3", "5"));
+        TypeInto(field, QStringLiteral("12,5"));
+        prompts.messages.clear();
+        Find<QWidget>("ilsl")->setFocus();
+        Click("OKCmd");
+        EXPECT_EQ(prompts.messages,
+                  (std::vector<Message>{
+                      {message, "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}}));
+        EXPECT_TRUE(HasFocus(field));
+        EXPECT_EQ(Text(field), QStringLiteral("12,5"));
+        EXPECT_EQ(window->state(), WindowState::Open);
+        EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
+        EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+        EXPECT_FALSE(window->programState().unsavedChanges);
+    }
+    // The Enter chain ends in the same refusal; once mended the segment is stored.
+    FillSegment(Channel("10", "0.01", "2", "3", "5"));
+    TypeInto("q", QStringLiteral("9.28.4"));
+    Find<QWidget>("z2")->setFocus();
+    prompts.messages.clear();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Discharge (cfs) is not a number: \"9.28.4\"."});
+    EXPECT_TRUE(HasFocus("q"));
+    TypeInto("q", QStringLiteral("9.28"));
+    Click("OKCmd");
+    EXPECT_EQ(window->segmentTable().Row(0).q, "9.28");
+    EXPECT_EQ(window->segmentTable().Row(0).Type, "Grass");
+}
+
 TEST_F(CalculateTest, CommandShortcutsWinInsideTextFields) {
     StartProject();
     QApplication::clipboard()->setText(QStringLiteral("clipboard"));
