@@ -32,8 +32,10 @@ lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC, in any letter case, blanks
 around it ignored) is checked with that lining instead of the trial sequence,
 and a row with any other text there is not stored. Nor is a row with a number
 column (drainage_area to right_side_slope) that is not a number: digits with
-a period as the decimal point, not "12,5". A bottom width of 0 with side
-slopes is a V-ditch. Text is UTF-8; fields are quoted as in RFC 4180.
+a period as the decimal point, not "12,5"; nor one whose drainage area,
+discharge, slope or erosion index is too wide for its column of the report
+(a discharge over 99999.99 cfs). A bottom width of 0 with side slopes is a
+V-ditch. Text is UTF-8; fields are quoted as in RFC 4180.
 SEGMENTS.csv - reads the CSV from standard input. A cell longer than 64 MB is
 refused; with -o, so is a CSV larger than 256 MB or of more than 32767 rows,
 as a project file would be. A CSV file that changes while it is read (cut

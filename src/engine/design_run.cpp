@@ -55,22 +55,6 @@ void RunTrialSequence(const TrialContext& ctx) {
     ConcreteTrial(ctx);
 }
 
-// The decimals of an input that a stored row keeps reformatted; none for one
-// it keeps as typed.
-std::optional<int> StoredDecimals(InputField field) {
-    switch (field) {
-        case InputField::da:
-        case InputField::q:
-            return kVelocityDecimals;
-        case InputField::s:
-            return kSlopeDecimals;
-        case InputField::ei:
-            return kDepthDecimals;
-        default:
-            return std::nullopt;
-    }
-}
-
 std::string StoredText(const SegmentFields& fields, const InputFieldEntry& entry) {
     const std::optional<int> decimals = StoredDecimals(entry.field);
     return decimals ? FormatFixedText(fields.*entry.text, *decimals) : fields.*entry.text;

@@ -1,5 +1,7 @@
 #include "engine/segment_fields.h"
 
+#include "engine/number_text.h"
+
 namespace tessary {
 
 namespace {
@@ -22,6 +24,20 @@ const std::string& SegmentFields::Text(InputField field) const {
 
 std::string& SegmentFields::Text(InputField field) {
     return this->*EntryOf(field).text;
+}
+
+std::optional<int> StoredDecimals(InputField field) {
+    switch (field) {
+        case InputField::da:
+        case InputField::q:
+            return kVelocityDecimals;
+        case InputField::s:
+            return kSlopeDecimals;
+        case InputField::ei:
+            return kDepthDecimals;
+        default:
+            return std::nullopt;
+    }
 }
 
 std::string FieldName(InputField field) {

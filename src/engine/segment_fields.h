@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,10 @@ inline constexpr std::array<InputFieldEntry, kInputFieldCount> kInputFields = {{
 [[nodiscard]] constexpr std::string_view FieldCaption(InputField field) {
     return EntryOf(field).caption;
 }
+
+// The decimals of the fixed format in which a stored row keeps a field's
+// number; none for a field it keeps as typed.
+[[nodiscard]] std::optional<int> StoredDecimals(InputField field);
 
 // The caption as a designer reads it in a sentence, without its colon.
 [[nodiscard]] std::string FieldName(InputField field);

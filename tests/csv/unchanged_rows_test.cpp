@@ -1,20 +1,21 @@
 // Designing V-ditches, refusing a normal depth or n that is not positive,
 // reading lining codes as typed, assuming grass with nothing computed and
-// refusing a number field that holds no number must leave every other row
-// as it was: the same bytes in the project file, the report and the results
-// CSV.
+// refusing a number field that holds no number, or one too wide for its
+// report cell, must leave every other row as it was: the same bytes in the
+// project file, the report and the results CSV.
 //
 // unchanged_rows.txt holds, for each generated row in order, a digest of
 // those bytes as the program gave them before these changes (commit
 // d366005), or "-" for a row they are meant to change: a bottom width of
 // zero, a lining's normal-depth iteration that ended at a depth or n that is
 // not positive, a grass computation that failed after its numbers had left
-// zero, or a number field that holds no number. Setting
-// TESSARY_RECORD_UNCHANGED_ROWS to a file name writes the digests of the
-// program under test there instead of comparing.
+// zero, or a number field that holds no number or one too wide for its
+// report cell. Setting TESSARY_RECORD_UNCHANGED_ROWS to a file name writes
+// the digests of the program under test there instead of comparing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "engine/number_text.h"
 #include "engine/roughness.h"
 #include "files/project_file.h"
+#include "report/report_layout.h"
 #include "report/report_text.h"
 #include "support/segment_generator.h"
 
@@ -93,6 +95,27 @@ bool HoldsATextThatIsNoNumber(const SegmentFields& fields) {
            });
 }
 
+// A row of numbers one of which, as the row would store it, is wider than its
+// cell of the report, or beyond a double.
+bool OverflowsAReportCell(const SegmentFields& fields) {
+    if (HasEmptyField(fields) || HoldsATextThatIsNoNumber(fields)) {
+        return false;
+    }
+    const std::pair<InputField, int> stored[] = {
+        {InputField::da, 2}, {InputField::q, 2}, {InputField::s, 4}, {InputField::ei, 1}};
+    for (const auto& [field, decimals] : stored) {
+        const std::string& text = fields.Text(field);
+        for (const report_layout::TextCell& cell : report_layout::kTextCells) {
+            if (cell.field == EntryOf(field).cell &&
+                (!std::isfinite(*ParseNumber(text)) ||
+                 FormatFixedText(text, decimals).size() > static_cast<std::size_t>(cell.width))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // A row of the trial sequence whose grass computation failed once its
 // numbers had left zero: grass was assumed with them as they stood.
 bool GrassAssumedWithNumbers(const SegmentInput& input) {
@@ -114,7 +137,8 @@ bool GrassAssumedWithNumbers(const SegmentInput& input) {
 // The rows the changes are meant to alter, as the program before them saw them.
 bool MeantToChange(const SegmentInput& input) {
     const SegmentFields& fields = input.fields;
-    if (HoldsATextThatIsNoNumber(fields) || GrassAssumedWithNumbers(input)) {
+    if (HoldsATextThatIsNoNumber(fields) || OverflowsAReportCell(fields) ||
+        GrassAssumedWithNumbers(input)) {
         return true;
     }
     const ChannelInputs in = ChannelInputs::FromFields(fields);
@@ -214,8 +238,9 @@ TEST(UnchangedRows, GiveTheSameProjectReportAndResultsBytes) {
             << " b=" << f.b << " z1=" << f.z1 << " z2=" << f.z2 << " ei=" << f.ei;
         ++compared;
     }
-    // Nearly every generated row is one the changes leave alone.
-    EXPECT_GT(compared, kRows * 9 / 10);
+    // Nearly every generated row is one the changes leave alone; those they
+    // change hold the generator's awkward values, one field in 20.
+    EXPECT_GT(compared, kRows * 17 / 20);
 }
 
 }  // namespace

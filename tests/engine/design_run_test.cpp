@@ -240,6 +240,62 @@ TEST(RunDesign, ANumberFieldThatIsNotANumberIsRefused) {
     }
 }
 
+// A number whose text, as the row would store it, does not fit its cell of
+// the report is refused: the cells bound drainage area, discharge, slope and
+// erosion index; width and side slopes take any length.
+TEST(RunDesign, ANumberBeyondItsReportCellIsRefused) {
+    const std::tuple<InputField, const char*, bool> cases[] = {
+        {InputField::q, "99999.99", false}, {InputField::q, "99999.994", false},
+        {InputField::q, "99999.995", true}, {InputField::q, "100000", true},
+        {InputField::q, "1e300", true},     {InputField::q, "1e400", true},
+        {InputField::q, "-9999.99", false}, {InputField::q, "-10000", true},
+        {InputField::da, "9999.99", false}, {InputField::da, "10000", true},
+        {InputField::da, "-999.99", false}, {InputField::da, "-1000", true},
+        {InputField::s, "999.9999", false}, {InputField::s, "1000", true},
+        {InputField::s, "-99.99999", true}, {InputField::ei, "9999.9", false},
+        {InputField::ei, "9999.95", true},  {InputField::ei, "-999.9", false},
+        {InputField::ei, "1e200", true},    {InputField::b, "1e300", false},
+        {InputField::z1, "1e300", false},   {InputField::z2, "1e400", false},
+        {InputField::q, "-0.004", false},
+    };
+    for (const auto& [field, text, refused] : cases) {
+        SCOPED_TRACE(std::string(FieldCaption(field)) + " " + text);
+        SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+        fields.Text(field) = text;
+        RecordingHost host;
+        const DesignRunResult run = Calculate(fields, host);
+        EXPECT_EQ(run.outcome == DesignOutcome::RefusedNumber, refused);
+        if (refused) {
+            EXPECT_EQ(run.refusedField, field);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_TRUE(host.messages[0].text.starts_with(FieldName(field) +
+                                                          " is out of range: \"" + text + "\""))
+                << host.messages[0].text;
+        }
+    }
+    // The message gives the range the cell holds.
+    for (const auto& [field, text, message] :
+         {std::tuple{InputField::q, "100000",
+                     "Discharge (cfs) is out of range: \"100000\" (the report holds -9999.99 "
+                     "to 99999.99)."},
+          {InputField::da, "12500",
+           "Discharge Area (acres) is out of range: \"12500\" (the "
+           "report holds -999.99 to 9999.99)."},
+          {InputField::s, "1e3",
+           "Slope (ft/ft) is out of range: \"1e3\" (the report holds "
+           "-99.9999 to 999.9999)."},
+          {InputField::ei, "1e6",
+           "Erosion Index is out of range: \"1e6\" (the report holds "
+           "-999.9 to 9999.9)."}}) {
+        SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+        fields.Text(field) = text;
+        RecordingHost host;
+        (void)Calculate(fields, host);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, message);
+    }
+}
+
 // Every field is checked for emptiness first; then the numbers, in the same
 // order, the first refused alone.
 TEST(RunDesign, NumbersAreCheckedAfterEveryEmptyField) {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <fstream>
+#include <tuple>
 #include <utility>
 
 #include "engine/messages.h"
@@ -117,19 +118,22 @@ TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
     }
 }
 
-// A number field that holds no number is refused after the empty-field
-// check, as an empty one is: its message, the focus in it, nothing stored.
-TEST_F(CalculateTest, ANumberFieldThatIsNotANumberIsRefused) {
+// A number field that holds no number, or one too wide for its report cell,
+// is refused after the empty-field check, as an empty one is: its message,
+// the focus in it, nothing stored.
+TEST_F(CalculateTest, ANumberFieldThatIsNotANumberOrTooWideIsRefused) {
     StartProject();
-    const std::pair<const char*, const char*> cases[] = {
-        {"q", "Discharge (cfs) is not a number: \"12,5\"."},
-        {"da", "Discharge Area (acres) is not a number: \"12,5\"."},
-        {"z1", "Left Side Slope is not a number: \"12,5\"."},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"q", "12,5", "Discharge (cfs) is not a number: \"12,5\"."},
+        {"da", "12,5", "Discharge Area (acres) is not a number: \"12,5\"."},
+        {"z1", "12,5", "Left Side Slope is not a number: \"12,5\"."},
+        {"q", "1e300",
+         "Discharge (cfs) is out of range: \"1e300\" (the report holds -9999.99 to 99999.99)."},
     };
-    for (const auto& [field, message] : cases) {
-        SCOPED_TRACE(field);
+    for (const auto& [field, text, message] : cases) {
+        SCOPED_TRACE(std::string(field) + " " + text);
         FillSegment(Channel("10", "0.01", "2", "3", "5"));
-        TypeInto(field, QStringLiteral("12,5"));
+        TypeInto(field, QString::fromLatin1(text));
         prompts.messages.clear();
         Find<QWidget>("ilsl")->setFocus();
         Click("OKCmd");
@@ -137,7 +141,7 @@ TEST_F(CalculateTest, ANumberFieldThatIsNotANumberIsRefused) {
                   (std::vector<Message>{
                       {message, "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}}));
         EXPECT_TRUE(HasFocus(field));
-        EXPECT_EQ(Text(field), QStringLiteral("12,5"));
+        EXPECT_EQ(Text(field), QString::fromLatin1(text));
         EXPECT_EQ(window->state(), WindowState::Open);
         EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
         EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
@@ -291,14 +295,17 @@ TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
 // rejected designer check, but the project has not changed.
 TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
     StartProject();
-    FillSegment(Channel("1e200", "0.01", "1e30", "3", "5"));
+    // A side slope below zero, which only a wider search finds to fail concrete.
+    SegmentFields f = Channel("213", "0.99", "2.5", "0.93", "-3");
+    f.z2 = "-1.09";
+    FillSegment(f);
     Click("OKCmd");
     EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{std::string(kNoLiningMessage)});
     EXPECT_TRUE(Text("screen").endsWith(QString::fromStdString(std::string(kNoLiningMessage))));
     EXPECT_FALSE(Find<QWidget>("screen")->isHidden());
     EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
     EXPECT_FALSE(window->programState().unsavedChanges);
-    EXPECT_EQ(Text("q"), QStringLiteral("1e200"));
+    EXPECT_EQ(Text("q"), QStringLiteral("213"));
     EXPECT_EQ(window->state(), WindowState::Open);
     EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
     window->close();
