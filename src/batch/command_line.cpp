@@ -48,7 +48,7 @@ each message of the row, or the verdict on a row that was not stored, and a
 warning for text the project file's code page (Windows-1252) turns into "?";
 then "row N: warning: " and each input check of a stored row, as the window's
 segment details show them (supercritical flow, a designer's lining or a side
-slope that does not hold, ...; --repose-angle sets the riprap stone's angle of
+slope that does not hold, a location none of RT, LT, MED, ...; --repose-angle sets the riprap stone's angle of
 repose for the sides, 42 degrees unless given). A warning does not change the
 exit status.
 --report - or --results - writes that file to standard output instead of the

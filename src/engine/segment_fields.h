@@ -37,6 +37,12 @@ inline constexpr std::size_t kInputFieldCount = 12;
     }
 }
 
+// The entries of the lists the geometry and location are chosen from. A
+// segment keeps whatever text it was given; the input checks warn of one
+// that is none of these.
+inline constexpr std::array<std::string_view, 1> kChannelGeometries = {"Trapezoidal"};
+inline constexpr std::array<std::string_view, 3> kChannelLocations = {"RT", "LT", "MED"};
+
 // The texts of a segment's input fields as the window holds them; a fresh
 // segment starts with the window's initial texts.
 struct SegmentFields {

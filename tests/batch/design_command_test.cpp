@@ -153,6 +153,22 @@ TEST_F(DesignCommandTest, ANumberCellThatIsNotANumberOrTooWideIsNotStored) {
     EXPECT_EQ(loaded->table.segmentCount(), 2);
 }
 
+// A location none of the window's list is stored as given, with a warning;
+// one in another letter case or with blanks around it is taken as listed.
+TEST_F(DesignCommandTest, ALocationNotInTheListIsStoredWithAWarning) {
+    const DesignCommand command = Command(std::string(kHeaderLine) +
+                                          "10+00,12+50,RTT,4.2,12.5,0.012,3,2,3,3,\r\n"
+                                          "12+50,15+00, lt ,4.2,12.5,0.012,3,2,3,3,\r\n");
+    EXPECT_EQ(Run(command), ExitCode::Ok);
+    EXPECT_EQ(err_.str(),
+              "row 1: warning: Channel Location \"RTT\" is not in its list (RT, LT, MED); the "
+              "overview and the quantities count it as \"other\".\n");
+    const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->table.Row(0).side, "RTT");
+    EXPECT_EQ(loaded->table.Row(1).side, " lt ");
+}
+
 // A character the file's code page lacks is saved as "?", and the report says so too.
 TEST_F(DesignCommandTest, ReportFileShowsWhatTheProjectFileHolds) {
     const DesignCommand command = Command(
