@@ -38,12 +38,18 @@ void WarnOfReturnPeriod(std::string_view returnPeriod, std::ostream& err) {
     }
 }
 
-// Header texts that the file's code page cannot hold whole, named by their options.
-void NoteLostCharacters(const Project& header, std::ostream& err) {
+// Header texts that the project file cannot hold as given, named by their
+// options: characters its code page lacks, double quotes.
+void NoteChangedHeaderTexts(const Project& header, std::ostream& err) {
     for (const HeaderOption& option : kHeaderOptions) {
-        if (!MeasureAsCp1252(header.*option.field).lossless) {
+        const std::string& text = header.*option.field;
+        if (!MeasureAsCp1252(text).lossless) {
             err << option.name
                 << " has characters outside Windows-1252; the project file holds them as \"?\"\n";
+        }
+        if (TurnsQuotesIntoApostrophes(text)) {
+            err << option.name
+                << " has double quotes; the project file holds them as apostrophes\n";
         }
     }
 }
@@ -229,7 +235,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         return ExitCode::RowsLeftOut;
     }
     table.ResizePreserving(stored);
-    NoteLostCharacters(command.header, err);
+    NoteChangedHeaderTexts(command.header, err);
     const ProjectFileBytes written = WriteCheckedProjectFile(command.header, table, command.today);
     if (!Saved(*command.projectFile, SaveProjectFile(*command.projectFile, written), err)) {
         return ExitCode::NotWritten;

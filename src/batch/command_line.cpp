@@ -45,12 +45,13 @@ short, grown or rewritten) is refused.
 output gets one line per row: N, start station, end station and the lining
 type, or "not stored", separated by tabs. Standard error gets "row N: " and
 each message of the row, or the verdict on a row that was not stored, and a
-warning for text the project file's code page (Windows-1252) turns into "?";
-then "row N: warning: " and each input check of a stored row, as the window's
-segment details show them (supercritical flow, a designer's lining or a side
-slope that does not hold, a location none of RT, LT, MED, ...; --repose-angle sets the riprap stone's angle of
-repose for the sides, 42 degrees unless given). A warning does not change the
-exit status.
+warning for text the project file's code page (Windows-1252) turns into "?"
+and for double quotes, which it holds as apostrophes; then "row N: warning: "
+and each input check of a stored row, as the window's segment details show
+them (supercritical flow, a designer's lining or a side slope that does not
+hold, a location none of RT, LT, MED, ...; --repose-angle sets the riprap
+stone's angle of repose for the sides, 42 degrees unless given). A warning
+does not change the exit status.
 --report - or --results - writes that file to standard output instead of the
 row lines. The CSV, the project file, the report and the results must be
 different files, the file that standard input reads for - included.
