@@ -56,13 +56,13 @@ void RunTrialSequence(const TrialContext& ctx) {
 }
 
 std::string StoredText(const SegmentFields& fields, const InputFieldEntry& entry) {
-    const std::optional<int> decimals = StoredDecimals(entry.field);
-    return decimals ? FormatFixedText(fields.*entry.text, *decimals) : fields.*entry.text;
+    const std::optional<StoredNumberFormat> format = StoredFormat(entry.field);
+    return format ? FormatFixedText(fields.*entry.text, format->decimals) : fields.*entry.text;
 }
 
 void ReformatInputs(SegmentFields& f) {
     for (const InputFieldEntry& entry : kInputFields) {
-        if (StoredDecimals(entry.field)) {
+        if (StoredFormat(entry.field)) {
             f.*entry.text = StoredText(f, entry);
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/segment_fields.h"
 
 #include "engine/number_text.h"
+#include "model/report_cells.h"
 
 namespace tessary {
 
@@ -26,15 +27,16 @@ std::string& SegmentFields::Text(InputField field) {
     return this->*EntryOf(field).text;
 }
 
-std::optional<int> StoredDecimals(InputField field) {
+std::optional<StoredNumberFormat> StoredFormat(InputField field) {
     switch (field) {
         case InputField::da:
+            return StoredNumberFormat{kVelocityDecimals, kDrainageAreaCellWidth};
         case InputField::q:
-            return kVelocityDecimals;
+            return StoredNumberFormat{kVelocityDecimals, kDischargeCellWidth};
         case InputField::s:
-            return kSlopeDecimals;
+            return StoredNumberFormat{kSlopeDecimals, kSlopeCellWidth};
         case InputField::ei:
-            return kDepthDecimals;
+            return StoredNumberFormat{kDepthDecimals, kErosionIndexCellWidth};
         default:
             return std::nullopt;
     }

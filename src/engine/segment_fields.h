@@ -99,9 +99,16 @@ inline constexpr std::array<InputFieldEntry, kInputFieldCount> kInputFields = {{
     return EntryOf(field).caption;
 }
 
-// The decimals of the fixed format in which a stored row keeps a field's
-// number; none for a field it keeps as typed.
-[[nodiscard]] std::optional<int> StoredDecimals(InputField field);
+// How a stored row keeps a reformatted number: in a fixed format of these
+// decimals, which the report prints in a cell of this width.
+struct StoredNumberFormat {
+    int decimals;
+    int reportCellWidth;
+};
+
+// The format of a field that a stored row keeps reformatted (drainage area,
+// discharge, slope, erosion index); none for one it keeps as typed.
+[[nodiscard]] std::optional<StoredNumberFormat> StoredFormat(InputField field);
 
 // The caption as a designer reads it in a sentence, without its colon.
 [[nodiscard]] std::string FieldName(InputField field);

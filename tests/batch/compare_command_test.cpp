@@ -137,11 +137,13 @@ TEST_F(CompareCommandTest, RowThatDesignRefusesGetsNoLines) {
                                              "17+50,20+00,LT,1,\"4,2\",0.02,3,2,3,3,\r\n"),
               ExitCode::RowsLeftOut);
     const std::vector<std::string> messages = Split(err_.str(), '\n');
-    for (const auto& [row, message] : {std::pair{"row 2: ", "Field Discharge (cfs) is empty!"},
-                                       {"row 4: ", "Discharge (cfs) is not a number: \"4,2\"."}}) {
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string(row) + message), 1);
+    for (const std::pair<std::string, std::string>& refused :
+         {std::pair<std::string, std::string>{"row 2: ", "Field Discharge (cfs) is empty!"},
+          {"row 4: ", "Discharge (cfs) is not a number: \"4,2\"."}}) {
+        const std::string& row = refused.first;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), row + refused.second), 1);
         EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                                [row](const std::string& m) { return m.starts_with(row); }),
+                                [&row](const std::string& m) { return m.starts_with(row); }),
                   1);
     }
     const std::vector<std::string> lines = Lines();

@@ -118,9 +118,9 @@ TEST(GrassTrial, AFailedComputationIsAssumedGrassWithNothingComputed) {
         EXPECT_EQ(run.result.Type, "*Grass");
         EXPECT_EQ(run.log, Lines({"Checking", kGrassAssumedMessage}));
         ASSERT_EQ(run.host.messages.size(), 1u);
-        EXPECT_EQ(run.host.messages[0], (Message{std::string(kGrassAssumedMessage),
-                                                 "Tessary - Beta", MessageIcon::None,
-                                                 MessageButtons::Ok}));
+        EXPECT_EQ(run.host.messages[0],
+                  (Message{std::string(kGrassAssumedMessage), "Tessary - Beta", MessageIcon::None,
+                           MessageButtons::Ok}));
         EXPECT_EQ(run.result.n, 0);
         EXPECT_EQ(run.result.Dn, 0);
         EXPECT_EQ(run.result.v, 0);
