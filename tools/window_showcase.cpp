@@ -1,8 +1,8 @@
 // Opens the window in one of its typical states, to look at it as a designer
 // would (screenshots under a virtual display):
 //   window_showcase empty|results|log|designer [details|sheets]
-//   window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|v-ditch|failed-grass|new-segment|preview
-//                      [details|sheets]
+//   window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|v-ditch|failed-grass|unlisted-location|
+//                   new-segment|preview [details|sheets]
 // The window starts with the layout of a first run; "details" shows the
 // segment details dock as View > Segment Details does when it is hidden;
 // "sheets" exports the design sheet of the segment shown to
@@ -14,9 +14,10 @@
 //   window_showcase goto|summary
 // goto: the Go to Segment question over an imported inventory; summary: the
 // box that an import of the example ends with.
-//   window_showcase long|question
-// long: a result too long for its box; question: the save question asked
-// when the window closes with unsaved results.
+//   window_showcase refused|question
+// refused: Calculate refusing a discharge typed with a decimal comma;
+// question: the save question asked when the window closes with unsaved
+// results.
 //   window_showcase grass-not-holding [details|list|sheets|all|bare]
 // grass-not-holding: a designer's GRASS where the flow's shear is more than
 // grass withstands; "all" shows the details and the list together, "bare"
@@ -138,6 +139,10 @@ constexpr OutcomeSegment kOutcomes[] = {
      "GRASS"},
     // No bottom width and no side slopes: nothing can be computed.
     {"failed-grass", {"27+50", "30+00", "RT", "3.1", "8.6", "0.021", "3", "0", "0", "0"}, nullptr},
+    // A location typed beside the list: stored as typed, with a warning.
+    {"unlisted-location",
+     {"17+50", "20+00", "4.2", "4.2", "12.5", "0.012", "3", "2", "3", "3"},
+     nullptr},
 };
 
 void TypeOutcome(MainWindow& window, const OutcomeSegment& segment) {
@@ -304,12 +309,15 @@ int main(int argc, char* argv[]) {
     if (state == "log") {
         Click(window, "SoftBttn1");
     }
-    if (state == "long") {
+    if (state == "refused") {
         Click(window, "NewChannel");
-        TypeSegment(window, "17+00", "19+00", "1e300", "0.01");
-        Click(window, "OKCmd");
+        TypeSegment(window, "17+00", "19+00", "12,5", "0.01");
     }
     QtPrompts realPrompts(&window);
+    if (state == "refused") {
+        prompts.real = &realPrompts;
+        QTimer::singleShot(300, [&window] { Click(window, "OKCmd"); });
+    }
     if (state == "goto" || state == "summary") {
         prompts.real = &realPrompts;
         QTimer::singleShot(300, [&window, state] {

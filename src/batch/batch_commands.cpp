@@ -39,21 +39,26 @@ void WarnOfReturnPeriod(std::string_view returnPeriod, std::ostream& err) {
     }
 }
 
-void NoteLostCharacters(std::string_view text, std::string_view option, std::ostream& err) {
+// Header texts that the project file cannot hold as given, named by their
+// options: characters its code page lacks and, in the older file, double
+// quotes; the return period too where the file keeps it.
+void NoteChangedText(std::string_view text, std::string_view option, ProjectFormat format,
+                     std::ostream& err) {
     if (!MeasureAsCp1252(text).lossless) {
         err << option
             << " has characters outside Windows-1252; the project file holds them as \"?\"\n";
     }
+    if (format == ProjectFormat::Older && TurnsQuotesIntoApostrophes(text)) {
+        err << option << " has double quotes; the project file holds them as apostrophes\n";
+    }
 }
 
-// Header texts that the file's code page cannot hold whole, named by their
-// options; the return period too where the file keeps it.
-void NoteLostCharacters(const Project& header, ProjectFormat format, std::ostream& err) {
+void NoteChangedHeaderTexts(const Project& header, ProjectFormat format, std::ostream& err) {
     for (const HeaderOption& option : kHeaderOptions) {
-        NoteLostCharacters(header.*option.field, option.name, err);
+        NoteChangedText(header.*option.field, option.name, format, err);
     }
     if (format == ProjectFormat::Tessary) {
-        NoteLostCharacters(header.drp, "--return-period", err);
+        NoteChangedText(header.drp, "--return-period", format, err);
     }
 }
 
@@ -230,7 +235,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     }
     table.ResizePreserving(stored);
     const ProjectFormat format = FormatForName(*command.projectFile);
-    NoteLostCharacters(command.header, format, err);
+    NoteChangedHeaderTexts(command.header, format, err);
     const ProjectSettings settings{command.assumptions, command.comparison.stoneReposeDegrees};
     const LaterItems none;
     const ProjectFileBytes written =

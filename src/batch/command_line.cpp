@@ -32,8 +32,12 @@ constexpr const char* kDesignFooter = R"(The CSV has a header line naming its co
 and optionally lining. Each data row is designed as a new segment; a row with a
 lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC, in any letter case, blanks
 around it ignored) is checked with that lining instead of the trial sequence,
-and a row with any other text there is not stored. A bottom width of 0 with
-side slopes is a V-ditch. Text is UTF-8; fields are quoted as in RFC 4180.
+and a row with any other text there is not stored. Nor is a row with a number
+column (drainage_area to right_side_slope) that is not a number: digits with
+a period as the decimal point, not "12,5"; nor one whose drainage area,
+discharge, slope or erosion index is too wide for its column of the report
+(a discharge over 99999.99 cfs). A bottom width of 0 with side slopes is a
+V-ditch. Text is UTF-8; fields are quoted as in RFC 4180.
 SEGMENTS.csv - reads the CSV from standard input. A cell longer than 64 MB is
 refused; with -o, so is a CSV larger than 256 MB or of more than 32767 rows,
 as a project file would be. A CSV file that changes while it is read (cut
@@ -45,12 +49,13 @@ that is not stored, row 11 is S.N. 10. Standard output gets one line per row:
 N, start station, end station and the lining type, or "not stored", separated
 by tabs. Standard error gets "row N: " and
 each message of the row, or the verdict on a row that was not stored, and a
-warning for text the project file's code page (Windows-1252) turns into "?";
-then "row N: warning: " and each input check of a stored row, as the window's
-segment details show them (supercritical flow, a designer's lining or a side
-slope that does not hold, ...; --repose-angle sets the riprap stone's angle of
-repose for the sides, 42 degrees unless given). A warning does not change the
-exit status.
+warning for text the project file's code page (Windows-1252) turns into "?"
+and for double quotes, which it holds as apostrophes; then "row N: warning: "
+and each input check of a stored row, as the window's segment details show
+them (supercritical flow, a designer's lining or a side slope that does not
+hold, a location none of RT, LT, MED, ...; --repose-angle sets the riprap
+stone's angle of repose for the sides, 42 degrees unless given). A warning
+does not change the exit status.
 --report - or --results - writes that file to standard output instead of the
 row lines. The CSV, the project file, the report and the results must be
 different files, the file that standard input reads for - included.

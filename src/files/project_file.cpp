@@ -81,8 +81,9 @@ class ProjectWriter {
         if (!AppendUtf8AsCp1252(out, utf8)) {
             written_.lostCharacters.push_back(place_);
         }
-        if (utf8.find('"') != std::string_view::npos) {
+        if (TurnsQuotesIntoApostrophes(utf8)) {
             std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '"', '\'');
+            written_.turnedQuotes.push_back(place_);
         }
         if (out.size() - start > kMaxProjectItemBytes && !written_.refusal) {
             written_.refusal = ItemTooLongRefusal(place_);

@@ -92,12 +92,20 @@ class ProjectLoad {
     std::string failure_;
 };
 
+// A text item cannot hold a double quote, which would end it early on
+// reading: the writer turns each into an apostrophe.
+[[nodiscard]] inline bool TurnsQuotesIntoApostrophes(std::string_view text) {
+    return text.find('"') != std::string_view::npos;
+}
+
 // The bytes of a project file and what writing them found.
 struct ProjectFileBytes {
     std::string bytes;
     ProjectFormat format = ProjectFormat::Older;
     // The texts in which a character the code page lacks became "?".
     std::vector<ItemPlace> lostCharacters;
+    // The texts in which a double quote became an apostrophe.
+    std::vector<ItemPlace> turnedQuotes;
     // Why Load would refuse these bytes (an item or the whole file over its
     // limit); such bytes are never saved.
     std::optional<std::string> refusal;
@@ -105,8 +113,9 @@ struct ProjectFileBytes {
 
 // The bytes of a project file: the header record, then one record for each
 // counted row. Every double quote of a text is written as an apostrophe, since
-// the format has no way to hold one inside a quoted item. The checked form
-// stops writing once the file is over its limit: such bytes are refused.
+// the format has no way to hold one inside a quoted item; the checked form
+// notes where. It stops writing once the file is over its limit: such bytes
+// are refused.
 [[nodiscard]] ProjectFileBytes WriteCheckedProjectFile(const Project& header,
                                                        const SegmentTable& table,
                                                        std::string_view entryDate);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "files/project_file.h"
@@ -385,6 +387,27 @@ TEST_F(DesignSafety, CharactersOutsideTheCodePageAreNamed) {
               "--project-number has characters outside Windows-1252; the project file holds them "
               "as \"?\"\n");
     EXPECT_EQ(Check(Project()), "1\n");
+}
+
+// A double quote is saved as an apostrophe, and each place is named; the
+// results keep the CSV's own text.
+TEST_F(DesignSafety, DoubleQuotesTurnedIntoApostrophesAreNamed) {
+    const std::string results = Path("results.csv").string();
+    const Outcome outcome =
+        Batch({"design", Csv("\"10+00\"\"\",12+50,RT,4.2,12.5,0.012,3,2,3,3,\n"), "-o", Project(),
+               "--results", results, "--project-number", "R-12\"A"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err,
+              "row 1: column \"start_station\" has double quotes; the project file holds them as "
+              "apostrophes\n"
+              "--project-number has double quotes; the project file holds them as apostrophes\n");
+    const ProjectLoad loaded = LoadProjectFile(Project());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.pn, "R-12'A");
+    EXPECT_EQ(loaded->table.Row(0).ilsl, "10+00'");
+    std::ifstream in(results, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(bytes.find("\r\n\"10+00\"\"\",12+50,"), std::string::npos) << bytes;
 }
 
 // A failed standard output is not a failed save.

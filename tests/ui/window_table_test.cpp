@@ -284,6 +284,20 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
     EXPECT_EQ(List()->currentIndex().row(), 1);
 }
 
+// A number cell that is not a number leaves its row out, as design does.
+TEST_F(TableTest, ImportLeavesOutARowWhoseNumberIsNotANumber) {
+    CalculatedSegments(1);
+    Import(WriteCsv("comma.csv", std::string(kHeader) +
+                                     "1+00,2+00,RT,2.5,\"12,5\",0.01,5,2,3,3,\r\n"
+                                     "2+00,3+00,RT,2.5,10,0.01,5,2,3,3,\r\n"));
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Stored 1 of 2 rows as segment 2.\n\n"
+                                       "1 row was left out:\n"
+                                       "row 1: Discharge (cfs) is not a number: \"12,5\"."});
+    ASSERT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().Row(1).ilsl, "2+00");
+}
+
 TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
     CalculatedSegments(1);
     std::string csv = kHeader;

@@ -55,7 +55,7 @@ void CalculateCommand::calculate() {
     document.setHeaderLocked(true);
     segment.frame->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
     const SegmentFields fields = form_.fieldsShown();
-    if (!fieldsFilled(fields)) {
+    if (!fieldsAccepted(fields)) {
         keepDesignerLook();
         return;
     }
@@ -146,14 +146,14 @@ void CalculateCommand::focusSegmentAfterRun(QWidget* focusedBefore) {
     (usable(lining) ? lining : segment.field(InputField::ilsl))->setFocus(Qt::OtherFocusReason);
 }
 
-bool CalculateCommand::fieldsFilled(const SegmentFields& fields) {
+bool CalculateCommand::fieldsAccepted(const SegmentFields& fields) {
     FormDesignHost host(context_, form_);
-    const std::optional<InputField> empty = FirstEmptyField(fields, host);
-    context_.document.setFieldOk(!empty);
-    if (empty) {
-        form_.segment().field(*empty)->setFocus();
+    const std::optional<InputField> refused = FirstRefusedField(fields, host);
+    context_.document.setFieldOk(!refused);
+    if (refused) {
+        form_.segment().field(*refused)->setFocus();
     }
-    return !empty;
+    return !refused;
 }
 
 }  // namespace tessary::ui

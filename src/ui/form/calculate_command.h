@@ -40,8 +40,9 @@ class CalculateCommand final : public QObject {
 
   private:
     // Each field is checked with the caption its label shows, in the run's
-    // order; the first empty one is reported and gets the focus.
-    [[nodiscard]] bool fieldsFilled(const SegmentFields& fields);
+    // order: the first empty one, else the first whose number the run
+    // refuses, is reported and gets the focus.
+    [[nodiscard]] bool fieldsAccepted(const SegmentFields& fields);
     void takeOutcome(const DesignRunResult& run);
     void tellHold(const std::optional<LiningHold>& hold);
     void withdrawHoldWarning();
