@@ -1,25 +1,27 @@
 // Opens the window in one of its typical states, to look at it as a designer
 // would (screenshots under a virtual display):
 //   window_showcase empty|results|log|designer [details|sheets]
-//   window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|v-ditch|failed-grass|new-segment|preview
-//                      [details|sheets]
+//   window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|v-ditch|failed-grass|unlisted-location|
+//                   new-segment|preview [details|sheets]
 // The window starts with the layout of a first run; "details" shows the
 // segment details dock as View > Segment Details does when it is hidden;
 // "sheets" exports the design sheet of the segment shown to
 // /tmp/tessary-showcase/sheets.pdf.
-//   window_showcase inventory [list|overview] [CSV UPPER]
+//   window_showcase inventory [list|overview|docks] [CSV UPPER]
 // inventory: the bundled example (or CSV, with UPPER the upper station limit)
 // imported from its CSV, segment 6 shown by Go to Segment; "list" shows the
 // segment list as View > Segment List does, "overview" the Project Overview.
 //   window_showcase goto|summary
 // goto: the Go to Segment question over an imported inventory; summary: the
 // box that an import of the example ends with.
-//   window_showcase long|question
-// long: a result too long for its box; question: the save question asked
-// when the window closes with unsaved results.
-//   window_showcase grass-not-holding [details|list|sheets|all]
+//   window_showcase refused|question
+// refused: Calculate refusing a discharge typed with a decimal comma;
+// question: the save question asked when the window closes with unsaved
+// results.
+//   window_showcase grass-not-holding [details|list|sheets|all|bare]
 // grass-not-holding: a designer's GRASS where the flow's shear is more than
-// grass withstands; "all" shows the details and the list together.
+// grass withstands; "all" shows the details and the list together, "bare"
+// the form alone, the details hidden on a screen that would show them.
 //   window_showcase edit-menu|open-recent|options-menu|options-standard-keys [list|overview]
 // The Edit menu open with an import to undo; File > Open Recent open over
 // three saved projects; the Options menu with Standard Editing Keys off, and on.
@@ -137,6 +139,10 @@ constexpr OutcomeSegment kOutcomes[] = {
      "GRASS"},
     // No bottom width and no side slopes: nothing can be computed.
     {"failed-grass", {"27+50", "30+00", "RT", "3.1", "8.6", "0.021", "3", "0", "0", "0"}, nullptr},
+    // A location typed beside the list: stored as typed, with a warning.
+    {"unlisted-location",
+     {"17+50", "20+00", "4.2", "4.2", "12.5", "0.012", "3", "2", "3", "3"},
+     nullptr},
 };
 
 void TypeOutcome(MainWindow& window, const OutcomeSegment& segment) {
@@ -243,14 +249,36 @@ void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::str
 // The docks and the export an option asks for.
 void ApplyOption(MainWindow& window, const std::string& option) {
     auto* detailsToggle = window.findChild<QAction*>(QStringLiteral("segmentDetailsCmd"));
-    if ((option == "details" || option == "all") && !detailsToggle->isChecked()) {
+    const bool docks = option == "docks";
+    if (option == "bare" && detailsToggle->isChecked()) {
         detailsToggle->trigger();
     }
-    if (option == "list" || option == "all") {
+    if ((option == "details" || option == "all" || docks) && !detailsToggle->isChecked()) {
+        detailsToggle->trigger();
+    }
+    if (option == "list" || option == "all" || docks) {
         window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
     }
-    if (option == "overview") {
+    if (option == "overview" || docks) {
         window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
+    }
+    if (option == "overview-layout") {
+        window.findChild<QAction*>(QStringLiteral("overviewLayoutCmd"))->trigger();
+    }
+    if (option.starts_with("report=")) {
+        window.findChild<QAction*>(QStringLiteral("viewCmd"))->trigger();
+        // A long report goes in by parts before it can be searched.
+        QTimer::singleShot(8000, [text = QString::fromStdString(option.substr(7))] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* find = top->findChild<QLineEdit*>(QStringLiteral("FindText"))) {
+                    find->setText(text);
+                    QTest::keyClick(find, Qt::Key_Return);
+                }
+            }
+        });
+    }
+    if (option == "print") {
+        window.findChild<QAction*>(QStringLiteral("printerCmd"))->trigger();
     }
     if (option == "sheets") {
         window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
@@ -281,12 +309,15 @@ int main(int argc, char* argv[]) {
     if (state == "log") {
         Click(window, "SoftBttn1");
     }
-    if (state == "long") {
+    if (state == "refused") {
         Click(window, "NewChannel");
-        TypeSegment(window, "17+00", "19+00", "1e300", "0.01");
-        Click(window, "OKCmd");
+        TypeSegment(window, "17+00", "19+00", "12,5", "0.01");
     }
     QtPrompts realPrompts(&window);
+    if (state == "refused") {
+        prompts.real = &realPrompts;
+        QTimer::singleShot(300, [&window] { Click(window, "OKCmd"); });
+    }
     if (state == "goto" || state == "summary") {
         prompts.real = &realPrompts;
         QTimer::singleShot(300, [&window, state] {

@@ -9,10 +9,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -246,6 +249,28 @@ int main(int argc, char* argv[]) {
             QTest::keyClick(list, Qt::Key_PageUp);
         }
     });
+    // A click on a heading sorts all the rows; the safety factors are
+    // computed for every row the first time.
+    const auto sortBy = [&](int column) {
+        auto* view = static_cast<QTableView*>(list);
+        QHeaderView* header = view->horizontalHeader();
+        view->scrollTo(view->model()->index(0, column));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                   header->height() / 2));
+    };
+    Report("Segment List sorted by Station", [&] { sortBy(1); });
+    Report("Segment List sorted by Safety Factor", [&] { sortBy(17); });
+    Report("Segment List sorted by Safety Factor again", [&] { sortBy(17); });
+    Report("Segment List sorted by Area (SY)", [&] { sortBy(19); });
+    Report("Segment List back in segment order", [&] {
+        sortBy(19);
+        sortBy(19);
+    });
+    auto* sideFilter = window.findChild<QComboBox*>(QStringLiteral("sideFilter"));
+    Report("Segment List filtered to LT", [&] { sideFilter->setCurrentIndex(1); });
+    Report("Segment List filtered to all sides again", [&] { sideFilter->setCurrentIndex(0); });
     prompts.text = "30000";
     Report("Go to Segment 30000",
            [&] { window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger(); });

@@ -18,6 +18,7 @@
 #include "engine/input_checks.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
+#include "files/project_store.h"
 #include "files/safe_save.h"
 #include "report/report_text.h"
 
@@ -39,13 +40,26 @@ void WarnOfReturnPeriod(std::string_view returnPeriod, std::ostream& err) {
     }
 }
 
-// Header texts that the file's code page cannot hold whole, named by their options.
-void NoteLostCharacters(const Project& header, std::ostream& err) {
+// Header texts that the project file cannot hold as given, named by their
+// options: characters its code page lacks and, in the older file, double
+// quotes; the return period too where the file keeps it.
+void NoteChangedText(std::string_view text, std::string_view option, ProjectFormat format,
+                     std::ostream& err) {
+    if (!MeasureAsCp1252(text).lossless) {
+        err << option
+            << " has characters outside Windows-1252; the project file holds them as \"?\"\n";
+    }
+    if (format == ProjectFormat::Older && TurnsQuotesIntoApostrophes(text)) {
+        err << option << " has double quotes; the project file holds them as apostrophes\n";
+    }
+}
+
+void NoteChangedHeaderTexts(const Project& header, ProjectFormat format, std::ostream& err) {
     for (const HeaderOption& option : kHeaderOptions) {
-        if (!MeasureAsCp1252(header.*option.field).lossless) {
-            err << option.name
-                << " has characters outside Windows-1252; the project file holds them as \"?\"\n";
-        }
+        NoteChangedText(header.*option.field, option.name, format, err);
+    }
+    if (format == ProjectFormat::Tessary) {
+        NoteChangedText(header.drp, "--return-period", format, err);
     }
 }
 
@@ -135,7 +149,7 @@ std::optional<std::string> ConflictingNames(const DesignCommand& command) {
 // The report shows what the saved file holds, entry date and code page included.
 std::optional<std::string> ReportOf(const DesignCommand& command, const std::string& projectBytes,
                                     std::ostream& err) {
-    ProjectLoad saved = ReadProjectFile(projectBytes);
+    ProjectLoad saved = ReadProject(projectBytes);
     if (!saved) {
         err << kLoadErrorMessage << " " << saved.failure() << '\n';
         return std::nullopt;
@@ -155,7 +169,7 @@ class SavedFile {
         return Saved(name_, writer_.Write(bytes), err);
     }
     bool WriteProject(const ProjectFileBytes& written, std::ostream& err) {
-        return Saved(name_, WriteProjectFileTo(writer_, written), err);
+        return Saved(name_, WriteProjectTo(writer_, written), err);
     }
     bool Commit(std::ostream& err) { return Saved(name_, writer_.Commit(), err); }
 
@@ -163,15 +177,6 @@ class SavedFile {
     fs::path name_;
     SafeFileWriter writer_;
 };
-
-// Loads the project file; a failure goes to `err` with its reason.
-ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
-    ProjectLoad loaded = LoadProjectFile(projectFile);
-    if (!loaded) {
-        err << kLoadErrorMessage << " " << projectFile.string() << ": " << loaded.failure() << '\n';
-    }
-    return loaded;
-}
 
 bool ToStandardOutput(const std::optional<fs::path>& file) {
     return file && IsStandardStream(*file);
@@ -327,8 +332,13 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         return ExitCode::RowsLeftOut;
     }
     table.ResizePreserving(stored);
-    NoteLostCharacters(command.header, err);
-    if (!outputs.Save(WriteCheckedProjectFile(command.header, table, command.today), out, err)) {
+    const ProjectFormat format = FormatForName(*command.projectFile);
+    NoteChangedHeaderTexts(command.header, format, err);
+    const ProjectSettings settings{command.assumptions, command.comparison.stoneReposeDegrees};
+    const LaterItems none;
+    const ProjectFileBytes written =
+        WriteProject(format, {command.header, table, settings, none}, EntryDateText(command.today));
+    if (!outputs.Save(written, out, err)) {
         return ExitCode::NotWritten;
     }
     return designer.storedCount() == designer.rowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
@@ -398,29 +408,54 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
                                : DesignResultsOnly(command, out, err);
 }
 
-ExitCode RunReportCommand(const fs::path& projectFile, const std::string& returnPeriod,
-                          std::ostream& out, std::ostream& err) {
+ExitCode RunReportCommand(const fs::path& projectFile,
+                          const std::optional<std::string>& returnPeriod, std::ostream& out,
+                          std::ostream& err) {
     ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
-    WarnOfReturnPeriod(returnPeriod, err);
-    loaded->header.drp = returnPeriod;
+    if (returnPeriod) {
+        loaded->header.drp = *returnPeriod;
+    }
+    WarnOfReturnPeriod(loaded->header.drp, err);
     out << WholeReport(loaded->header, loaded->table);
     return ExitCode::Ok;
 }
 
 ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err,
-                           const std::optional<QuantityAssumptions>& quantities) {
+                           const std::optional<AssumptionOverrides>& quantities) {
     const ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
+    std::optional<AssumptionsInForce> inForce;
     if (quantities) {
-        err << AssumptionsText(*quantities) << '\n';
+        inForce = AssumptionsOf(*loaded, *quantities);
+        err << inForce->Text() << '\n';
     }
-    out << ProjectResultsCsv(loaded->table, quantities ? &*quantities : nullptr);
+    out << ProjectResultsCsv(loaded->table, inForce ? &inForce->assumptions : nullptr);
     return ExitCode::Ok;
+}
+
+ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
+    ProjectLoad loaded = LoadProject(projectFile);
+    if (!loaded) {
+        err << kLoadErrorMessage << " " << projectFile.string() << ": " << loaded.failure() << '\n';
+    }
+    return loaded;
+}
+
+AssumptionsInForce AssumptionsOf(const LoadedProject& project,
+                                 const AssumptionOverrides& overrides) {
+    return overrides.Over(project.settings.quantities,
+                          project.format == ProjectFormat::Tessary ? "project" : "default");
+}
+
+bool NamesOneFile(const fs::path& a, const fs::path& b) {
+    const std::optional<fs::path> first = a;
+    const std::optional<fs::path> second = b;
+    return SameFile({&first, "", false}, {&second, "", false});
 }
 
 ExitCode RunCheckCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err) {

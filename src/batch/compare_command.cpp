@@ -45,15 +45,17 @@ the stone's angle of repose (--repose-angle, 42 degrees unless given); a side
 as steep as phi or steeper holds no stone and has no factor. CONC has none.
 
 Numbers are the shortest decimal text that reads back to the same value; a
-value that does not apply is empty. A row with an empty field gets no lines,
-and "row N: " with its message on standard error. The input checks of each
+value that does not apply is empty. A row with an empty field, or with a
+number field that is not a number or too wide for its report column, gets no
+lines, and "row N: " with its message on standard error, as 'design' refuses
+it. The input checks of each
 compared row, as the segment details show them for the lining the row would
 be designed with (a lining column that names a lining code, else the first
 stable lining), go to standard error as "row N: warning: " lines.
 
 Exit status:
   0  every row was compared
-  1  some rows had an empty field
+  1  some rows had an empty field or a number field that design refuses
   2  usage error, or a CSV that cannot be read: nothing is written when its
      header cannot be, and standard output holds the lines of the rows before
      a fault further on
@@ -133,7 +135,7 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings)
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& row : batch.inputs) {
         CollectingHost host;
-        if (FirstEmptyField(row.fields, host)) {
+        if (FirstRefusedField(row.fields, host)) {
             for (const std::string& message : host.TakeTexts()) {
                 batch.messages += "row " + std::to_string(number) + ": " + message + '\n';
             }

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "batch/batch_commands.h"
 #include "csv/quantities_csv.h"
-#include "files/project_file.h"
 
 namespace tessary {
 
@@ -31,9 +31,11 @@ compute" where a sum is beyond what the program can hold); the last line,
 without_quantities,segments, counts the segments without quantities by side,
 and standard error says which they are.
 
-The assumptions in force (the options above) go to standard error as one
-line. Their defaults are the program's, for planning quantities: set your
-agency's values.
+The project file is read in either format. The assumptions are those a
+Tessary project file keeps (an older one keeps none: the defaults), with the
+options above given over them; the ones in force go to standard error as one
+line, each with where it came from: (project), (default) or the option. The
+defaults are the program's, for planning quantities: set your agency's values.
 
 Exit status:
   0  the quantities were printed
@@ -44,14 +46,13 @@ Exit status:
 
 ExitCode RunQuantitiesCommand(const QuantitiesCommand& command, std::ostream& out,
                               std::ostream& err) {
-    const ProjectLoad loaded = LoadProjectFile(command.projectFile);
+    const ProjectLoad loaded = LoadTellingWhy(command.projectFile, err);
     if (!loaded) {
-        err << kLoadErrorMessage << " " << command.projectFile.string() << ": " << loaded.failure()
-            << '\n';
         return ExitCode::NotLoaded;
     }
-    err << AssumptionsText(command.assumptions) << '\n';
-    const ProjectQuantities quantities = ComputeQuantities(loaded->table, command.assumptions);
+    const AssumptionsInForce inForce = AssumptionsOf(*loaded, command.assumptions);
+    err << inForce.Text() << '\n';
+    const ProjectQuantities quantities = ComputeQuantities(loaded->table, inForce.assumptions);
     if (!command.totals) {
         out << QuantitiesCsv(loaded->table, quantities);
         return ExitCode::Ok;

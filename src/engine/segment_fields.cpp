@@ -1,5 +1,8 @@
 #include "engine/segment_fields.h"
 
+#include "engine/number_text.h"
+#include "model/report_cells.h"
+
 namespace tessary {
 
 namespace {
@@ -22,6 +25,21 @@ const std::string& SegmentFields::Text(InputField field) const {
 
 std::string& SegmentFields::Text(InputField field) {
     return this->*EntryOf(field).text;
+}
+
+std::optional<StoredNumberFormat> StoredFormat(InputField field) {
+    switch (field) {
+        case InputField::da:
+            return StoredNumberFormat{kVelocityDecimals, kDrainageAreaCellWidth};
+        case InputField::q:
+            return StoredNumberFormat{kVelocityDecimals, kDischargeCellWidth};
+        case InputField::s:
+            return StoredNumberFormat{kSlopeDecimals, kSlopeCellWidth};
+        case InputField::ei:
+            return StoredNumberFormat{kDepthDecimals, kErosionIndexCellWidth};
+        default:
+            return std::nullopt;
+    }
 }
 
 std::string FieldName(InputField field) {

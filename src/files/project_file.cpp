@@ -33,9 +33,9 @@ constexpr std::size_t kItemsPerRecord = kItemsBeforeSN.size() + 1 + kItemsAfterS
 constexpr std::string_view kRecordEnd = "\r\n";
 
 // What the designer calls each item, in file order.
-constexpr std::array<std::string_view, 7> kHeaderItemNames = {
+constexpr std::array<std::string_view, 8> kHeaderItemNames = {
     "project number",      "county",        "lower station limit", "upper station limit",
-    "project description", "segment count", "entry date"};
+    "project description", "segment count", "entry date",          "design return period"};
 constexpr std::array<std::string_view, kItemsPerRecord> kSegmentItemNames = {
     "start station",
     "end station",
@@ -81,13 +81,12 @@ class ProjectWriter {
         if (!AppendUtf8AsCp1252(out, utf8)) {
             written_.lostCharacters.push_back(place_);
         }
-        if (utf8.find('"') != std::string_view::npos) {
+        if (TurnsQuotesIntoApostrophes(utf8)) {
             std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '"', '\'');
+            written_.turnedQuotes.push_back(place_);
         }
         if (out.size() - start > kMaxProjectItemBytes && !written_.refusal) {
-            written_.refusal = "the " + ItemName(place_) + " is longer than " +
-                               Megabytes(kMaxProjectItemBytes) +
-                               ", more than an item of a project file may hold";
+            written_.refusal = ItemTooLongRefusal(place_);
         }
         out += '"';
     }
@@ -128,8 +127,7 @@ class ProjectWriter {
 
     [[nodiscard]] ProjectFileBytes Finish() {
         if (written_.bytes.size() > kMaxProjectFileBytes && !written_.refusal) {
-            written_.refusal = "the project is larger than " + Megabytes(kMaxProjectFileBytes) +
-                               ", more than a project file may hold";
+            written_.refusal = ProjectTooLargeRefusal();
         }
         return std::move(written_);
     }
@@ -352,6 +350,16 @@ std::string ItemName(ItemPlace place) {
     return named(kSegmentItemNames) + " of segment " + std::to_string(place.record);
 }
 
+std::string ItemTooLongRefusal(ItemPlace place) {
+    return "the " + ItemName(place) + " is longer than " + Megabytes(kMaxProjectItemBytes) +
+           ", more than an item of a project file may hold";
+}
+
+std::string ProjectTooLargeRefusal() {
+    return "the project is larger than " + Megabytes(kMaxProjectFileBytes) +
+           ", more than a project file may hold";
+}
+
 std::string UnreadParts::Describe() const {
     std::string text;
     const auto add = [&text](const std::string& sentence) {
@@ -388,8 +396,8 @@ namespace {
 // The records in order; `stopOverLimit` ends the writing once the file is
 // over its limit, as such bytes are never saved.
 ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
-                              std::string_view entryDate, bool stopOverLimit) {
-    ProjectWriter writer(EstimateSize(header, table, entryDate));
+                              std::string_view entryDateText, bool stopOverLimit) {
+    ProjectWriter writer(EstimateSize(header, table, entryDateText));
     writer.StartRecord(0);
     for (const std::string* field :
          {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc}) {
@@ -398,7 +406,7 @@ ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
     }
     writer.bytes() += std::to_string(table.segmentCount());
     writer.EndItem();
-    writer.AppendText(std::string(kEntryDatePrefix) + std::string(entryDate));
+    writer.AppendText(entryDateText);
     writer.EndRecord();
     for (int i = 0; i < table.segmentCount(); ++i) {
         if (stopOverLimit && writer.bytes().size() > kMaxProjectFileBytes) {
@@ -414,12 +422,20 @@ ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
 
 ProjectFileBytes WriteCheckedProjectFile(const Project& header, const SegmentTable& table,
                                          std::string_view entryDate) {
-    return WriteRecords(header, table, entryDate, true);
+    return WriteRecords(header, table, std::string(kEntryDatePrefix) + std::string(entryDate),
+                        true);
 }
 
 std::string WriteProjectFile(const Project& header, const SegmentTable& table,
                              std::string_view entryDate) {
-    return WriteRecords(header, table, entryDate, false).bytes;
+    return WriteRecords(header, table, std::string(kEntryDatePrefix) + std::string(entryDate),
+                        false)
+        .bytes;
+}
+
+ProjectFileBytes WriteOlderProjectFile(const Project& header, const SegmentTable& table,
+                                       std::string_view entryDateText) {
+    return WriteRecords(header, table, entryDateText, true);
 }
 
 ProjectLoad ReadProjectFile(std::string_view bytes) {
@@ -438,7 +454,8 @@ ProjectLoad ReadProjectFile(std::string_view bytes) {
         return ProjectLoad::Failed("the segment count is " + std::to_string(count) +
                                    ", more segment records than the rest of the file holds");
     }
-    LoadedProject loaded{std::move(header->project), SegmentTable(), {}};
+    LoadedProject loaded;
+    loaded.header = std::move(header->project);
     if (count > 0) {
         loaded.table.ResizePreserving(header->segmentCount);
     }
@@ -457,29 +474,35 @@ ProjectLoad ReadProjectFile(std::string_view bytes) {
     return loaded;
 }
 
-ProjectLoad LoadProjectFile(const fs::path& path) {
+FileBytes ReadProjectBytes(const fs::path& path, std::size_t padding) {
+    const auto failed = [](std::string reason) {
+        return FileBytes{std::nullopt, std::move(reason)};
+    };
     // Not blocking, so that a named pipe chosen by mistake fails instead of
     // waiting for a writer; fstat then turns it away.
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
-        return ProjectLoad::Failed(ErrorReason(LastError()));
+        return failed(ErrorReason(LastError()));
     }
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) {
-        return ProjectLoad::Failed(ErrorReason(LastError()));
+        return failed(ErrorReason(LastError()));
     }
     if (!S_ISREG(status.st_mode)) {
-        return ProjectLoad::Failed(NotARegularFileReason(status.st_mode));
+        return failed(NotARegularFileReason(status.st_mode));
     }
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxProjectFileBytes) {
-        return ProjectLoad::Failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
+        return failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
     }
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::string bytes;
+    bytes.reserve(size + padding);
+    bytes.resize(size);
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ReadSome(fd.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
-            return ProjectLoad::Failed("reading failed: " + ErrorReason(LastError()));
+            return failed("reading failed: " + ErrorReason(LastError()));
         }
         if (got == 0) {
             break;
@@ -487,33 +510,23 @@ ProjectLoad LoadProjectFile(const fs::path& path) {
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
-    return ReadProjectFile(bytes);
+    return FileBytes{std::move(bytes), {}};
 }
 
-namespace {
-
-std::optional<SaveResult> RefuseContent(const ProjectFileBytes& written) {
-    if (written.refusal) {
-        return SaveResult{SaveFailure{SaveStep::CheckContent, {}, *written.refusal}};
+ProjectLoad LoadProjectFile(const fs::path& path) {
+    FileBytes read = ReadProjectBytes(path);
+    if (!read.bytes) {
+        return ProjectLoad::Failed(std::move(read.failure));
     }
-    return std::nullopt;
+    return ReadProjectFile(*read.bytes);
 }
-
-}  // namespace
 
 SaveResult SaveProjectFile(const fs::path& path, const ProjectFileBytes& written,
                            const SaveOperations& operations) {
-    if (std::optional<SaveResult> refused = RefuseContent(written)) {
-        return *refused;
+    if (written.refusal) {
+        return {SaveFailure{SaveStep::CheckContent, {}, *written.refusal}};
     }
     return SaveFileAtomically(path, written.bytes, operations);
-}
-
-SaveResult WriteProjectFileTo(SafeFileWriter& file, const ProjectFileBytes& written) {
-    if (std::optional<SaveResult> refused = RefuseContent(written)) {
-        return *refused;
-    }
-    return file.Write(written.bytes);
 }
 
 std::string ShortDate(int year, int month, int day) {

@@ -50,12 +50,12 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-std::optional<double> QuantityAssumptions::RiprapThicknessFt(Lining lining) const {
+std::optional<double> RiprapThicknessFt(const QuantityAssumptions& assumptions, Lining lining) {
     switch (lining) {
         case Lining::RiprapTp3:
-            return tp3ThicknessFt;
+            return assumptions.tp3ThicknessFt;
         case Lining::RiprapTp1:
-            return tp1ThicknessFt;
+            return assumptions.tp1ThicknessFt;
         default:
             return std::nullopt;
     }
@@ -86,7 +86,11 @@ std::optional<std::string> AssumptionsRefusal(const QuantityAssumptions& assumpt
     return std::nullopt;
 }
 
-std::string AssumptionsText(const QuantityAssumptions& assumptions) {
+namespace {
+
+std::string AssumptionsLine(const QuantityAssumptions& assumptions,
+                            const AssumptionOrigins* origins) {
+    const auto origin = [](const std::string& from) { return " (" + from + ")"; };
     std::string text = "quantity assumptions:";
     for (const AssumptionValueEntry& entry : kAssumptionValues) {
         text += ' ';
@@ -95,10 +99,27 @@ std::string AssumptionsText(const QuantityAssumptions& assumptions) {
         text += ShortestText(assumptions.*entry.member);
         text += ' ';
         text += entry.unit;
+        if (origins != nullptr) {
+            text += origin(origins->values[static_cast<std::size_t>(entry.value)]);
+        }
         text += ',';
     }
     text += assumptions.filterFabric ? " filter fabric under riprap" : " no filter fabric";
+    if (origins != nullptr) {
+        text += origin(origins->filterFabric);
+    }
     return text;
+}
+
+}  // namespace
+
+std::string AssumptionsText(const QuantityAssumptions& assumptions) {
+    return AssumptionsLine(assumptions, nullptr);
+}
+
+std::string AssumptionsText(const QuantityAssumptions& assumptions,
+                            const AssumptionOrigins& origins) {
+    return AssumptionsLine(assumptions, &origins);
 }
 
 }  // namespace tessary

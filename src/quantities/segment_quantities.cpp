@@ -91,7 +91,7 @@ void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
             break;
         case Lining::RiprapTp3:
         case Lining::RiprapTp1: {
-            const double volume = q.linedPerimeter * *assumptions.RiprapThicknessFt(q.lining) *
+            const double volume = q.linedPerimeter * *RiprapThicknessFt(assumptions, q.lining) *
                                   q.length / kCubicFeetPerCubicYard;
             put(PayItem::RiprapCy, volume);
             put(PayItem::RiprapTons, volume * assumptions.riprapTonsPerCy);

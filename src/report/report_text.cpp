@@ -70,7 +70,11 @@ void AppendRow(std::string& out, const Segment& row) {
             AppendRightAligned(out, value, cell.width);
         }
     }
-    AppendRightAligned(out, SerialNumberText(row.SN), report_layout::kSerialNumberWidth);
+    const std::string serialNumber = SerialNumberText(row.SN);
+    if (serialNumber.size() >= static_cast<size_t>(report_layout::kSerialNumberWidth)) {
+        out.append(report_layout::kFullSerialNumberSeparator);
+    }
+    AppendRightAligned(out, serialNumber, report_layout::kSerialNumberWidth);
     out.append(kLineEnd);
     out.append(kLineEnd);  // every row is followed by an empty line
 }

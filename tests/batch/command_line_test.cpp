@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "files/project_file.h"
@@ -37,6 +39,9 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("design"), std::string::npos);
     EXPECT_NE(help.out.find("count the CSV's data rows from 1"), std::string::npos);
+    EXPECT_NE(help.out.find("row 11 is S.N. 10"), std::string::npos);
+    EXPECT_NE(help.out.find("'tessary-batch design --help' describes the CSV's columns"),
+              std::string::npos);
     EXPECT_NE(help.out.find("design -o reads a CSV of at most\n256 MB and 32767 rows"),
               std::string::npos);
 
@@ -44,6 +49,7 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(designHelp.status, 0);
     EXPECT_NE(designHelp.out.find("--return-period"), std::string::npos);
     EXPECT_NE(designHelp.out.find("\"Row N\" is the N-th data row"), std::string::npos);
+    EXPECT_NE(designHelp.out.find("row 11 is S.N. 10"), std::string::npos);
 
     const Outcome compareHelp = Batch({"compare", "--help"});
     EXPECT_EQ(compareHelp.status, 0);
@@ -415,6 +421,27 @@ TEST_F(DesignSafety, CharactersOutsideTheCodePageAreNamed) {
               "--project-number has characters outside Windows-1252; the project file holds them "
               "as \"?\"\n");
     EXPECT_EQ(Check(Project()), "1\n");
+}
+
+// A double quote is saved as an apostrophe, and each place is named; the
+// results keep the CSV's own text.
+TEST_F(DesignSafety, DoubleQuotesTurnedIntoApostrophesAreNamed) {
+    const std::string results = Path("results.csv").string();
+    const Outcome outcome =
+        Batch({"design", Csv("\"10+00\"\"\",12+50,RT,4.2,12.5,0.012,3,2,3,3,\n"), "-o", Project(),
+               "--results", results, "--project-number", "R-12\"A"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err,
+              "row 1: column \"start_station\" has double quotes; the project file holds them as "
+              "apostrophes\n"
+              "--project-number has double quotes; the project file holds them as apostrophes\n");
+    const ProjectLoad loaded = LoadProjectFile(Project());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.pn, "R-12'A");
+    EXPECT_EQ(loaded->table.Row(0).ilsl, "10+00'");
+    std::ifstream in(results, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(bytes.find("\r\n\"10+00\"\"\",12+50,"), std::string::npos) << bytes;
 }
 
 // A failed standard output is not a failed save.

@@ -187,6 +187,24 @@ TEST(ProjectFileWriterTest, NotesTheTextsWhoseCharactersBecomeQuestionMarks) {
     EXPECT_TRUE(written.bytes.starts_with("\"?-7\","));
 }
 
+TEST(ProjectFileWriterTest, NotesTheTextsWhoseDoubleQuotesBecomeApostrophes) {
+    Project header = SampleProject();
+    header.pn = "R-12\"A";
+    header.ProjectDesc = "Ditch \"B\"";
+    Segment row = CalculatedRow(1);
+    row.iusl = "12+50\"";
+    const ProjectFileBytes written =
+        WriteCheckedProjectFile(header, TableOf({CalculatedRow(0), row}), "12/5/2026");
+    EXPECT_EQ(written.turnedQuotes, (std::vector<ItemPlace>{{0, 1}, {0, 5}, {2, 2}}));
+    EXPECT_TRUE(written.lostCharacters.empty());
+    const ProjectLoad loaded = ReadProjectFile(written.bytes);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.pn, "R-12'A");
+    EXPECT_EQ(loaded->table.Row(1).iusl, "12+50'");
+    EXPECT_TRUE(WriteCheckedProjectFile(SampleProject(), TableOf({CalculatedRow(0)}), "12/5/2026")
+                    .turnedQuotes.empty());
+}
+
 // Nothing the writer produces may be refused by the reader: an item or a file
 // over the reader's limits is refused by the writer already.
 TEST(ProjectFileWriterTest, RefusesWhatTheReaderWouldRefuse) {

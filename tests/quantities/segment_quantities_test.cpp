@@ -253,9 +253,9 @@ TEST(SegmentQuantities, TotalsTellWhatTheyLeaveOut) {
 
 TEST(QuantityAssumptions, DefaultsAndRefusals) {
     const QuantityAssumptions defaults;
-    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::RiprapTp3), 0.8595);
-    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::RiprapTp1), 1.617);
-    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::Concrete), std::nullopt);
+    EXPECT_EQ(RiprapThicknessFt(defaults, Lining::RiprapTp3), 0.8595);
+    EXPECT_EQ(RiprapThicknessFt(defaults, Lining::RiprapTp1), 1.617);
+    EXPECT_EQ(RiprapThicknessFt(defaults, Lining::Concrete), std::nullopt);
     EXPECT_EQ(AssumptionsText(defaults),
               "quantity assumptions: TP3 riprap thickness 0.8595 ft, TP1 riprap thickness 1.617 "
               "ft, riprap weight 1.5 tons/CY, concrete thickness 0.3333333333333333 ft, filter "

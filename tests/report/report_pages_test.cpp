@@ -153,6 +153,30 @@ TEST(PrintPages, LargestTableEndsWithItsLastSevenRows) {
     ExpectFullHeightPage(pages[1820], 1821);
 }
 
+// The page of segments 9,991 to 10,008: the lines from 10,000 on are one
+// character longer, with a space between the Type and the S.N.
+TEST(PrintPages, FiveDigitSerialNumbersStandApartFromTheType) {
+    const SegmentTable table = TableOf(10002, 10002);
+    const auto pages = BuildPrintPages(SampleProject(), table);
+
+    ASSERT_EQ(pages.size(), 556U);
+    const std::string& page = pages[555];
+    EXPECT_EQ(SerialNumbersOn(page), Range(9991, 10002));
+    ExpectFullHeightPage(page, 556);
+    int last = 9998;
+    const std::string fourDigitLine =
+        SplitLines(BuildReportText(SampleProject(), table, 9998, last))[7];
+    for (const std::string& line : SplitLines(page)) {
+        if (!line.starts_with("     10+00.00")) {
+            continue;
+        }
+        const int number = std::stoi(line.substr(line.rfind(' ') + 1));
+        SCOPED_TRACE(number);
+        EXPECT_EQ(line.size(), fourDigitLine.size() + (number >= 10000 ? 1 : 0));
+        EXPECT_TRUE(line.ends_with("Grass " + std::to_string(number)));
+    }
+}
+
 // A hand-edited file can leave a row without SN at the end of a page; the
 // pages after it still hold 18 rows each and skip none.
 TEST(PrintPages, RowWithoutSerialNumberAtAPageEndSkipsNoLaterRow) {

@@ -171,9 +171,19 @@ TEST(ReportText, SerialNumberIsIndexPlusOneAsWholeNumber) {
         std::string cell;
     };
     const Case cases[] = {
-        {0.0, "    1"},      {2.0, "    3"},  {32766.0, "32767"},
-        {99999.0, "100000"}, {2.5, "    4"},  {1.4, "    2"},
-        {-1.2, "    0"},     {-2.5, "   -2"}, {std::nullopt, "    1"},
+        {0.0, "    1"},
+        {2.0, "    3"},
+        {9998.0, " 9999"},
+        {2.5, "    4"},
+        {1.4, "    2"},
+        {-1.2, "    0"},
+        {-2.5, "   -2"},
+        {std::nullopt, "    1"},
+        // A number that fills the cell stands apart from the Type before it.
+        {9999.0, " 10000"},
+        {32766.0, " 32767"},
+        {99999.0, " 100000"},
+        {-1235.0, " -1234"},
     };
     for (const Case& c : cases) {
         // A row without SN prints only when it is not the last of the range.
@@ -185,6 +195,24 @@ TEST(ReportText, SerialNumberIsIndexPlusOneAsWholeNumber) {
         const std::string line = SplitLines(BuildReportText(SampleProject(), table, 0, last))[7];
         EXPECT_EQ(line.substr(line.find("Grass") + 5), c.cell) << c.sn.value_or(-999);
     }
+}
+
+// From segment 10,000 on the S.N. has five digits: its line alone is one
+// character longer, everything before the S.N. as on the line before it.
+TEST(ReportText, FiveDigitSerialNumberLineIsOneCharacterLonger) {
+    const SegmentTable table = TableOf(10002, 10002);
+    int last = 10001;
+    const auto lines = SplitLines(BuildReportText(SampleProject(), table, 9997, last));
+    const std::string& fourDigits = lines[7 + 2 * 1];  // segment 9,999
+    const std::string& fiveDigits = lines[7 + 2 * 2];  // segment 10,000
+
+    EXPECT_TRUE(lines[7].ends_with("   Grass 9998"));
+    EXPECT_TRUE(fourDigits.ends_with("   Grass 9999"));
+    EXPECT_TRUE(fiveDigits.ends_with("   Grass 10000"));
+    EXPECT_TRUE(lines[7 + 2 * 4].ends_with("   Grass 10002"));
+    EXPECT_EQ(fiveDigits.size(), fourDigits.size() + 1);
+    EXPECT_EQ(fiveDigits.substr(0, fourDigits.size() - 5),
+              fourDigits.substr(0, fourDigits.size() - 5));
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <span>
+#include <string_view>
 
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
@@ -169,6 +172,42 @@ TEST_F(DetailsTest, PanelFollowsTypingNavigationAndCalculate) {
     EXPECT_EQ(window->segmentTable().segmentCount(), 2);
 }
 
+// The room a one-line box gives its text, as the box lays it out.
+int TextRoom(const QLineEdit& box) {
+    const QMargins margins = box.textMargins();
+    return box.width() - 2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4 -
+           margins.left() - margins.right();
+}
+
+// With the panel beside the form on the narrowest window the form takes,
+// every station and number box holds "341+63.00" whole (once they read
+// "1+63.00"); a longer text shows its start when the box is filled, and once
+// Enter has left it.
+TEST_F(DetailsTest, StationAndNumberBoxesNeverHideTheirLeadingCharacters) {
+    if (!Toggle()->isChecked()) {
+        ToggleDock();
+    }
+    StartProject();
+    window->resize(1, window->height());
+    SettleLayouts();
+    ASSERT_TRUE(Dock()->isVisible());
+    const char* const boxes[] = {"pn", "drp", "lsl", "usl", "ilsl", "iusl", "da",
+                                 "q",  "s",   "ei",  "b",   "z1",   "z2"};
+    for (const char* name : boxes) {
+        QLineEdit* box = Box(name);
+        EXPECT_GE(TextRoom(*box), box->fontMetrics().horizontalAdvance(QStringLiteral("341+63.00")))
+            << name << " at a window " << window->width() << " wide";
+    }
+
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "1234567+63.00", "1234567+99.00"));
+    Click("NewChannel");
+    Click("BackBttn");
+    EXPECT_EQ(Box("iusl")->cursorPosition(), 0) << "filled from the stored segment";
+    TypeInto("ilsl", QStringLiteral("7654321+00.00"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Box("ilsl")->cursorPosition(), 0) << "left by Enter";
+}
+
 // A designer's GRASS that does not hold: the panel says so beside the choice
 // and among the checks, and notes a return period typed as no whole number
 // of years; the rows deleted before the segment on screen move it along.
@@ -196,6 +235,51 @@ TEST_F(DetailsTest, ThePanelWarnsOfADesignersLiningAndNotesTheReturnPeriod) {
     Find<QAction>("deleteSegmentCmd")->trigger();
     EXPECT_EQ(Shown().view.stored->Type, "**GRASS");
     EXPECT_EQ(Shown().view.number, 1);
+}
+
+// A geometry or location typed beside the combo boxes' lists is stored as
+// typed, and warned of in the panel's checks and by the list's mark.
+TEST_F(DetailsTest, AGeometryOrLocationNotInItsListIsStoredWithAWarning) {
+    ToggleDock();
+    StartProject();
+    for (const auto& [combo, entries] :
+         {std::pair{"cg", std::span<const std::string_view>(kChannelGeometries)},
+          {"side", std::span<const std::string_view>(kChannelLocations)}}) {
+        QStringList listed;
+        for (const std::string_view entry : entries) {
+            listed << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+        }
+        QStringList items;
+        for (int i = 0; i < Combo(combo)->count(); ++i) {
+            items << Combo(combo)->itemText(i);
+        }
+        EXPECT_EQ(items, listed) << combo;
+    }
+    SegmentFields f = Channel("12.5", "0.012", "2", "3", "3");
+    f.cg = "RT";
+    f.side = "4.2";
+    EnterSegment(f);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(window->segmentTable().Row(0).cg, "RT");
+    EXPECT_EQ(window->segmentTable().Row(0).side, "4.2");
+    const QString geometry = QStringLiteral(
+        "Channel Geometry \"RT\" is not in its list (Trapezoidal); the ditch is designed as a "
+        "trapezoid.");
+    const QString location = QStringLiteral(
+        "Channel Location \"4.2\" is not in its list (RT, LT, MED); the overview and the "
+        "quantities count it as \"other\".");
+    Shown();
+    QStringList lines;
+    for (int i = 0; i < Panel()->checkList()->count(); ++i) {
+        lines << Panel()->checkList()->item(i)->text();
+    }
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Warning: ") + geometry,
+                                  QStringLiteral("Warning: ") + location}));
+
+    Find<QAction>("segmentListCmd")->trigger();
+    const QModelIndex factor = Find<QTableView>("segmentList")->model()->index(0, 17);
+    EXPECT_FALSE(factor.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(factor.data(Qt::ToolTipRole).toString(), geometry + '\n' + location);
 }
 
 // The stone's angle of repose of the side-slope checks is a setting, 42

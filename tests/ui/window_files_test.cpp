@@ -167,6 +167,39 @@ TEST_F(FilesTest, SaveNamesTheFieldsWhoseCharactersBecameQuestionMarks) {
     EXPECT_NE(ReadAll(PathIn("saved.tsy")).find("\"?-7\""), std::string::npos);
 }
 
+// A double quote is saved as an apostrophe, and the designer is told where;
+// with characters the code page lacks as well, one box says both.
+TEST_F(FilesTest, SaveNamesTheFieldsWhoseDoubleQuotesBecameApostrophes) {
+    StartProject();
+    TypeInto("pn", QStringLiteral("R-12\"A"));
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "10+00\"", "12+50"));
+    ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+    SaveAs("saved.tsy");
+    const Message warning{
+        "Double quotes cannot be stored in a project file and were saved as "
+        "apostrophes in: project number, start station of segment 1.",
+        "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok};
+    EXPECT_EQ(prompts.messages, std::vector<Message>{warning});
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    const ProjectLoad loaded = LoadProjectFile(PathIn("saved.tsy"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.pn, "R-12'A");
+    EXPECT_EQ(loaded->table.Row(0).ilsl, "10+00'");
+
+    Click("NewChannel");
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "12+50", "15+00"));
+    Box("iusl")->setText(QString::fromUtf8("15+00 \xE4\xB8\xAD"));
+    Click("OKCmd");
+    prompts.messages.clear();
+    prompts.answers.push_back(MessageAnswer::Ok);  // over the file there
+    SaveAs("saved.tsy");
+    EXPECT_EQ(prompts.MessageTexts().back(),
+              "Some characters cannot be stored in a project file and were saved as \"?\" in: "
+              "end station of segment 2.\n\n"
+              "Double quotes cannot be stored in a project file and were saved as apostrophes in: "
+              "project number, start station of segment 1.");
+}
+
 TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
     EnterThreeSegments();
     const SegmentTable before = window->segmentTable();

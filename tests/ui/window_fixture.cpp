@@ -116,6 +116,12 @@ class ApplicationEnvironment final : public ::testing::Environment {
 
 }  // namespace
 
+void SettleLayouts() {
+    for (int level = 0; level < 12; ++level) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+
 WindowTest::WindowTest() {
     backupFile = std::filesystem::path(folder.path().toStdString()) / "data" / "backup";
     window = MakeWindow();

@@ -71,6 +71,9 @@ class DrivenClock final : public Clock {
     void Wait(double seconds) override;
 };
 
+// A change of size climbs one layout at a time, one event each.
+void SettleLayouts();
+
 // A shown main window with scripted questions and a driven clock.
 class WindowTest : public ::testing::Test {
   protected:

@@ -2,6 +2,7 @@
 // assumptions and the quantities exports of the File menu.
 #include <sys/stat.h>
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -185,7 +186,7 @@ TEST_F(OverviewTest, DockFollowsCalculateNewRecordImportLoadAndNewProject) {
     EXPECT_EQ(Total(QStringLiteral("Ditch length"), 6), totalLength);
 }
 
-// Kept below the form by its object name; inside it the window's
+// Kept beside the form by its object name; inside it the window's
 // shortcuts come before those of its tables (Ctrl+C is Compute, not Copy).
 TEST_F(OverviewTest, DockKeepsItsPlaceAndTheCommandsShortcuts) {
     ShowDock();
@@ -193,7 +194,7 @@ TEST_F(OverviewTest, DockKeepsItsPlaceAndTheCommandsShortcuts) {
     window = MakeWindow();
     EXPECT_TRUE(Dock()->isVisible());
     EXPECT_TRUE(Command("projectOverviewCmd")->isChecked());
-    EXPECT_EQ(window->dockWidgetArea(Dock()), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(window->dockWidgetArea(Dock()), Qt::RightDockWidgetArea);
 
     // On a screen too low for the form and the whole overview the panel
     // scrolls: the window asks for only a few lines more than the form.
@@ -269,7 +270,7 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     // Segment 4, concrete: 250 ft of b 4.5, z 2 and 3 up to its Dp.
     const Segment& concrete = window->segmentTable().Row(3);
     ASSERT_EQ(concrete.Type.text(), "CONC");
-    const double dp = std::stod(concrete.Dp.text());
+    const double dp = ParseNumber(concrete.Dp.text()).value();
     const double perimeter = 4.5 + dp * std::sqrt(5.0) + dp * std::sqrt(10.0);
     const auto shown = [](double value, int decimals) {
         return QString::fromStdString(FormatFixed(value, decimals));
@@ -324,7 +325,10 @@ TEST_F(OverviewTest, TheOverviewAndTheListJudgeUnderTheAngleOfReposeInForce) {
     ShowDock();
     const ComparisonSettings inForce{35.0};
     EXPECT_EQ(Panel()->overview()->comparison, inForce);
-    const auto* list = dynamic_cast<const SegmentListModel*>(List()->model());
+    // Behind the list's sorting and filters.
+    const auto* shown = dynamic_cast<const QAbstractProxyModel*>(List()->model());
+    ASSERT_NE(shown, nullptr);
+    const auto* list = dynamic_cast<const SegmentListModel*>(shown->sourceModel());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->comparison(), inForce);
     const SegmentTable& table = window->segmentTable();

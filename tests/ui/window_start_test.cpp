@@ -109,6 +109,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"viewMenu", "segmentDetailsCmd", "Segment &Details", "Ctrl+Shift+D"},
         {"viewMenu", "segmentListCmd", "Segment &List", "Ctrl+Shift+L"},
         {"viewMenu", "projectOverviewCmd", "Project &Overview", "Ctrl+Shift+O"},
+        {"viewMenu", "overviewLayoutCmd", "Overview L&ayout", ""},
         {"viewMenu", "goToSegmentCmd", "&Go to Segment...", "Ctrl+J"},
         {"opCmd", "newSeg", "New &Segment", "Ctrl+S"},
         {"opCmd", "compCmd", "&Compute", "Ctrl+C"},
@@ -170,9 +171,11 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
             << i;
     }
     const QList<QAction*> view = Find<QMenu>("viewMenu")->actions();
-    ASSERT_EQ(view.size(), 5);
+    ASSERT_EQ(view.size(), 7);
     EXPECT_TRUE(view[3]->isSeparator());
-    EXPECT_EQ(view[4]->objectName(), QStringLiteral("goToSegmentCmd"));
+    EXPECT_EQ(view[4]->objectName(), QStringLiteral("overviewLayoutCmd"));
+    EXPECT_TRUE(view[5]->isSeparator());
+    EXPECT_EQ(view[6]->objectName(), QStringLiteral("goToSegmentCmd"));
     // The Part's eight entries first, the assumptions after a separator of
     // their own, then the segment edits and the two options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();

@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -279,6 +282,20 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
     EXPECT_EQ(List()->model()->rowCount(), 5);
     EXPECT_EQ(ListText(3, 16), QStringLiteral("**RRTP3"));
     EXPECT_EQ(List()->currentIndex().row(), 1);
+}
+
+// A number cell that is not a number leaves its row out, as design does.
+TEST_F(TableTest, ImportLeavesOutARowWhoseNumberIsNotANumber) {
+    CalculatedSegments(1);
+    Import(WriteCsv("comma.csv", std::string(kHeader) +
+                                     "1+00,2+00,RT,2.5,\"12,5\",0.01,5,2,3,3,\r\n"
+                                     "2+00,3+00,RT,2.5,10,0.01,5,2,3,3,\r\n"));
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Stored 1 of 2 rows as segment 2.\n\n"
+                                       "1 row was left out:\n"
+                                       "row 1: Discharge (cfs) is not a number: \"12,5\"."});
+    ASSERT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().Row(1).ilsl, "2+00");
 }
 
 TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
@@ -697,6 +714,132 @@ TEST_F(TableTest, TheListMarksADesignersLiningThatDoesNotHold) {
     const QModelIndex holding = List()->model()->index(0, 17);
     EXPECT_FALSE(holding.data(Qt::DecorationRole).isValid());
     EXPECT_FALSE(holding.data(Qt::ToolTipRole).isValid());
+}
+
+// Four segments out of station order, of three sides and four outcomes.
+constexpr char kSortableRows[] =
+    "100+00,102+50,RT,4.2,12.5,0.012,3,2,3,3,\r\n"       // 1: grass
+    "9+00,12+50,LT,7.0,20.0,0.05,5,2,4,4,RRTP3\r\n"      // 2: the designer's riprap
+    "15+00,17+50,RT,3.1,8.6,0.021,3,0,0,0,\r\n"          // 3: grass assumed, no safety factor
+    "25+00,27+50,MED,52.5,149.9,0.0769,2,4.5,2,3,\r\n";  // 4: concrete
+
+class ListOrderTest : public TableTest {
+  protected:
+    void SetUp() override {
+        StartProject();
+        Import(WriteCsv("segments.csv", std::string(kHeader) + kSortableRows));
+        prompts.messages.clear();
+        ShowList();
+    }
+
+    // The S.N. of each row, top to bottom.
+    QString Order() {
+        QStringList numbers;
+        for (int row = 0; row < List()->model()->rowCount(); ++row) {
+            numbers << ListText(row, 0);
+        }
+        return numbers.join(QLatin1Char(' '));
+    }
+
+    void ClickHeading(int column) {
+        QHeaderView* header = List()->horizontalHeader();
+        List()->scrollTo(List()->model()->index(0, column));
+        const QPoint middle(
+            header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    }
+
+    void Choose(const char* filter, const char* choice) {
+        auto* box = Find<QComboBox>(filter);
+        box->setCurrentIndex(box->findText(QString::fromUtf8(choice)));
+    }
+};
+
+// A click on a heading sorts by its column, stations by their feet and
+// numbers as numbers, the other way at the second click and back in the
+// order of the segments at the third.
+TEST_F(ListOrderTest, AHeadingSortsTheListByItsColumn) {
+    constexpr int kStation = 1;
+    constexpr int kDischarge = 5;
+    constexpr int kType = 16;
+    EXPECT_EQ(Order(), "1 2 3 4");
+    ClickHeading(kStation);
+    EXPECT_EQ(Order(), "2 3 4 1");
+    ClickHeading(kStation);
+    EXPECT_EQ(Order(), "1 4 3 2");
+    ClickHeading(kStation);
+    EXPECT_EQ(Order(), "1 2 3 4");
+    ClickHeading(kDischarge);
+    EXPECT_EQ(Order(), "3 1 2 4");  // 8.60, 12.50, 20.00, 149.90
+    ClickHeading(kType);
+    EXPECT_EQ(Order(), "2 3 4 1");  // **RRTP3, *Grass, CONC, Grass
+
+    // A row chosen in the sorted list is the segment it shows.
+    DoubleClickRow(0);
+    EXPECT_EQ(window->programState().currentSN, 1);
+    EXPECT_EQ(List()->selectionModel()->selectedRows().value(0).row(), 0);
+}
+
+// Cells without a value (no safety factor for assumed grass or concrete)
+// come last whichever way their column sorts.
+TEST_F(ListOrderTest, EmptyCellsSortLastBothWays) {
+    constexpr int kSafetyFactor = 17;
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        ClickHeading(kSafetyFactor);
+        ASSERT_EQ(List()->horizontalHeader()->sortIndicatorOrder(), order);
+        std::vector<double> factors;
+        for (int row = 0; row < 4; ++row) {
+            const QString text = ListText(row, kSafetyFactor);
+            if (row < 2) {
+                ASSERT_FALSE(text.isEmpty()) << row;
+                factors.push_back(text.toDouble());
+            } else {
+                EXPECT_TRUE(text.isEmpty()) << row;
+            }
+        }
+        EXPECT_EQ(Order().right(3), "3 4") << "rows alike keep the order of their segments";
+        EXPECT_EQ(order == Qt::AscendingOrder, factors[0] <= factors[1]);
+    }
+}
+
+// The bar above the list shows the segments of one side, one lining or
+// both, and says how many of all they are; the segment on screen is marked
+// whenever it is shown.
+TEST_F(ListOrderTest, TheBarFiltersBySideAndLining) {
+    struct Case {
+        const char* side;
+        const char* lining;
+        const char* order;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"LT", "All", "2", "1 of 4 segments"},
+        {"RT", "All", "1 3", "2 of 4 segments"},
+        {"Other", "All", "", "0 of 4 segments"},
+        {"All", "Grass", "1 3", "2 of 4 segments"},
+        {"All", "Grass assumed (*Grass)", "3", "1 of 4 segments"},
+        {"All", "Designer's choice (**)", "2", "1 of 4 segments"},
+        {"All", "RRTP3", "2", "1 of 4 segments"},
+        {"MED", "CONC", "4", "1 of 4 segments"},
+        {"RT", "CONC", "", "0 of 4 segments"},
+        {"All", "All", "1 2 3 4", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.side) + ", " + c.lining);
+        Choose("sideFilter", c.side);
+        Choose("liningFilter", c.lining);
+        EXPECT_EQ(Order(), QString::fromUtf8(c.order));
+        EXPECT_EQ(Find<QLabel>("segmentsShown")->text(), QString::fromUtf8(c.count));
+    }
+
+    Choose("sideFilter", "MED");
+    EnterOnRow(0);
+    EXPECT_EQ(window->programState().currentSN, 3);
+    Choose("sideFilter", "LT");
+    EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
+    Choose("sideFilter", "All");
+    EXPECT_EQ(List()->selectionModel()->selectedRows().value(0).row(), 3);
 }
 
 }  // namespace

@@ -130,6 +130,44 @@ TEST_F(ReportWindowsTest, PreviewPrintSendsTheSelectionElseTheWholeText) {
     EXPECT_TRUE(preview.isVisible()) << "the preview stays open after its own Print";
 }
 
+// Find selects its match for the eye and for Copy, but Print Data prints the
+// whole report unless the designer selected text by hand (once it printed
+// only the word found).
+TEST_F(ReportWindowsTest, PrintAfterFindPrintsTheWholeReportAndAHandSelectionAlone) {
+    PreviewWindow& preview = ViewedReport(TableOf(3));
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    QPlainTextEdit* text = preview.textBox();
+    auto* print = preview.findChild<QToolButton*>(QStringLiteral("PrintFile"));
+    auto* find = preview.findChild<QLineEdit*>(QStringLiteral("FindText"));
+    const std::string whole = text->toPlainText().toStdString();
+    const auto printed = [&] {
+        QTest::mouseClick(print, Qt::LeftButton);
+        return device.jobs.back().texts;
+    };
+
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(find, QStringLiteral("Grass"));
+    QTest::keyClick(find, Qt::Key_Return);
+    ASSERT_EQ(text->textCursor().selectedText(), "Grass");
+    EXPECT_EQ(printed(), std::vector<std::string>{whole});
+    QTest::keyClick(find, Qt::Key_F3);
+    ASSERT_EQ(text->textCursor().selectedText(), "Grass");
+    EXPECT_EQ(printed(), std::vector<std::string>{whole});
+
+    // A word of the title chosen by a double-click, then a Find that fails.
+    QTextCursor title(text->document());
+    title.setPosition(static_cast<int>(whole.find("DITCH")) + 1);
+    QTest::mouseDClick(text->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       text->cursorRect(title).center());
+    ASSERT_EQ(text->textCursor().selectedText(), "DITCH");
+    EXPECT_EQ(printed(), std::vector<std::string>{"DITCH"});
+    find->setText(QStringLiteral("RRTP3"));
+    QTest::keyClick(find, Qt::Key_Return);
+    ASSERT_EQ(text->textCursor().selectedText(), "DITCH");
+    EXPECT_EQ(printed(), std::vector<std::string>{"DITCH"});
+}
+
 // The keys of a text viewer: Ctrl+Home and Ctrl+End, Ctrl+F and F3.
 TEST_F(ReportWindowsTest, PreviewKeysGoToTheEndsAndFindText) {
     PreviewWindow& preview = ViewedReport(TableOf(60));

@@ -1,11 +1,8 @@
 #include "ui/details/segment_details_dock.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
-#include <QStyle>
-#include <algorithm>
 #include <utility>
 
 #include "ui/details/segment_details_panel.h"
@@ -52,13 +49,6 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     window.addDockWidget(Qt::RightDockWidgetArea, this);
     connect(panel_, &SegmentDetailsPanel::fieldChosen, &document,
             &ProjectDocument::requestFieldFocus);
-    // The form's width is read before the toggle shows the dock.
-    connect(toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
-        if (shown) {
-            const QMainWindow& main = mainWindow();
-            formWidthBefore_ = main.isVisible() ? main.centralWidget()->width() : main.width();
-        }
-    });
     // Every change of the segment on screen: an edit, another segment shown
     // (rows put in or taken out before it included), a stored run, designer
     // mode on or off.
@@ -91,7 +81,7 @@ void SegmentDetailsDock::arrangeForFirstRun() {
         return;
     }
     show();
-    makeRoomBeside(window.width());
+    makeRoomBeside(window.width(), panelWidth());
 }
 
 bool SegmentDetailsDock::event(QEvent* event) {
@@ -107,27 +97,8 @@ bool SegmentDetailsDock::event(QEvent* event) {
 void SegmentDetailsDock::makeRoom() {
     const QMainWindow& window = mainWindow();
     if (!isFloating() && !window.isMaximized() && !window.isFullScreen()) {
-        makeRoomBeside(formWidthBefore_);
+        makeRoomBeside(formWidthBefore(), panelWidth());
     }
-}
-
-// What the screen cannot give comes from the form.
-void SegmentDetailsDock::makeRoomBeside(int formWidth) {
-    QMainWindow& window = mainWindow();
-    if (const QScreen* screen = window.screen()) {
-        const QRect available = screen->availableGeometry();
-        const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-        const int width =
-            std::min(formWidth + separator + panelWidth(), available.width() - kFrameAllowance);
-        if (width > window.width()) {
-            window.resize(width, window.height());
-            const int overflow = window.frameGeometry().right() - available.right();
-            if (overflow > 0) {
-                window.move(std::max(available.left(), window.x() - overflow), window.y());
-            }
-        }
-    }
-    window.resizeDocks({this}, {panelWidth()}, Qt::Horizontal);
 }
 
 int SegmentDetailsDock::panelWidth() const {

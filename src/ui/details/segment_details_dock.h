@@ -42,12 +42,10 @@ class SegmentDetailsDock final : public WindowDock {
   private:
     // The panel catches up once the typing pauses, unless the dock is hidden.
     void segmentChanged();
-    void makeRoomBeside(int formWidth);
     [[nodiscard]] int panelWidth() const;
 
     const ProjectDocument& document_;
     SegmentDetailsPanel* panel_;
-    int formWidthBefore_ = 0;  // the form's width as the toggle was turned on
 };
 
 }  // namespace tessary::ui

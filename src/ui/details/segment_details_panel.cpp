@@ -15,6 +15,7 @@
 #include "ui/details/cross_section.h"
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
+#include "ui/support/warning_ink.h"
 
 namespace tessary::ui {
 namespace {
@@ -183,7 +184,7 @@ void SegmentDetailsPanel::showDetails() {
     const std::optional<std::string> mark = HoldMark(details_);
     QPalette palette = choice_->palette();
     palette.setColor(QPalette::WindowText,
-                     mark ? QColor(0xa0, 0x26, 0x26) : this->palette().color(QPalette::WindowText));
+                     mark ? kWarningInk : this->palette().color(QPalette::WindowText));
     choice_->setPalette(palette);
     // A fresh segment with nothing typed is no preview of anything, though
     // the window carries its geometry and location over from the last one.

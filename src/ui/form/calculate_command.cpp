@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStatusBar>
 
 #include "engine/design_run.h"
 #include "ui/base/clock.h"
@@ -36,6 +38,11 @@ CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& f
     : QObject(&form), context_(context), form_(form) {
     connect(context.commands.add(kCalculate), &QAction::triggered, this,
             &CalculateCommand::calculate);
+    // The warning is about the segment it was stored for.
+    connect(&context.document, &ProjectDocument::currentSegmentChanged, this,
+            &CalculateCommand::withdrawHoldWarning);
+    connect(&context.document, &ProjectDocument::projectReplaced, this,
+            &CalculateCommand::withdrawHoldWarning);
 }
 
 void CalculateCommand::calculate() {
@@ -48,7 +55,7 @@ void CalculateCommand::calculate() {
     document.setHeaderLocked(true);
     segment.frame->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
     const SegmentFields fields = form_.fieldsShown();
-    if (!fieldsFilled(fields)) {
+    if (!fieldsAccepted(fields)) {
         keepDesignerLook();
         return;
     }
@@ -75,6 +82,7 @@ void CalculateCommand::takeOutcome(const DesignRunResult& run) {
         form_.setResultCaptions(run.captions);
         document.storeSegment(document.currentSN(), *run.row);
         segment.logView->hide();
+        tellHold(form_.showLiningHold(*run.row));
     }
     form_.unlockSegmentFields();
     document.setState(WindowState::Open);
@@ -88,6 +96,26 @@ void CalculateCommand::takeOutcome(const DesignRunResult& run) {
     }
     form_.hideLiningBox();
     keepDesignerLook();
+}
+
+// The details panel, which says so too, may be hidden: the status bar
+// tells it where the designer looks.
+void CalculateCommand::tellHold(const std::optional<LiningHold>& hold) {
+    withdrawHoldWarning();
+    if (hold) {
+        holdWarning_ = QStringLiteral("Segment %1: %2")
+                           .arg(context_.document.currentSN() + 1)
+                           .arg(QString::fromStdString(hold->warning));
+        context_.window.statusBar()->showMessage(holdWarning_);
+    }
+}
+
+void CalculateCommand::withdrawHoldWarning() {
+    QStatusBar* bar = context_.window.statusBar();
+    if (!holdWarning_.isEmpty() && bar->currentMessage() == holdWarning_) {
+        bar->clearMessage();
+    }
+    holdWarning_.clear();
 }
 
 // While designer mode is on, the designer sees the lining the next Calculate
@@ -118,14 +146,14 @@ void CalculateCommand::focusSegmentAfterRun(QWidget* focusedBefore) {
     (usable(lining) ? lining : segment.field(InputField::ilsl))->setFocus(Qt::OtherFocusReason);
 }
 
-bool CalculateCommand::fieldsFilled(const SegmentFields& fields) {
+bool CalculateCommand::fieldsAccepted(const SegmentFields& fields) {
     FormDesignHost host(context_, form_);
-    const std::optional<InputField> empty = FirstEmptyField(fields, host);
-    context_.document.setFieldOk(!empty);
-    if (empty) {
-        form_.segment().field(*empty)->setFocus();
+    const std::optional<InputField> refused = FirstRefusedField(fields, host);
+    context_.document.setFieldOk(!refused);
+    if (refused) {
+        form_.segment().field(*refused)->setFocus();
     }
-    return !empty;
+    return !refused;
 }
 
 }  // namespace tessary::ui

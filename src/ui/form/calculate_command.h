@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <optional>
 
 #include "engine/design_host.h"
 #include "engine/design_run.h"
 #include "engine/segment_fields.h"
 #include "model/design_result.h"
 #include "ui/document/feature_context.h"
+#include "ui/form/lining_hold.h"
 
 namespace tessary::ui {
 
@@ -37,15 +40,19 @@ class CalculateCommand final : public QObject {
 
   private:
     // Each field is checked with the caption its label shows, in the run's
-    // order; the first empty one is reported and gets the focus.
-    [[nodiscard]] bool fieldsFilled(const SegmentFields& fields);
+    // order: the first empty one, else the first whose number the run
+    // refuses, is reported and gets the focus.
+    [[nodiscard]] bool fieldsAccepted(const SegmentFields& fields);
     void takeOutcome(const DesignRunResult& run);
+    void tellHold(const std::optional<LiningHold>& hold);
+    void withdrawHoldWarning();
     void keepDesignerLook();
     void focusSegmentAfterRun(QWidget* focusedBefore);
 
     const FeatureContext context_;
     ProjectForm& form_;
     DesignResult result_;  // the last run's working result
+    QString holdWarning_;  // the status bar's line on the lining just stored
 };
 
 }  // namespace tessary::ui

@@ -1,17 +1,22 @@
 #include "ui/form/form_controls.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 #include <string_view>
 
 #include "ui/support/elided_label.h"
+#include "ui/support/warning_ink.h"
 
 namespace tessary::ui {
 namespace {
@@ -95,8 +100,44 @@ QLabel* Label(QWidget* parent, const char* name, const QString& caption) {
     return Named(new QLabel(caption, parent), name);
 }
 
+// The characters a station such as 341+63.00 takes, and a number as wide.
+constexpr int kCharactersShown = 9;
+// Room Qt's line edit keeps on each side of its text, and its cursor's width.
+constexpr int kLineEditTextMargin = 2;
+constexpr int kCursorWidth = 1;
+
+// A one-line box of the form: whatever size the window takes, never too
+// narrow for a station or a number of nine characters; a longer text shows
+// its start once the designer leaves it, as it does when filled.
+class FormBox final : public QLineEdit {
+  public:
+    FormBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        const QSize least = QLineEdit::minimumSizeHint();
+        const QMargins margins = textMargins();
+        const int text = fontMetrics().horizontalAdvance(QString(kCharactersShown, u'0')) +
+                         margins.left() + margins.right() + 2 * kLineEditTextMargin + kCursorWidth;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                       QSize(text, least.height()), this);
+        return {std::max(least.width(), framed.width()), least.height()};
+    }
+
+  protected:
+    // A menu or another window keeps the selection, as the box itself does.
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason &&
+            event->reason() != Qt::ActiveWindowFocusReason) {
+            home(false);
+        }
+    }
+};
+
 QLineEdit* OneLineBox(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* box = Named(new QLineEdit(text, parent), name);
+    auto* box = Named(new FormBox(text, parent), name);
     box->setAlignment(Qt::AlignRight);
     return box;
 }
@@ -216,11 +257,16 @@ QString FieldText(const QWidget* field) {
     return static_cast<const QLineEdit*>(field)->text();
 }
 
+void ShowStart(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->home(false);
+}
+
 void SegmentControls::setText(InputField f, const QString& text) const {
     if (auto* combo = qobject_cast<QComboBox*>(field(f))) {
         combo->setEditText(text);
     } else {
-        static_cast<QLineEdit*>(field(f))->setText(text);
+        ShowStart(static_cast<QLineEdit*>(field(f)), text);
     }
 }
 
@@ -234,6 +280,10 @@ void SetFieldColour(QWidget* field, bool editable) {
                                    : palette.color(QPalette::Active, QPalette::Button);
     palette.setColor(QPalette::Base, colour);
     field->setPalette(palette);
+}
+
+void SetLiningTypeWarning(QLabel* liningType, bool warning) {
+    SetTextColour(liningType, warning ? kWarningInk : QColor(Qt::blue));
 }
 
 HeaderControls BuildHeaderFrame(QWidget* parent) {
@@ -323,7 +373,7 @@ SegmentControls BuildSegmentFrame(QWidget* parent) {
     SetTextColour(lining, Qt::red);
     QLabel* liningType = c.resultLabels.back();
     SetBold(liningType, true);
-    SetTextColour(liningType, Qt::blue);
+    SetLiningTypeWarning(liningType, false);
     liningLabel->setEnabled(false);  // greyed until the segment fields are first unlocked
     liningLabel->hide();
     lining->hide();

@@ -18,6 +18,10 @@ namespace tessary::ui {
 // The text of a text box or of a combo box's edit line.
 [[nodiscard]] QString FieldText(const QWidget* field);
 
+// Fills a one-line box as the form fills it: the text's start in view, as
+// much as the box holds.
+void ShowStart(QLineEdit* box, const QString& text);
+
 // The header frame: the project's number, county, return period, station
 // limits, entry date and description, each with its label.
 struct HeaderControls {
@@ -61,6 +65,10 @@ struct SegmentControls {
 // An editable field shows the highlight-text colour (white) as its
 // background; a locked one the button face (grey).
 void SetFieldColour(QWidget* field, bool editable);
+
+// The lining type's result label in blue, or in the warning colour for a
+// designer's lining that does not hold.
+void SetLiningTypeWarning(QLabel* liningType, bool warning);
 
 HeaderControls BuildHeaderFrame(QWidget* parent);
 SegmentControls BuildSegmentFrame(QWidget* parent);

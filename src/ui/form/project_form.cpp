@@ -11,6 +11,7 @@
 
 #include "engine/design_run.h"
 #include "model/line_ends.h"
+#include "ui/document/comparison_settings.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
 #include "ui/form/field_keys.h"
@@ -34,7 +35,7 @@ void ShowText(QLineEdit* box, const std::string& text) {
     if (text.empty()) {
         box->clear();
     } else {
-        box->setText(FromStd(text));
+        ShowStart(box, FromStd(text));
     }
 }
 
@@ -49,7 +50,9 @@ void FillCountyList(QComboBox& county) {
 }  // namespace
 
 ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
-    : QObject(central), document_(context.document) {
+    : QObject(central),
+      document_(context.document),
+      comparison_(ReadComparisonSettings(context.settings)) {
     header_ = BuildHeaderFrame(central);
     segment_ = BuildSegmentFrame(central);
     navigation_ = new SegmentNavigation(context, *this);
@@ -253,6 +256,7 @@ void ProjectForm::showSegment() {
     fillFields([&row](const InputFieldEntry& entry) { return (row.*entry.cell).text(); });
     setLog(row.log.text());
     setResultCaptions(ResultCaptionsOf(row));
+    showLiningHold(row);
 }
 
 void ProjectForm::showFields(const SegmentFields& fields) {
@@ -281,6 +285,17 @@ void ProjectForm::setResultCaptions(const std::array<std::string, 6>& captions) 
     for (size_t i = 0; i < captions.size(); ++i) {
         segment_.resultLabels[i]->setText(FromStd(captions[i]));
     }
+    SetLiningTypeWarning(segment_.resultLabels.back(), false);
+}
+
+std::optional<LiningHold> ProjectForm::showLiningHold(const Segment& row) {
+    std::optional<LiningHold> hold = DesignersLiningHold(row, comparison_);
+    if (hold) {
+        QLabel* liningType = segment_.resultLabels.back();
+        liningType->setText(liningType->text() + FromStd(hold->labelMark));
+        SetLiningTypeWarning(liningType, true);
+    }
+    return hold;
 }
 
 void ProjectForm::clearStationFields() {
@@ -304,6 +319,7 @@ void ProjectForm::clearSegmentFields() {
     for (QLabel* label : segment_.resultLabels) {
         label->clear();
     }
+    SetLiningTypeWarning(segment_.resultLabels.back(), false);
 }
 
 void ProjectForm::focusField(InputField field) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/segment_fields.h"
@@ -10,6 +11,7 @@
 #include "ui/document/feature_context.h"
 #include "ui/document/project_document.h"
 #include "ui/form/form_controls.h"
+#include "ui/form/lining_hold.h"
 
 class QFrame;
 
@@ -45,6 +47,10 @@ class ProjectForm final : public QObject {
     void showFields(const SegmentFields& fields);
     void setLog(std::string log);
     void setResultCaptions(const std::array<std::string, 6>& captions);
+    // The lining type's label says so where `row`, whose results the labels
+    // show, holds a designer's lining that does not hold; what it said, or
+    // none.
+    std::optional<LiningHold> showLiningHold(const Segment& row);
     void clearStationFields();
     // The geometry and the location stay for the next segment.
     void clearSegmentFields();
@@ -77,6 +83,7 @@ class ProjectForm final : public QObject {
     void fillFields(const std::function<std::string(const InputFieldEntry&)>& textOf);
 
     ProjectDocument& document_;
+    const ComparisonSettings comparison_;
     HeaderControls header_;
     SegmentControls segment_;
     QFrame* commandStrip_ = nullptr;

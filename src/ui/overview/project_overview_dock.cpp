@@ -1,8 +1,11 @@
 #include "ui/overview/project_overview_dock.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QMainWindow>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "ui/document/project_document.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr CommandRow kToggle{"projectOverviewCmd", "Project &Overview", "Ctrl+Shift+O",
                              CommandAvailability::Idle};
+constexpr CommandRow kOverviewLayout{"overviewLayoutCmd", "Overview L&ayout", "",
+                                     CommandAvailability::Idle};
 
 }  // namespace
 
@@ -28,12 +33,15 @@ ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, Comman
     // Below the form on a low screen the panel may get less than its
     // minimum: it scrolls there rather than push the window past the
     // screen's edge.
+    scroll_->setObjectName(QStringLiteral("overviewScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(panel_);
     setWidget(scroll_);
     connect(panel_, &ProjectOverviewPanel::segmentActivated, this,
             &ProjectOverviewDock::segmentChosen);
+    connect(commands.add(kOverviewLayout), &QAction::triggered, this,
+            &ProjectOverviewDock::takeOverviewLayout);
     // Calculate, New Record, an import, Load and New Project all change the
     // table through these.
     const auto follow = [&](auto change) {
@@ -86,6 +94,11 @@ bool ProjectOverviewDock::event(QEvent* event) {
 // what the screen cannot give comes from the form.
 void ProjectOverviewDock::makeRoom() {
     QMainWindow& window = mainWindow();
+    if (besideTheForm()) {
+        raise();
+        makeRoomBeside(formWidthBefore(), panelWidth());
+        return;
+    }
     if (!dockedBelowAGrowableWindow()) {
         return;
     }
@@ -94,6 +107,41 @@ void ProjectOverviewDock::makeRoom() {
         sizeHint().height() - scroll_->sizeHint().height() + panel_->sizeHint().height();
     growWindowTowards(QSize(window.width(), window.height() + std::max(0, wanted - height())));
     window.resizeDocks({this}, {wanted}, Qt::Vertical);
+}
+
+void ProjectOverviewDock::arrangeForFirstRun() {
+    placeBesideTheForm();
+    hide();
+}
+
+// As wide as the form leaves, the panel's own width at the least.
+void ProjectOverviewDock::takeOverviewLayout() {
+    QMainWindow& window = mainWindow();
+    window.setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    window.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    setFloating(false);
+    window.addDockWidget(Qt::RightDockWidgetArea, this);
+    for (WindowDock* other : window.findChildren<WindowDock*>()) {
+        if (other != this && other->isAreaAllowed(Qt::RightDockWidgetArea)) {
+            other->setFloating(false);
+            window.tabifyDockWidget(this, other);
+            other->show();
+        }
+    }
+    show();
+    raise();
+    const int formWidth = window.centralWidget()->sizeHint().width();
+    int width = panelWidth();
+    if (const QScreen* screen = window.screen()) {
+        growWindowTowards(screen->availableGeometry().size());
+        width = std::max(width, window.width() - formWidth);
+    }
+    makeRoomBeside(formWidth, width);
+}
+
+int ProjectOverviewDock::panelWidth() const {
+    return panel_->sizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width() +
+           (sizeHint().width() - scroll_->sizeHint().width());
 }
 
 }  // namespace tessary::ui

@@ -10,7 +10,7 @@ namespace tessary::ui {
 class ProjectDocument;
 class ProjectOverviewPanel;
 
-// The Project Overview, docked below the form. While it is shown it follows
+// The Project Overview, docked beside the form. While it is shown it follows
 // every change of the project's segments, its station limits and the
 // quantity assumptions at once; hidden, it does no work and catches up when
 // shown again. A segment the designer picks in it is asked for by number.
@@ -21,19 +21,28 @@ class ProjectOverviewDock final : public WindowDock {
     ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
                         QMainWindow& window, const ComparisonSettings& comparison);
 
+    // Beside the form, tabbed with the docks there, hidden until the
+    // designer asks for it.
+    void arrangeForFirstRun() override;
+    // The overview alone beside the form at the window's full height, every
+    // other dock tabbed behind it, the window as large as the screen.
+    void takeOverviewLayout();
+
   signals:
     // Numbered from 1, as the designer reads it.
     void segmentChosen(int segmentNumber);
 
   protected:
     bool event(QEvent* event) override;
-    // The form keeps its height: the window grows by the overview's.
+    // Beside the form it comes to the front; below it the form keeps its
+    // height: the window grows by the overview's.
     void makeRoom() override;
 
   private:
     void projectChanged();
     void headerChanged();
     void refreshIfStale();
+    [[nodiscard]] int panelWidth() const;
 
     const ProjectDocument& document_;
     ProjectOverviewPanel* panel_;

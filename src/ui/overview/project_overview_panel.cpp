@@ -147,6 +147,9 @@ void ProjectOverviewPanel::showTotals() {
         assumptions << QString::fromStdString(line);
     }
     assumptionsLine_->setText(QStringLiteral("Assumed: ") + assumptions.join(QStringLiteral("; ")));
+    // Every pay item and side in view: the panel scrolls rather than cut the table.
+    totals_->resizeColumnsToContents();
+    totals_->setMinimumSize(totals_->sizeHint());
 }
 
 void ProjectOverviewPanel::showLists() {

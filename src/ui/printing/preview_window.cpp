@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -84,6 +85,8 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
     RichTextBox1->setPlainText(QString::fromUtf8(kNoDataText.data(), kNoDataText.size()));
     RichTextBox1->setGeometry(0, twips(kTextTop), twips(kTextWidth), twips(kTextHeight));
 
+    connect(RichTextBox1, &QPlainTextEdit::selectionChanged, this,
+            [this] { selectionIsFound_ = finding_; });
     connect(PrintFile, &QToolButton::clicked, this, &PreviewWindow::PrintFile_Click);
     connect(ExitCmd, &QToolButton::clicked, this, &QWidget::close);
 
@@ -185,7 +188,7 @@ void PreviewWindow::fillMore() {
 void PreviewWindow::PrintFile_Click() {
     const QTextCursor cursor = RichTextBox1->textCursor();
     QString text = RichTextBox1->toPlainText();
-    if (cursor.hasSelection()) {
+    if (cursor.hasSelection() && !selectionIsFound_) {
         text = cursor.selectedText();
         text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         text.replace(QChar::LineSeparator, QLatin1Char('\n'));
@@ -220,13 +223,17 @@ void PreviewWindow::findNext() {
         return;
     }
     const QTextCursor before = RichTextBox1->textCursor();
+    const bool beforeWasFound = selectionIsFound_;
+    const QScopedValueRollback marking(finding_, true);
     bool found = RichTextBox1->find(wanted);
     if (!found) {
         RichTextBox1->moveCursor(QTextCursor::Start);
         found = RichTextBox1->find(wanted);
     }
     if (!found) {
+        // A selection made by hand stays one.
         RichTextBox1->setTextCursor(before);
+        selectionIsFound_ = beforeWasFound;
     }
     findStatus_->setText(found ? QString() : QString::fromLatin1(kNotFoundText));
 }

@@ -22,7 +22,8 @@ inline constexpr char kNotFoundText[] = "Not found";
 [[nodiscard]] QString PreviewText(const std::string& report);
 
 // The report preview: the report as fixed-pitch plain text, and a Print
-// button that prints the selection if there is one, else the whole text.
+// button that prints the text the designer selected if there is such,
+// else the whole text (what Find selects is no selection to print).
 // Ctrl+Home and Ctrl+End go to the first and last line, Ctrl+F to the find
 // field, F3 finds again. It deletes itself when closed.
 class PreviewWindow final : public QWidget {
@@ -69,6 +70,9 @@ class PreviewWindow final : public QWidget {
     QTimer* filler_;
     QString pending_;  // the report while it goes in by parts
     qsizetype filled_ = 0;
+    // The selection is the match Find made, not one made by hand.
+    bool selectionIsFound_ = false;
+    bool finding_ = false;
 };
 
 }  // namespace tessary::ui

@@ -54,18 +54,36 @@ std::string FailureDetail(const std::filesystem::path& path, const std::string& 
     return path.string() + ": " + reason;
 }
 
-// The fields whose characters became "?", the first few by name.
-std::string LostCharactersText(const std::vector<ItemPlace>& places) {
+// The fields, the first few by name: "project number, start station of segment 2".
+std::string NamedPlaces(const std::vector<ItemPlace>& places) {
     constexpr std::size_t kNamed = 10;
-    std::string text =
-        "Some characters cannot be stored in a project file and were saved as \"?\" in: ";
+    std::string text;
     for (std::size_t i = 0; i < places.size() && i < kNamed; ++i) {
         text += (i == 0 ? "" : ", ") + ItemName(places[i]);
     }
     if (places.size() > kNamed) {
         text += ", and " + std::to_string(places.size() - kNamed) + " more";
     }
-    return text + ".";
+    return text;
+}
+
+// What the file holds otherwise than the fields do: characters that became
+// "?", double quotes that became apostrophes. Empty when it holds them as they are.
+std::string ChangedTextsMessage(const std::vector<ItemPlace>& lostCharacters,
+                                const std::vector<ItemPlace>& turnedQuotes) {
+    std::string text;
+    if (!lostCharacters.empty()) {
+        text = "Some characters cannot be stored in a project file and were saved as \"?\" in: " +
+               NamedPlaces(lostCharacters) + ".";
+    }
+    if (!turnedQuotes.empty()) {
+        text += (text.empty() ? "" : "\n\n") +
+                std::string(
+                    "Double quotes cannot be stored in a project file and were saved as "
+                    "apostrophes in: ") +
+                NamedPlaces(turnedQuotes) + ".";
+    }
+    return text;
 }
 
 }  // namespace
@@ -167,8 +185,9 @@ bool ProjectFiles::saveProject() {
         partlyRead_.reset();  // the file now holds what the project does
     }
     remember(*chosen);
-    if (!saved.lostCharacters.empty()) {
-        Tell(context_.prompts, LostCharactersText(saved.lostCharacters), MessageIcon::Warning);
+    if (const std::string changed = ChangedTextsMessage(saved.lostCharacters, saved.turnedQuotes);
+        !changed.empty()) {
+        Tell(context_.prompts, changed, MessageIcon::Warning);
     }
     return true;
 }
@@ -214,7 +233,8 @@ ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::pat
     const std::string date = TodayShortDate();
     return WorkAside<ProjectSave>([&] {
         const ProjectFileBytes written = WriteCheckedProjectFile(header, table, date);
-        return ProjectSave{written.lostCharacters, SaveProjectFile(path, written)};
+        return ProjectSave{written.lostCharacters, written.turnedQuotes,
+                           SaveProjectFile(path, written)};
     });
 }
 

@@ -43,6 +43,7 @@ class ProjectFiles final : public QObject {
     // and whether the file was written.
     struct ProjectSave {
         std::vector<ItemPlace> lostCharacters;
+        std::vector<ItemPlace> turnedQuotes;
         SaveResult result;
     };
     [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path) const;

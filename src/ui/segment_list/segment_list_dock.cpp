@@ -1,17 +1,23 @@
 #include "ui/segment_list/segment_list_dock.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
 #include "ui/document/project_document.h"
+#include "ui/segment_list/segment_list_filter.h"
 #include "ui/segment_list/segment_list_model.h"
 #include "ui/support/command_table.h"
 
@@ -26,6 +32,49 @@ constexpr int kFewestRows = 3;
 
 constexpr CommandRow kToggle{"segmentListCmd", "Segment &List", "Ctrl+Shift+L",
                              CommandAvailability::Idle};
+
+// An entry of a filter's box: its caption and what it shows.
+template <typename Shown>
+struct FilterChoice {
+    const char* caption;
+    Shown shown;
+};
+
+constexpr std::array<FilterChoice<std::optional<SideGroup>>, 5> kSideChoices = {{
+    {"All", std::nullopt},
+    {"LT", SideGroup::LT},
+    {"RT", SideGroup::RT},
+    {"MED", SideGroup::MED},
+    {"Other", SideGroup::Other},
+}};
+
+constexpr LiningShown OfLining(Lining lining) {
+    return {LiningShown::Kind::Lining, lining};
+}
+
+constexpr std::array<FilterChoice<LiningShown>, 9> kLiningChoices = {{
+    {"All", {}},
+    {"Grass", OfLining(Lining::Grass)},
+    {"BTGFM", OfLining(Lining::GlassFiberMat)},
+    {"PSRM", OfLining(Lining::SoilReinforcingMat)},
+    {"RRTP3", OfLining(Lining::RiprapTp3)},
+    {"RRTP1", OfLining(Lining::RiprapTp1)},
+    {"CONC", OfLining(Lining::Concrete)},
+    {"Designer's choice (**)", {LiningShown::Kind::DesignersChoice}},
+    {"Grass assumed (*Grass)", {LiningShown::Kind::GrassAssumed}},
+}};
+
+template <typename Choice, std::size_t Count>
+QComboBox* FilterBox(QWidget* parent, const char* name, const std::array<Choice, Count>& choices,
+                     const QString& toolTip) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(toolTip);
+    for (const Choice& choice : choices) {
+        box->addItem(QString::fromUtf8(choice.caption));
+    }
+    return box;
+}
 
 // Enter on a row chooses it, as a double-click does; Delete chooses it and
 // asks for its deletion.
@@ -82,11 +131,15 @@ SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& 
                                  std::vector<QAction*> rowActions)
     : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", kToggle, commands, window),
       model_(new SegmentListModel(document, this, settings)),
+      filter_(new SegmentListFilter(document.table(), this)),
       view_(new SegmentListView(
-          this, [this](int row) { emit segmentChosen(row); }, [this] { emit deleteRequested(); })),
+          this, [this](int row) { emit segmentChosen(segmentAt(row)); },
+          [this] { emit deleteRequested(); })),
+      shownCount_(new QLabel(this)),
       rowActions_(std::move(rowActions)) {
+    filter_->setSourceModel(model_);
     view_->setObjectName(QStringLiteral("segmentList"));
-    view_->setModel(model_);
+    view_->setModel(filter_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,8 +150,13 @@ SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& 
     SizeCells(*view_, *model_);
     view_->setMinimumHeight(view_->horizontalHeader()->sizeHint().height() +
                             kFewestRows * view_->verticalHeader()->defaultSectionSize());
+    // A click on a heading sorts by its column, again the other way, a third
+    // time back in the order of the segments.
+    view_->horizontalHeader()->setSortIndicatorClearable(true);
+    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view_->setSortingEnabled(true);
     connect(view_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { emit segmentChosen(index.row()); });
+            [this](const QModelIndex& index) { emit segmentChosen(segmentAt(index.row())); });
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this, &SegmentListDock::showRowMenu);
     // After the model, which takes the change first.
@@ -106,10 +164,65 @@ SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& 
     connect(&document, &ProjectDocument::currentSegmentChanged, this,
             &SegmentListDock::selectRowOnScreen);
     connect(&document, &ProjectDocument::segmentShown, this, &SegmentListDock::selectRowOnScreen);
-    setWidget(view_);
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, &SegmentListDock::countShown);
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, &SegmentListDock::countShown);
+    connect(filter_, &QAbstractItemModel::modelReset, this, &SegmentListDock::countShown);
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, &SegmentListDock::countShown);
+    setWidget(buildContents());
+    countShown();
     window.addDockWidget(Qt::BottomDockWidgetArea, this);
     // Until the designer asks for it; a kept layout may show it again.
     hide();
+}
+
+// The filters in a bar above the list.
+QWidget* SegmentListDock::buildContents() {
+    auto* contents = new QWidget(this);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 0);
+    QComboBox* side = FilterBox(contents, "sideFilter", kSideChoices,
+                                QStringLiteral("Show the segments of one channel location"));
+    QComboBox* lining = FilterBox(contents, "liningFilter", kLiningChoices,
+                                  QStringLiteral("Show the segments of one lining"));
+    auto* sideLabel = new QLabel(QStringLiteral("&Side:"), contents);
+    sideLabel->setBuddy(side);
+    auto* liningLabel = new QLabel(QStringLiteral("Li&ning:"), contents);
+    liningLabel->setBuddy(lining);
+    shownCount_->setObjectName(QStringLiteral("segmentsShown"));
+    shownCount_->setParent(contents);
+    bar->addWidget(sideLabel);
+    bar->addWidget(side);
+    bar->addSpacing(12);
+    bar->addWidget(liningLabel);
+    bar->addWidget(lining);
+    bar->addSpacing(12);
+    bar->addWidget(shownCount_, 1);
+    connect(side, &QComboBox::currentIndexChanged, this, [this](int choice) {
+        filter_->setSide(kSideChoices.at(static_cast<std::size_t>(choice)).shown);
+        selectRowOnScreen();
+    });
+    connect(lining, &QComboBox::currentIndexChanged, this, [this](int choice) {
+        filter_->setLining(kLiningChoices.at(static_cast<std::size_t>(choice)).shown);
+        selectRowOnScreen();
+    });
+    auto* column = new QVBoxLayout(contents);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addLayout(bar);
+    column->addWidget(view_, 1);
+    return contents;
+}
+
+// "12 of 30 segments" while a filter leaves some out.
+void SegmentListDock::countShown() {
+    shownCount_->setText(
+        filter_->filters()
+            ? QStringLiteral("%1 of %2 segments").arg(filter_->rowCount()).arg(model_->rowCount())
+            : QString());
+}
+
+int SegmentListDock::segmentAt(int listRow) const {
+    return filter_->mapToSource(filter_->index(listRow, 0)).row();
 }
 
 bool SegmentListDock::event(QEvent* event) {
@@ -125,12 +238,24 @@ bool SegmentListDock::event(QEvent* event) {
 // the list.
 void SegmentListDock::makeRoom() {
     QMainWindow& window = mainWindow();
+    if (besideTheForm()) {
+        raise();
+        makeRoomBeside(formWidthBefore(), listWidth());
+        return;
+    }
     if (!dockedBelowAGrowableWindow()) {
         return;
     }
     growWindowTowards(QSize(std::max(window.width(), width() + listWidth() - view_->width()),
                             window.height() + std::max(0, listHeight() - height())));
     window.resizeDocks({this}, {listHeight()}, Qt::Vertical);
+}
+
+void SegmentListDock::arrangeForFirstRun() {
+    if (!roomBelowFor(listHeight())) {
+        placeBesideTheForm();
+    }
+    hide();
 }
 
 int SegmentListDock::listWidth() const {
@@ -141,9 +266,11 @@ int SegmentListDock::listWidth() const {
     return columns + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
 }
 
+// Ten rows above the scroll bar that a list narrower than its columns shows.
 int SegmentListDock::listHeight() const {
     return view_->horizontalHeader()->sizeHint().height() +
            kRowsShown * view_->verticalHeader()->defaultSectionSize() + 2 * view_->frameWidth() +
+           view_->horizontalScrollBar()->sizeHint().height() +
            (sizeHint().height() - view_->sizeHint().height());
 }
 
@@ -153,7 +280,7 @@ void SegmentListDock::showRowMenu(const QPoint& at) {
     if (!row.isValid() || rowActions_.empty()) {
         return;
     }
-    emit segmentChosen(row.row());
+    emit segmentChosen(segmentAt(row.row()));
     QMenu menu(view_);
     menu.setObjectName(QStringLiteral("segmentListMenu"));
     for (QAction* action : rowActions_) {
@@ -162,8 +289,13 @@ void SegmentListDock::showRowMenu(const QPoint& at) {
     menu.exec(view_->viewport()->mapToGlobal(at));
 }
 
+// A segment the filters leave out is not marked.
 void SegmentListDock::selectRowOnScreen() {
-    const QModelIndex row = model_->index(model_->rowOnScreen(), 0);
+    const QModelIndex row = filter_->mapFromSource(model_->index(model_->rowOnScreen(), 0));
+    if (!row.isValid()) {
+        view_->selectionModel()->clearSelection();
+        return;
+    }
     view_->selectionModel()->setCurrentIndex(
         row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (!isHidden()) {

@@ -12,6 +12,7 @@
 #include "engine/number_text.h"
 #include "engine/stored_type.h"
 #include "quantities/segment_quantities.h"
+#include "quantities/station.h"
 
 namespace tessary::ui {
 namespace {
@@ -80,12 +81,15 @@ std::optional<std::string> DesignersWarning(const Segment& row, const LiningAsse
     if (!DecodeStoredType(row.Type.text()).IsDesigners()) {
         return std::nullopt;
     }
-    for (InputCheck& check : CheckSegmentInputs(StoredFields(row), JudgedChoice{lining, true})) {
-        if (check.field == InputField::lining && check.severity == CheckSeverity::Warning) {
-            return std::move(check.text);
-        }
+    return DesignersLiningWarning(lining);
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += (joined.empty() ? "" : "\n") + line;
     }
-    return std::nullopt;
+    return joined;
 }
 
 // Feet to the hundredth; square yards, tons and cubic yards to the tenth.
@@ -173,6 +177,8 @@ QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
             return cellText(index.row(), index.column());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(column.alignment);
+        case kSortRole:
+            return sortKey(index.row(), index.column());
         case Qt::FontRole:
             return index.row() == onScreen_ ? QVariant(BoldFont()) : QVariant();
         case Qt::DecorationRole:
@@ -225,13 +231,44 @@ QString SegmentListModel::cellText(int row, int column) const {
         case ColumnKind::Area:
         case ColumnKind::RiprapTons:
         case ColumnKind::ConcreteCy: {
-            const std::optional<LiningQuantities>& quantities = quantitiesOf(row).quantities;
-            const std::optional<double> figure =
-                quantities ? FigureOf(entry.kind, *quantities) : std::nullopt;
+            const std::optional<double> figure = quantityFigure(row, column);
             const int decimals =
                 entry.kind == ColumnKind::Length ? kLengthDecimals : kQuantityDecimals;
             return figure ? QString::fromStdString(FormatFixed(*figure, decimals)) : QString();
         }
+    }
+    return {};
+}
+
+std::optional<double> SegmentListModel::quantityFigure(int row, int column) const {
+    const std::optional<LiningQuantities>& quantities = quantitiesOf(row).quantities;
+    return quantities ? FigureOf(kColumns[static_cast<std::size_t>(column)].kind, *quantities)
+                      : std::nullopt;
+}
+
+QVariant SegmentListModel::sortKey(int row, int column) const {
+    const ListColumn& entry = kColumns[static_cast<std::size_t>(column)];
+    const auto number = [](const std::optional<double>& value) {
+        return value ? QVariant(*value) : QVariant();
+    };
+    switch (entry.kind) {
+        case ColumnKind::SegmentNumber:
+            return row + 1;
+        case ColumnKind::Stored: {
+            const std::string& text = (table_.Row(row).*entry.cell).text();
+            if (entry.alignment == kText) {
+                return text.empty() ? QVariant() : QVariant(QString::fromStdString(text));
+            }
+            const bool station = entry.cell == &Segment::ilsl || entry.cell == &Segment::iusl;
+            return number(station ? ParseStation(text) : ParseNumber(text));
+        }
+        case ColumnKind::SafetyFactor:
+            return number(judgement(row).safetyFactor);
+        case ColumnKind::Length:
+        case ColumnKind::Area:
+        case ColumnKind::RiprapTons:
+        case ColumnKind::ConcreteCy:
+            return number(quantityFigure(row, column));
     }
     return {};
 }
@@ -273,11 +310,18 @@ const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
     if (!cached) {
         cached = Judgement{};
         const Segment& stored = table_.Row(row);
+        std::vector<std::string> warnings;
         if (const std::optional<LiningAssessment> chosen = AssessStoredRow(stored, settings_)) {
             cached->safetyFactor = chosen->safetyFactor;
-            if (const std::optional<std::string> warning = DesignersWarning(stored, *chosen)) {
-                cached->warning = QString::fromStdString(*warning);
+            if (std::optional<std::string> warning = DesignersWarning(stored, *chosen)) {
+                warnings.push_back(std::move(*warning));
             }
+        }
+        for (InputCheck& check : CheckChannelTexts(StoredFields(stored))) {
+            warnings.push_back(std::move(check.text));
+        }
+        if (!warnings.empty()) {
+            cached->warning = QString::fromStdString(JoinedLines(warnings));
         }
     }
     return *cached;

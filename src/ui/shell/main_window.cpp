@@ -138,6 +138,8 @@ void MainWindow::createMenus() {
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
+    view.push_back(commands_["overviewLayoutCmd"]);
+    view.push_back(nullptr);
     view.push_back(commands_["goToSegmentCmd"]);
     viewMenu_ = commands_.addMenu(bar, "viewMenu", QStringLiteral("&View"), view);
     commands_.addMenu(bar, "helpCmd", QStringLiteral("&Help"), {"userCmd", nullptr, "aboutCmd"});
@@ -160,9 +162,13 @@ void MainWindow::applyState(WindowState state) {
     }
 }
 
+// The docks beside the form take the window's full height, so that a dock
+// below the form takes no width from them.
 void MainWindow::arrangeDocks() {
     layout_ = new WindowLayoutStore(*this, *settings_);
     if (!layout_->restore()) {
+        setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+        setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
         for (WindowDock* dock : findChildren<WindowDock*>()) {
             dock->arrangeForFirstRun();
         }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/support/command_table.h"
@@ -20,6 +21,13 @@ WindowDock::WindowDock(const QString& title, const char* objectName, const Comma
     : QDockWidget(title, &window), window_(window) {
     setObjectName(QString::fromLatin1(objectName));
     commands.addToggle(toggleViewAction(), toggle);
+    // Before the toggle shows the dock.
+    connect(toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        if (shown) {
+            formWidthBefore_ =
+                window_.isVisible() ? window_.centralWidget()->width() : window_.width();
+        }
+    });
     // After the toggle's own connection, which shows or hides the dock.
     connect(toggleViewAction(), &QAction::triggered, this, [this](bool shown) {
         if (shown) {
@@ -48,6 +56,47 @@ void WindowDock::growWindowTowards(QSize wanted) const {
         window_.move(std::max(available.left(), window_.x() - right),
                      std::max(available.top(), window_.y() - bottom));
     }
+}
+
+bool WindowDock::roomBelowFor(int height) const {
+    const QScreen* screen = window_.screen();
+    return screen != nullptr && window_.frameGeometry().height() + height + kFrameAllowance <=
+                                    screen->availableGeometry().height();
+}
+
+void WindowDock::placeBesideTheForm() {
+    setFloating(false);
+    for (QDockWidget* other : window_.findChildren<WindowDock*>()) {
+        if (other != this && !other->isFloating() &&
+            window_.dockWidgetArea(other) == Qt::RightDockWidgetArea) {
+            window_.tabifyDockWidget(other, this);
+            return;
+        }
+    }
+    window_.addDockWidget(Qt::RightDockWidgetArea, this);
+}
+
+bool WindowDock::besideTheForm() {
+    return !isFloating() && window_.dockWidgetArea(this) == Qt::RightDockWidgetArea;
+}
+
+void WindowDock::makeRoomBeside(int formWidth, int width) {
+    if (!window_.isMaximized() && !window_.isFullScreen()) {
+        if (const QScreen* screen = window_.screen()) {
+            const QRect available = screen->availableGeometry();
+            const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+            const int wanted =
+                std::min(formWidth + separator + width, available.width() - kFrameAllowance);
+            if (wanted > window_.width()) {
+                window_.resize(wanted, window_.height());
+                const int overflow = window_.frameGeometry().right() - available.right();
+                if (overflow > 0) {
+                    window_.move(std::max(available.left(), window_.x() - overflow), window_.y());
+                }
+            }
+        }
+    }
+    window_.resizeDocks({this}, {width}, Qt::Horizontal);
 }
 
 }  // namespace tessary::ui

@@ -34,9 +34,24 @@ class WindowDock : public QDockWidget {
     // Grows the main window towards `wanted`, as far as its screen allows,
     // and moves it back onto the screen where it grew past an edge.
     void growWindowTowards(QSize wanted) const;
+    // Whether the window's screen has the height for the window and `height`
+    // more below it.
+    [[nodiscard]] bool roomBelowFor(int height) const;
+    // Docked on the right of the form, tabbed with the docks already there.
+    void placeBesideTheForm();
+    // Docked on the right of the form, not floating.
+    [[nodiscard]] bool besideTheForm();
+    // The window grows to hold the form `formWidth` wide and the dock
+    // `width` wide beside it, as far as the screen allows; what the screen
+    // cannot give comes from the form, down to its least width.
+    void makeRoomBeside(int formWidth, int width);
+    // The form's width as the dock's toggle was turned on: the dock is shown
+    // by then, and has taken its room from the form.
+    [[nodiscard]] int formWidthBefore() const { return formWidthBefore_; }
 
   private:
     QMainWindow& window_;
+    int formWidthBefore_ = 0;
 };
 
 }  // namespace tessary::ui
