@@ -113,6 +113,32 @@ TEST_F(QtPromptsTest, TheSaveQuestionOffersSaveDontSaveAndCancel) {
     }
 }
 
+// The offer at start of work a run left unsaved: Recover on Enter, Discard
+// on Escape.
+TEST_F(QtPromptsTest, TheRecoveryQuestionOffersRecoverAndDiscard) {
+    QtPrompts real;
+    real.setParent(window.get());
+    const Message question{
+        "Tessary closed without saving your work. Recover the project from 3/5/2026 2:31 PM?", "",
+        MessageIcon::Warning, MessageButtons::RecoverDiscard};
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Open, MessageAnswer::Recover},
+        {QMessageBox::Discard, MessageAnswer::Discard},
+    };
+    for (const auto& [button, answer] : answers) {
+        AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.icon(), QMessageBox::Warning);
+            EXPECT_EQ(box.buttons().size(), 2);
+            EXPECT_EQ(box.button(QMessageBox::Open)->text(), "Recover");
+            EXPECT_EQ(box.button(QMessageBox::Discard)->text(), "Discard");
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Open));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Discard));
+            box.button(button)->click();
+        });
+        EXPECT_EQ(real.ShowMessage(question), answer);
+    }
+}
+
 TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
     QtPrompts real;
     real.setParent(window.get());

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QSettings>
+#include <algorithm>
 
 namespace tessary::ui::testing {
 
@@ -76,10 +77,59 @@ double DrivenClock::Now() {
     return now;
 }
 
+class DrivenClock::Timer final : public ClockTimer {
+  public:
+    Timer(DrivenClock& clock, double seconds, std::function<void()> tick)
+        : clock_(clock), seconds_(seconds), due_(clock.now + seconds), tick_(std::move(tick)) {
+        clock_.timers_.push_back(this);
+    }
+    ~Timer() override { std::erase(clock_.timers_, this); }
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    // The next tick is a whole interval after this one.
+    void TickIfDue() {
+        if (clock_.now >= due_) {
+            due_ = clock_.now + seconds_;
+            tick_();
+        }
+    }
+
+  private:
+    DrivenClock& clock_;
+    double seconds_;
+    double due_;
+    std::function<void()> tick_;
+};
+
+DrivenClock::~DrivenClock() {
+    EXPECT_TRUE(timers_.empty()) << "a timer outlives the clock";
+}
+
 void DrivenClock::Wait(double seconds) {
     waits.push_back(seconds);
     (void)Now();
     now += seconds;
+    TickDueTimers();
+}
+
+std::unique_ptr<ClockTimer> DrivenClock::Repeat(double seconds, std::function<void()> tick) {
+    return std::make_unique<Timer>(*this, seconds, std::move(tick));
+}
+
+void DrivenClock::Advance(double seconds) {
+    now += seconds;
+    TickDueTimers();
+}
+
+// A tick may end a timer, its own or another.
+void DrivenClock::TickDueTimers() {
+    const std::vector<Timer*> timers = timers_;
+    for (Timer* timer : timers) {
+        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) {
+            timer->TickIfDue();
+        }
+    }
 }
 
 namespace {
@@ -142,6 +192,8 @@ std::unique_ptr<MainWindow> WindowTest::MakeWindow() {
     made->show();
     made->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));
+    // What the window does once it is shown: the offer of a backup's work.
+    QCoreApplication::sendPostedEvents();
     return made;
 }
 

@@ -59,9 +59,16 @@ class ScriptedPrompts final : public Prompts {
 };
 
 // A clock that moves only when told, plus a small step at every reading. A
-// wait moves it on at once and is kept.
+// wait moves it on at once and is kept. Its timers tick when it is moved on by
+// Advance or by a wait, once each however far, as an event loop comes to a
+// late timer.
 class DrivenClock final : public Clock {
   public:
+    DrivenClock() = default;
+    ~DrivenClock() override;
+    DrivenClock(const DrivenClock&) = delete;
+    DrivenClock& operator=(const DrivenClock&) = delete;
+
     double now = 1000;
     double stepPerReading = 0.05;
     std::function<void()> onReading;  // runs at each reading and inside each wait
@@ -69,6 +76,16 @@ class DrivenClock final : public Clock {
 
     [[nodiscard]] double Now() override;
     void Wait(double seconds) override;
+    [[nodiscard]] std::unique_ptr<ClockTimer> Repeat(double seconds,
+                                                     std::function<void()> tick) override;
+    // Moves the clock on and ticks the timers that are due.
+    void Advance(double seconds);
+
+  private:
+    class Timer;
+    void TickDueTimers();
+
+    std::vector<Timer*> timers_;
 };
 
 // A shown main window with scripted questions and a driven clock.

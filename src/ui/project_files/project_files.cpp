@@ -1,6 +1,7 @@
 #include "ui/project_files/project_files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
@@ -34,8 +35,25 @@ constexpr qsizetype kRecentProjects = 8;
 
 constexpr const char* kMissingFileMessage = "File does not exists!";
 
-// The backup is written at most this often, in seconds.
+// The backup is written at most this often, in seconds; its timer looks
+// for changes to back up more often, so that one comes within the minute.
 constexpr double kBackupInterval = 60;
+constexpr double kBackupLookInterval = 5;
+
+constexpr const char* kRecoveryQuestion =
+    "Tessary closed without saving your work. Recover the project from ";
+
+// Set while a file is read or written aside, when the window's timers may run.
+class BusyWhile {
+  public:
+    explicit BusyWhile(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyWhile() { busy_ = false; }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+  private:
+    bool& busy_;
+};
 
 // Why a file command failed, under its fixed message.
 std::string FailureDetail(const std::filesystem::path& path, const std::string& reason) {
@@ -74,6 +92,19 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
     recentMenu_->menuAction()->setObjectName(QStringLiteral("openRecentCmd"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectFiles::fillRecentMenu);
     fillRecentMenu();
+
+    ProjectDocument* document = &context.document;
+    const auto changed = [this] { changesToBackUp_ = true; };
+    connect(document, &ProjectDocument::headerChanged, this, changed);
+    connect(document, &ProjectDocument::rowChanged, this, changed);
+    connect(document, &ProjectDocument::rowsInserted, this, changed);
+    connect(document, &ProjectDocument::rowsRemoved, this, changed);
+    connect(document, &ProjectDocument::unsavedChanged, this,
+            [this](bool unsaved) { changesToBackUp_ = changesToBackUp_ || unsaved; });
+    // The work the backup held was saved, or dropped by the designer's answer.
+    connect(document, &ProjectDocument::projectReplaced, this,
+            [this] { noteWork(BackupWork::Closed); });
+    backupTimer_ = context.clock.Repeat(kBackupLookInterval, [this] { backUpChanges(); });
 }
 
 void ProjectFiles::newProject() {
@@ -115,6 +146,7 @@ void ProjectFiles::load(const std::string& path) {
     }
     // The whole file is read and checked before anything in the window
     // changes, aside from the window, which keeps painting.
+    const BusyWhile busy(busy_);
     ProjectLoad loaded = WorkAside<ProjectLoad>([path] { return LoadProjectFile(path); });
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
@@ -127,7 +159,8 @@ void ProjectFiles::load(const std::string& path) {
 
 bool ProjectFiles::saveProject() {
     ProjectDocument& document = context_.document;
-    if (document.programState().activeFile.empty()) {
+    // A recovered project may have no file yet; before a project there is nothing to save.
+    if (document.state() == WindowState::Empty) {
         return false;
     }
     // The project's own name is offered, whatever the dialog showed last.
@@ -144,6 +177,7 @@ bool ProjectFiles::saveProject() {
         return false;
     }
     document.markSaved();
+    noteWork(BackupWork::Saved);
     remember(*chosen);
     if (!saved.lostCharacters.empty()) {
         Tell(context_.prompts, LostCharactersText(saved.lostCharacters), MessageIcon::Warning);
@@ -177,19 +211,106 @@ void ProjectFiles::backUpWhenDue() {
     lastBackupTime_ = now;
     std::error_code ignored;
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
-    const SaveResult saved = saveProjectTo(backupFile_).result;
+    const ProjectDocument& document = context_.document;
+    const Project header = document.header();
+    const SegmentTable& table = document.table();
+    const std::string date = TodayShortDate();
+    const bool unsaved = document.programState().unsavedChanges;
+    BackupNote note{unsaved ? BackupWork::Unsaved : BackupWork::Saved,
+                    document.programState().activeFile, LocalTimeNow()};
+    const std::filesystem::path noteFile = BackupNoteFile(backupFile_);
+    // Aside from the window, which keeps painting; the designer's input waits
+    // until it is done, so the table stays as it is. The note follows the
+    // backup it describes.
+    const BusyWhile busy(busy_);
+    SaveResult saved = WorkAside<SaveResult>([&] {
+        SaveResult written = WriteBackupFile(backupFile_, header, table, date);
+        return written.ok() ? WriteBackupNote(noteFile, note) : written;
+    });
     if (!saved.ok()) {
         Tell(context_.prompts, kBackupErrorMessage, MessageIcon::Information,
              FailureDetail(backupFile_, saved.failure->reason));
+        return;
     }
+    changesToBackUp_ = false;
+    note_ = std::move(note);
+    noteSaysUnsaved_ = unsaved;
+}
+
+void ProjectFiles::backUpChanges() {
+    const ProjectDocument& document = context_.document;
+    if (changesToBackUp_ && document.programState().unsavedChanges &&
+        document.state() == WindowState::Open && !busy_ &&
+        QApplication::activeModalWidget() == nullptr) {
+        backUpWhenDue();
+    }
+}
+
+void ProjectFiles::noteWork(BackupWork work) {
+    if (!noteSaysUnsaved_) {
+        return;
+    }
+    note_.work = work;
+    noteSaysUnsaved_ = work == BackupWork::Unsaved;
+    // A note that cannot be written leaves the offer at the next start: the
+    // backup's work is never lost by it.
+    (void)WriteBackupNote(BackupNoteFile(backupFile_), note_);
+}
+
+void ProjectFiles::noteClosed() {
+    noteWork(BackupWork::Closed);
+}
+
+void ProjectFiles::offerRecovery() {
+    std::error_code error;
+    const std::optional<BackupNote> note = ReadBackupNote(BackupNoteFile(backupFile_));
+    if (context_.document.state() != WindowState::Empty || !note ||
+        note->work != BackupWork::Unsaved || !std::filesystem::exists(backupFile_, error)) {
+        return;
+    }
+    note_ = *note;
+    const std::string question = kRecoveryQuestion + ShownTime(note->writtenAt) + "?";
+    const bool recovered =
+        Ask(context_.prompts,
+            Message{question, {}, MessageIcon::Warning, MessageButtons::RecoverDiscard}) ==
+            MessageAnswer::Recover &&
+        recover();
+    // Recovered, the work is unsaved as the note says; else it is not offered again.
+    noteSaysUnsaved_ = true;
+    if (!recovered) {
+        noteWork(BackupWork::Discarded);
+    }
+}
+
+// The backup is read as Load reads a file; its work stays unsaved, under the
+// name of its project's own file.
+bool ProjectFiles::recover() {
+    ProjectLoad loaded = [this] {
+        const BusyWhile busy(busy_);
+        const std::filesystem::path backup = backupFile_;
+        return WorkAside<ProjectLoad>([backup] { return ReadBackupFile(backup); });
+    }();
+    if (!loaded) {
+        Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
+             FailureDetail(backupFile_, loaded.failure()));
+        return false;
+    }
+    ProjectDocument& document = context_.document;
+    document.setHeaderLocked(false);
+    document.openProject(note_.projectFile, std::move(loaded->header), std::move(loaded->table));
+    document.markUnsaved();
+    // The backup holds what is on screen.
+    changesToBackUp_ = false;
+    return true;
 }
 
 // The file is written aside from the window, which keeps painting; the
 // designer's input waits until it is done, so the table stays as it is.
-ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::path& path) const {
+ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::path& path) {
     const Project header = context_.document.header();
     const SegmentTable& table = context_.document.table();
     const std::string date = TodayShortDate();
+    const BusyWhile busy(busy_);
     return WorkAside<ProjectSave>([&] {
         const ProjectFileBytes written = WriteCheckedProjectFile(header, table, date);
         return ProjectSave{written.lostCharacters, SaveProjectFile(path, written)};

@@ -2,23 +2,28 @@
 
 #include <QObject>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/project_file.h"
+#include "ui/base/clock.h"
 #include "ui/base/prompts.h"
 #include "ui/document/feature_context.h"
+#include "ui/project_files/backup_file.h"
 
 class QMenu;
 
 namespace tessary::ui {
 
 // New Project, Load, Save, File > Open Recent, the question before unsaved
-// results are dropped, and the automatic backup. The core reads and writes
-// whole files, aside from the window; this asks the questions and tells what
-// came of them. The file dialogs show every file: projects have no extension
-// of their own, and a name is kept exactly as typed.
+// results are dropped, and the automatic backup with the note beside it that
+// says whether its work was saved, and the offer at start of work that was
+// not. The core reads and writes whole files, aside from the window; this
+// asks the questions and tells what came of them. The file dialogs show every
+// file: projects have no extension of their own, and a name is kept exactly
+// as typed.
 class ProjectFiles final : public QObject {
   public:
     ProjectFiles(const FeatureContext& context, std::filesystem::path backupFile);
@@ -37,6 +42,11 @@ class ProjectFiles final : public QObject {
     bool offerToSave();
     // At most once a minute, while the designer works in the segment frame.
     void backUpWhenDue();
+    // At start: the work of a backup that was neither saved nor closed
+    // normally is offered back; recovered, it is unsaved and keeps its file.
+    void offerRecovery();
+    // The window closes normally: its backup's work is not offered again.
+    void noteClosed();
 
   private:
     // What a save to a file found: the fields whose characters became "?",
@@ -45,7 +55,7 @@ class ProjectFiles final : public QObject {
         std::vector<ItemPlace> lostCharacters;
         SaveResult result;
     };
-    [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path) const;
+    [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path);
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
     std::optional<std::string> chooseFileToWrite(const char* title);
     // Reads and checks the whole file before the open project gives way.
@@ -53,10 +63,22 @@ class ProjectFiles final : public QObject {
     void remember(const std::string& path);
     void loadRecent(const std::string& path);
     void fillRecentMenu();
+    // The timer's backup: at most once a minute, of changes that are neither
+    // saved nor backed up, never while a design run, a question or a file of
+    // this feature holds the window.
+    void backUpChanges();
+    bool recover();
+    // What became of the work of the backup, once its note says it is unsaved.
+    void noteWork(BackupWork work);
 
     const FeatureContext context_;
     std::filesystem::path backupFile_;
     double lastBackupTime_;
+    bool changesToBackUp_ = false;  // changes since the last backup
+    BackupNote note_;               // the note beside the backup, as last written
+    bool noteSaysUnsaved_ = false;
+    bool busy_ = false;  // a file of this feature is being read or written
+    std::unique_ptr<ClockTimer> backupTimer_;
     std::string dialogFileName_;  // the name last chosen in the file dialog
     QMenu* recentMenu_;
 };

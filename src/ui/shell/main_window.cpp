@@ -243,8 +243,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (document_.state() != WindowState::Computing && files_->offerToSave()) {
         event->accept();
         layout_->save();
+        files_->noteClosed();
     } else {
         event->ignore();
+    }
+}
+
+// After the showing is done, so that the question stands over the window.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        QMetaObject::invokeMethod(files_, &ProjectFiles::offerRecovery, Qt::QueuedConnection);
     }
 }
 

@@ -38,6 +38,8 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
             return QMessageBox::Ok | QMessageBox::Cancel;
         case MessageButtons::SaveDontSaveCancel:
             return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        case MessageButtons::RecoverDiscard:
+            return QMessageBox::Open | QMessageBox::Discard;
     }
     return QMessageBox::Ok;
 }
@@ -97,6 +99,15 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
     }
+    if (message.buttons == MessageButtons::RecoverDiscard) {
+        // As the save question: no access keys. Enter recovers; Escape and
+        // the close box discard, which leaves
+        // the backup file for a Load by hand until the next backup.
+        box.button(QMessageBox::Open)->setText(QStringLiteral("Recover"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Discard"));
+        box.setDefaultButton(QMessageBox::Open);
+        box.setEscapeButton(QMessageBox::Discard);
+    }
     if (!message.detail.empty()) {
         box.setDetailedText(QString::fromStdString(message.detail));
         // Wide enough for a file's path and its reason on one line or two.
@@ -107,8 +118,11 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
             return MessageAnswer::Ok;
         case QMessageBox::Save:
             return MessageAnswer::Save;
+        case QMessageBox::Open:
+            return MessageAnswer::Recover;
         case QMessageBox::Discard:
-            return MessageAnswer::DontSave;
+            return message.buttons == MessageButtons::RecoverDiscard ? MessageAnswer::Discard
+                                                                     : MessageAnswer::DontSave;
         default:
             return MessageAnswer::Cancel;
     }
