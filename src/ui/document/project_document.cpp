@@ -9,6 +9,7 @@ namespace tessary::ui {
 
 ProjectDocument::ProjectDocument(QObject* parent) : QObject(parent) {
     table_.ResizePreserving(1);
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, &ProjectDocument::followCleanState);
 }
 
 // The commands on the stack point back at the document: they go first.
@@ -126,7 +127,6 @@ void ProjectDocument::redo() {
 }
 
 void ProjectDocument::afterUndoOrRedo(int segment) {
-    markUnsaved();
     showSegment(std::clamp(segment, 0, table_.segmentCount() - 1));
 }
 
@@ -177,6 +177,7 @@ void ProjectDocument::setActiveFile(const std::string& file) {
 }
 
 void ProjectDocument::markSaved() {
+    undoStack_.setClean();
     if (program_.unsavedChanges) {
         program_.unsavedChanges = false;
         emit unsavedChanged(false);
@@ -188,6 +189,22 @@ void ProjectDocument::markUnsaved() {
     if (!program_.unsavedChanges) {
         program_.unsavedChanges = true;
         emit unsavedChanged(true);
+    }
+}
+
+void ProjectDocument::markNeverSaved() {
+    undoStack_.resetClean();
+    markUnsaved();
+}
+
+// Besides what a design run marks: every change on the stack is unsaved, and
+// coming back to the state saved or loaded leaves nothing unsaved.
+void ProjectDocument::followCleanState(bool clean) {
+    if (!clean) {
+        markUnsaved();
+    } else if (program_.unsavedChanges) {
+        program_.unsavedChanges = false;
+        emit unsavedChanged(false);
     }
 }
 

@@ -66,7 +66,8 @@ class ProjectDocument final : public QObject {
     bool duplicateSegment(int index);
 
     // The Edit menu: the last change of the table undone, or done again, and
-    // the segment it changed brought on screen. The project counts as changed.
+    // the segment it changed brought on screen. The project is unsaved unless
+    // this comes back to the state last saved or loaded.
     void undo();
     void redo();
 
@@ -83,8 +84,12 @@ class ProjectDocument final : public QObject {
     // The file the next save writes; the window names it once it holds the
     // project (fileChanged).
     void setActiveFile(const std::string& file);
+    // Saved: the undo stack's state now is the one the file holds, and
+    // undoing or redoing back to it leaves nothing unsaved.
     void markSaved();
     void markUnsaved();
+    // A project that no state of its undo stack has saved: a recovered backup.
+    void markNeverSaved();
     // Announced on every call: each part of the window applies the state.
     void setState(WindowState state);
     // A part of the window asks for a field of the form to be edited.
@@ -116,6 +121,7 @@ class ProjectDocument final : public QObject {
 
     void replaceProject(Project header, SegmentTable table, const std::string& file,
                         ProjectOrigin origin);
+    void followCleanState(bool clean);
     void afterUndoOrRedo(int segment);
 
     Project header_;

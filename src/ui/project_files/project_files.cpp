@@ -298,7 +298,7 @@ bool ProjectFiles::recover() {
     ProjectDocument& document = context_.document;
     document.setHeaderLocked(false);
     document.openProject(note_.projectFile, std::move(loaded->header), std::move(loaded->table));
-    document.markUnsaved();
+    document.markNeverSaved();
     // The backup holds what is on screen.
     changesToBackUp_ = false;
     return true;
