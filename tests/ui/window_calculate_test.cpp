@@ -78,7 +78,7 @@ TEST_F(CalculateTest, GrassSegmentIsReformattedShownAndStored) {
 }
 
 TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
-    StartProject();
+    StartSavedProject();
     const std::pair<const char*, const char*> fields[] = {
         {"ilsl", "Segment Starting From"},
         {"iusl", "Segment Ending At"},
@@ -223,7 +223,7 @@ TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
 // A code typed in any case counts as that code; any other text is refused
 // with the codes named, nothing is stored and designer mode stays on.
 TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
-    StartProject();
+    StartSavedProject();
     FillSegment(Channel("10", "0.01", "2", "3", "5"));
     Click("MakeChanges");
     TypeInto("lining", QStringLiteral("RRTP2"));
@@ -246,7 +246,7 @@ TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
 // Concrete that cannot be computed leaves no lining: the run ends as after a
 // rejected designer check, but the project has not changed.
 TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
-    StartProject();
+    StartSavedProject();
     FillSegment(Channel("1e200", "0.01", "1e30", "3", "5"));
     Click("OKCmd");
     EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{std::string(kNoLiningMessage)});

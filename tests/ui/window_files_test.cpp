@@ -291,8 +291,9 @@ TEST_F(FilesTest, ClosingKeepsTheWindowOpenWhenTheSaveDidNotHappen) {
 
 // The close question: Save saves, Don't Save closes without saving, and Cancel
 // keeps the window open with everything as it was.
-TEST_F(FilesTest, ClosingAsksOnlyAfterACalculateAndCancelKeepsTheWindowOpen) {
-    StartProject();
+TEST_F(FilesTest, ClosingAsksOnlyAfterAChangeAndCancelKeepsTheWindowOpen) {
+    prompts.files.push_back(PathIn("project.tsy"));
+    Click("NewProject");
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompts.messages.empty());

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QSettings>
 #include <algorithm>
@@ -266,6 +267,13 @@ void WindowTest::StartProject(const std::string& file) {
     TypeInto("pn", QStringLiteral("R-2291"));
     TypeInto("lsl", QStringLiteral("10+00"));
     TypeInto("usl", QStringLiteral("42+50"));
+}
+
+void WindowTest::StartSavedProject(const std::string& file) {
+    StartProject(file);
+    prompts.files.push_back(PathIn(file));
+    window->findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
+    EXPECT_FALSE(window->programState().unsavedChanges);
 }
 
 void WindowTest::FillSegment(const SegmentFields& f) {

@@ -124,6 +124,8 @@ class WindowTest : public ::testing::Test {
     std::string PathIn(const std::string& name) const;
     // New Project naming `file`; the header fields filled so the description check is quiet.
     void StartProject(const std::string& file = "project.tsy");
+    // The same, saved: the header typed is no unsaved change.
+    void StartSavedProject(const std::string& file = "project.tsy");
     // Types the segment's texts into its fields.
     void FillSegment(const SegmentFields& fields);
     // Types a segment into the fields with Enter from ilsl, ending in Calculate.

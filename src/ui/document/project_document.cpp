@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/document/header_command.h"
 #include "ui/document/table_commands.h"
 
 namespace tessary::ui {
@@ -112,7 +113,7 @@ void ProjectDocument::undo() {
         return;
     }
     const auto* command =
-        static_cast<const TableCommand*>(undoStack_.command(undoStack_.index() - 1));
+        static_cast<const DocumentCommand*>(undoStack_.command(undoStack_.index() - 1));
     undoStack_.undo();
     afterUndoOrRedo(command->segmentToShow(true));
 }
@@ -121,13 +122,16 @@ void ProjectDocument::redo() {
     if (!undoStack_.canRedo()) {
         return;
     }
-    const auto* command = static_cast<const TableCommand*>(undoStack_.command(undoStack_.index()));
+    const auto* command =
+        static_cast<const DocumentCommand*>(undoStack_.command(undoStack_.index()));
     undoStack_.redo();
     afterUndoOrRedo(command->segmentToShow(false));
 }
 
-void ProjectDocument::afterUndoOrRedo(int segment) {
-    showSegment(std::clamp(segment, 0, table_.segmentCount() - 1));
+void ProjectDocument::afterUndoOrRedo(std::optional<int> segment) {
+    if (segment) {
+        showSegment(std::clamp(*segment, 0, table_.segmentCount() - 1));
+    }
 }
 
 void ProjectDocument::showSegment(int index) {
@@ -143,9 +147,15 @@ void ProjectDocument::setCurrentSN(int index) {
 }
 
 void ProjectDocument::editHeader(const Project& header) {
-    if (header != header_) {
-        header_ = header;
-        emit headerChanged();
+    if (state_ == WindowState::Empty) {
+        if (header != header_) {
+            header_ = header;
+            emit headerChanged();
+        }
+        return;
+    }
+    for (const HeaderField field : ChangedHeaderFields(header_, header)) {
+        undoStack_.push(new HeaderCommand(*this, field, header));
     }
 }
 

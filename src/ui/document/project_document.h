@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ class ProjectDocument final : public QObject {
     void showSegment(int index);
     void setCurrentSN(int index);
 
+    // Each field that changed is a change on the undo stack once a project
+    // is open; before, the form only tells what its boxes start with.
     void editHeader(const Project& header);
     // Announced on every call: the form applies the lock each time.
     void setHeaderLocked(bool locked);
@@ -118,11 +121,12 @@ class ProjectDocument final : public QObject {
 
   private:
     friend class TableCommand;
+    friend class HeaderCommand;
 
     void replaceProject(Project header, SegmentTable table, const std::string& file,
                         ProjectOrigin origin);
     void followCleanState(bool clean);
-    void afterUndoOrRedo(int segment);
+    void afterUndoOrRedo(std::optional<int> segment);
 
     Project header_;
     SegmentTable table_;

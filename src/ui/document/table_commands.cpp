@@ -8,7 +8,7 @@
 namespace tessary::ui {
 
 TableCommand::TableCommand(ProjectDocument& document, const QString& text)
-    : QUndoCommand(text), document_(document) {}
+    : DocumentCommand(text), document_(document) {}
 
 SegmentTable& TableCommand::table() {
     return document_.table_;

@@ -11,15 +11,22 @@ namespace tessary::ui {
 
 class ProjectDocument;
 
-// A change of the segment table as a command on the document's undo stack:
-// redo makes it, undo takes it back, and each says what it changed. The
-// segment on screen is left where it is unless its row went.
-class TableCommand : public QUndoCommand {
+// A change of the document as a command on its undo stack: redo makes it,
+// undo takes it back.
+class DocumentCommand : public QUndoCommand {
   public:
     // The segment the designer is shown once the change is undone or done
-    // again from the Edit menu: the one it changed.
-    [[nodiscard]] virtual int segmentToShow(bool undone) const = 0;
+    // again from the Edit menu; none: the form stays as it is.
+    [[nodiscard]] virtual std::optional<int> segmentToShow(bool undone) const = 0;
 
+  protected:
+    using QUndoCommand::QUndoCommand;
+};
+
+// A change of the segment table, each saying what it changed. The segment on
+// screen is left where it is unless its row went; undone or done again from
+// the Edit menu, the segment it changed is shown.
+class TableCommand : public DocumentCommand {
   protected:
     TableCommand(ProjectDocument& document, const QString& text);
 
@@ -38,7 +45,9 @@ class StoreSegmentCommand final : public TableCommand {
     StoreSegmentCommand(ProjectDocument& document, int index, Segment row);
     void redo() override;
     void undo() override;
-    [[nodiscard]] int segmentToShow(bool /*undone*/) const override { return index_; }
+    [[nodiscard]] std::optional<int> segmentToShow(bool /*undone*/) const override {
+        return index_;
+    }
 
   private:
     void swapRows();
@@ -53,7 +62,7 @@ class AddSegmentCommand final : public TableCommand {
     explicit AddSegmentCommand(ProjectDocument& document);
     void redo() override;
     void undo() override;
-    [[nodiscard]] int segmentToShow(bool undone) const override {
+    [[nodiscard]] std::optional<int> segmentToShow(bool undone) const override {
         return added_ - (undone ? 1 : 0);
     }
 
@@ -68,7 +77,7 @@ class AppendSegmentsCommand final : public TableCommand {
     AppendSegmentsCommand(ProjectDocument& document, int first, std::vector<Segment> rows);
     void redo() override;
     void undo() override;
-    [[nodiscard]] int segmentToShow(bool undone) const override {
+    [[nodiscard]] std::optional<int> segmentToShow(bool undone) const override {
         return undone ? std::min(first_, countBefore_ - 1) : first_;
     }
 
@@ -87,7 +96,9 @@ class DeleteSegmentCommand final : public TableCommand {
     DeleteSegmentCommand(ProjectDocument& document, int index);
     void redo() override;
     void undo() override;
-    [[nodiscard]] int segmentToShow(bool /*undone*/) const override { return index_; }
+    [[nodiscard]] std::optional<int> segmentToShow(bool /*undone*/) const override {
+        return index_;
+    }
 
   private:
     int index_;
@@ -102,7 +113,9 @@ class InsertSegmentCommand final : public TableCommand {
     InsertSegmentCommand(ProjectDocument& document, int index, Segment row, const QString& text);
     void redo() override;
     void undo() override;
-    [[nodiscard]] int segmentToShow(bool /*undone*/) const override { return index_; }
+    [[nodiscard]] std::optional<int> segmentToShow(bool /*undone*/) const override {
+        return index_;
+    }
 
   private:
     int index_;
