@@ -1,6 +1,7 @@
 // The project header as the designer edits it: every change is unsaved and
 // undoable, one change per field typed.
 #include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include "window_fixture.h"
@@ -98,6 +99,67 @@ TEST_F(HeaderTest, EachFieldIsAChangeOfItsOwnAndTypingBackIsNone) {
     EXPECT_EQ(Text("ProjectDesc"), QString());
     Command("redoCmd")->trigger();
     EXPECT_EQ(Text("ProjectDesc"), QStringLiteral(" and more"));
+}
+
+// Options > Edit Project Header unlocks a header the first Calculate locked,
+// with either set of keys, until Enter leaves the description or the next
+// Calculate; the corrections are changes of the project.
+TEST_F(HeaderTest, EditProjectHeaderUnlocksTheHeaderForACorrection) {
+    QAction* edit = Command("editHeaderCmd");
+    EXPECT_EQ(edit->text(), QStringLiteral("Edit Project &Header"));
+    EXPECT_TRUE(Find<QMenu>("opCmd")->actions().contains(edit));
+    StartSavedProject();
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "10+00", "12+50"));
+    prompts.files.push_back(PathIn("project.tsy"));
+    prompts.answers.push_back(MessageAnswer::Ok);  // over the file saved before
+    Ctrl(Qt::Key_O);
+    ASSERT_FALSE(Unsaved());
+    ASSERT_FALSE(Box("pn")->isEnabled());
+    prompts.messages.clear();
+
+    Press(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Box("pn")->isEnabled());
+    EXPECT_TRUE(HasFocus("pn"));
+    QTest::keyClicks(Focused(), QStringLiteral("R-2292"));  // over the selected number
+    EXPECT_EQ(window->document().header().pn, "R-2292");
+    EXPECT_TRUE(Unsaved());
+    EXPECT_EQ(Command("undoCmd")->text(), QStringLiteral("&Undo Project Number Change"));
+    // Enter on to the description and out of it: locked again, typing goes on in the segment.
+    for (int field = 0; field < 5; ++field) {
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(Box("pn")->isEnabled()) << field;
+    }
+    ASSERT_TRUE(HasFocus("ProjectDesc"));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(HasFocus("ilsl"));
+    EXPECT_FALSE(Box("pn")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>("Frame3")->isEnabled());
+
+    // With Standard Editing Keys the same key; a Calculate locks it again.
+    Command("standardKeysCmd")->trigger();
+    Press(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(Box("usl")->isEnabled());
+    TypeInto("usl", QStringLiteral("45+00"));
+    Find<QWidget>("q")->setFocus();
+    Press(Qt::Key_F9);
+    EXPECT_FALSE(Box("usl")->isEnabled());
+    EXPECT_EQ(window->document().header().usl, "45+00");
+    Command("undoCmd")->trigger();  // the Calculate
+    Command("undoCmd")->trigger();  // the station limit
+    EXPECT_EQ(window->document().header().usl, "42+50");
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+}
+
+// Before the first Calculate the header stays open: Enter out of the
+// description does not lock it.
+TEST_F(HeaderTest, EnterOutOfAnOpenHeaderLeavesItOpen) {
+    StartProject();
+    Press(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(HasFocus("pn"));
+    Find<QWidget>("ProjectDesc")->setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(HasFocus("ilsl"));
+    EXPECT_TRUE(Box("pn")->isEnabled());
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"opCmd", "newSeg", "New &Segment", "Ctrl+S"},
         {"opCmd", "compCmd", "&Compute", "Ctrl+C"},
         {"opCmd", "typeCmd", "Chan&ge Type", "Ctrl+G"},
+        {"opCmd", "editHeaderCmd", "Edit Project &Header", "Ctrl+Shift+H"},
         {"opCmd", "prevCmd", "P&revious", "Ctrl+R"},
         {"opCmd", "nextCmd", "Nex&t", "Ctrl+T"},
         {"opCmd", "dispCmd", "&Display", "Ctrl+D"},
@@ -173,10 +174,11 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     ASSERT_EQ(view.size(), 5);
     EXPECT_TRUE(view[3]->isSeparator());
     EXPECT_EQ(view[4]->objectName(), QStringLiteral("goToSegmentCmd"));
-    // The Part's eight entries first, the assumptions after a separator of
-    // their own, then the segment edits and the two options.
+    // The Part's eight entries first, Edit Project Header and the
+    // assumptions after a separator each of their own, then the segment edits
+    // and the two options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
-    const std::array<const char*, 17> optionEntries = {"newSeg",
+    const std::array<const char*, 19> optionEntries = {"newSeg",
                                                        "compCmd",
                                                        "typeCmd",
                                                        nullptr,
@@ -184,6 +186,8 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
                                                        "nextCmd",
                                                        nullptr,
                                                        "dispCmd",
+                                                       nullptr,
+                                                       "editHeaderCmd",
                                                        nullptr,
                                                        "quantityAssumptionsCmd",
                                                        nullptr,

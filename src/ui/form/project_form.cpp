@@ -15,6 +15,7 @@
 #include "ui/form/county_list.h"
 #include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
+#include "ui/form/header_editing.h"
 #include "ui/form/segment_navigation.h"
 #include "ui/support/command_table.h"
 
@@ -63,6 +64,7 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     printButton->hide();
     commandStrip_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     FillCountyList(*header_.countyCombo);
+    headerEditing_ = new HeaderEditing(context, header_, this);
     connectEnterChain();
     new HeaderCheck(context.prompts, header_, document_, this);
     segment_.frame->setMouseTracking(true);
@@ -148,7 +150,16 @@ void ProjectForm::connectEnterChain() {
         chain.push_back(segment_.field(field));
     }
     for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        keys->onEnter(chain[i], focusTo(chain[i + 1]), chain[i] == header_.descriptionEdit);
+        const bool description = chain[i] == header_.descriptionEdit;
+        std::function<void()> next = focusTo(chain[i + 1]);
+        if (description) {
+            // Enter out of the header ends a correction of it.
+            next = [this, next] {
+                next();
+                headerEditing_->leaveHeader();
+            };
+        }
+        keys->onEnter(chain[i], std::move(next), description);
     }
     keys->onEnter(chain.back(), [this] { calculate_->calculate(); });
 }

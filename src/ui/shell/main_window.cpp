@@ -130,11 +130,12 @@ void MainWindow::createMenus() {
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
-    optionsMenu_ = commands_.addMenu(
-        bar, "opCmd", QStringLiteral("&Options"),
-        {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr, "dispCmd", nullptr,
-         "quantityAssumptionsCmd", nullptr, "insertSegmentCmd", "duplicateSegmentCmd",
-         "deleteSegmentCmd", nullptr, "continueStationsCmd", "standardKeysCmd"});
+    optionsMenu_ =
+        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
+                          {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr,
+                           "dispCmd", nullptr, "editHeaderCmd", nullptr, "quantityAssumptionsCmd",
+                           nullptr, "insertSegmentCmd", "duplicateSegmentCmd", "deleteSegmentCmd",
+                           nullptr, "continueStationsCmd", "standardKeysCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
