@@ -574,11 +574,12 @@ TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
     undo->trigger();
     EXPECT_EQ(window->segmentTable().Row(2).ilsl, "10+00");
     undo->trigger();
-    // Calculate's store undone: the segment shows what it held before.
+    // Calculate's store undone: the row holds what it held before, the
+    // fields what was typed.
     undo->trigger();
     EXPECT_EQ(window->segmentTable().Row(1), Segment{});
     EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
-    EXPECT_EQ(Text("q"), QString());
+    EXPECT_EQ(Text("q"), QStringLiteral("20"));
 
     // Typing of the field's own goes first; the table stays.
     EXPECT_TRUE(undo->isEnabled());

@@ -75,5 +75,72 @@ TEST_F(UndoTest, TheCleanStateIsTheOneLastSavedOrLoaded) {
     EXPECT_FALSE(Command("undoCmd")->isEnabled());
 }
 
+// Undoing the Calculate of a new segment takes its row back and leaves what
+// was typed in the fields, geometry and location with it, so that the next
+// Calculate stores the same row again.
+TEST_F(UndoTest, UndoingACalculateShowsTheFieldsAsTheyWereTyped) {
+    SavedTwoSegments();
+    Click("NewChannel");
+    SegmentFields typed = Channel("30", ".015", "2", "3", "4", "3+00", "4+50");
+    typed.side = "LT";
+    FillSegment(typed);
+    Click("OKCmd");
+    const Segment stored = window->segmentTable().Row(2);
+    ASSERT_EQ(stored.q, "30.00");
+
+    Command("undoCmd")->trigger();
+    EXPECT_EQ(window->segmentTable().Row(2), Segment{});
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 3"));
+    for (const auto& [name, text] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"ilsl", "3+00"},
+                                                                    {"q", "30"},
+                                                                    {"s", ".015"},
+                                                                    {"ei", "4"},
+                                                                    {"cg", "Trapezoidal"},
+                                                                    {"side", "LT"}}) {
+        EXPECT_EQ(Text(name), QString::fromLatin1(text)) << name;
+    }
+    EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: "));
+    Click("OKCmd");
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+    EXPECT_EQ(window->segmentTable().Row(2), stored);
+
+    // A segment calculated again: undone, the row it held before, the
+    // fields as typed for the second run; done again, the new row.
+    Click("BackBttn");
+    TypeInto("q", QStringLiteral("25"));
+    Click("OKCmd");
+    Command("undoCmd")->trigger();
+    EXPECT_EQ(window->segmentTable().Row(1).q, "20.00");
+    EXPECT_EQ(Text("q"), QStringLiteral("25"));
+    Command("redoCmd")->trigger();
+    EXPECT_EQ(window->segmentTable().Row(1).q, "25.00");
+    EXPECT_EQ(Text("q"), QStringLiteral("25.00"));
+}
+
+// Insert Segment Before keeps the geometry and the location on screen, as
+// New Record does, also when done again.
+TEST_F(UndoTest, AnInsertedSegmentKeepsGeometryAndLocation) {
+    SavedTwoSegments();
+    TypeInto("side", QStringLiteral("MED"));
+    Command("insertSegmentCmd")->trigger();
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
+    EXPECT_EQ(Text("cg"), QStringLiteral("Trapezoidal"));
+    EXPECT_EQ(Text("side"), QStringLiteral("MED"));
+    EXPECT_EQ(Text("q"), QString());
+    FillSegment(Channel("15", "0.01", "2", "3", "5", "1+50", "2+00"));
+    TypeInto("side", QStringLiteral("MED"));
+    Click("OKCmd");
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+    EXPECT_EQ(window->segmentTable().Row(1).side, "MED");
+
+    Command("undoCmd")->trigger();  // the Calculate
+    Command("undoCmd")->trigger();  // the insert
+    Command("redoCmd")->trigger();
+    EXPECT_EQ(Text("side"), QStringLiteral("MED"));
+    EXPECT_EQ(Text("cg"), QStringLiteral("Trapezoidal"));
+    EXPECT_EQ(Text("ilsl"), QString());
+}
+
 }  // namespace
 }  // namespace tessary::ui::testing

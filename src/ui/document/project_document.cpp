@@ -62,8 +62,8 @@ void ProjectDocument::replaceProject(Project header, SegmentTable table, const s
     emit projectReplaced(origin);
 }
 
-void ProjectDocument::storeSegment(int index, Segment row) {
-    undoStack_.push(new StoreSegmentCommand(*this, index, std::move(row)));
+void ProjectDocument::storeSegment(int index, Segment row, SegmentFields typed) {
+    undoStack_.push(new StoreSegmentCommand(*this, index, std::move(row), std::move(typed)));
 }
 
 SegmentTable::NewRecordOutcome ProjectDocument::newRecord() {
@@ -93,8 +93,11 @@ bool ProjectDocument::insertSegmentBefore(int index) {
     if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
         return false;
     }
-    undoStack_.push(new InsertSegmentCommand(*this, index, Segment{},
-                                             QStringLiteral("Insert Segment %1").arg(index + 1)));
+    SegmentFields kept;
+    kept.cg = fieldsOnScreen_.cg;
+    kept.side = fieldsOnScreen_.side;
+    undoStack_.push(new InsertSegmentCommand(
+        *this, index, Segment{}, QStringLiteral("Insert Segment %1").arg(index + 1), kept));
     return true;
 }
 
@@ -115,7 +118,7 @@ void ProjectDocument::undo() {
     const auto* command =
         static_cast<const DocumentCommand*>(undoStack_.command(undoStack_.index() - 1));
     undoStack_.undo();
-    afterUndoOrRedo(command->segmentToShow(true));
+    show(*command, true);
 }
 
 void ProjectDocument::redo() {
@@ -125,12 +128,22 @@ void ProjectDocument::redo() {
     const auto* command =
         static_cast<const DocumentCommand*>(undoStack_.command(undoStack_.index()));
     undoStack_.redo();
-    afterUndoOrRedo(command->segmentToShow(false));
+    show(*command, false);
 }
 
-void ProjectDocument::afterUndoOrRedo(std::optional<int> segment) {
-    if (segment) {
+void ProjectDocument::showLastChange() {
+    if (undoStack_.canUndo()) {
+        show(*static_cast<const DocumentCommand*>(undoStack_.command(undoStack_.index() - 1)),
+             false);
+    }
+}
+
+void ProjectDocument::show(const DocumentCommand& command, bool undone) {
+    if (const std::optional<int> segment = command.segmentToShow(undone)) {
         showSegment(std::clamp(*segment, 0, table_.segmentCount() - 1));
+        if (const std::optional<SegmentFields> fields = command.fieldsToShow(undone)) {
+            emit fieldsRestored(*fields);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 
 namespace tessary::ui {
 
+class DocumentCommand;
 class TableCommand;
 
 // How the project on screen came to be: New Project or Load.
@@ -53,16 +54,17 @@ class ProjectDocument final : public QObject {
     void startNewProject(const std::string& file);
     void openProject(const std::string& file, Project header, SegmentTable table);
 
-    // Calculate stores a segment's row.
-    void storeSegment(int index, Segment row);
+    // Calculate stores a segment's row, from the fields as they were typed.
+    void storeSegment(int index, Segment row, SegmentFields typed);
     // New Record: the last segment, added when the last one is in use.
     SegmentTable::NewRecordOutcome newRecord();
     // An import: rows stored from `first` on, where New Record would go.
     void appendSegments(int first, std::vector<Segment> rows);
     // The segment at `index` goes; the only one of a project is emptied.
     void deleteSegment(int index);
-    // An empty segment before the one at `index`, or a copy of it after it;
-    // false when the project has no room for one more.
+    // An empty segment before the one at `index`, shown with the geometry
+    // and location on screen as New Record keeps them, or a copy of it after
+    // it; false when the project has no room for one more.
     bool insertSegmentBefore(int index);
     bool duplicateSegment(int index);
 
@@ -71,6 +73,8 @@ class ProjectDocument final : public QObject {
     // this comes back to the state last saved or loaded.
     void undo();
     void redo();
+    // The last change done brought on screen, as Redo brings it.
+    void showLastChange();
 
     // Brings the stored segment at `index` on screen, as Previous and Next do.
     void showSegment(int index);
@@ -106,6 +110,8 @@ class ProjectDocument final : public QObject {
     void rowChanged(int index);
     void currentSegmentChanged(int index);
     void segmentShown(int index);
+    // After segmentShown: the fields to show in place of the row's texts.
+    void fieldsRestored(const tessary::SegmentFields& fields);
     // After the signals of the data it replaced.
     void projectReplaced(tessary::ui::ProjectOrigin origin);
     void headerChanged();
@@ -126,7 +132,7 @@ class ProjectDocument final : public QObject {
     void replaceProject(Project header, SegmentTable table, const std::string& file,
                         ProjectOrigin origin);
     void followCleanState(bool clean);
-    void afterUndoOrRedo(std::optional<int> segment);
+    void show(const DocumentCommand& command, bool undone);
 
     Project header_;
     SegmentTable table_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/segment_fields.h"
 #include "model/segment_table.h"
 
 namespace tessary::ui {
@@ -18,6 +19,10 @@ class DocumentCommand : public QUndoCommand {
     // The segment the designer is shown once the change is undone or done
     // again from the Edit menu; none: the form stays as it is.
     [[nodiscard]] virtual std::optional<int> segmentToShow(bool undone) const = 0;
+    // What the form then shows in place of the row's texts; none: the row's.
+    [[nodiscard]] virtual std::optional<SegmentFields> fieldsToShow(bool /*undone*/) const {
+        return std::nullopt;
+    }
 
   protected:
     using QUndoCommand::QUndoCommand;
@@ -39,21 +44,24 @@ class TableCommand : public DocumentCommand {
     ProjectDocument& document_;
 };
 
-// Calculate stores the row of the segment on screen.
+// Calculate stores the row of the segment on screen. Undone, the fields show
+// what was typed before it, for the next Calculate.
 class StoreSegmentCommand final : public TableCommand {
   public:
-    StoreSegmentCommand(ProjectDocument& document, int index, Segment row);
+    StoreSegmentCommand(ProjectDocument& document, int index, Segment row, SegmentFields typed);
     void redo() override;
     void undo() override;
     [[nodiscard]] std::optional<int> segmentToShow(bool /*undone*/) const override {
         return index_;
     }
+    [[nodiscard]] std::optional<SegmentFields> fieldsToShow(bool undone) const override;
 
   private:
     void swapRows();
 
     int index_;
     Segment other_;  // the row the table does not hold at the moment
+    SegmentFields typed_;
 };
 
 // New Record adds an empty row after the last segment.
@@ -107,19 +115,25 @@ class DeleteSegmentCommand final : public TableCommand {
 };
 
 // Insert Segment Before and Duplicate Segment: a row put in at `index`, the
-// rows from there on moving down.
+// rows from there on moving down. Shown, an inserted empty row may show
+// fields of its own: the geometry and location New Record keeps.
 class InsertSegmentCommand final : public TableCommand {
   public:
-    InsertSegmentCommand(ProjectDocument& document, int index, Segment row, const QString& text);
+    InsertSegmentCommand(ProjectDocument& document, int index, Segment row, const QString& text,
+                         std::optional<SegmentFields> shown = std::nullopt);
     void redo() override;
     void undo() override;
     [[nodiscard]] std::optional<int> segmentToShow(bool /*undone*/) const override {
         return index_;
     }
+    [[nodiscard]] std::optional<SegmentFields> fieldsToShow(bool undone) const override {
+        return undone ? std::nullopt : shown_;
+    }
 
   private:
     int index_;
     Segment row_;
+    std::optional<SegmentFields> shown_;
 };
 
 }  // namespace tessary::ui

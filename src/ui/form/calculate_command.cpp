@@ -60,11 +60,11 @@ void CalculateCommand::calculate() {
     FormDesignHost host(context_, form_);
     const DesignRequest request{fields, document.programState().designerMode, form_.log(),
                                 document.currentSN(), result_};
-    takeOutcome(RunDesign(request, host));
+    takeOutcome(RunDesign(request, host), fields);
     focusSegmentAfterRun(focused);
 }
 
-void CalculateCommand::takeOutcome(const DesignRunResult& run) {
+void CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFields& typed) {
     ProjectDocument& document = context_.document;
     const SegmentControls& segment = form_.segment();
     result_ = run.result;
@@ -73,7 +73,7 @@ void CalculateCommand::takeOutcome(const DesignRunResult& run) {
     if (run.outcome == DesignOutcome::Stored && run.row) {
         form_.showFields(run.fields);
         form_.setResultCaptions(run.captions);
-        document.storeSegment(document.currentSN(), *run.row);
+        document.storeSegment(document.currentSN(), *run.row, typed);
         segment.logView->hide();
     }
     form_.unlockSegmentFields();

@@ -39,7 +39,8 @@ class CalculateCommand final : public QObject {
     // Each field is checked with the caption its label shows, in the run's
     // order; the first empty one is reported and gets the focus.
     [[nodiscard]] bool fieldsFilled(const SegmentFields& fields);
-    void takeOutcome(const DesignRunResult& run);
+    // `typed`: the fields before the run, which an Undo of its store shows.
+    void takeOutcome(const DesignRunResult& run, const SegmentFields& typed);
     void keepDesignerLook();
     void focusSegmentAfterRun(QWidget* focusedBefore);
 

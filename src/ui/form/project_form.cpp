@@ -121,6 +121,7 @@ void ProjectForm::followDocument() {
         showSegment();
         segment_.field(InputField::ilsl)->setFocus();
     });
+    connect(document, &ProjectDocument::fieldsRestored, this, &ProjectForm::showFields);
     connect(document, &ProjectDocument::projectReplaced, this, &ProjectForm::projectReplaced);
     connect(document, &ProjectDocument::fieldFocusRequested, this, &ProjectForm::focusField);
 }
