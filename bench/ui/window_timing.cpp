@@ -37,10 +37,17 @@ class TimingPrompts final : public Prompts {
   public:
     std::string file;
     std::string text = "1";
-    // Results are dropped without a save before the next project.
+    // Results are dropped without a save before the next project, and edits
+    // not calculated before another segment is shown.
     MessageAnswer ShowMessage(const Message& message) override {
-        return message.buttons == MessageButtons::SaveDontSaveCancel ? MessageAnswer::DontSave
-                                                                     : MessageAnswer::Ok;
+        switch (message.buttons) {
+            case MessageButtons::SaveDontSaveCancel:
+                return MessageAnswer::DontSave;
+            case MessageButtons::CalculateDiscardCancel:
+                return MessageAnswer::Discard;
+            default:
+                return MessageAnswer::Ok;
+        }
     }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return file; }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }

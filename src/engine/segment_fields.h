@@ -82,4 +82,7 @@ inline constexpr std::array<InputFieldEntry, kInputFieldCount> kInputFields = {{
 // only in a designer's Type.
 [[nodiscard]] SegmentFields StoredFields(const Segment& row);
 
+// Whether every field a row keeps holds the row's text.
+[[nodiscard]] bool FieldsMatchRow(const SegmentFields& fields, const Segment& row);
+
 }  // namespace tessary

@@ -139,6 +139,31 @@ TEST_F(QtPromptsTest, TheRecoveryQuestionOffersRecoverAndDiscard) {
     }
 }
 
+// The question before edits that were not calculated give way: Calculate on
+// Enter, Discard, and Cancel on Escape.
+TEST_F(QtPromptsTest, TheLeaveQuestionOffersCalculateDiscardAndCancel) {
+    QtPrompts real;
+    real.setParent(window.get());
+    const Message question{"Segment 4 was changed but not calculated.", "", MessageIcon::None,
+                           MessageButtons::CalculateDiscardCancel};
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Apply, MessageAnswer::Calculate},
+        {QMessageBox::Discard, MessageAnswer::Discard},
+        {QMessageBox::Cancel, MessageAnswer::Cancel},
+    };
+    for (const auto& [button, answer] : answers) {
+        AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.buttons().size(), 3);
+            EXPECT_EQ(box.button(QMessageBox::Apply)->text(), "Calculate");
+            EXPECT_EQ(box.button(QMessageBox::Discard)->text(), "Discard");
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Apply));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel));
+            box.button(button)->click();
+        });
+        EXPECT_EQ(real.ShowMessage(question), answer);
+    }
+}
+
 TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
     QtPrompts real;
     real.setParent(window.get());

@@ -147,7 +147,8 @@ TEST_F(TableTest, ListFollowsCalculateNewRecordNewProjectAndLoad) {
 }
 
 // Double-click and Enter show a segment as Previous and Next do: texts typed
-// and not calculated are replaced, nothing is stored, designer mode stays.
+// and not calculated are replaced once the designer lets them go, nothing is
+// stored, designer mode stays.
 TEST_F(TableTest, ChoosingARowShowsItAsNavigationDoes) {
     CalculatedSegments(3);
     ShowList();
@@ -159,7 +160,10 @@ TEST_F(TableTest, ChoosingARowShowsItAsNavigationDoes) {
     EXPECT_EQ(List()->currentIndex().row(), 2);
 
     TypeInto("q", QStringLiteral("typed, not calculated"));
+    prompts.answers.push_back(MessageAnswer::Discard);
     DoubleClickRow(0);
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Segment 3 was changed but not calculated."});
     EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
     EXPECT_EQ(Text("q"), QStringLiteral("10.00"));
     EXPECT_EQ(Text("ilsl"), QStringLiteral("1+00"));
@@ -169,6 +173,7 @@ TEST_F(TableTest, ChoosingARowShowsItAsNavigationDoes) {
 
     Click("MakeChanges");
     TypeInto("q", QStringLiteral("99"));
+    prompts.answers.push_back(MessageAnswer::Discard);
     EnterOnRow(1);
     EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
     EXPECT_EQ(Text("q"), QStringLiteral("20.00"));
@@ -205,21 +210,28 @@ TEST_F(TableTest, GoToSegmentShowsTheNumberAskedOrSaysWhyNot) {
         TypeInto("q", QStringLiteral("typed"));
         prompts.messages.clear();
         prompts.texts.push_back(c.answer);
+        // A segment shown replaces what was typed, once the designer lets it
+        // go; a refused number leaves it without a question.
+        const bool shown = c.message.empty() && c.answer;
+        if (shown) {
+            prompts.answers.push_back(MessageAnswer::Discard);
+        }
         Ctrl(Qt::Key_J);
         ASSERT_EQ(prompts.textQuestions.size(), 1u);
         EXPECT_EQ(prompts.textQuestions[0],
                   (TextQuestion{"Segment number (1 to 3):", "Go to Segment", "3"}));
         prompts.textQuestions.clear();
         EXPECT_EQ(Status(2), QString::fromLatin1(c.status)) << c.answer.value_or("cancelled");
-        if (c.message.empty()) {
+        if (shown) {
+            EXPECT_EQ(prompts.MessageTexts(),
+                      std::vector<std::string>{"Segment 3 was changed but not calculated."});
+        } else if (c.message.empty()) {
             EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
         } else {
             ASSERT_EQ(prompts.messages.size(), 1u);
             EXPECT_EQ(prompts.messages[0].text, c.message);
             EXPECT_EQ(prompts.messages[0].title, "Go to Segment");
         }
-        // A segment shown replaces what was typed; a refused number leaves it.
-        const bool shown = c.message.empty() && c.answer;
         EXPECT_EQ(Text("q") == QStringLiteral("typed"), !shown) << c.answer.value_or("cancelled");
     }
 }

@@ -7,9 +7,17 @@ namespace tessary::ui {
 enum class MessageIcon { None, Information, Warning, Critical };
 // SaveDontSaveCancel is the question before results that were never saved
 // are dropped: Save, Don't Save, or Cancel to stop the command. RecoverDiscard
-// is the question at start on work the last run left unsaved.
-enum class MessageButtons { Ok, OkCancel, SaveDontSaveCancel, RecoverDiscard };
-enum class MessageAnswer { Ok, Cancel, Save, DontSave, Recover, Discard };
+// is the question at start on work the last run left unsaved;
+// CalculateDiscardCancel the one before a segment's edits that were not
+// calculated give way to another segment.
+enum class MessageButtons {
+    Ok,
+    OkCancel,
+    SaveDontSaveCancel,
+    RecoverDiscard,
+    CalculateDiscardCancel
+};
+enum class MessageAnswer { Ok, Cancel, Save, DontSave, Recover, Discard, Calculate };
 
 // A modal message box as the designer sees it. An empty title stands for the
 // program's title.

@@ -152,6 +152,18 @@ void ProjectDocument::showSegment(int index) {
     emit segmentShown(index);
 }
 
+bool ProjectDocument::moveToSegment(int index) {
+    if (mayLeaveSegment_ && !mayLeaveSegment_()) {
+        return false;
+    }
+    showSegment(index);
+    return true;
+}
+
+void ProjectDocument::setSegmentLeaveCheck(std::function<bool()> mayLeave) {
+    mayLeaveSegment_ = std::move(mayLeave);
+}
+
 void ProjectDocument::setCurrentSN(int index) {
     if (index != program_.currentSN) {
         program_.currentSN = index;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,11 @@ class ProjectDocument final : public QObject {
 
     // Brings the stored segment at `index` on screen, as Previous and Next do.
     void showSegment(int index);
+    // The same once the fields on screen may give way: the check the form
+    // sets asks about edits that were not calculated. False: the designer
+    // stays on the segment.
+    bool moveToSegment(int index);
+    void setSegmentLeaveCheck(std::function<bool()> mayLeave);
     void setCurrentSN(int index);
 
     // Each field that changed is a change on the undo stack once a project
@@ -142,6 +148,7 @@ class ProjectDocument final : public QObject {
     bool headerLocked_ = false;
     QUndoStack undoStack_;
     QuantityAssumptions quantityAssumptions_;
+    std::function<bool()> mayLeaveSegment_;
 };
 
 }  // namespace tessary::ui

@@ -38,10 +38,10 @@ CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& f
             &CalculateCommand::calculate);
 }
 
-void CalculateCommand::calculate() {
+bool CalculateCommand::calculate() {
     ProjectDocument& document = context_.document;
     if (document.state() != WindowState::Open) {
-        return;
+        return false;
     }
     const SegmentControls& segment = form_.segment();
     segment.logView->show();
@@ -50,7 +50,7 @@ void CalculateCommand::calculate() {
     const SegmentFields fields = form_.fieldsShown();
     if (!fieldsFilled(fields)) {
         keepDesignerLook();
-        return;
+        return false;
     }
     // Disabling the frames takes the focus away; the designer gets it back
     // after the run.
@@ -60,17 +60,19 @@ void CalculateCommand::calculate() {
     FormDesignHost host(context_, form_);
     const DesignRequest request{fields, document.programState().designerMode, form_.log(),
                                 document.currentSN(), result_};
-    takeOutcome(RunDesign(request, host), fields);
+    const bool stored = takeOutcome(RunDesign(request, host), fields);
     focusSegmentAfterRun(focused);
+    return stored;
 }
 
-void CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFields& typed) {
+bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFields& typed) {
     ProjectDocument& document = context_.document;
     const SegmentControls& segment = form_.segment();
     result_ = run.result;
     document.setFieldOk(run.fieldOk);
     form_.setLog(run.log);
-    if (run.outcome == DesignOutcome::Stored && run.row) {
+    const bool stored = run.outcome == DesignOutcome::Stored && run.row;
+    if (stored) {
         form_.showFields(run.fields);
         form_.setResultCaptions(run.captions);
         document.storeSegment(document.currentSN(), *run.row, typed);
@@ -88,6 +90,7 @@ void CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFiel
     }
     form_.hideLiningBox();
     keepDesignerLook();
+    return stored;
 }
 
 // While designer mode is on, the designer sees the lining the next Calculate

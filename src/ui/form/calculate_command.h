@@ -33,14 +33,15 @@ class CalculateCommand final : public QObject {
   public:
     CalculateCommand(const FeatureContext& context, ProjectForm& form);
 
-    void calculate();
+    // True when the run stored the segment's row.
+    bool calculate();
 
   private:
     // Each field is checked with the caption its label shows, in the run's
     // order; the first empty one is reported and gets the focus.
     [[nodiscard]] bool fieldsFilled(const SegmentFields& fields);
     // `typed`: the fields before the run, which an Undo of its store shows.
-    void takeOutcome(const DesignRunResult& run, const SegmentFields& typed);
+    bool takeOutcome(const DesignRunResult& run, const SegmentFields& typed);
     void keepDesignerLook();
     void focusSegmentAfterRun(QWidget* focusedBefore);
 

@@ -16,6 +16,7 @@
 #include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
 #include "ui/form/header_editing.h"
+#include "ui/form/segment_leaving.h"
 #include "ui/form/segment_navigation.h"
 #include "ui/support/command_table.h"
 
@@ -55,6 +56,9 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     segment_ = BuildSegmentFrame(central);
     navigation_ = new SegmentNavigation(context, *this);
     calculate_ = new CalculateCommand(context, *this);
+    auto* leaving = new SegmentLeaving(
+        context, *this, [this] { return calculate_->calculate(); }, this);
+    document_.setSegmentLeaveCheck([leaving] { return leaving->mayLeave(); });
     commandStrip_ = context.commands.buttonRow(
         central, "Frame2", {"typeCmd", "newSeg", "compCmd", "prevCmd", "nextCmd", "dispCmd"},
         RowAlignment::Centre);
@@ -77,7 +81,10 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     writeFieldsBack();
 }
 
-ProjectForm::~ProjectForm() = default;
+// The document outlives the form: its check goes first.
+ProjectForm::~ProjectForm() {
+    document_.setSegmentLeaveCheck(nullptr);
+}
 
 QWidget* ProjectForm::headerFrame() const {
     return header_.frame;

@@ -154,6 +154,10 @@ void SegmentListDock::showRowMenu(const QPoint& at) {
         return;
     }
     emit segmentChosen(row.row());
+    // The designer stayed on a segment with edits: the commands are not for it.
+    if (model_->rowOnScreen() != row.row()) {
+        return;
+    }
     QMenu menu(view_);
     menu.setObjectName(QStringLiteral("segmentListMenu"));
     for (QAction* action : rowActions_) {

@@ -24,6 +24,9 @@ class SegmentListDock final : public WindowDock {
                     const ComparisonSettings& settings = {}, std::vector<QAction*> rowActions = {});
 
     [[nodiscard]] QTableView* view() const { return view_; }
+    // The row of the segment on screen selected: also after a row chosen
+    // that the designer did not leave the segment on screen for.
+    void selectRowOnScreen();
 
   signals:
     void segmentChosen(int index);
@@ -36,7 +39,6 @@ class SegmentListDock final : public WindowDock {
 
   private:
     void showRowMenu(const QPoint& at);
-    void selectRowOnScreen();
     [[nodiscard]] int listHeight() const;
     [[nodiscard]] int listWidth() const;
 

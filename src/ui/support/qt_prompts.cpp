@@ -40,6 +40,8 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
             return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
         case MessageButtons::RecoverDiscard:
             return QMessageBox::Open | QMessageBox::Discard;
+        case MessageButtons::CalculateDiscardCancel:
+            return QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -99,6 +101,13 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
     }
+    if (message.buttons == MessageButtons::CalculateDiscardCancel) {
+        // As the save question: Enter calculates, Escape stays.
+        box.button(QMessageBox::Apply)->setText(QStringLiteral("Calculate"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Discard"));
+        box.setDefaultButton(QMessageBox::Apply);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     if (message.buttons == MessageButtons::RecoverDiscard) {
         // As the save question: no access keys. Enter recovers; Escape and
         // the close box discard, which leaves
@@ -120,9 +129,11 @@ MessageAnswer QtPrompts::ShowMessage(const Message& message) {
             return MessageAnswer::Save;
         case QMessageBox::Open:
             return MessageAnswer::Recover;
+        case QMessageBox::Apply:
+            return MessageAnswer::Calculate;
         case QMessageBox::Discard:
-            return message.buttons == MessageButtons::RecoverDiscard ? MessageAnswer::Discard
-                                                                     : MessageAnswer::DontSave;
+            return message.buttons == MessageButtons::SaveDontSaveCancel ? MessageAnswer::DontSave
+                                                                         : MessageAnswer::Discard;
         default:
             return MessageAnswer::Cancel;
     }
