@@ -26,6 +26,8 @@ constexpr CommandRow kLoadProject{
     "LoadFile", "load-project",  "Load Project", "Ctrl+O"};
 constexpr CommandRow kSaveProject{"saveCmd",  "Save Pr&oject", "Ctrl+O", CommandAvailability::Idle,
                                   "SaveFile", "save",          "Save",   "Ctrl+S"};
+constexpr CommandRow kSaveProjectAs{"saveAsCmd", "Save &As...", "Ctrl+Shift+S",
+                                    CommandAvailability::Idle};
 
 // Projects have no extension of their own: the dialogs show every file.
 constexpr std::string_view kEveryFileFilter = "*.*";
@@ -87,6 +89,8 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
             &ProjectFiles::loadProject);
     connect(context.commands.add(kSaveProject), &QAction::triggered, this,
             &ProjectFiles::saveProject);
+    connect(context.commands.add(kSaveProjectAs), &QAction::triggered, this,
+            &ProjectFiles::saveProjectAs);
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &context.window);
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("openRecentCmd"));
@@ -116,6 +120,7 @@ void ProjectFiles::newProject() {
         chooseFileToWrite("Create a new file to store your new data.");
     if (chosen) {
         context_.document.startNewProject(*chosen);
+        knowFile(*chosen);
     }
 }
 
@@ -147,6 +152,8 @@ void ProjectFiles::load(const std::string& path) {
     // The whole file is read and checked before anything in the window
     // changes, aside from the window, which keeps painting.
     const BusyWhile busy(busy_);
+    // Before it is read: a change while it is read counts as one since.
+    const FileStamp read = StampOf(path);
     ProjectLoad loaded = WorkAside<ProjectLoad>([path] { return LoadProjectFile(path); });
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
@@ -154,6 +161,8 @@ void ProjectFiles::load(const std::string& path) {
         return;
     }
     context_.document.openProject(path, std::move(loaded->header), std::move(loaded->table));
+    knownFile_ = path;
+    knownStamp_ = read;
     remember(path);
 }
 
@@ -163,26 +172,59 @@ bool ProjectFiles::saveProject() {
     if (document.state() == WindowState::Empty) {
         return false;
     }
+    const std::string& file = document.programState().activeFile;
+    if (!context_.commands.usesStandardKeys() || file.empty()) {
+        return saveProjectAs();
+    }
+    // Another program wrote the file, or it was named and taken since.
+    const bool changedSince = file != knownFile_ || StampOf(file) != knownStamp_;
+    return (!changedSince || MayWriteTo(context_.prompts, file)) && writeProject(file);
+}
+
+bool ProjectFiles::saveProjectAs() {
+    ProjectDocument& document = context_.document;
+    if (document.state() == WindowState::Empty) {
+        return false;
+    }
     // The project's own name is offered, whatever the dialog showed last.
     dialogFileName_ = document.programState().activeFile;
     const std::optional<std::string> chosen = chooseFileToWrite("Save file as...");
-    if (!chosen) {
-        return false;
-    }
-    document.setActiveFile(*chosen);
-    const ProjectSave saved = saveProjectTo(*chosen);
+    return chosen && writeProject(*chosen);
+}
+
+// The file names the project from now on, written or not.
+bool ProjectFiles::writeProject(const std::string& path) {
+    ProjectDocument& document = context_.document;
+    document.setActiveFile(path);
+    const ProjectSave saved = saveProjectTo(path);
     if (!saved.result.ok()) {
         Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
-             FailureDetail(*chosen, saved.result.failure->reason));
+             FailureDetail(path, saved.result.failure->reason));
         return false;
     }
+    knowFile(path);
     document.markSaved();
     noteWork(BackupWork::Saved);
-    remember(*chosen);
+    remember(path);
     if (!saved.lostCharacters.empty()) {
         Tell(context_.prompts, LostCharactersText(saved.lostCharacters), MessageIcon::Warning);
     }
     return true;
+}
+
+ProjectFiles::FileStamp ProjectFiles::StampOf(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        return {};
+    }
+    return {true, std::filesystem::file_size(path, error),
+            std::filesystem::last_write_time(path, error)};
+}
+
+void ProjectFiles::knowFile(const std::string& path) {
+    knownFile_ = path;
+    knownStamp_ = StampOf(path);
 }
 
 bool ProjectFiles::offerToSave() {
@@ -299,6 +341,8 @@ bool ProjectFiles::recover() {
     document.setHeaderLocked(false);
     document.openProject(note_.projectFile, std::move(loaded->header), std::move(loaded->table));
     document.markNeverSaved();
+    // Its file as it is now: the one the designer worked on before.
+    knowFile(note_.projectFile);
     // The backup holds what is on screen.
     changesToBackUp_ = false;
     return true;

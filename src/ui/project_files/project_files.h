@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,7 +34,12 @@ class ProjectFiles final : public QObject {
     // Load without the dialog: a file dropped on the window or chosen from
     // Open Recent, after the question on unsaved results.
     void loadProjectFrom(const std::string& path);
+    // With Standard Editing Keys, a project with a file of its own is saved
+    // there without a dialog, asked about only when the file changed since it
+    // was loaded or saved; otherwise, and always by Save As, the dialog asks
+    // for the name.
     bool saveProject();
+    bool saveProjectAs();
     // File > Open Recent: the last eight projects loaded or saved, newest first.
     [[nodiscard]] QMenu* recentMenu() const { return recentMenu_; }
     // Results not yet saved are offered to Save first. True when the command
@@ -55,6 +61,18 @@ class ProjectFiles final : public QObject {
         std::vector<ItemPlace> lostCharacters;
         SaveResult result;
     };
+    // A file as the project last knew it: there or not, its size and time.
+    struct FileStamp {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time{};
+
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    [[nodiscard]] static FileStamp StampOf(const std::string& path);
+    // The project's file as it is now, after it was loaded, saved or named.
+    void knowFile(const std::string& path);
+    bool writeProject(const std::string& path);
     [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path);
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
     std::optional<std::string> chooseFileToWrite(const char* title);
@@ -80,6 +98,8 @@ class ProjectFiles final : public QObject {
     bool busy_ = false;  // a file of this feature is being read or written
     std::unique_ptr<ClockTimer> backupTimer_;
     std::string dialogFileName_;  // the name last chosen in the file dialog
+    std::string knownFile_;       // the project's file as it was last loaded, saved or named
+    FileStamp knownStamp_;
     QMenu* recentMenu_;
 };
 

@@ -124,7 +124,7 @@ void MainWindow::createMenus() {
     QMenuBar& bar = *menuBar();
     fileMenu_ = commands_.addMenu(
         bar, "fileCmd", QStringLiteral("&File"),
-        {"newCmd", "loadCmd", "saveCmd", nullptr, "viewCmd", "printerCmd", nullptr,
+        {"newCmd", "loadCmd", "saveCmd", "saveAsCmd", nullptr, "viewCmd", "printerCmd", nullptr,
          "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "exportQuantitiesCmd",
          "exportSummaryCmd", nullptr, "unloadCmd"});
     // Open Recent stands below Load.
