@@ -164,6 +164,30 @@ TEST_F(QtPromptsTest, TheLeaveQuestionOffersCalculateDiscardAndCancel) {
     }
 }
 
+// A message whose list can be saved or copied: OK on Enter and Escape.
+TEST_F(QtPromptsTest, AListMessageOffersSaveListAndCopyBesideOk) {
+    QtPrompts real;
+    real.setParent(window.get());
+    const Message message{"Stored 1 of 15 rows as segment 2.", "Import Segments from CSV",
+                          MessageIcon::Warning, MessageButtons::OkSaveListCopy};
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Save, MessageAnswer::SaveList},
+        {QMessageBox::Apply, MessageAnswer::Copy},
+        {QMessageBox::Ok, MessageAnswer::Ok},
+    };
+    for (const auto& [button, answer] : answers) {
+        AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.buttons().size(), 3);
+            EXPECT_EQ(box.button(QMessageBox::Save)->text(), "Save List...");
+            EXPECT_EQ(box.button(QMessageBox::Apply)->text(), "Copy");
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Ok));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Ok));
+            box.button(button)->click();
+        });
+        EXPECT_EQ(real.ShowMessage(message), answer);
+    }
+}
+
 TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
     QtPrompts real;
     real.setParent(window.get());

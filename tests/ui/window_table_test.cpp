@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
@@ -293,6 +294,9 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
     EXPECT_EQ(List()->currentIndex().row(), 1);
 }
 
+// The box names ten rows of a longer list; Save List... writes the whole list
+// as a CSV and Copy puts the whole text on the clipboard, the box coming back
+// after each until OK.
 TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
     CalculatedSegments(1);
     std::string csv = kHeader;
@@ -300,9 +304,14 @@ TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
         csv += "1+00,2+00,RT,2.5,,0.01,5,2,3,3,\r\n";
     }
     csv += "2+00,3+00,RT,2.5,10,0.01,5,2,3,3,\r\n";
-    Import(WriteCsv("many.csv", csv));
-    ASSERT_EQ(prompts.messages.size(), 1u);
+    QApplication::clipboard()->clear();
+    prompts.answers = {MessageAnswer::SaveList, MessageAnswer::Copy, MessageAnswer::Ok};
+    prompts.files = {WriteCsv("many.csv", csv), PathIn("left-out")};
+    Ctrl(Qt::Key_I);
+    ASSERT_EQ(prompts.messages.size(), 3u);
     const std::string& text = prompts.messages[0].text;
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkSaveListCopy);
+    EXPECT_EQ(prompts.messages[2], prompts.messages[0]);
     EXPECT_TRUE(
         text.starts_with("Stored 1 of 15 rows as segment 2.\n\n14 rows were left out:\n"
                          "row 1: "))
@@ -310,6 +319,28 @@ TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
     EXPECT_NE(text.find("\nrow 10: "), std::string::npos) << text;
     EXPECT_EQ(text.find("\nrow 11: "), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("\nand 4 more.")) << text;
+
+    ASSERT_EQ(prompts.dialogs.size(), 3u);
+    EXPECT_EQ(prompts.dialogs[2],
+              (FileDialogRequest{FileDialogMode::Save, "Save List of Rows",
+                                 PathIn("project-import-rows.csv"), "CSV files (*.csv)"}));
+    std::string list = "row,message\r\n";
+    std::string whole = "Stored 1 of 15 rows as segment 2.\n\n14 rows were left out:";
+    for (int row = 1; row <= 14; ++row) {
+        list += std::to_string(row) + ",Field Discharge (cfs) is empty!\r\n";
+        whole += "\nrow " + std::to_string(row) + ": Field Discharge (cfs) is empty!";
+    }
+    EXPECT_EQ(FileBytes("left-out.csv"), list);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), whole);
+}
+
+// A list the box names whole offers nothing more: the box is OK alone.
+TEST_F(TableTest, AShortListOfRowsLeftOutIsOnlyTold) {
+    CalculatedSegments(1);
+    Import(WriteCsv("few.csv", std::string(kHeader) + "1+00,2+00,RT,2.5,,0.01,5,2,3,3,\r\n" +
+                                   "2+00,3+00,RT,2.5,10,0.01,5,2,3,3,\r\n"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
 }
 
 // All or nothing: a CSV that cannot be read, one without rows, one larger

@@ -9,15 +9,27 @@ enum class MessageIcon { None, Information, Warning, Critical };
 // are dropped: Save, Don't Save, or Cancel to stop the command. RecoverDiscard
 // is the question at start on work the last run left unsaved;
 // CalculateDiscardCancel the one before a segment's edits that were not
-// calculated give way to another segment.
+// calculated give way to another segment. OkSaveListCopy is a message whose
+// list of rows can be saved or copied whole.
 enum class MessageButtons {
     Ok,
     OkCancel,
     SaveDontSaveCancel,
     RecoverDiscard,
-    CalculateDiscardCancel
+    CalculateDiscardCancel,
+    OkSaveListCopy
 };
-enum class MessageAnswer { Ok, Cancel, Save, DontSave, Recover, Discard, Calculate };
+enum class MessageAnswer {
+    Ok,
+    Cancel,
+    Save,
+    DontSave,
+    Recover,
+    Discard,
+    Calculate,
+    SaveList,
+    Copy
+};
 
 // A modal message box as the designer sees it. An empty title stands for the
 // program's title.
