@@ -54,10 +54,7 @@ void ProjectDocument::replaceProject(Project header, SegmentTable table, const s
     }
     emit fileChanged();
     // Nothing of the new project is unsaved: the close question has nothing to ask.
-    if (program_.unsavedChanges) {
-        program_.unsavedChanges = false;
-        emit unsavedChanged(false);
-    }
+    setUnsaved(false);
     setState(WindowState::Open);
     emit projectReplaced(origin);
 }
@@ -213,33 +210,29 @@ void ProjectDocument::setActiveFile(const std::string& file) {
 
 void ProjectDocument::markSaved() {
     undoStack_.setClean();
-    if (program_.unsavedChanges) {
-        program_.unsavedChanges = false;
-        emit unsavedChanged(false);
-    }
+    setUnsaved(false);
     emit fileChanged();
 }
 
 void ProjectDocument::markUnsaved() {
-    if (!program_.unsavedChanges) {
-        program_.unsavedChanges = true;
-        emit unsavedChanged(true);
-    }
+    setUnsaved(true);
 }
 
 void ProjectDocument::markNeverSaved() {
     undoStack_.resetClean();
-    markUnsaved();
+    setUnsaved(true);
 }
 
 // Besides what a design run marks: every change on the stack is unsaved, and
 // coming back to the state saved or loaded leaves nothing unsaved.
 void ProjectDocument::followCleanState(bool clean) {
-    if (!clean) {
-        markUnsaved();
-    } else if (program_.unsavedChanges) {
-        program_.unsavedChanges = false;
-        emit unsavedChanged(false);
+    setUnsaved(!clean);
+}
+
+void ProjectDocument::setUnsaved(bool unsaved) {
+    if (unsaved != program_.unsavedChanges) {
+        program_.unsavedChanges = unsaved;
+        emit unsavedChanged(unsaved);
     }
 }
 

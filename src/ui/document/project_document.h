@@ -69,9 +69,9 @@ class ProjectDocument final : public QObject {
     bool insertSegmentBefore(int index);
     bool duplicateSegment(int index);
 
-    // The Edit menu: the last change of the table undone, or done again, and
-    // the segment it changed brought on screen. The project is unsaved unless
-    // this comes back to the state last saved or loaded.
+    // The Edit menu: the last change of the project undone, or done again,
+    // and the segment it changed brought on screen. The project is unsaved
+    // unless this comes back to the state last saved or loaded.
     void undo();
     void redo();
     // The last change done brought on screen, as Redo brings it.
@@ -138,6 +138,7 @@ class ProjectDocument final : public QObject {
     void replaceProject(Project header, SegmentTable table, const std::string& file,
                         ProjectOrigin origin);
     void followCleanState(bool clean);
+    void setUnsaved(bool unsaved);
     void show(const DocumentCommand& command, bool undone);
 
     Project header_;
