@@ -37,17 +37,10 @@ class TimingPrompts final : public Prompts {
   public:
     std::string file;
     std::string text = "1";
-    // Results are dropped without a save before the next project, and edits
-    // not calculated before another segment is shown.
+    // Results are dropped without a save before the next project.
     MessageAnswer ShowMessage(const Message& message) override {
-        switch (message.buttons) {
-            case MessageButtons::SaveDontSaveCancel:
-                return MessageAnswer::DontSave;
-            case MessageButtons::CalculateDiscardCancel:
-                return MessageAnswer::Discard;
-            default:
-                return MessageAnswer::Ok;
-        }
+        return message.buttons == MessageButtons::SaveDontSaveCancel ? MessageAnswer::DontSave
+                                                                     : MessageAnswer::Ok;
     }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return file; }
     std::optional<std::size_t> AskChoice(const ChoiceQuestion&) override { return 0; }

@@ -114,8 +114,8 @@ void DrivenClock::Wait(double seconds) {
     TickDueTimers();
 }
 
-std::unique_ptr<ClockTimer> DrivenClock::Repeat(double seconds, std::function<void()> tick) {
-    return std::make_unique<Timer>(*this, seconds, std::move(tick));
+std::unique_ptr<ClockTimer> DrivenClock::Repeat(double seconds, const std::function<void()>& tick) {
+    return std::make_unique<Timer>(*this, seconds, tick);
 }
 
 void DrivenClock::Advance(double seconds) {

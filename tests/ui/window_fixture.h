@@ -77,7 +77,7 @@ class DrivenClock final : public Clock {
     [[nodiscard]] double Now() override;
     void Wait(double seconds) override;
     [[nodiscard]] std::unique_ptr<ClockTimer> Repeat(double seconds,
-                                                     std::function<void()> tick) override;
+                                                     const std::function<void()>& tick) override;
     // Moves the clock on and ticks the timers that are due.
     void Advance(double seconds);
 

@@ -26,8 +26,8 @@ class Clock {
     // Calls `tick` each time `seconds` have passed, from the window's event
     // loop, until the timer returned goes. A tick that comes late comes once.
     // A clock with no event loop to call from never calls it.
-    [[nodiscard]] virtual std::unique_ptr<ClockTimer> Repeat(double /*seconds*/,
-                                                             std::function<void()> /*tick*/) {
+    [[nodiscard]] virtual std::unique_ptr<ClockTimer> Repeat(
+        double /*seconds*/, const std::function<void()>& /*tick*/) {
         return std::make_unique<ClockTimer>();
     }
 };

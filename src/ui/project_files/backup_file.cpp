@@ -12,7 +12,7 @@ namespace tessary::ui {
 namespace {
 
 // A note is a few hundred bytes; anything much larger is not one.
-constexpr qint64 kMostNoteBytes = 64 * 1024;
+constexpr qint64 kMostNoteBytes = qint64{64} * 1024;
 
 constexpr std::array<std::pair<BackupWork, const char*>, 4> kWorkTexts = {{
     {BackupWork::Unsaved, "unsaved"},

@@ -39,8 +39,9 @@ void EventLoopClock::Wait(double seconds) {
     }
 }
 
-std::unique_ptr<ClockTimer> EventLoopClock::Repeat(double seconds, std::function<void()> tick) {
-    return std::make_unique<LoopTimer>(seconds, std::move(tick));
+std::unique_ptr<ClockTimer> EventLoopClock::Repeat(double seconds,
+                                                   const std::function<void()>& tick) {
+    return std::make_unique<LoopTimer>(seconds, tick);
 }
 
 }  // namespace tessary::ui

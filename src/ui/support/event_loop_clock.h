@@ -11,7 +11,7 @@ class EventLoopClock final : public SteadyClock {
   public:
     void Wait(double seconds) override;
     [[nodiscard]] std::unique_ptr<ClockTimer> Repeat(double seconds,
-                                                     std::function<void()> tick) override;
+                                                     const std::function<void()>& tick) override;
 };
 
 }  // namespace tessary::ui
