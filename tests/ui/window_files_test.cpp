@@ -14,20 +14,12 @@
 #include <QUrl>
 #include <QWindow>
 #include <fstream>
-#include <sstream>
 
 #include "files/project_file.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class FilesTest : public WindowTest {
   protected:

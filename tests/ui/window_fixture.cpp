@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace tessary::ui::testing {
 
@@ -63,6 +65,13 @@ std::vector<std::string> ScriptedPrompts::MessageTexts() const {
         texts.push_back(message.text);
     }
     return texts;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 double DrivenClock::Now() {

@@ -58,6 +58,9 @@ class ScriptedPrompts final : public Prompts {
     [[nodiscard]] std::vector<std::string> MessageTexts() const;
 };
 
+// The bytes of a file, none when there is no such file.
+std::string ReadAll(const std::filesystem::path& path);
+
 // A clock that moves only when told, plus a small step at every reading. A
 // wait moves it on at once and is kept. Its timers tick when it is moved on by
 // Advance or by a wait, once each however far, as an event loop comes to a

@@ -2,20 +2,12 @@
 // work that a run left unsaved is offered back at the next start.
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "files/project_file.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 constexpr const char* kQuestionStart =
     "Tessary closed without saving your work. Recover the project from ";

@@ -2,7 +2,6 @@
 // project's own file without a dialog, and Save As for another name.
 #include <QAction>
 #include <fstream>
-#include <sstream>
 
 #include "window_fixture.h"
 
@@ -13,12 +12,7 @@ class SaveTest : public WindowTest {
   protected:
     QAction* Command(const char* name) { return Find<QAction>(name); }
     bool Unsaved() const { return window->programState().unsavedChanges; }
-    std::string FileBytes(const std::string& name) const {
-        std::ifstream in(PathIn(name), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    std::string FileBytes(const std::string& name) const { return ReadAll(PathIn(name)); }
     void StandardKeys() {
         Command("standardKeysCmd")->trigger();
         ASSERT_TRUE(Command("standardKeysCmd")->isChecked());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,10 +193,14 @@ void AppendOverlaps(ImportSummary& summary, const ProjectDocument& document, int
         overlaps);
 }
 
-void SaveRowList(const FeatureContext& context, const std::string& csv) {
+// A CSV under a name the designer chooses, offered beside the project as
+// "<project>-<what>.csv"; its bytes are made and written aside from the
+// window, the table staying as it is meanwhile.
+void SaveCsvAs(const FeatureContext& context, const char* title, const std::string& what,
+               const std::function<std::string()>& bytes) {
     const std::optional<std::string> chosen = context.prompts.ChooseFile(FileDialogRequest{
-        FileDialogMode::Save, kSaveListTitle,
-        OfferedFileBeside(context.document.programState().activeFile, "import-rows", kCsvExtension),
+        FileDialogMode::Save, title,
+        OfferedFileBeside(context.document.programState().activeFile, what, kCsvExtension),
         kCsvFilter});
     if (!chosen) {
         return;
@@ -204,7 +209,8 @@ void SaveRowList(const FeatureContext& context, const std::string& csv) {
     if (!MayWriteTo(context.prompts, path)) {
         return;
     }
-    const SaveResult saved = WorkAside<SaveResult>([&] { return SaveFileAtomically(path, csv); });
+    const SaveResult saved =
+        WorkAside<SaveResult>([&] { return SaveFileAtomically(path, bytes()); });
     if (!saved.ok()) {
         Tell(context.prompts, kSaveErrorMessage, MessageIcon::Information,
              path + ": " + saved.failure->reason);
@@ -220,7 +226,8 @@ void TellSummary(const FeatureContext& context, const ImportSummary& summary) {
     for (;;) {
         switch (Ask(context.prompts, box)) {
             case MessageAnswer::SaveList:
-                SaveRowList(context, RowListCsv(summary.rows));
+                SaveCsvAs(context, kSaveListTitle, "import-rows",
+                          [&summary] { return RowListCsv(summary.rows); });
                 break;
             case MessageAnswer::Copy:
                 QApplication::clipboard()->setText(QString::fromStdString(summary.wholeText));
@@ -309,25 +316,8 @@ void CsvExchange::exportResults() {
     if (document.state() != WindowState::Open) {
         return;
     }
-    const std::optional<std::string> chosen = context_.prompts.ChooseFile(FileDialogRequest{
-        FileDialogMode::Save, kExportTitle,
-        OfferedFileBeside(document.programState().activeFile, "results", kCsvExtension),
-        kCsvFilter});
-    if (!chosen) {
-        return;
-    }
-    const std::string path = WithExtension(*chosen, kCsvExtension);
-    if (!MayWriteTo(context_.prompts, path)) {
-        return;
-    }
-    // Written aside from the window; the table stays as it is meanwhile.
     const SegmentTable& table = document.table();
-    const SaveResult saved =
-        WorkAside<SaveResult>([&] { return SaveFileAtomically(path, ProjectResultsCsv(table)); });
-    if (!saved.ok()) {
-        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
-             path + ": " + saved.failure->reason);
-    }
+    SaveCsvAs(context_, kExportTitle, "results", [&table] { return ProjectResultsCsv(table); });
 }
 
 }  // namespace tessary::ui
