@@ -176,7 +176,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     ASSERT_EQ(view.size(), 5);
     EXPECT_TRUE(view[3]->isSeparator());
     EXPECT_EQ(view[4]->objectName(), QStringLiteral("goToSegmentCmd"));
-    // The Part's eight entries first, Edit Project Header and the
+    // The eight first entries, then Edit Project Header and the
     // assumptions after a separator each of their own, then the segment edits
     // and the two options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
