@@ -25,6 +25,8 @@
 //   window_showcase edit-menu|open-recent|options-menu|options-standard-keys [list|overview]
 // The Edit menu open with an import to undo; File > Open Recent open over
 // three saved projects; the Options menu with Standard Editing Keys off, and on.
+//   window_showcase recovery
+// The question at start on the work of a run that ended without saving it.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +44,8 @@
 #include <iterator>
 #include <string>
 
+#include "files/project_file.h"
+#include "ui/project_files/backup_file.h"
 #include "ui/shell/main_window.h"
 #include "ui/support/qt_prompts.h"
 
@@ -213,7 +217,7 @@ void EnterState(MainWindow& window, const std::string& state, const QString& upp
         }
     } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-")) {
         StartProject(window);
-    } else if (state != "empty") {
+    } else if (state != "empty" && state != "recovery") {
         StartProject(window);
         TypeSegment(window, "10+00", "12+50", "10", "0.01");
         Click(window, "OKCmd");
@@ -285,6 +289,20 @@ void ApplyOption(MainWindow& window, const std::string& option) {
     }
 }
 
+// What a run that ended without saving leaves: the backup of two calculated
+// segments and the note that says its work is unsaved.
+void LeaveUnsavedBackup(ShowcasePrompts& prompts, Clock& clock, const std::filesystem::path& backup,
+                        const std::filesystem::path& settings) {
+    MainWindow before({prompts, clock, backup, settings});
+    before.show();
+    (void)QTest::qWaitForWindowExposed(&before);
+    EnterState(before, "results", QStringLiteral("42+50"));
+    const ProjectDocument& work = before.document();
+    (void)WriteBackupFile(backup, work.header(), work.table(), TodayShortDate());
+    (void)WriteBackupNote(BackupNoteFile(backup),
+                          {BackupWork::Unsaved, work.programState().activeFile, LocalTimeNow()});
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -300,7 +318,17 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path settings = "/tmp/tessary-showcase/settings.ini";
     std::filesystem::create_directories(settings.parent_path());
     std::filesystem::remove(settings);
-    MainWindow window({prompts, clock, "/tmp/tessary-showcase/backup", settings});
+    const std::filesystem::path backup = "/tmp/tessary-showcase/backup";
+    std::filesystem::remove(BackupNoteFile(backup));
+    if (state == "recovery") {
+        LeaveUnsavedBackup(prompts, clock, backup, settings);
+    }
+    MainWindow window({prompts, clock, backup, settings});
+    QtPrompts realPrompts(&window);
+    // The recovery is offered once the window shows.
+    if (state == "recovery") {
+        prompts.real = &realPrompts;
+    }
     window.show();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     (void)QTest::qWaitForWindowExposed(&window);
@@ -313,7 +341,6 @@ int main(int argc, char* argv[]) {
         Click(window, "NewChannel");
         TypeSegment(window, "17+00", "19+00", "12,5", "0.01");
     }
-    QtPrompts realPrompts(&window);
     if (state == "refused") {
         prompts.real = &realPrompts;
         QTimer::singleShot(300, [&window] { Click(window, "OKCmd"); });

@@ -50,6 +50,15 @@ std::string FieldName(InputField field) {
     return std::string(caption);
 }
 
+bool FieldsMatchRow(const SegmentFields& fields, const Segment& row) {
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr && fields.*entry.text != (row.*entry.cell).text()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 SegmentFields StoredFields(const Segment& row) {
     SegmentFields fields;
     for (const InputFieldEntry& entry : kInputFields) {

@@ -117,4 +117,7 @@ struct StoredNumberFormat {
 // only in a designer's Type.
 [[nodiscard]] SegmentFields StoredFields(const Segment& row);
 
+// Whether every field a row keeps holds the row's text.
+[[nodiscard]] bool FieldsMatchRow(const SegmentFields& fields, const Segment& row);
+
 }  // namespace tessary

@@ -77,7 +77,7 @@ TEST_F(CalculateTest, GrassSegmentIsReformattedShownAndStored) {
 }
 
 TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
-    StartProject();
+    StartSavedProject();
     const std::pair<const char*, const char*> fields[] = {
         {"ilsl", "Segment Starting From"},
         {"iusl", "Segment Ending At"},
@@ -117,7 +117,7 @@ TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
 // is refused after the empty-field check, as an empty one is: its message,
 // the focus in it, nothing stored.
 TEST_F(CalculateTest, ANumberFieldThatIsNotANumberOrTooWideIsRefused) {
-    StartProject();
+    StartSavedProject();
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"q", "12,5", "Discharge (cfs) is not a number: \"12,5\"."},
         {"da", "12,5", "Discharge Area (acres) is not a number: \"12,5\"."},
@@ -307,7 +307,7 @@ TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
 // A code typed in any case counts as that code; any other text is refused
 // with the codes named, nothing is stored and designer mode stays on.
 TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
-    StartProject();
+    StartSavedProject();
     FillSegment(Channel("10", "0.01", "2", "3", "5"));
     Click("MakeChanges");
     TypeInto("lining", QStringLiteral("RRTP2"));
@@ -330,7 +330,7 @@ TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
 // Concrete that cannot be computed leaves no lining: the run ends as after a
 // rejected designer check, but the project has not changed.
 TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
-    StartProject();
+    StartSavedProject();
     // A side slope below zero, which only a wider search finds to fail concrete.
     SegmentFields f = Channel("213", "0.99", "2.5", "0.93", "-3");
     f.z2 = "-1.09";
@@ -353,7 +353,7 @@ TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
 // their width for every later segment. Calculate keeps its results within
 // their cells, but a file made elsewhere may hold any text.
 TEST_F(CalculateTest, AResultTooLongForItsBoxIsCutAndTheWindowKeepsItsSize) {
-    StartProject();
+    StartSavedProject();
     SettleLayouts();
     const QSize size = window->size();
     const int fieldWidth = Box("q")->width();

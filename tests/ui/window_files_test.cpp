@@ -15,20 +15,12 @@
 #include <QUrl>
 #include <QWindow>
 #include <fstream>
-#include <sstream>
 
 #include "files/project_file.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class FilesTest : public WindowTest {
   protected:
@@ -373,8 +365,9 @@ TEST_F(FilesTest, ClosingKeepsTheWindowOpenWhenTheSaveDidNotHappen) {
 
 // The close question: Save saves, Don't Save closes without saving, and Cancel
 // keeps the window open with everything as it was.
-TEST_F(FilesTest, ClosingAsksOnlyAfterACalculateAndCancelKeepsTheWindowOpen) {
-    StartProject();
+TEST_F(FilesTest, ClosingAsksOnlyAfterAChangeAndCancelKeepsTheWindowOpen) {
+    prompts.files.push_back(PathIn("project.tsy"));
+    Click("NewProject");
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompts.messages.empty());
