@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -146,21 +147,36 @@ std::optional<std::string> ConflictingNames(const DesignCommand& command) {
 }
 
 // The report shows what the saved file holds, entry date and code page included.
-bool WriteReport(const DesignCommand& command, const std::string& projectBytes, std::ostream& out,
-                 std::ostream& err) {
+std::optional<std::string> ReportOf(const DesignCommand& command, const std::string& projectBytes,
+                                    std::ostream& err) {
     ProjectLoad saved = ReadProject(projectBytes);
     if (!saved) {
         err << kLoadErrorMessage << " " << saved.failure() << '\n';
-        return false;
+        return std::nullopt;
     }
     saved->header.drp = command.header.drp;
-    const std::string report = WholeReport(saved->header, saved->table);
-    if (IsStandardStream(*command.reportFile)) {
-        out << report;
-        return true;
-    }
-    return Saved(*command.reportFile, SaveFileAtomically(*command.reportFile, report), err);
+    return WholeReport(saved->header, saved->table);
 }
+
+// A file that design -o saves: checked before anything is written, written
+// aside, and put in place only once every file is complete.
+class SavedFile {
+  public:
+    explicit SavedFile(fs::path name) : name_(std::move(name)), writer_(name_) {}
+
+    bool Check(std::ostream& err) { return Saved(name_, writer_.Start(), err); }
+    bool Write(std::string_view bytes, std::ostream& err) {
+        return Saved(name_, writer_.Write(bytes), err);
+    }
+    bool WriteProject(const ProjectFileBytes& written, std::ostream& err) {
+        return Saved(name_, WriteProjectTo(writer_, written), err);
+    }
+    bool Commit(std::ostream& err) { return Saved(name_, writer_.Commit(), err); }
+
+  private:
+    fs::path name_;
+    SafeFileWriter writer_;
+};
 
 bool ToStandardOutput(const std::optional<fs::path>& file) {
     return file && IsStandardStream(*file);
@@ -175,37 +191,121 @@ const QuantityAssumptions* QuantityAssumptionsOf(const DesignCommand& command) {
     return command.quantities ? &*command.quantities : nullptr;
 }
 
-void WriteHeld(const std::ostringstream& held, std::ostream& to) {
-    const std::string text = held.str();
-    to.write(text.data(), static_cast<std::streamsize>(text.size()));
+// The report file, when it is a file and not standard output.
+std::optional<SavedFile> ReportFileOf(const DesignCommand& command) {
+    if (command.reportFile && !IsStandardStream(*command.reportFile)) {
+        return std::optional<SavedFile>(std::in_place, *command.reportFile);
+    }
+    return std::nullopt;
 }
 
-// The whole CSV first, within a project's limits, kept in pieces so that no
-// block grows with it; then the rows, designed into a table made once to
-// their number, and the project, the report and the results, saved in that
-// order.
-ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
-    constexpr std::size_t kPieceRows = 1024;
+// The files design -o writes: each checked before any is written, written
+// aside, and put in place in the order project, report, results once all
+// are complete, so that a target refused replaces nothing. Results and a
+// report for standard output wait until the project is in place.
+class ProjectOutputs {
+  public:
+    explicit ProjectOutputs(const DesignCommand& command)
+        : command_(command),
+          project_(*command.projectFile),
+          report_(ReportFileOf(command)),
+          results_(command.resultsFile.value_or(fs::path(kStandardStream)), heldResults_) {}
+
+    bool Check(std::ostream& err) {
+        return project_.Check(err) && (!report_ || report_->Check(err)) &&
+               (!command_.resultsFile || results_.Start(err));
+    }
+
+    // Where the rows' results go, when there are to be results.
+    [[nodiscard]] ResultsOutput* results() { return command_.resultsFile ? &results_ : nullptr; }
+
+    bool Save(const ProjectFileBytes& written, std::ostream& out, std::ostream& err) {
+        // A string stream fails only when memory runs out, and says nothing:
+        // the results held for standard output would be cut short.
+        if (!heldResults_) {
+            throw std::bad_alloc();
+        }
+        if (!project_.WriteProject(written, err)) {
+            return false;
+        }
+        std::optional<std::string> reportText;
+        if (command_.reportFile) {
+            reportText = ReportOf(command_, written.bytes, err);
+            if (!reportText || (report_ && !report_->Write(*reportText, err))) {
+                return false;
+            }
+        }
+        if (!project_.Commit(err) || (report_ && !report_->Commit(err))) {
+            return false;
+        }
+        if (reportText && !report_) {
+            out << *reportText;
+        }
+        return !command_.resultsFile || SaveResults(out, err);
+    }
+
+  private:
+    bool SaveResults(std::ostream& out, std::ostream& err) {
+        if (!IsStandardStream(*command_.resultsFile)) {
+            return results_.Commit(err);
+        }
+        const std::string text = heldResults_.str();
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return true;
+    }
+
+    const DesignCommand& command_;
+    SavedFile project_;
+    std::optional<SavedFile> report_;
+    std::ostringstream heldResults_;
+    ResultsOutput results_;  // after what it holds for standard output
+};
+
+// The whole CSV, within a project's limits, kept in pieces so that no block
+// grows with it; none, with the reason told, when it cannot be read.
+struct ProjectRows {
     std::vector<std::vector<SegmentInput>> pieces;
-    std::size_t rowCount = 0;
+    std::size_t count = 0;
+    ColumnOrder columns;
+};
+
+std::optional<ProjectRows> ReadProjectRows(const DesignCommand& command, std::ostream& err) {
+    constexpr std::size_t kPieceRows = 1024;
+    ProjectRows rows;
     const CsvReading reading = ReadCsvRows(
         command.segmentsCsv, SegmentCsvReader::Limits::Project,
-        [&](SegmentInput&& row, const ColumnOrder&) {
-            if (pieces.empty() || pieces.back().size() == kPieceRows) {
-                pieces.emplace_back().reserve(kPieceRows);
+        [&rows](SegmentInput&& row, const ColumnOrder&) {
+            if (rows.pieces.empty() || rows.pieces.back().size() == kPieceRows) {
+                rows.pieces.emplace_back().reserve(kPieceRows);
             }
-            pieces.back().push_back(std::move(row));
-            ++rowCount;
+            rows.pieces.back().push_back(std::move(row));
+            ++rows.count;
         },
         [] { return true; });
     if (reading.Faulty(command.segmentsCsv, err)) {
+        return std::nullopt;
+    }
+    rows.columns = *reading.columns;
+    return rows;
+}
+
+// The whole CSV first; then every file to be written is checked, and only
+// then the rows are designed into a table made once to their number, and
+// the files saved.
+ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
+    std::optional<ProjectRows> rows = ReadProjectRows(command, err);
+    if (!rows) {
         return ExitCode::UsageError;
+    }
+    ProjectOutputs outputs(command);
+    if (!outputs.Check(err)) {
+        return ExitCode::NotWritten;
     }
     // Grown row by row, the table would move every stored row again and
     // again; it keeps the stored rows in the end.
     SegmentTable table;
-    if (rowCount > 1) {
-        table.ResizePreserving(static_cast<int>(rowCount));
+    if (rows->count > 1) {
+        table.ResizePreserving(static_cast<int>(rows->count));
     }
     int stored = 0;
     const auto store = [&table, &stored](DesignedRow& row) {
@@ -213,14 +313,12 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
             ++stored;
         }
     };
-    std::ostringstream heldResults;
-    ResultsOutput results(kStandardStream, heldResults);
     RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store,
+                         {RowLinesWanted(command), outputs.results(), store,
                           QuantityAssumptionsOf(command), command.comparison},
                          out, err);
-    designer.UseColumns(*reading.columns);
-    for (std::vector<SegmentInput>& piece : pieces) {
+    designer.UseColumns(rows->columns);
+    for (std::vector<SegmentInput>& piece : rows->pieces) {
         for (SegmentInput& row : piece) {
             designer.Add(std::move(row));
         }
@@ -229,7 +327,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     designer.Finish();
     // An empty project would replace the one that may be there.
     if (stored == 0) {
-        err << (rowCount == 0 ? "the CSV holds no segment rows" : "no row was stored")
+        err << (rows->count == 0 ? "the CSV holds no segment rows" : "no row was stored")
             << ": nothing is written\n";
         return ExitCode::RowsLeftOut;
     }
@@ -240,19 +338,8 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     const LaterItems none;
     const ProjectFileBytes written =
         WriteProject(format, {command.header, table, settings, none}, EntryDateText(command.today));
-    if (!Saved(*command.projectFile, SaveProject(*command.projectFile, written), err)) {
+    if (!outputs.Save(written, out, err)) {
         return ExitCode::NotWritten;
-    }
-    if (command.reportFile && !WriteReport(command, written.bytes, out, err)) {
-        return ExitCode::NotWritten;
-    }
-    if (command.resultsFile) {
-        if (IsStandardStream(*command.resultsFile)) {
-            WriteHeld(heldResults, out);
-        } else if (!Saved(*command.resultsFile,
-                          SaveFileAtomically(*command.resultsFile, heldResults.str()), err)) {
-            return ExitCode::NotWritten;
-        }
     }
     return designer.storedCount() == designer.rowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
 }
@@ -375,6 +462,9 @@ ExitCode RunCheckCommand(const fs::path& projectFile, std::ostream& out, std::os
     const ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
+    }
+    if (loaded->unread.any()) {
+        err << projectFile.string() << ": " << loaded->unread.Describe() << '\n';
     }
     out << loaded->table.segmentCount() << '\n';
     return ExitCode::Ok;

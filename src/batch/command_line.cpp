@@ -3,7 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <new>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "batch/batch_commands.h"
 #include "batch/compare_command.h"
@@ -88,7 +93,9 @@ Exit status:
   1  some rows were not stored; with -o, when none was, nothing is written
   2  usage error, or a CSV that cannot be read; no file is written
   3  the project, the report or the results could not be saved (the reason
-     follows "No file save performed."); an earlier file of that name is kept
+     follows "No file save performed."); an earlier file of that name is kept,
+     and each is checked before any is written: none is replaced when one is
+     refused
   4  standard output could not be written (full, closed, or a pipe whose
      reader has gone); the files are written all the same
 Where several apply, the first of 2, 3, 4, 1 is the status.)";
@@ -126,7 +133,12 @@ Exit status:
   1  the file does not load (the reason follows "Loading Error.")
   2  usage error
   4  standard output could not be written)";
-constexpr const char* kCheckFooter = R"(Exit status:
+constexpr const char* kCheckFooter =
+    R"(What the file holds beyond the project it loads (records after those its count
+says, text after an item's closing quote) goes to standard error: saved again,
+the project would hold less.
+
+Exit status:
   0  the file loads; its segment count is printed
   1  the file does not load (the reason follows "Loading Error.")
   2  usage error
@@ -152,9 +164,12 @@ Exit status:
      all the project holds
   2  usage error, or a CSV that cannot be read (no file is written)
   3  design, convert: the project, the report or the results could not be
-     saved
+     saved; any command: memory ran out (nothing is replaced)
   4  standard output could not be written (full, closed, or a pipe whose
      reader has gone); the files are written all the same)";
+
+constexpr const char* kOutOfMemoryMessage =
+    "Out of memory: the command stopped, and no file was written or replaced.";
 
 // More threads than this would only wait for one another.
 constexpr int kMaxJobs = 256;
@@ -172,6 +187,14 @@ void AddReposeAngleOption(CLI::App& command, ComparisonSettings& settings) {
                            : std::string("an angle above 0 and below 90 degrees");
             },
             "DEGREES"));
+}
+
+// A file an option names; none when the option was not given.
+std::optional<std::filesystem::path> NamedFile(const std::string& option) {
+    if (option.empty()) {
+        return std::nullopt;
+    }
+    return option;
 }
 
 // design's assumption options serve --quantities and are kept by a Tessary
@@ -231,9 +254,20 @@ ExitCode QuantitiesWithAssumptions(const std::string& project, bool totals,
                      : ExitCode::UsageError;
 }
 
-}  // namespace
+// Standard output that could not be written has a status of its own, after
+// a usage error or a failed save.
+ExitCode WithStandardOutput(ExitCode status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) {
+        return status;
+    }
+    err << "standard output could not be written\n";
+    return status == ExitCode::UsageError || status == ExitCode::NotWritten
+               ? status
+               : ExitCode::OutputFailed;
+}
 
-int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "tessary-batch");
     app.set_version_flag("--version", kVersionText);
     app.require_subcommand(1);
@@ -356,15 +390,9 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     ExitCode status = ExitCode::Ok;
     if (designApp->parsed()) {
         design.segmentsCsv = segmentsCsv;
-        if (!projectFile.empty()) {
-            design.projectFile = projectFile;
-        }
-        if (!reportFile.empty()) {
-            design.reportFile = reportFile;
-        }
-        if (!resultsFile.empty()) {
-            design.resultsFile = resultsFile;
-        }
+        design.projectFile = NamedFile(projectFile);
+        design.reportFile = NamedFile(reportFile);
+        design.resultsFile = NamedFile(resultsFile);
         design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
         design.today = TodayShortDate();
         status = DesignWithAssumptions(design, designQuantities, designAssumptions, out, err);
@@ -384,14 +412,20 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
     }
-    out.flush();
-    if (!out) {
-        err << "standard output could not be written\n";
-        if (status != ExitCode::UsageError && status != ExitCode::NotWritten) {
-            status = ExitCode::OutputFailed;
-        }
+    return static_cast<int>(WithStandardOutput(status, out, err));
+}
+
+}  // namespace
+
+int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+    // Memory running out ends the command as a failed save does: the files
+    // under way are dropped, and every earlier file stays as it was.
+    try {
+        return RunCommand(std::move(arguments), out, err);
+    } catch (const std::bad_alloc&) {
+        err << kOutOfMemoryMessage << '\n';
+        return static_cast<int>(ExitCode::NotWritten);
     }
-    return static_cast<int>(status);
 }
 
 }  // namespace tessary

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,12 +65,10 @@ Where several apply, the first of 2, 4, 1 is the status.)";
 
 namespace {
 
-void WriteNumber(const std::optional<double>& value, std::ostream& out) {
-    out << ',';
+void AppendNumber(const std::optional<double>& value, std::string& out) {
+    out += ',';
     if (value) {
-        std::string text;
-        AppendShortestNumber(text, *value);
-        out << text;
+        AppendShortestNumber(out, *value);
     }
 }
 
@@ -91,23 +88,31 @@ std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningCompar
 
 }  // namespace
 
-void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, std::ostream& out) {
+void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out) {
+    const std::string number = std::to_string(row);
     for (const LiningAssessment& a : comparison.linings) {
-        out << row << ',' << LiningCode(a.lining) << ',' << VerdictText(a.verdict);
+        out += number;
+        out += ',';
+        out += LiningCode(a.lining);
+        out += ',';
+        out += VerdictText(a.verdict);
         for (const std::optional<double>* value :
              {&a.n, &a.normalDepth, &a.velocity, &a.froude, &a.bottomShear, &a.permissibleShear,
               &a.safetyFactor, &a.d50, &a.protectionDepth}) {
-            WriteNumber(*value, out);
+            AppendNumber(*value, out);
         }
         for (const Side side : kSides) {
-            WriteNumber(a.On(side).shear, out);
-            WriteNumber(a.On(side).safetyFactor, out);
+            AppendNumber(a.On(side).shear, out);
+            AppendNumber(a.On(side).safetyFactor, out);
         }
-        out << '\n';
+        out += '\n';
     }
 }
 
 namespace {
+
+// A row's six lines and its warnings, as a comparison gives them for most rows.
+constexpr std::size_t kOutputBytesPerRow = 1024;
 
 // Rows of the CSV compared together, and the text they give.
 struct ComparisonBatch {
@@ -116,10 +121,17 @@ struct ComparisonBatch {
     std::string lines;     // standard output: the comparison CSV's lines
     std::string messages;  // standard error: "row N: " lines
     bool rowsLeftOut = false;
+
+    // What a batch of rows is expected to hold once compared, and what it holds.
+    static std::size_t EstimatedBytes(std::size_t rows, std::size_t cellBytes) {
+        return InputBytes(rows, cellBytes) + rows * kOutputBytesPerRow;
+    }
+    [[nodiscard]] std::size_t HeldBytes() const {
+        return InputBytes(inputs) + lines.size() + messages.size();
+    }
 };
 
 void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings) {
-    std::ostringstream lines;
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& row : batch.inputs) {
         CollectingHost host;
@@ -130,7 +142,7 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings)
             batch.rowsLeftOut = true;
         } else {
             const LiningComparison comparison = CompareLinings(row.fields, settings);
-            WriteComparisonLines(number, comparison, lines);
+            AppendComparisonLines(number, comparison, batch.lines);
             for (const InputCheck& check :
                  CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
                 batch.messages += "row " + std::to_string(number) + ": " +
@@ -139,7 +151,6 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings)
         }
         ++number;
     }
-    batch.lines = std::move(lines).str();
 }
 
 }  // namespace

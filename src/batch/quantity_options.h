@@ -48,7 +48,7 @@ class QuantityOptions {
     // Adds them to `command`; with `needs`, each needs that option too.
     void AddTo(CLI::App& command, CLI::Option* needs = nullptr);
     // The options given; none, with the refusal on `err`, when a value given
-    // is not a positive number.
+    // is not a positive number of at most kLargestAssumption.
     [[nodiscard]] std::optional<AssumptionOverrides> Overrides(std::ostream& err) const;
     // The defaults with the options given over them, checked as Overrides does.
     [[nodiscard]] std::optional<QuantityAssumptions> Assumptions(std::ostream& err) const;

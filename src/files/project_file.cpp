@@ -161,11 +161,15 @@ std::size_t EstimateSize(const Project& header, const SegmentTable& table,
 
 // ---- reading ----
 
+// Text after a closing quote is named in the message for this many items.
+constexpr std::size_t kNamedUnreadItems = 10;
+
 // Reads the items one after another and knows where it stands, so that a
-// failure names its item.
+// failure names its item, and notes what it passes over.
 class ItemReader {
   public:
-    explicit ItemReader(std::string_view bytes) : items_(bytes, kMaxProjectItemBytes) {}
+    explicit ItemReader(std::string_view bytes)
+        : bytes_(bytes), items_(bytes, kMaxProjectItemBytes) {}
 
     void StartRecord(int record) { place_ = ItemPlace{record, 0}; }
 
@@ -173,6 +177,12 @@ class ItemReader {
     std::optional<FileItem> Next() {
         ++place_.item;
         std::optional<FileItem> item = items_.Next();
+        if (item && item->textAfterQuote) {
+            if (unread_.textAfterQuote.size() < kNamedUnreadItems) {
+                unread_.textAfterQuote.push_back(place_);
+            }
+            ++unread_.textAfterQuoteCount;
+        }
         if (!item) {
             switch (items_.fault()) {
                 case ItemFault::EndOfFile:
@@ -196,10 +206,38 @@ class ItemReader {
     [[nodiscard]] std::string TakeFailure() { return std::move(failure_); }
     [[nodiscard]] std::size_t remaining() const { return items_.remaining(); }
 
+    // What was passed over, and the records that follow the counted ones.
+    [[nodiscard]] UnreadParts TakeUnread(int countedRecords) {
+        unread_.countedRecords = countedRecords;
+        unread_.fileRecords = countedRecords + RecordsAfter();
+        return std::move(unread_);
+    }
+
   private:
+    // The records in the rest of the bytes, a part of one counted as one.
+    // The blank lines and spaces that editors leave at the end hold none.
+    [[nodiscard]] int RecordsAfter() const {
+        std::string_view rest = bytes_.substr(bytes_.size() - items_.remaining());
+        while (!rest.empty() &&
+               (rest.back() == ' ' || rest.back() == '\r' || rest.back() == '\n')) {
+            rest.remove_suffix(1);
+        }
+        FileItemScanner after(rest, kMaxProjectItemBytes);
+        std::size_t items = 0;
+        while (after.Next()) {
+            ++items;
+        }
+        if (after.fault() != ItemFault::EndOfFile) {
+            ++items;  // the part that could not be read as an item is one too
+        }
+        return static_cast<int>((items + kItemsPerRecord - 1) / kItemsPerRecord);
+    }
+
+    std::string_view bytes_;
     FileItemScanner items_;
     ItemPlace place_;
     std::string failure_;
+    UnreadParts unread_;
 };
 
 std::string ReadText(const FileItem& item) {
@@ -322,6 +360,31 @@ std::string ProjectTooLargeRefusal() {
            ", more than a project file may hold";
 }
 
+std::string UnreadParts::Describe() const {
+    std::string text;
+    const auto add = [&text](const std::string& sentence) {
+        text += text.empty() ? "" : "; ";
+        text += sentence;
+    };
+    if (fileRecords > countedRecords) {
+        const int beyond = fileRecords - countedRecords;
+        add("the file holds " + std::to_string(fileRecords) +
+            (fileRecords == 1 ? " segment record" : " segment records") + ", its count says " +
+            std::to_string(countedRecords) + ": " + std::to_string(beyond) +
+            (beyond == 1 ? " was" : " were") + " not read");
+    }
+    for (const ItemPlace& place : textAfterQuote) {
+        add((place.record == 0 ? std::string("the header")
+                               : "segment " + std::to_string(place.record)) +
+            ", item " + std::to_string(place.item) + ": text after the closing quote was not read");
+    }
+    const int unnamed = textAfterQuoteCount - static_cast<int>(textAfterQuote.size());
+    if (unnamed > 0) {
+        add("and in " + std::to_string(unnamed) + " more item" + (unnamed == 1 ? "" : "s"));
+    }
+    return text;
+}
+
 ProjectLoad ProjectLoad::Failed(std::string reason) {
     ProjectLoad failed;
     failed.failure_ = std::move(reason);
@@ -406,6 +469,8 @@ ProjectLoad ReadProjectFile(std::string_view bytes) {
     }
     // Whatever follows the counted records is not read, as it never was:
     // files that other tools or editors left with extra lines still open.
+    // It is noted, so that the designer knows before saving over the file.
+    loaded.unread = items.TakeUnread(header->segmentCount);
     return loaded;
 }
 

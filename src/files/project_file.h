@@ -53,6 +53,27 @@ inline constexpr ItemPlace kReturnPeriodPlace{0, 8};
 [[nodiscard]] std::string ItemTooLongRefusal(ItemPlace place);
 [[nodiscard]] std::string ProjectTooLargeRefusal();
 
+// What an older project file that loads holds beyond its project: records
+// after those its count says, and text after an item's closing quote (a
+// double quote typed inside a text). Saved again, the project would hold
+// less than the file.
+struct UnreadParts {
+    int countedRecords = 0;  // the segment count
+    int fileRecords = 0;     // the segment records the file holds, those beyond the count too
+    // Where text after a closing quote was not read: the first few, and how many in all.
+    std::vector<ItemPlace> textAfterQuote;
+    int textAfterQuoteCount = 0;
+
+    [[nodiscard]] bool any() const {
+        return fileRecords > countedRecords || textAfterQuoteCount > 0;
+    }
+    // "the file holds 34 segment records, its count says 12: 22 were not
+    // read; segment 3, item 1: text after the closing quote was not read"
+    [[nodiscard]] std::string Describe() const;
+
+    friend bool operator==(const UnreadParts&, const UnreadParts&) = default;
+};
+
 // A project as read from a file of either format. From an older project
 // file, the header's drp keeps its default (the file does not hold it, and
 // the caller keeps its own), and the settings are the defaults.
@@ -64,6 +85,8 @@ struct LoadedProject {
     ProjectFormat format = ProjectFormat::Older;
     // What an older project file could not keep of the project as it was read.
     std::vector<NotKeptInOlderFormat> notKeptInOlderFormat;
+    // What an older project file holds that was not read.
+    UnreadParts unread;
 
     friend bool operator==(const LoadedProject&, const LoadedProject&) = default;
 };

@@ -1,5 +1,7 @@
 #include "files/project_store.h"
 
+#include <optional>
+
 namespace tessary {
 
 namespace {
@@ -39,8 +41,10 @@ ProjectFileBytes WriteProject(ProjectFormat format, const ProjectParts& project,
                : WriteOlderProjectFile(project.header, project.table, entryDateText);
 }
 
-SaveResult SaveProject(const std::filesystem::path& path, const ProjectFileBytes& written,
-                       const SaveOperations& operations) {
+namespace {
+
+// Why bytes must not be saved; none when they may.
+std::optional<SaveResult> RefuseToSave(const ProjectFileBytes& written) {
     const auto refused = [](std::string reason) {
         return SaveResult{SaveFailure{SaveStep::CheckContent, {}, std::move(reason)}};
     };
@@ -59,7 +63,24 @@ SaveResult SaveProject(const std::filesystem::path& path, const ProjectFileBytes
     if (reread->format != written.format) {
         return refused("the written project does not read back in its own format");
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SaveResult SaveProject(const std::filesystem::path& path, const ProjectFileBytes& written,
+                       const SaveOperations& operations) {
+    if (std::optional<SaveResult> refused = RefuseToSave(written)) {
+        return *refused;
+    }
     return SaveFileAtomically(path, written.bytes, operations);
+}
+
+SaveResult WriteProjectTo(SafeFileWriter& file, const ProjectFileBytes& written) {
+    if (std::optional<SaveResult> refused = RefuseToSave(written)) {
+        return *refused;
+    }
+    return file.Write(written.bytes);
 }
 
 }  // namespace tessary

@@ -40,5 +40,8 @@ namespace tessary {
 [[nodiscard]] SaveResult SaveProject(const std::filesystem::path& path,
                                      const ProjectFileBytes& written,
                                      const SaveOperations& operations = {});
+// The same bytes, checked the same way, into a safe save under way, for its
+// Commit to put in place.
+[[nodiscard]] SaveResult WriteProjectTo(SafeFileWriter& file, const ProjectFileBytes& written);
 
 }  // namespace tessary

@@ -279,6 +279,10 @@ QuantityAssumptions ReadAssumptions(element value, const Place& place, LaterMemb
                     if (!(number > 0)) {
                         Refuse(memberPlace, "must be a positive number, not " + Shown(member));
                     }
+                    // Beyond any lining, and hundreds of digits in the summary.
+                    if (number > kLargestAssumption) {
+                        Refuse(memberPlace, "must be at most 1000, not " + Shown(member));
+                    }
                     assumptions.*layout::kAssumptionMembers[i].value = number;
                 });
     return assumptions;

@@ -10,6 +10,10 @@ inline constexpr double kDefaultTp1ThicknessFt = 1.617;
 inline constexpr double kDefaultRiprapTonsPerCy = 1.5;
 inline constexpr double kDefaultConcreteThicknessFt = 4.0 / 12.0;  // 4 in
 
+// No value is larger: a thickness of 1000 ft or 1000 tons of riprap to the
+// cubic yard is no lining, and values within it print in a few digits.
+inline constexpr double kLargestAssumption = 1000;
+
 // What the quantities take beyond the stored rows. A project keeps its own
 // (ProjectSettings); quantities/ computes with them.
 struct QuantityAssumptions {

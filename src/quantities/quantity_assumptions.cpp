@@ -15,18 +15,31 @@ constexpr bool Near(double a, double b) {
 static_assert(Near(kDefaultTp3ThicknessFt, 1.5 * kRiprapTp3Size));
 static_assert(Near(kDefaultTp1ThicknessFt, 1.5 * kRiprapTp1Size));
 
-bool IsPositive(double value) {
-    return std::isfinite(value) && value > 0;
-}
-
-std::string Refusal(const AssumptionValueEntry& entry, std::string_view given) {
+std::string Refusal(const AssumptionValueEntry& entry, std::string_view what,
+                    std::string_view given) {
     std::string message(entry.name);
     message += " (";
     message += entry.unit;
-    message += ") must be a positive number, not \"";
+    message += ") must be ";
+    message += what;
+    message += ", not \"";
     message += given;
     message += '"';
     return message;
+}
+
+// Why a value cannot be one, in words; none when it can.
+std::optional<std::string> RefusalOf(const AssumptionValueEntry& entry, double value,
+                                     std::string_view given) {
+    if (!std::isfinite(value) || !(value > 0)) {
+        return Refusal(entry, "a positive number", given);
+    }
+    if (value > kLargestAssumption) {
+        return Refusal(
+            entry, "at most " + FormatFixed(kLargestAssumption, 0) + " " + std::string(entry.unit),
+            given);
+    }
+    return std::nullopt;
 }
 
 std::string ShortestText(double value) {
@@ -49,21 +62,25 @@ std::optional<double> RiprapThicknessFt(const QuantityAssumptions& assumptions, 
 }
 
 std::optional<std::string> SetAssumption(QuantityAssumptions& assumptions, AssumptionValue value,
-                                         std::string_view text) {
+                                         std::string_view text, double perUnit) {
     const AssumptionValueEntry& entry = EntryOf(value);
     const std::optional<double> number = ParseNumber(text);
-    if (!number || !IsPositive(*number)) {
-        return Refusal(entry, text);
+    if (!number) {
+        return Refusal(entry, "a positive number", text);
     }
-    assumptions.*entry.member = *number;
+    const double converted = *number / perUnit;
+    if (std::optional<std::string> refusal = RefusalOf(entry, converted, text)) {
+        return refusal;
+    }
+    assumptions.*entry.member = converted;
     return std::nullopt;
 }
 
 std::optional<std::string> AssumptionsRefusal(const QuantityAssumptions& assumptions) {
     for (const AssumptionValueEntry& entry : kAssumptionValues) {
         const double value = assumptions.*entry.member;
-        if (!IsPositive(value)) {
-            return Refusal(entry, ShortestText(value));
+        if (std::optional<std::string> refusal = RefusalOf(entry, value, ShortestText(value))) {
+            return refusal;
         }
     }
     return std::nullopt;

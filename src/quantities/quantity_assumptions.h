@@ -39,15 +39,17 @@ inline constexpr std::array<AssumptionValueEntry, 4> kAssumptionValues = {{
     return kAssumptionValues[static_cast<std::size_t>(value)];
 }
 
-// Sets one value from its text. A text that is not a positive number is
-// refused with a message naming the value, and the assumptions stay as they were.
+// Sets one value from its text, given in units of which `perUnit` make one
+// of the value's (12 for a thickness typed in inches). A text that is not a
+// positive number, or a value above kLargestAssumption, is refused with a
+// message naming the value, and the assumptions stay as they were.
 [[nodiscard]] std::optional<std::string> SetAssumption(QuantityAssumptions& assumptions,
-                                                       AssumptionValue value,
-                                                       std::string_view text);
+                                                       AssumptionValue value, std::string_view text,
+                                                       double perUnit = 1);
 
-// The refusal of the first value that is not a positive number, for
-// assumptions kept elsewhere (settings a hand may have edited); none when
-// every value is one.
+// The refusal of the first value that is not a positive number up to
+// kLargestAssumption, for assumptions kept elsewhere (settings a hand may
+// have edited); none when every value is one.
 [[nodiscard]] std::optional<std::string> AssumptionsRefusal(const QuantityAssumptions& assumptions);
 
 // Every value in force, on one line, for the reader of the quantities.

@@ -119,6 +119,21 @@ TEST_F(ProjectCommands, CheckPrintsTheSegmentCount) {
     EXPECT_EQ(outcome.err, "");
 }
 
+// The file loads; what it holds beyond its project goes to standard error.
+TEST_F(ProjectCommands, CheckTellsWhatTheFileHoldsBeyondItsProject) {
+    std::string bytes = Read(SavedProject());
+    const std::string record = std::string(18, ',') + "\r\n";
+    bytes.replace(bytes.find("\"12+50\""), 7, "\"12\"+50\"");
+    const std::string project = Write("more.tsy", bytes + record + record).string();
+    const Outcome outcome = Batch({"check", project});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "3\n");
+    EXPECT_EQ(outcome.err, project +
+                               ": the file holds 5 segment records, its count says 3: 2 were not "
+                               "read; segment 1, item 2: text after the closing quote was not "
+                               "read\n");
+}
+
 TEST_F(ProjectCommands, ReportPrintsEveryCalculatedRowWithCrLf) {
     const std::string project = SavedProject().string();
     const Outcome outcome = Batch({"report", project});
@@ -315,21 +330,40 @@ TEST_F(DesignSafety, NamesOfTheSameFileAreRefusedBeforeAnythingIsWritten) {
 }
 
 // Renaming over a pipe or a device would put a file in its place; "-" is
-// standard output for the report.
+// standard output for the report. Every file is checked before any is
+// written: one refused, the earlier project stays and no row is designed.
 TEST_F(DesignSafety, OutputThatIsNotARegularFileIsRefused) {
     const std::string csv = Csv(kRow);
     const fs::path pipe = Path("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
 
     Outcome outcome = Batch({"design", csv, "-o", pipe.string()});
     EXPECT_EQ(outcome.status, 3);
     EXPECT_EQ(outcome.err, "No file save performed. " + pipe.string() +
                                ": is a named pipe, not a regular file\n");
 
-    outcome = Batch({"design", csv, "-o", Project(), "--report", pipe.string()});
-    EXPECT_EQ(outcome.status, 3);
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--report", pipe.string()}, pipe.string() + ": is a named pipe, not a regular file"},
+        {{"--results", "/dev/null"}, "/dev/null: is a device, not a regular file"},
+        {{"--report", Path("folder").string()},
+         Path("folder").string() + ": is a folder, not a regular file"},
+        {{"--report", Path("r.txt").string(), "--results", pipe.string()},
+         pipe.string() + ": is a named pipe, not a regular file"},
+    };
+    for (const auto& [options, why] : refused) {
+        SCOPED_TRACE(options.back());
+        Write("p.tsy", kEarlier);
+        std::vector<std::string> arguments = {"design", csv, "-o", Project()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        outcome = Batch(arguments);
+        EXPECT_EQ(outcome.status, 3);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "No file save performed. " + why + "\n");
+        EXPECT_EQ(Read(Project()), kEarlier);
+        EXPECT_FALSE(fs::exists(Path("r.txt")));
+    }
     EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
-    EXPECT_EQ(Check(Project()), "1\n");
 
     outcome = Batch({"design", csv, "-o", Project(), "--report", "-"});
     EXPECT_EQ(outcome.status, 0);

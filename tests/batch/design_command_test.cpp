@@ -262,10 +262,11 @@ TEST_F(DesignCommandTest, FailedSaveIsReported) {
         << err_.str();
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 
+    // The report's folder is missing: the project is not written either.
     command = Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
     command.reportFile = Path("no-such-folder") / "report.txt";
     EXPECT_EQ(Run(command), ExitCode::NotWritten);
-    EXPECT_TRUE(LoadProjectFile(*command.projectFile));
+    EXPECT_FALSE(std::filesystem::exists(*command.projectFile));
 }
 
 // The results hold each row's inputs as given and what became of it; they
@@ -471,9 +472,8 @@ TEST_F(DesignCommandTest, CsvOfNoRowsGivesResultsOfTheHeaderAlone) {
     EXPECT_EQ(err_.str(), "");
 }
 
-// Streamed, a results file that cannot be written is known before a row is
-// designed; with a project it fails after the project is saved, as a report
-// would.
+// A results file that cannot be written is known before a row is designed,
+// streamed or with a project, which is then not written either.
 TEST_F(DesignCommandTest, ResultsThatCannotBeSavedAreReported) {
     const std::string csv = std::string(kHeaderLine) + kMixedRows;
     for (const bool project : {false, true}) {
@@ -486,9 +486,9 @@ TEST_F(DesignCommandTest, ResultsThatCannotBeSavedAreReported) {
         const std::string failure = "No file save performed. " + command.resultsFile->string() +
                                     ": creating a file in its folder failed: no such file or "
                                     "directory\n";
-        EXPECT_EQ(out_.str(), project ? kMixedStdout : "");
-        EXPECT_EQ(err_.str(), project ? kMixedStderr + failure : failure);
-        EXPECT_EQ(fs::exists(Path("project.tsy")), project);
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(err_.str(), failure);
+        EXPECT_FALSE(fs::exists(Path("project.tsy")));
     }
 }
 

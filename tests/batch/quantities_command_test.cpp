@@ -118,13 +118,22 @@ TEST_F(QuantitiesCommandTest, TotalsUnderTheAssumptionsGiven) {
                                    "--tp3-thickness", "2", "--riprap-tons-per-cy", "1.6",
                                    "--concrete-thickness", "0.5", "--tp1-thickness", "1.5"});
     EXPECT_EQ(outcome.status, 0);
+    // The status stays 0; standard error tells what the totals leave out.
     EXPECT_EQ(outcome.err,
               "quantity assumptions: TP3 riprap thickness 2 ft (--tp3-thickness), TP1 riprap "
               "thickness 1.5 ft (--tp1-thickness), riprap weight 1.6 tons/CY "
               "(--riprap-tons-per-cy), concrete thickness 0.5 ft (--concrete-thickness), no "
-              "filter fabric (--no-filter-fabric)\n");
+              "filter fabric (--no-filter-fabric)\n"
+              "1 segment has no quantities (segment 2); see the per-segment table\n");
     const auto lines = Lines(outcome.out);
-    ASSERT_EQ(lines.size(), 7u);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[7], (std::map<std::string, std::string>{{"pay_item", "without_quantities"},
+                                                            {"unit", "segments"},
+                                                            {"LT", "0"},
+                                                            {"RT", "1"},
+                                                            {"MED", "0"},
+                                                            {"other", "0"},
+                                                            {"total", "1"}}));
     EXPECT_TRUE(outcome.out.starts_with("pay_item,unit,LT,RT,MED,other,total\r\nseeding,SY,0,"));
     EXPECT_EQ(lines[5].at("pay_item"), "filter_fabric");
     EXPECT_EQ(lines[5].at("total"), "0");
@@ -142,6 +151,13 @@ TEST_F(QuantitiesCommandTest, FailuresHaveTheStatusesOfTheOtherCommands) {
     EXPECT_EQ(refused.err,
               "--tp3-thickness: TP3 riprap thickness (ft) must be a positive number, not "
               "\"-0.5\"\n");
+    const Outcome overflowing =
+        Batch({"quantities", project_, "--totals", "--riprap-tons-per-cy", "6e305"});
+    EXPECT_EQ(overflowing.status, 2);
+    EXPECT_EQ(overflowing.out, "");
+    EXPECT_EQ(overflowing.err,
+              "--riprap-tons-per-cy: riprap weight (tons/CY) must be at most 1000 tons/CY, not "
+              "\"6e305\"\n");
     const Outcome refusedInResults =
         Batch({"results", project_, "--quantities", "--riprap-tons-per-cy", "many"});
     EXPECT_EQ(refusedInResults.status, 2);

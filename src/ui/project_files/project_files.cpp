@@ -36,6 +36,18 @@ const QString kRecentSetting = QStringLiteral("files/recentProjects");
 constexpr qsizetype kRecentProjects = 8;
 
 constexpr const char* kMissingFileMessage = "File does not exists!";
+constexpr const char* kNotAllReadMessage = "Not all of the file was read: ";
+
+// The list as kept, eight entries at most whatever a hand wrote there.
+QStringList RecentProjects(const QSettings& settings) {
+    return settings.value(kRecentSetting).toStringList().mid(0, kRecentProjects);
+}
+
+// Two names of one file, as far as the file system can tell.
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
+}
 
 // The backup is written at most this often, in seconds; its timer looks
 // for changes to back up more often, so that one comes within the minute.
@@ -139,6 +151,7 @@ void ProjectFiles::newProject() {
     if (chosen) {
         context_.document.startNewProject(*chosen);
         knowFile(*chosen);
+        partlyRead_.reset();
     }
 }
 
@@ -182,6 +195,12 @@ void ProjectFiles::load(const std::string& path) {
     knownFile_ = path;
     knownStamp_ = read;
     remember(path);
+    partlyRead_.reset();
+    if (loaded->unread.any()) {
+        partlyRead_ = PartlyRead{path, loaded->unread.Describe()};
+        Tell(context_.prompts, kNotAllReadMessage + partlyRead_->unread + ".", MessageIcon::Warning,
+             path);
+    }
 }
 
 bool ProjectFiles::saveProject() {
@@ -212,6 +231,9 @@ bool ProjectFiles::saveProjectAs() {
 
 // The file names the project from now on, written or not.
 bool ProjectFiles::writeProject(const std::string& path) {
+    if (!mayReplacePartlyRead(path)) {
+        return false;
+    }
     ProjectDocument& document = context_.document;
     document.setActiveFile(path);
     const ProjectSave saved = saveProjectTo(path);
@@ -224,6 +246,9 @@ bool ProjectFiles::writeProject(const std::string& path) {
     document.markSaved();
     noteWork(BackupWork::Saved);
     remember(path);
+    if (partlyRead_ && IsSameFile(path, partlyRead_->file)) {
+        partlyRead_.reset();  // the file now holds what the project does
+    }
     if (const std::string changed = ChangedTextsMessage(saved.lostCharacters, saved.turnedQuotes);
         !changed.empty()) {
         Tell(context_.prompts, changed, MessageIcon::Warning);
@@ -399,9 +424,23 @@ std::optional<std::string> ProjectFiles::chooseFileToWrite(const char* title) {
     return chosen;
 }
 
+bool ProjectFiles::mayReplacePartlyRead(const std::string& path) {
+    if (!partlyRead_ || !IsSameFile(path, partlyRead_->file)) {
+        return true;
+    }
+    return Ask(context_.prompts,
+               Message{"This file holds more than the project loaded from it (" +
+                           partlyRead_->unread +
+                           "). Saving replaces it with the project as it is. Save anyway?",
+                       {},
+                       MessageIcon::Warning,
+                       MessageButtons::OkCancel,
+                       partlyRead_->file.string()}) == MessageAnswer::Ok;
+}
+
 // The list keeps each file once, newest first.
 void ProjectFiles::remember(const std::string& path) {
-    QStringList recent = context_.settings.value(kRecentSetting).toStringList();
+    QStringList recent = RecentProjects(context_.settings);
     const QString file = QString::fromStdString(path);
     recent.removeAll(file);
     recent.prepend(file);
@@ -417,7 +456,7 @@ void ProjectFiles::remember(const std::string& path) {
 void ProjectFiles::loadRecent(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        QStringList kept = context_.settings.value(kRecentSetting).toStringList();
+        QStringList kept = RecentProjects(context_.settings);
         kept.removeAll(QString::fromStdString(path));
         context_.settings.setValue(kRecentSetting, kept);
         fillRecentMenu();
@@ -433,7 +472,7 @@ void ProjectFiles::fillRecentMenu() {
         recentMenu_->removeAction(entry);
         entry->deleteLater();
     }
-    const QStringList recent = context_.settings.value(kRecentSetting).toStringList();
+    const QStringList recent = RecentProjects(context_.settings);
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const std::string path = recent[i].toStdString();
         QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(

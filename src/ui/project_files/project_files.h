@@ -77,6 +77,9 @@ class ProjectFiles final : public QObject {
     [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path);
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
     std::optional<std::string> chooseFileToWrite(const char* title);
+    // Asked before a save replaces the file loaded last while it holds more
+    // than the project read from it; true when the save may go on.
+    bool mayReplacePartlyRead(const std::string& path);
     // Reads and checks the whole file before the open project gives way.
     void load(const std::string& path);
     void remember(const std::string& path);
@@ -102,6 +105,13 @@ class ProjectFiles final : public QObject {
     std::string knownFile_;       // the project's file as it was last loaded, saved or named
     FileStamp knownStamp_;
     QMenu* recentMenu_;
+    // The file loaded last, while it holds more than the project: what it
+    // holds beyond it, in words.
+    struct PartlyRead {
+        std::filesystem::path file;
+        std::string unread;
+    };
+    std::optional<PartlyRead> partlyRead_;
 };
 
 }  // namespace tessary::ui
