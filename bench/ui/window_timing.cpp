@@ -348,5 +348,30 @@ int main(int argc, char* argv[]) {
     prompts.file = segments;
     Report("Import 32767 segments from CSV",
            [&] { window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger(); });
+
+    // The Project Overview shown while the table changes at inventory scale:
+    // a large project that an import fills up, undone and done again, and a
+    // segment deleted, undone and done again.
+    const auto trigger = [&window](const char* name) {
+        window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    };
+    const std::string partial = (folder / "tessary-30000.tsy").string();
+    constexpr int kPartial = 30000;
+    WriteFullProject(partial, kPartial);
+    prompts.file = partial;
+    click("LoadFile");
+    Report("Project Overview opens (30000 segments)", [&] { overviewToggle->trigger(); });
+    const std::string rest = (folder / "tessary-2767-segments.csv").string();
+    WriteSegmentCsv(rest, SegmentTable::kMaxSegments - kPartial);
+    prompts.file = rest;
+    Report("Import 2767 segments, overview shown", [&] { trigger("importSegmentsCmd"); });
+    Report("Undo of the import, overview shown", [&] { trigger("undoCmd"); });
+    Report("Redo of the import, overview shown", [&] { trigger("redoCmd"); });
+    Report("Delete Segment, overview shown", [&] { trigger("deleteSegmentCmd"); });
+    Report("Undo of the delete, overview shown", [&] { trigger("undoCmd"); });
+    Report("Redo of the delete, overview shown", [&] { trigger("redoCmd"); });
+    Report("Quantity assumptions back, overview shown",
+           [&] { window.document().setQuantityAssumptions(QuantityAssumptions{}); });
+    Report("Design run, overview shown (32766 segments)", [&] { click("OKCmd"); });
     return 0;
 }
