@@ -78,10 +78,10 @@ TEST_F(SegmentListTest, TheListFollowsTheTableAndTheSegmentOnScreen) {
 
 TEST_F(SegmentListTest, GoToSegmentShowsTheNumberTypedOrSaysWhyNot) {
     prompts.text = " 2 ";
-    commands["goToSegmentCmd"]->trigger();
+    commands[commands::GoToSegment]->trigger();
     EXPECT_EQ(document.currentSN(), 1);
     prompts.text = "7";
-    commands["goToSegmentCmd"]->trigger();
+    commands[commands::GoToSegment]->trigger();
     EXPECT_EQ(document.currentSN(), 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,

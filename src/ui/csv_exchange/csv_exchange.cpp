@@ -24,11 +24,6 @@
 namespace tessary::ui {
 namespace {
 
-constexpr CommandRow kImportSegments{"importSegmentsCmd", "&Import Segments from CSV...", "Ctrl+I",
-                                     CommandAvailability::OpenAndIdle};
-constexpr CommandRow kExportResults{"exportResultsCmd", "Export &Results as CSV...", "Ctrl+Shift+E",
-                                    CommandAvailability::OpenAndIdle};
-
 constexpr const char* kImportTitle = "Import Segments from CSV";
 constexpr const char* kSaveListTitle = "Save List of Rows";
 constexpr const char* kExportTitle = "Export Results as CSV";
@@ -242,9 +237,9 @@ void TellSummary(const FeatureContext& context, const ImportSummary& summary) {
 
 CsvExchange::CsvExchange(const FeatureContext& context)
     : QObject(&context.window), context_(context) {
-    connect(context.commands.add(kImportSegments), &QAction::triggered, this,
+    connect(context.commands[commands::ImportSegments], &QAction::triggered, this,
             &CsvExchange::importSegments);
-    connect(context.commands.add(kExportResults), &QAction::triggered, this,
+    connect(context.commands[commands::ExportResults], &QAction::triggered, this,
             &CsvExchange::exportResults);
 }
 

@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kExportTitle = "Export Design Sheets";
 
-constexpr CommandRow kExportSheets{"exportSheetsCmd", "Export Design S&heets as PDF...",
-                                   "Ctrl+Shift+P", CommandAvailability::OwnRule};
 
 bool HasSheet(const SegmentView& view) {
     return view.stored || HasHydraulicInputs(view.fields);
@@ -83,7 +81,7 @@ DetailsAndSheets::DetailsAndSheets(const FeatureContext& context)
       comparison_(ReadComparisonSettings(context.settings)),
       dock_(new SegmentDetailsDock(context.document, context.prompts, context.commands,
                                    context.window, comparison_)),
-      export_(context.commands.add(kExportSheets)) {
+      export_(context.commands[commands::ExportSheets]) {
     connect(export_, &QAction::triggered, this, &DetailsAndSheets::exportDesignSheets);
     const ProjectDocument* document = &context.document;
     const auto follow = [&](auto change) {

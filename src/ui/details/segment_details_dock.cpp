@@ -16,9 +16,6 @@ namespace {
 // form and the panel.
 constexpr int kFrameAllowance = 24;
 
-constexpr CommandRow kToggle{"segmentDetailsCmd", "Segment &Details", "Ctrl+Shift+D",
-                             CommandAvailability::Idle};
-
 }  // namespace
 
 bool FitsBesideTheForm(int availableWidth, int formWidth, int panelWidth) {
@@ -38,7 +35,7 @@ SegmentView SegmentOnScreen(const ProjectDocument& document) {
 SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& prompts,
                                        CommandTable& commands, QMainWindow& window,
                                        const ComparisonSettings& settings)
-    : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", kToggle, commands,
+    : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", commands::SegmentDetails, commands,
                  window),
       document_(document),
       panel_(new SegmentDetailsPanel(prompts, this)) {

@@ -11,12 +11,6 @@
 namespace tessary::ui {
 namespace {
 
-// Their keys are the platform's, set apart from the rows.
-constexpr CommandRow kUndo{"undoCmd", "&Undo", "", CommandAvailability::OwnRule};
-constexpr CommandRow kRedo{"redoCmd", "&Redo", "", CommandAvailability::OwnRule};
-constexpr CommandRow kStandardKeys{"standardKeysCmd", "Standard &Editing Keys", "",
-                                   CommandAvailability::Always};
-
 const QString kStandardKeysSetting = QStringLiteral("editing/standardKeys");
 
 }  // namespace
@@ -24,9 +18,9 @@ const QString kStandardKeysSetting = QStringLiteral("editing/standardKeys");
 EditCommands::EditCommands(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      undo_(context.commands.add(kUndo)),
-      redo_(context.commands.add(kRedo)),
-      standardKeys_(context.commands.add(kStandardKeys)) {
+      undo_(context.commands[commands::Undo]),
+      redo_(context.commands[commands::Redo]),
+      standardKeys_(context.commands[commands::StandardKeys]) {
     undo_->setShortcuts(QKeySequence::Undo);
     redo_->setShortcuts(QKeySequence::Redo);
     ProjectDocument* document = &context.document;

@@ -16,15 +16,6 @@
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-// With Standard Editing Keys Ctrl+C copies.
-constexpr CommandRow kCalculate{
-    "compCmd", "&Compute",  "Ctrl+C",         CommandAvailability::OpenAndIdle,
-    "OKCmd",   "calculate", "Calculate Data", "F9"};
-
-}  // namespace
-
 void FormDesignHost::Pause(double seconds, const std::string& log) {
     form_.setLog(log);
     context_.clock.Wait(seconds);
@@ -36,7 +27,7 @@ void FormDesignHost::Notify(const Notification& notification) {
 
 CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& form)
     : QObject(&form), context_(context), form_(form) {
-    connect(context.commands.add(kCalculate), &QAction::triggered, this,
+    connect(context.commands[commands::Calculate], &QAction::triggered, this,
             &CalculateCommand::calculate);
     // The warning is about the segment it was stored for.
     connect(&context.document, &ProjectDocument::currentSegmentChanged, this,

@@ -63,7 +63,9 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
         context, *this, [this] { return calculate_->calculate(); }, this);
     document_.setSegmentLeaveCheck([leaving] { return leaving->mayLeave(); });
     commandStrip_ = context.commands.buttonRow(
-        central, "Frame2", {"typeCmd", "newSeg", "compCmd", "prevCmd", "nextCmd", "dispCmd"},
+        central, "Frame2",
+        {commands::CustomDesign, commands::NewRecord, commands::Calculate, commands::Previous,
+         commands::Next, commands::FlipDisplay},
         RowAlignment::Centre);
     // The old print button of the strip, never shown.
     auto* printButton = new QPushButton(QStringLiteral("Print"), commandStrip_);

@@ -13,18 +13,9 @@
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-constexpr CommandRow kToggle{"projectOverviewCmd", "Project &Overview", "Ctrl+Shift+O",
-                             CommandAvailability::Idle};
-constexpr CommandRow kOverviewLayout{"overviewLayoutCmd", "Overview L&ayout", "",
-                                     CommandAvailability::Idle};
-
-}  // namespace
-
 ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
                                          QMainWindow& window, const ComparisonSettings& comparison)
-    : WindowDock(QStringLiteral("Project Overview"), "ProjectOverviewDock", kToggle, commands,
+    : WindowDock(QStringLiteral("Project Overview"), "ProjectOverviewDock", commands::ProjectOverview, commands,
                  window),
       document_(document),
       panel_(new ProjectOverviewPanel(document.header(), document.table(),
@@ -40,7 +31,7 @@ ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, Comman
     setWidget(scroll_);
     connect(panel_, &ProjectOverviewPanel::segmentActivated, this,
             &ProjectOverviewDock::segmentChosen);
-    connect(commands.add(kOverviewLayout), &QAction::triggered, this,
+    connect(commands[commands::OverviewLayout], &QAction::triggered, this,
             &ProjectOverviewDock::takeOverviewLayout);
     // Calculate, New Record, an import, Load and New Project all change the
     // table through these.

@@ -24,13 +24,6 @@
 namespace tessary::ui {
 namespace {
 
-constexpr CommandRow kAssumptions{"quantityAssumptionsCmd", "&Quantity Assumptions...",
-                                  "Ctrl+Shift+T", CommandAvailability::OpenAndIdle};
-constexpr CommandRow kExportQuantities{"exportQuantitiesCmd", "Export &Quantities as CSV...",
-                                       "Ctrl+Shift+Q", CommandAvailability::OpenAndIdle};
-constexpr CommandRow kExportSummary{"exportSummaryCmd", "Export Quantities S&ummary as PDF...",
-                                    "Ctrl+Shift+M", CommandAvailability::OpenAndIdle};
-
 constexpr const char* kQuantitiesTitle = "Export Quantities as CSV";
 constexpr const char* kSummaryTitle = "Export Quantities Summary";
 constexpr const char* kCsvFilter = "CSV files (*.csv)";
@@ -59,11 +52,11 @@ QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
     settingsRefusal_ = std::move(stored.refusal);
     context.document.setQuantityAssumptions(stored.assumptions);
     connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
-    connect(context.commands.add(kAssumptions), &QAction::triggered, this,
+    connect(context.commands[commands::QuantityAssumptions], &QAction::triggered, this,
             &QuantitiesAndOverview::editAssumptions);
-    connect(context.commands.add(kExportQuantities), &QAction::triggered, this,
+    connect(context.commands[commands::ExportQuantities], &QAction::triggered, this,
             &QuantitiesAndOverview::exportQuantities);
-    connect(context.commands.add(kExportSummary), &QAction::triggered, this,
+    connect(context.commands[commands::ExportSummary], &QAction::triggered, this,
             &QuantitiesAndOverview::exportSummary);
 }
 

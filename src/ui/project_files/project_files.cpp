@@ -17,18 +17,6 @@
 namespace tessary::ui {
 namespace {
 
-constexpr CommandRow kNewProject{
-    "newCmd",     "&New Project", "Ctrl+N",     CommandAvailability::Idle,
-    "NewProject", "new-project",  "New Project"};
-// With Standard Editing Keys Open loads and Save saves.
-constexpr CommandRow kLoadProject{
-    "loadCmd",  "&Load Project", "Ctrl+L",       CommandAvailability::Idle,
-    "LoadFile", "load-project",  "Load Project", "Ctrl+O"};
-constexpr CommandRow kSaveProject{"saveCmd",  "Save Pr&oject", "Ctrl+O", CommandAvailability::Idle,
-                                  "SaveFile", "save",          "Save",   "Ctrl+S"};
-constexpr CommandRow kSaveProjectAs{"saveAsCmd", "Save &As...", "Ctrl+Shift+S",
-                                    CommandAvailability::Idle};
-
 // Projects have no extension of their own: the dialogs show every file.
 constexpr std::string_view kEveryFileFilter = "*.*";
 
@@ -113,13 +101,13 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
       context_(context),
       backupFile_(std::move(backupFile)),
       lastBackupTime_(context.clock.Now()) {
-    connect(context.commands.add(kNewProject), &QAction::triggered, this,
+    connect(context.commands[commands::NewProject], &QAction::triggered, this,
             &ProjectFiles::newProject);
-    connect(context.commands.add(kLoadProject), &QAction::triggered, this,
+    connect(context.commands[commands::LoadProject], &QAction::triggered, this,
             &ProjectFiles::loadProject);
-    connect(context.commands.add(kSaveProject), &QAction::triggered, this,
+    connect(context.commands[commands::Save], &QAction::triggered, this,
             &ProjectFiles::saveProject);
-    connect(context.commands.add(kSaveProjectAs), &QAction::triggered, this,
+    connect(context.commands[commands::SaveAs], &QAction::triggered, this,
             &ProjectFiles::saveProjectAs);
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &context.window);
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));

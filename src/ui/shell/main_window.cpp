@@ -41,9 +41,6 @@ namespace {
 // How long the hint on the editing keys stays in the status bar.
 constexpr int kHintMilliseconds = 20000;
 
-constexpr CommandRow kExit{"unloadCmd", "&Exit", "Ctrl+E", CommandAvailability::Idle,
-                           "ExitCmd",   "exit",  "Exit"};
-
 void SetMenuEnabled(QMenu* menu, bool enabled) {
     menu->menuAction()->setEnabled(enabled);
 }
@@ -86,7 +83,7 @@ void MainWindow::createFeatures(const WindowServices& services) {
     new ReportPrinting(context);
     csv_ = new CsvExchange(context);
     new ProgramHelp(context);
-    connect(commands_.add(kExit), &QAction::triggered, this, &MainWindow::close);
+    connect(commands_[commands::Exit], &QAction::triggered, this, &MainWindow::close);
     createCentralArea(context);
     new DetailsAndSheets(context);
     new SegmentList(context);
@@ -103,9 +100,10 @@ void MainWindow::createFeatures(const WindowServices& services) {
 void MainWindow::createCentralArea(const FeatureContext& context) {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
-    toolbar_ = commands_.buttonRow(
-        central, "Frame4",
-        {"newCmd", "loadCmd", "saveCmd", "viewCmd", "printerCmd", "unloadCmd", "userCmd"},
+    toolbar_ = commands_.buttonRow(central, "Frame4",
+                                   {commands::NewProject, commands::LoadProject, commands::Save,
+                                    commands::ViewReport, commands::PrintReport, commands::Exit,
+                                    commands::UserGuide},
         RowAlignment::Left);
     column->addWidget(toolbar_);
     auto* form = new ProjectForm(context, central);
@@ -121,29 +119,29 @@ void MainWindow::createCentralArea(const FeatureContext& context) {
 }
 
 void MainWindow::createMenus() {
+    using namespace commands;
     QMenuBar& bar = *menuBar();
-    fileMenu_ = commands_.addMenu(
-        bar, "fileCmd", QStringLiteral("&File"),
-        {"newCmd", "loadCmd", "saveCmd", "saveAsCmd", nullptr, "viewCmd", "printerCmd", nullptr,
-         "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "exportQuantitiesCmd",
-         "exportSummaryCmd", nullptr, "unloadCmd"});
+    fileMenu_ = commands_.addMenu(bar, "fileCmd", QStringLiteral("&File"),
+                                  {NewProject, LoadProject, Save, SaveAs, kSeparator, ViewReport,
+                                   PrintReport, kSeparator, ImportSegments, ExportResults,
+                                   ExportSheets, kSeparator, ExportQuantities, ExportSummary,
+                                   kSeparator, Exit});
     // Open Recent stands below Load.
-    fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
-    editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
-    optionsMenu_ =
-        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
-                          {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr,
-                           "dispCmd", nullptr, "editHeaderCmd", nullptr, "quantityAssumptionsCmd",
-                           nullptr, "insertSegmentCmd", "duplicateSegmentCmd", "deleteSegmentCmd",
-                           nullptr, "continueStationsCmd", "standardKeysCmd"});
+    fileMenu_->insertMenu(commands_[Save], files_->recentMenu());
+    editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {Undo, Redo});
+    optionsMenu_ = commands_.addMenu(
+        bar, "opCmd", QStringLiteral("&Options"),
+        {NewRecord, Calculate, CustomDesign, kSeparator, Previous, Next, kSeparator, FlipDisplay,
+         kSeparator, EditHeader, kSeparator, QuantityAssumptions, kSeparator, InsertSegment,
+         DuplicateSegment, DeleteSegment, kSeparator, ContinueStations, StandardKeys});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
-    view.push_back(commands_["overviewLayoutCmd"]);
+    view.push_back(commands_[OverviewLayout]);
     view.push_back(nullptr);
-    view.push_back(commands_["goToSegmentCmd"]);
+    view.push_back(commands_[GoToSegment]);
     viewMenu_ = commands_.addMenu(bar, "viewMenu", QStringLiteral("&View"), view);
-    commands_.addMenu(bar, "helpCmd", QStringLiteral("&Help"), {"userCmd", nullptr, "aboutCmd"});
+    commands_.addMenu(bar, "helpCmd", QStringLiteral("&Help"), {UserGuide, kSeparator, About});
 }
 
 // Empty shows only the toolbar with the File and Help menus; Computing
