@@ -20,6 +20,7 @@
 #include "ui/printing/report_windows.h"
 #include "ui/printing/sheet_painter.h"
 #include "ui/printing/system_print_device.h"
+#include "ui/support/work_aside.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ int main(int argc, char* argv[]) {
     const std::string file = argc > 3 ? argv[3] : "/tmp/tessary-report.pdf";
     tessary::test::ScriptedPrompts prompts;
     prompts.files = {file};
-    tessary::ui::ReportWindows windows(prompts, nullptr);
+    tessary::ui::WorkAside aside;
+    tessary::ui::ReportWindows windows(prompts, aside, nullptr);
     tessary::ui::HelpWindows help(prompts, nullptr);
     const tessary::Project project = SampleProject();
 
@@ -59,7 +61,7 @@ int main(int argc, char* argv[]) {
                 windows.viewReport(project, table, "/work/route.tsy");
                 do {
                     QApplication::processEvents();
-                } while (windows.preview()->filling());
+                } while (aside.underWay() || windows.preview()->filling());
             });
             std::printf("View Report of %d segments: %.3f s\n", segments, view);
         }
@@ -77,7 +79,11 @@ int main(int argc, char* argv[]) {
         return saved ? 0 : 1;
     }
     if (mode == "preview" || mode == "find") {
-        windows.viewReport(project, TableOf(segments), "/home/designer/route-54.tsy");
+        static const tessary::SegmentTable shown = TableOf(segments);
+        windows.viewReport(project, shown, "/home/designer/route-54.tsy");
+        while (aside.underWay()) {
+            QApplication::processEvents();
+        }
         if (mode == "find") {
             // As after Ctrl+F, "Grass", Enter, and F3.
             windows.preview()

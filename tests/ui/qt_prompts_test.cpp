@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "support/ui_fakes.h"
+#include "support/work_aside_wait.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_windows.h"
 #include "window_fixture.h"
@@ -340,8 +341,12 @@ TEST_F(QtPromptsTest, ThePreviewStaysInFrontAfterItsPrint) {
     real.setParent(window.get());
     test::RecordingPrintDevice device;
     device.hasPrinter = false;
-    ReportWindows companions(real, device, window.get());
-    companions.viewReport(test::SampleProject(), test::TableOf(3, 3), "/work/route.tsy");
+    WorkAside aside;
+    ReportWindows companions(real, aside, device, window.get());
+    const Project project = test::SampleProject();
+    const SegmentTable table = test::TableOf(3, 3);
+    companions.viewReport(project, table, "/work/route.tsy");
+    test::WaitForWorkAside(aside);
     PreviewWindow* preview = companions.preview();
     ASSERT_TRUE(WaitUntilActive(preview));
 

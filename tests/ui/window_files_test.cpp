@@ -359,6 +359,7 @@ TEST_F(FilesTest, ClosingKeepsTheWindowOpenWhenTheSaveDidNotHappen) {
     prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(PathIn("closing.tsy"));
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(std::filesystem::exists(PathIn("closing.tsy")));
 }
@@ -369,6 +370,7 @@ TEST_F(FilesTest, ClosingAsksOnlyAfterAChangeAndCancelKeepsTheWindowOpen) {
     prompts.files.push_back(PathIn("project.tsy"));
     Click("NewProject");
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompts.messages.empty());
 
@@ -511,6 +513,7 @@ TEST_F(FilesTest, NewProjectLoadAndSaveLeaveNothingUnsavedAndTheWindowShowsIt) {
     EXPECT_FALSE(window->programState().unsavedChanges);
     const std::size_t asked = prompts.messages.size();
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(prompts.messages.size(), asked);  // nothing to lose, nothing asked
 }
@@ -527,6 +530,7 @@ TEST_F(FilesTest, SaveOffersTheProjectsNameAndTheDialogsShowEveryFile) {
     prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(std::nullopt);
     window->close();
+    Settle();
     EXPECT_EQ(prompts.dialogs.back(), (FileDialogRequest{FileDialogMode::Save, "Save file as...",
                                                          PathIn("project.tsy"), "*.*"}));
     // A name without an extension is kept as typed.
@@ -563,6 +567,7 @@ TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
     ASSERT_TRUE(window->programState().unsavedChanges);
     prompts.messages.clear();
     Find<QMenu>("recentMenu")->actions().front()->trigger();
+    Settle();
     ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{"File does not exists!"});
     EXPECT_EQ(window->programState().activeFile, PathIn("p8.tsy"));
     EXPECT_EQ(entries().size(), 7);
@@ -571,6 +576,7 @@ TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
     names = entries();
     ASSERT_EQ(names.size(), 7);
     Find<QMenu>("recentMenu")->actions()[4]->trigger();  // p3
+    Settle();
     EXPECT_EQ(window->programState().activeFile, PathIn("p3.tsy"));
     EXPECT_EQ(window->segmentTable().segmentCount(), 3);
     EXPECT_EQ(entries().front(), QStringLiteral("&1 ") + QString::fromStdString(PathIn("p3.tsy")));
@@ -614,6 +620,7 @@ TEST_F(FilesTest, ADroppedProjectLoadsAndADroppedCsvIsImported) {
         EXPECT_TRUE(enter.isAccepted());
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &dropped);
+        Settle();
     };
     drop(PathIn("saved.tsy"));
     EXPECT_EQ(window->programState().activeFile, PathIn("saved.tsy"));

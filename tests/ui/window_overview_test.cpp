@@ -87,6 +87,7 @@ class OverviewTest : public WindowTest {
         std::ofstream(PathIn("segments.csv"), std::ios::binary) << kHeader << rows;
         prompts.files.push_back(PathIn("segments.csv"));
         Command("importSegmentsCmd")->trigger();
+        Settle();
         // The keyboard goes back to the window once the import's progress is gone.
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -191,6 +192,7 @@ TEST_F(OverviewTest, DockFollowsCalculateNewRecordImportLoadAndNewProject) {
 TEST_F(OverviewTest, DockKeepsItsPlaceAndTheCommandsShortcuts) {
     ShowDock();
     window->close();
+    Settle();
     window = MakeWindow();
     EXPECT_TRUE(Dock()->isVisible());
     EXPECT_TRUE(Command("projectOverviewCmd")->isChecked());
@@ -217,6 +219,7 @@ TEST_F(OverviewTest, DockKeepsItsPlaceAndTheCommandsShortcuts) {
     Press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     prompts.answers = {MessageAnswer::DontSave};
     window->close();
+    Settle();
     window = MakeWindow();
     EXPECT_TRUE(Dock()->isHidden());
 }
@@ -313,6 +316,7 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     expected.riprapTonsPerCy = 2;
     EXPECT_EQ(window->document().quantityAssumptions(), expected);
     window->close();
+    Settle();
     window = MakeWindow();
     EXPECT_EQ(window->document().quantityAssumptions(), expected);
 }
@@ -346,6 +350,7 @@ TEST_F(OverviewTest, CsvExportIsTheBatchQuantitiesOfTheSavedProject) {
     prompts.choices = {0};
     prompts.files = {PathIn("route-quantities")};  // the extension is added
     Command("exportQuantitiesCmd")->trigger();
+    Settle();
     ASSERT_EQ(prompts.choiceQuestions.back().choices,
               (std::vector<std::string>{"&Per Segment", "&Totals by Side"}));
     EXPECT_EQ(prompts.dialogs.back(),
@@ -371,7 +376,9 @@ TEST_F(OverviewTest, CsvExportIsTheBatchQuantitiesOfTheSavedProject) {
     prompts.choices = {std::nullopt, 0};
     prompts.files = {std::nullopt};
     Command("exportQuantitiesCmd")->trigger();
+    Settle();
     Command("exportQuantitiesCmd")->trigger();
+    Settle();
     EXPECT_EQ(prompts.dialogs.size(), dialogs + 1);
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -389,6 +396,7 @@ TEST_F(OverviewTest, ExportsRefuseANamedPipe) {
     prompts.files = {csv};
     prompts.answers = {MessageAnswer::Ok};
     Command("exportQuantitiesCmd")->trigger();
+    Settle();
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].text, "No file save performed.");
     EXPECT_EQ(prompts.messages[1].detail, csv + ": is a named pipe, not a regular file");
@@ -396,6 +404,7 @@ TEST_F(OverviewTest, ExportsRefuseANamedPipe) {
     prompts.files = {pdf};
     prompts.answers = {MessageAnswer::Ok};
     Command("exportSummaryCmd")->trigger();
+    Settle();
     EXPECT_EQ(prompts.messages.back(),
               (Message{"Cannot write " + pdf + ": is a named pipe, not a regular file",
                        "Tessary - Beta", MessageIcon::Warning}));
@@ -429,6 +438,7 @@ TEST_F(OverviewTest, SummaryExportWritesItsPagesOrNothingWhenCancelled) {
         }
     };
     Command("exportSummaryCmd")->trigger();
+    Settle();
     clock.onReading = nullptr;
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(FileBytes("route-summary.pdf"), "yesterday");

@@ -15,6 +15,7 @@
 #include "ui/document/project_document.h"
 #include "ui/segment_list/segment_list_dock.h"
 #include "ui/support/command_table.h"
+#include "ui/support/work_aside.h"
 
 namespace tessary::ui {
 namespace {
@@ -60,7 +61,8 @@ class SegmentListTest : public testing::Test {
     CommandTable commands{window};
     QTemporaryDir folder;
     QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
-    SegmentList list{FeatureContext{document, prompts, clock, commands, window, settings}};
+    WorkAside aside;
+    SegmentList list{FeatureContext{document, prompts, clock, commands, window, settings, aside}};
 };
 
 TEST_F(SegmentListTest, TheListFollowsTheTableAndTheSegmentOnScreen) {

@@ -9,10 +9,12 @@ class Clock;
 class CommandTable;
 class ProjectDocument;
 class Prompts;
+class WorkAside;
 
 // What each feature of the window is given: the project, the questions it
-// asks, the clock, the window's commands to add its own to, the window that
-// holds its docks and owns its dialogs, and the settings kept between runs.
+// asks, the clock, the window's commands, the window that holds its docks
+// and owns its dialogs, the settings kept between runs, and the window's work
+// aside, whose end calls back.
 struct FeatureContext {
     ProjectDocument& document;
     Prompts& prompts;
@@ -20,6 +22,7 @@ struct FeatureContext {
     CommandTable& commands;
     QMainWindow& window;
     QSettings& settings;
+    WorkAside& aside;
 };
 
 }  // namespace tessary::ui

@@ -132,17 +132,19 @@ void QuantitiesAndOverview::exportQuantities() {
         return;
     }
     // Written aside from the window; the table stays as it is meanwhile.
-    const SegmentTable& table = document.table();
-    const QuantityAssumptions& assumptions = document.quantityAssumptions();
-    const SaveResult saved = WorkAside<SaveResult>([&] {
-        const ProjectQuantities quantities = ComputeQuantities(table, assumptions);
-        return SaveFileAtomically(*path, choice.totals ? QuantityTotalsCsv(quantities.totals)
-                                                       : QuantitiesCsv(table, quantities));
-    });
-    if (!saved.ok()) {
-        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
-             *path + ": " + saved.failure->reason);
-    }
+    context_.aside.run<SaveResult>(
+        [path = *path, totals = choice.totals, table = &document.table(),
+         assumptions = document.quantityAssumptions()] {
+            const ProjectQuantities quantities = ComputeQuantities(*table, assumptions);
+            return SaveFileAtomically(path, totals ? QuantityTotalsCsv(quantities.totals)
+                                                   : QuantitiesCsv(*table, quantities));
+        },
+        [this, path = *path](const SaveResult& saved) {
+            if (!saved.ok()) {
+                Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+                     path + ": " + saved.failure->reason);
+            }
+        });
 }
 
 // Page by page, with its progress and Cancel when it takes long.
@@ -158,18 +160,25 @@ void QuantitiesAndOverview::exportSummary() {
     }
     // Every segment judged anew takes a while on a large project: aside from
     // the window, as the CSV's quantities are.
-    const Project& header = document.header();
-    const SegmentTable& table = document.table();
-    const QuantityAssumptions& assumptions = document.quantityAssumptions();
-    auto overview = WorkAside<std::shared_ptr<const ProjectOverview>>([&] {
-        return std::make_shared<const ProjectOverview>(
-            BuildProjectOverview(header, table, assumptions, comparison_));
-    });
-    const QuantitiesSummary summary(std::move(overview),
-                                    SheetHeader{header, ProgramLine(), TodayText(), comparison_},
-                                    LocalPaper());
+    context_.aside.run<std::shared_ptr<const ProjectOverview>>(
+        [header = &document.header(), table = &document.table(),
+         assumptions = document.quantityAssumptions(), comparison = comparison_] {
+            return std::make_shared<const ProjectOverview>(
+                BuildProjectOverview(*header, *table, assumptions, comparison));
+        },
+        [this, path = *path](std::shared_ptr<const ProjectOverview> overview) {
+            writeSummary(path, std::move(overview));
+        });
+}
+
+void QuantitiesAndOverview::writeSummary(const std::string& path,
+                                         std::shared_ptr<const ProjectOverview> overview) {
+    const QuantitiesSummary summary(
+        std::move(overview),
+        SheetHeader{context_.document.header(), ProgramLine(), TodayText(), comparison_},
+        LocalPaper());
     const ExportOutcome outcome = ExportQuantitiesSummary(
-        *path, summary, [this](int steps, const std::function<bool(int)>& step) {
+        path, summary, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(
                 steps, step, context_.clock, &context_.window,
                 {QString::fromLatin1(kSummaryTitle), QStringLiteral("summaryExportProgress"),

@@ -8,7 +8,9 @@
 
 namespace tessary::ui {
 ReportPrinting::ReportPrinting(const FeatureContext& context)
-    : QObject(&context.window), context_(context), windows_(context.prompts, &context.window) {
+    : QObject(&context.window),
+      context_(context),
+      windows_(context.prompts, context.aside, &context.window) {
     connect(context.commands[commands::ViewReport], &QAction::triggered, this, [this] {
         const ProjectDocument& document = context_.document;
         windows_.viewReport(document.header(), document.table(),

@@ -45,18 +45,6 @@ constexpr double kBackupLookInterval = 5;
 constexpr const char* kRecoveryQuestion =
     "Tessary closed without saving your work. Recover the project from ";
 
-// Set while a file is read or written aside, when the window's timers may run.
-class BusyWhile {
-  public:
-    explicit BusyWhile(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyWhile() { busy_ = false; }
-    BusyWhile(const BusyWhile&) = delete;
-    BusyWhile& operator=(const BusyWhile&) = delete;
-
-  private:
-    bool& busy_;
-};
-
 // Why a file command failed, under its fixed message.
 std::string FailureDetail(const std::filesystem::path& path, const std::string& reason) {
     return path.string() + ": " + reason;
@@ -105,10 +93,9 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
             &ProjectFiles::newProject);
     connect(context.commands[commands::LoadProject], &QAction::triggered, this,
             &ProjectFiles::loadProject);
-    connect(context.commands[commands::Save], &QAction::triggered, this,
-            &ProjectFiles::saveProject);
+    connect(context.commands[commands::Save], &QAction::triggered, this, [this] { saveProject(); });
     connect(context.commands[commands::SaveAs], &QAction::triggered, this,
-            &ProjectFiles::saveProjectAs);
+            [this] { saveProjectAs(); });
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &context.window);
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("openRecentCmd"));
@@ -130,34 +117,38 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
 }
 
 void ProjectFiles::newProject() {
-    if (!offerToSave()) {
-        return;
-    }
-    dialogFileName_.clear();
-    const std::optional<std::string> chosen =
-        chooseFileToWrite("Create a new file to store your new data.");
-    if (chosen) {
-        context_.document.startNewProject(*chosen);
-        knowFile(*chosen);
-        partlyRead_.reset();
-    }
+    afterSaveOffer([this] {
+        dialogFileName_.clear();
+        const std::optional<std::string> chosen =
+            chooseFileToWrite("Create a new file to store your new data.");
+        if (chosen) {
+            context_.document.startNewProject(*chosen);
+            knowFile(*chosen);
+            partlyRead_.reset();
+        }
+    });
 }
 
 void ProjectFiles::loadProject() {
-    if (!offerToSave()) {
-        return;
-    }
-    const std::optional<std::string> chosen =
-        chooseFile(FileDialogMode::Open, "Which file you want to load?");
-    // A cancelled dialog leaves the project as it was, its header locked or not.
-    if (chosen) {
-        load(*chosen);
-    }
+    afterSaveOffer([this] {
+        const std::optional<std::string> chosen =
+            chooseFile(FileDialogMode::Open, "Which file you want to load?");
+        // A cancelled dialog leaves the project as it was, its header locked or not.
+        if (chosen) {
+            load(*chosen);
+        }
+    });
 }
 
 void ProjectFiles::loadProjectFrom(const std::string& path) {
-    if (context_.document.state() != WindowState::Computing && offerToSave()) {
-        load(path);
+    if (context_.document.state() != WindowState::Computing) {
+        afterSaveOffer([this, path] { load(path); });
+    }
+}
+
+void ProjectFiles::afterSaveOffer(const std::function<void()>& command) {
+    if (offerToSave(command) == SaveOffer::GoOn) {
+        command();
     }
 }
 
@@ -170,10 +161,17 @@ void ProjectFiles::load(const std::string& path) {
     }
     // The whole file is read and checked before anything in the window
     // changes, aside from the window, which keeps painting.
-    const BusyWhile busy(busy_);
+    busy_ = true;
     // Before it is read: a change while it is read counts as one since.
     const FileStamp read = StampOf(path);
-    ProjectLoad loaded = WorkAside<ProjectLoad>([path] { return LoadProjectFile(path); });
+    context_.aside.run<ProjectLoad>([path] { return LoadProjectFile(path); },
+                                    [this, path, read](ProjectLoad loaded) {
+                                        busy_ = false;
+                                        takeLoad(path, read, std::move(loaded));
+                                    });
+}
+
+void ProjectFiles::takeLoad(const std::string& path, FileStamp read, ProjectLoad loaded) {
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
              FailureDetail(path, loaded.failure()));
@@ -191,7 +189,7 @@ void ProjectFiles::load(const std::string& path) {
     }
 }
 
-bool ProjectFiles::saveProject() {
+bool ProjectFiles::saveProject(const std::function<void()>& saved) {
     ProjectDocument& document = context_.document;
     // A recovered project may have no file yet; before a project there is nothing to save.
     if (document.state() == WindowState::Empty) {
@@ -199,14 +197,14 @@ bool ProjectFiles::saveProject() {
     }
     const std::string& file = document.programState().activeFile;
     if (!context_.commands.usesStandardKeys() || file.empty()) {
-        return saveProjectAs();
+        return saveProjectAs(saved);
     }
     // Another program wrote the file, or it was named and taken since.
     const bool changedSince = file != knownFile_ || StampOf(file) != knownStamp_;
-    return (!changedSince || MayWriteTo(context_.prompts, file)) && writeProject(file);
+    return (!changedSince || MayWriteTo(context_.prompts, file)) && writeProject(file, saved);
 }
 
-bool ProjectFiles::saveProjectAs() {
+bool ProjectFiles::saveProjectAs(const std::function<void()>& saved) {
     ProjectDocument& document = context_.document;
     if (document.state() == WindowState::Empty) {
         return false;
@@ -214,33 +212,36 @@ bool ProjectFiles::saveProjectAs() {
     // The project's own name is offered, whatever the dialog showed last.
     dialogFileName_ = document.programState().activeFile;
     const std::optional<std::string> chosen = chooseFileToWrite("Save file as...");
-    return chosen && writeProject(*chosen);
+    return chosen && writeProject(*chosen, saved);
 }
 
 // The file names the project from now on, written or not.
-bool ProjectFiles::writeProject(const std::string& path) {
+bool ProjectFiles::writeProject(const std::string& path, const std::function<void()>& saved) {
     if (!mayReplacePartlyRead(path)) {
         return false;
     }
-    ProjectDocument& document = context_.document;
-    document.setActiveFile(path);
-    const ProjectSave saved = saveProjectTo(path);
-    if (!saved.result.ok()) {
-        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
-             FailureDetail(path, saved.result.failure->reason));
-        return false;
-    }
-    knowFile(path);
-    document.markSaved();
-    noteWork(BackupWork::Saved);
-    remember(path);
-    if (partlyRead_ && IsSameFile(path, partlyRead_->file)) {
-        partlyRead_.reset();  // the file now holds what the project does
-    }
-    if (const std::string changed = ChangedTextsMessage(saved.lostCharacters, saved.turnedQuotes);
-        !changed.empty()) {
-        Tell(context_.prompts, changed, MessageIcon::Warning);
-    }
+    context_.document.setActiveFile(path);
+    saveProjectTo(path, [this, path, saved](const ProjectSave& save) {
+        if (!save.result.ok()) {
+            Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+                 FailureDetail(path, save.result.failure->reason));
+            return;
+        }
+        knowFile(path);
+        context_.document.markSaved();
+        noteWork(BackupWork::Saved);
+        remember(path);
+        if (partlyRead_ && IsSameFile(path, partlyRead_->file)) {
+            partlyRead_.reset();  // the file now holds what the project does
+        }
+        if (const std::string changed = ChangedTextsMessage(save.lostCharacters, save.turnedQuotes);
+            !changed.empty()) {
+            Tell(context_.prompts, changed, MessageIcon::Warning);
+        }
+        if (saved) {
+            saved();
+        }
+    });
     return true;
 }
 
@@ -259,20 +260,20 @@ void ProjectFiles::knowFile(const std::string& path) {
     knownStamp_ = StampOf(path);
 }
 
-bool ProjectFiles::offerToSave() {
+ProjectFiles::SaveOffer ProjectFiles::offerToSave(const std::function<void()>& afterSave) {
     if (!context_.document.programState().unsavedChanges) {
-        return true;
+        return SaveOffer::GoOn;
     }
     switch (Ask(context_.prompts, Message{"Do you want to save the data?",
                                           {},
                                           MessageIcon::None,
                                           MessageButtons::SaveDontSaveCancel})) {
         case MessageAnswer::Save:
-            return saveProject();
+            return saveProject(afterSave) ? SaveOffer::Saving : SaveOffer::Stop;
         case MessageAnswer::DontSave:
-            return true;
+            return SaveOffer::GoOn;
         default:
-            return false;
+            return SaveOffer::Stop;
     }
 }
 
@@ -296,19 +297,23 @@ void ProjectFiles::backUpWhenDue() {
     // Aside from the window, which keeps painting; the designer's input waits
     // until it is done, so the table stays as it is. The note follows the
     // backup it describes.
-    const BusyWhile busy(busy_);
-    SaveResult saved = WorkAside<SaveResult>([&] {
-        SaveResult written = WriteBackupFile(backupFile_, header, table, date);
-        return written.ok() ? WriteBackupNote(noteFile, note) : written;
-    });
-    if (!saved.ok()) {
-        Tell(context_.prompts, kBackupErrorMessage, MessageIcon::Information,
-             FailureDetail(backupFile_, saved.failure->reason));
-        return;
-    }
-    changesToBackUp_ = false;
-    note_ = std::move(note);
-    noteSaysUnsaved_ = unsaved;
+    busy_ = true;
+    context_.aside.run<SaveResult>(
+        [backup = backupFile_, header, &table, date, noteFile, note] {
+            SaveResult written = WriteBackupFile(backup, header, table, date);
+            return written.ok() ? WriteBackupNote(noteFile, note) : written;
+        },
+        [this, note, unsaved](const SaveResult& saved) {
+            busy_ = false;
+            if (!saved.ok()) {
+                Tell(context_.prompts, kBackupErrorMessage, MessageIcon::Information,
+                     FailureDetail(backupFile_, saved.failure->reason));
+                return;
+            }
+            changesToBackUp_ = false;
+            note_ = note;
+            noteSaysUnsaved_ = unsaved;
+        });
 }
 
 void ProjectFiles::backUpChanges() {
@@ -344,54 +349,65 @@ void ProjectFiles::offerRecovery() {
     }
     note_ = *note;
     const std::string question = kRecoveryQuestion + ShownTime(note->writtenAt) + "?";
-    const bool recovered =
-        Ask(context_.prompts,
-            Message{question, {}, MessageIcon::Warning, MessageButtons::RecoverDiscard}) ==
-            MessageAnswer::Recover &&
-        recover();
     // Recovered, the work is unsaved as the note says; else it is not offered again.
-    noteSaysUnsaved_ = true;
-    if (!recovered) {
-        noteWork(BackupWork::Discarded);
+    const auto told = [this](bool recovered) {
+        noteSaysUnsaved_ = true;
+        if (!recovered) {
+            noteWork(BackupWork::Discarded);
+        }
+    };
+    if (Ask(context_.prompts,
+            Message{question, {}, MessageIcon::Warning, MessageButtons::RecoverDiscard}) ==
+        MessageAnswer::Recover) {
+        recover(told);
+    } else {
+        told(false);
     }
 }
 
 // The backup is read as Load reads a file; its work stays unsaved, under the
 // name of its project's own file.
-bool ProjectFiles::recover() {
-    ProjectLoad loaded = [this] {
-        const BusyWhile busy(busy_);
-        const std::filesystem::path backup = backupFile_;
-        return WorkAside<ProjectLoad>([backup] { return ReadBackupFile(backup); });
-    }();
-    if (!loaded) {
-        Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
-             FailureDetail(backupFile_, loaded.failure()));
-        return false;
-    }
-    ProjectDocument& document = context_.document;
-    document.setHeaderLocked(false);
-    document.openProject(note_.projectFile, std::move(loaded->header), std::move(loaded->table));
-    document.markNeverSaved();
-    // Its file as it is now: the one the designer worked on before.
-    knowFile(note_.projectFile);
-    // The backup holds what is on screen.
-    changesToBackUp_ = false;
-    return true;
+void ProjectFiles::recover(const std::function<void(bool)>& then) {
+    busy_ = true;
+    context_.aside.run<ProjectLoad>(
+        [backup = backupFile_] { return ReadBackupFile(backup); },
+        [this, then](ProjectLoad loaded) {
+            busy_ = false;
+            if (!loaded) {
+                Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
+                     FailureDetail(backupFile_, loaded.failure()));
+                then(false);
+                return;
+            }
+            ProjectDocument& document = context_.document;
+            document.setHeaderLocked(false);
+            document.openProject(note_.projectFile, std::move(loaded->header),
+                                 std::move(loaded->table));
+            document.markNeverSaved();
+            // Its file as it is now: the one the designer worked on before.
+            knowFile(note_.projectFile);
+            // The backup holds what is on screen.
+            changesToBackUp_ = false;
+            then(true);
+        });
 }
 
 // The file is written aside from the window, which keeps painting; the
 // designer's input waits until it is done, so the table stays as it is.
-ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::path& path) {
-    const Project header = context_.document.header();
-    const SegmentTable& table = context_.document.table();
-    const std::string date = TodayShortDate();
-    const BusyWhile busy(busy_);
-    return WorkAside<ProjectSave>([&] {
-        const ProjectFileBytes written = WriteCheckedProjectFile(header, table, date);
-        return ProjectSave{written.lostCharacters, written.turnedQuotes,
-                           SaveProjectFile(path, written)};
-    });
+void ProjectFiles::saveProjectTo(const std::filesystem::path& path,
+                                 const std::function<void(ProjectSave)>& then) {
+    busy_ = true;
+    context_.aside.run<ProjectSave>(
+        [path, header = context_.document.header(), &table = context_.document.table(),
+         date = TodayShortDate()] {
+            const ProjectFileBytes written = WriteCheckedProjectFile(header, table, date);
+            return ProjectSave{written.lostCharacters, written.turnedQuotes,
+                               SaveProjectFile(path, written)};
+        },
+        [this, then](ProjectSave saved) {
+            busy_ = false;
+            then(std::move(saved));
+        });
 }
 
 std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const char* title) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,15 +38,21 @@ class ProjectFiles final : public QObject {
     // With Standard Editing Keys, a project with a file of its own is saved
     // there without a dialog, asked about only when the file changed since it
     // was loaded or saved; otherwise, and always by Save As, the dialog asks
-    // for the name.
-    bool saveProject();
-    bool saveProjectAs();
+    // for the name. The file is written aside; `saved` follows once it is.
+    // False when no save starts: no project, a dialog cancelled or a
+    // question declined.
+    bool saveProject(const std::function<void()>& saved = {});
+    bool saveProjectAs(const std::function<void()>& saved = {});
     // File > Open Recent: the last eight projects loaded or saved, newest first.
     [[nodiscard]] QMenu* recentMenu() const { return recentMenu_; }
-    // Results not yet saved are offered to Save first. True when the command
-    // that drops the project may go on: saved, or the designer chose Don't
-    // Save; Cancel, and a save that did not happen, stop it.
-    bool offerToSave();
+    // What came of the offer to save before a command drops the project.
+    enum class SaveOffer {
+        GoOn,    // nothing to save, or the designer chose Don't Save
+        Stop,    // Cancel, or a save that did not start
+        Saving,  // the file is written aside; `afterSave` follows once it is
+    };
+    // Results not yet saved are offered to Save first.
+    [[nodiscard]] SaveOffer offerToSave(const std::function<void()>& afterSave);
     // At most once a minute, while the designer works in the segment frame.
     void backUpWhenDue();
     // At start: the work of a backup that was neither saved nor closed
@@ -73,8 +80,13 @@ class ProjectFiles final : public QObject {
     [[nodiscard]] static FileStamp StampOf(const std::string& path);
     // The project's file as it is now, after it was loaded, saved or named.
     void knowFile(const std::string& path);
-    bool writeProject(const std::string& path);
-    [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path);
+    bool writeProject(const std::string& path, const std::function<void()>& saved);
+    // Writes the file aside, then tells what came of it.
+    void saveProjectTo(const std::filesystem::path& path,
+                       const std::function<void(ProjectSave)>& then);
+    // Runs `command` once the offer to save lets it: at once, or after the save.
+    void afterSaveOffer(const std::function<void()>& command);
+    void takeLoad(const std::string& path, FileStamp read, ProjectLoad loaded);
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
     std::optional<std::string> chooseFileToWrite(const char* title);
     // Asked before a save replaces the file loaded last while it holds more
@@ -89,7 +101,8 @@ class ProjectFiles final : public QObject {
     // saved nor backed up, never while a design run, a question or a file of
     // this feature holds the window.
     void backUpChanges();
-    bool recover();
+    // Reads the backup aside; `then` is told whether it was recovered.
+    void recover(const std::function<void(bool)>& then);
     // What became of the work of the backup, once its note says it is unsaved.
     void noteWork(BackupWork work);
 

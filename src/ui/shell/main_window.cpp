@@ -77,7 +77,8 @@ MainWindow::~MainWindow() {
 // The features that only add commands first, so that the toolbar can take
 // theirs; then the form, below the toolbar, and the docks.
 void MainWindow::createFeatures(const WindowServices& services) {
-    const FeatureContext context{document_, prompts_, clock_, commands_, *this, *settings_};
+    const FeatureContext context{document_, prompts_,   clock_,    commands_,
+                                 *this,     *settings_, workAside_};
     new EditCommands(context);
     files_ = new ProjectFiles(context, services.backupFile);
     new ReportPrinting(context);
@@ -100,10 +101,10 @@ void MainWindow::createFeatures(const WindowServices& services) {
 void MainWindow::createCentralArea(const FeatureContext& context) {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
-    toolbar_ = commands_.buttonRow(central, "Frame4",
-                                   {commands::NewProject, commands::LoadProject, commands::Save,
-                                    commands::ViewReport, commands::PrintReport, commands::Exit,
-                                    commands::UserGuide},
+    toolbar_ = commands_.buttonRow(
+        central, "Frame4",
+        {commands::NewProject, commands::LoadProject, commands::Save, commands::ViewReport,
+         commands::PrintReport, commands::Exit, commands::UserGuide},
         RowAlignment::Left);
     column->addWidget(toolbar_);
     auto* form = new ProjectForm(context, central);
@@ -121,11 +122,11 @@ void MainWindow::createCentralArea(const FeatureContext& context) {
 void MainWindow::createMenus() {
     using namespace commands;
     QMenuBar& bar = *menuBar();
-    fileMenu_ = commands_.addMenu(bar, "fileCmd", QStringLiteral("&File"),
-                                  {NewProject, LoadProject, Save, SaveAs, kSeparator, ViewReport,
-                                   PrintReport, kSeparator, ImportSegments, ExportResults,
-                                   ExportSheets, kSeparator, ExportQuantities, ExportSummary,
-                                   kSeparator, Exit});
+    fileMenu_ =
+        commands_.addMenu(bar, "fileCmd", QStringLiteral("&File"),
+                          {NewProject, LoadProject, Save, SaveAs, kSeparator, ViewReport,
+                           PrintReport, kSeparator, ImportSegments, ExportResults, ExportSheets,
+                           kSeparator, ExportQuantities, ExportSummary, kSeparator, Exit});
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_[Save], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {Undo, Redo});
@@ -245,13 +246,14 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A design run holds the window until it ends; results are never dropped
     // by a save that did not happen.
-    if (document_.state() != WindowState::Computing && files_->offerToSave()) {
-        event->accept();
-        layout_->save();
-        files_->noteClosed();
-    } else {
+    if (document_.state() == WindowState::Computing ||
+        files_->offerToSave([this] { close(); }) != ProjectFiles::SaveOffer::GoOn) {
         event->ignore();
+        return;
     }
+    event->accept();
+    layout_->save();
+    files_->noteClosed();
 }
 
 // After the showing is done, so that the question stands over the window.

@@ -11,6 +11,7 @@
 #include "ui/document/feature_context.h"
 #include "ui/document/project_document.h"
 #include "ui/support/command_table.h"
+#include "ui/support/work_aside.h"
 
 class QFrame;
 class QMenu;
@@ -47,11 +48,14 @@ class MainWindow final : public QMainWindow {
     [[nodiscard]] const ProgramState& programState() const { return document_.programState(); }
     [[nodiscard]] const SegmentTable& segmentTable() const { return document_.table(); }
     [[nodiscard]] ProjectDocument& document() { return document_; }
+    // Reading and writing files aside, which the designer's input waits for.
+    [[nodiscard]] const WorkAside& workAside() const { return workAside_; }
 
   protected:
     // A close is refused during a design run and by Cancel at the save
-    // question; once accepted, the layout is kept for the next run and the
-    // backup's work is not offered again.
+    // question; a Save there closes the window once the file is written.
+    // Once accepted, the layout is kept for the next run and the backup's
+    // work is not offered again.
     void closeEvent(QCloseEvent* event) override;
     // Once the window is first shown, the work of a backup that the last run
     // left unsaved is offered back.
@@ -73,6 +77,8 @@ class MainWindow final : public QMainWindow {
     Clock& clock_;
     std::unique_ptr<QSettings> settings_;
     ProjectDocument document_;
+    // Gone before the document, whose table the work may read.
+    WorkAside workAside_;
     CommandTable commands_;
     CommandKeys* commandKeys_;
     ProjectFiles* files_ = nullptr;
