@@ -116,6 +116,7 @@ class OverviewTest : public WindowTest {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         }
+        Settle();
     }
 
     std::string BatchQuantities(bool totals, const QuantityAssumptions& assumptions = {}) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/lining_comparison.h"
+#include "ui/overview/figures/project_overview.h"
 #include "ui/support/window_dock.h"
 
 class QScrollArea;
@@ -9,17 +13,21 @@ namespace tessary::ui {
 
 class ProjectDocument;
 class ProjectOverviewPanel;
+class WorkAside;
 
 // The Project Overview, docked beside the form. While it is shown it follows
 // every change of the project's segments, its station limits and the
-// quantity assumptions at once; hidden, it does no work and catches up when
-// shown again. A segment the designer picks in it is asked for by number.
+// quantity assumptions at once, computed aside from the window: only the
+// rows the document says changed are judged and measured again. Hidden, it
+// does no work and catches up when shown again. A segment the designer
+// picks in it is asked for by number.
 class ProjectOverviewDock final : public WindowDock {
     Q_OBJECT
 
   public:
     ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
-                        QMainWindow& window, const ComparisonSettings& comparison);
+                        QMainWindow& window, WorkAside& aside,
+                        const ComparisonSettings& comparison);
 
     // Beside the form, tabbed with the docks there, hidden until the
     // designer asks for it.
@@ -39,15 +47,23 @@ class ProjectOverviewDock final : public WindowDock {
     void makeRoom() override;
 
   private:
+    void tell(const TableChange& change);
     void projectChanged();
     void headerChanged();
     void refreshIfStale();
     [[nodiscard]] int panelWidth() const;
 
     const ProjectDocument& document_;
+    WorkAside& aside_;
+    const ComparisonSettings comparison_;
     ProjectOverviewPanel* panel_;
     QScrollArea* scroll_;
+    // The rows' figures from one overview to the next, read and written by
+    // the computation under way alone; the changes told since it last started.
+    std::shared_ptr<OverviewRowCache> rows_ = std::make_shared<OverviewRowCache>();
+    std::vector<TableChange> changes_;
     bool stale_ = false;
+    bool computing_ = false;
 };
 
 }  // namespace tessary::ui

@@ -47,7 +47,7 @@ QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
       context_(context),
       comparison_(ReadComparisonSettings(context.settings)),
       dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
-                                    comparison_)) {
+                                    context.aside, comparison_)) {
     StoredAssumptions stored = LoadQuantityAssumptions(context.settings);
     settingsRefusal_ = std::move(stored.refusal);
     context.document.setQuantityAssumptions(stored.assumptions);

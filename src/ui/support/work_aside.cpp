@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QThread>
+#include <atomic>
 
 namespace tessary::ui {
 namespace {
@@ -75,7 +76,10 @@ struct WorkAside::Run {
     std::unique_ptr<InputHold> hold;
     std::exception_ptr failure;  // written by the thread, read once it has ended
     std::function<void()> then;
-    bool finished = false;
+    // Set last by the thread: what it wrote is the window's to read once this
+    // is seen, an order the sanitizers see too (Qt's own waits they do not).
+    std::atomic<bool> workDone = false;
+    bool finished = false;  // told through the window's event loop
 };
 
 WorkAside::WorkAside(QObject* parent) : QObject(parent) {}
@@ -97,6 +101,7 @@ void WorkAside::start(std::function<void()> work, std::function<void()> then) {
         } catch (...) {
             run->failure = std::current_exception();
         }
+        run->workDone.store(true, std::memory_order_release);
     }));
     run->hold = std::make_unique<InputHold>();
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -110,6 +115,17 @@ void WorkAside::start(std::function<void()> work, std::function<void()> then) {
     run->thread->start();
 }
 
+void WorkAside::startSoon(std::function<void()> start) {
+    ++underWay_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, start = std::move(start)] {
+            const CountDown started(underWay_);
+            start();
+        },
+        Qt::QueuedConnection);
+}
+
 // Works end in the order they started, so that the later of two results is
 // the one that stays. The input is let go before each call, as after a busy
 // window: a question the call asks takes the designer's answer.
@@ -118,6 +134,8 @@ void WorkAside::endFinished() {
         const std::unique_ptr<Run> ended = std::move(runs_.front());
         runs_.erase(runs_.begin());
         ended->thread->wait();
+        [[maybe_unused]] const bool written = ended->workDone.load(std::memory_order_acquire);
+        Q_ASSERT(written);
         QApplication::restoreOverrideCursor();
         ended->hold.reset();
         // Counted until the call has returned: work it starts keeps the count up.

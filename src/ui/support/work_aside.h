@@ -36,6 +36,17 @@ class WorkAside final : public QObject {
               [then = std::move(then), result] { then(std::move(**result)); });
     }
 
+    // The same, started from the event loop once the event it is asked in
+    // has been handled, so that the work reads every change made by then:
+    // `makeWork` makes it at that moment. Under way from now.
+    template <typename Result>
+    void runSoon(std::function<std::function<Result()>()> makeWork,
+                 std::function<void(Result)> then) {
+        startSoon([this, makeWork = std::move(makeWork), then = std::move(then)] {
+            run<Result>(makeWork(), then);
+        });
+    }
+
     // Some work is under way, or its call back has not yet returned.
     [[nodiscard]] bool underWay() const { return underWay_ > 0; }
 
@@ -53,6 +64,7 @@ class WorkAside final : public QObject {
         int& count_;
     };
     void start(std::function<void()> work, std::function<void()> then);
+    void startSoon(std::function<void()> start);
     void endFinished();
 
     std::vector<std::unique_ptr<Run>> runs_;
