@@ -7,6 +7,7 @@ set(rules
     "model:model"
     "engine:engine model"
     "quantities:quantities engine model"
+    "hydrology:hydrology engine"
     "files:files model"
     "report:report model"
     "csv:csv quantities engine files model"
