@@ -11,7 +11,7 @@ set(rules
     "files:files model"
     "report:report model"
     "csv:csv quantities engine files model"
-    "batch:batch csv quantities engine files report model version"
+    "batch:batch csv hydrology quantities engine files report model version"
     "ui/base:ui/base engine model version"
     "ui/overview/figures:ui/overview/figures quantities engine model"
     "ui/overview:ui/overview ui/overview/figures ui/details ui/document ui/support ui/base csv quantities engine files model Qt"

@@ -10,6 +10,7 @@
 #include "batch/design_rows.h"
 #include "batch/quantities_command.h"
 #include "batch/quantity_options.h"
+#include "batch/rainfall_command.h"
 #include "engine/number_text.h"
 #include "engine/side_shear.h"
 #include "files/project_file.h"
@@ -125,7 +126,7 @@ Exit status:
   0  success
   1  design: some rows were not stored, or none (then, with -o, nothing is
      written); report, results, quantities, check: the project file does
-     not load
+     not load; rainfall: the file is not a rainfall, or gives no intensity
   2  usage error, or a CSV that cannot be read (no file is written)
   3  design: the project, the report or the results could not be saved
   4  standard output could not be written (full, closed, or a pipe whose
@@ -249,6 +250,8 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     checkApp->add_option("PROJECT", checkProject, "project file")->required();
     checkApp->footer(kCheckFooter);
 
+    const RainfallCommandLine rainfall(app);
+
     try {
         std::reverse(arguments.begin(), arguments.end());
         app.parse(arguments);
@@ -297,6 +300,8 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         status = RunCompareCommand(compareCsv, out, err, compareJobs, comparison);
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
+    } else if (rainfall.parsed()) {
+        status = rainfall.Run(out, err);
     }
     out.flush();
     if (!out) {
