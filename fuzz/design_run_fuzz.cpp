@@ -1,6 +1,6 @@
 // Any field texts, in trial sequence or designer mode with any lining, give a
-// design run that ends; a stored row holds no "nan" or "inf" where the run
-// wrote a number.
+// design run that ends; a row is stored only from numbers that fit their
+// report cells, and holds no "nan" or "inf" where the run wrote a number.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/design_run.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#include "model/report_cells.h"
 
 namespace {
 
@@ -91,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     QuietHost host;
     const tessary::DesignRunResult run = tessary::RunDesign(request, host);
-    if (run.outcome == tessary::DesignOutcome::EmptyField) {
-        Require(run.emptyField.has_value() && !run.row);
+    if (run.outcome == tessary::DesignOutcome::EmptyField ||
+        run.outcome == tessary::DesignOutcome::RefusedNumber) {
+        Require(run.refusedField.has_value() && !run.row);
         return 0;
     }
     RequireLogNumbers(run.log);
@@ -105,6 +108,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(row.SN == request.currentSN && !row.Type.empty());
     for (const tessary::Cell* result : {&row.n, &row.v, &row.Dn, &row.Dp, &row.D50}) {
         RequireFormatted(result->text());
+    }
+    // Only numbers are designed,
+    for (const tessary::InputFieldEntry& entry : tessary::kInputFields) {
+        Require(!tessary::IsNumberField(entry.field) ||
+                tessary::ParseNumber(request.fields.Text(entry.field)).has_value());
+    }
+    // and each stored input fits its cell of the report.
+    for (const auto& [cell, width] : {std::pair{&row.da, tessary::kDrainageAreaCellWidth},
+                                      {&row.q, tessary::kDischargeCellWidth},
+                                      {&row.s, tessary::kSlopeCellWidth},
+                                      {&row.ei, tessary::kErosionIndexCellWidth}}) {
+        Require(cell->text().size() <= static_cast<std::size_t>(width));
     }
     RequireFormattedInput(request.fields.da, row.da.text());
     RequireFormattedInput(request.fields.q, row.q.text());

@@ -1,6 +1,6 @@
 // Any file the reader accepts must survive a write and a second read: the
-// same fields, double quotes turned into apostrophes, and the same bytes when
-// written again.
+// same fields, double quotes turned into apostrophes, nothing left unread,
+// and the same bytes when written again.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string written = tessary::WriteProjectFile(first->header, first->table, kDate);
     const tessary::ProjectLoad reread = tessary::ReadProjectFile(written);
-    if (!reread || !SameProject(*reread, *first) ||
+    // What the writer writes is read whole.
+    if (!reread || !SameProject(*reread, *first) || reread->unread.any() ||
         tessary::WriteProjectFile(reread->header, reread->table, kDate) != written) {
         std::abort();
     }

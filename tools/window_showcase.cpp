@@ -1,8 +1,8 @@
 // Opens the window in one of its typical states, to look at it as a designer
 // would (screenshots under a virtual display):
 //   window_showcase empty|results|log|designer [details|sheets]
-//   window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|v-ditch|failed-grass|new-segment|preview
-//                      [details|sheets]
+//   window_showcase grass|btgfm|psrm|rrtp3|rrtp1|conc|v-ditch|failed-grass|unlisted-location|
+//                   new-segment|preview [details|sheets]
 // The window starts with the layout of a first run; "details" shows the
 // segment details dock as View > Segment Details does when it is hidden;
 // "sheets" exports the design sheet of the segment shown to
@@ -14,9 +14,10 @@
 //   window_showcase goto|summary
 // goto: the Go to Segment question over an imported inventory; summary: the
 // box that an import of the example ends with.
-//   window_showcase long|question
-// long: a result too long for its box; question: the save question asked
-// when the window closes with unsaved results.
+//   window_showcase refused|question
+// refused: Calculate refusing a discharge typed with a decimal comma;
+// question: the save question asked when the window closes with unsaved
+// results.
 //   window_showcase grass-not-holding [details|list|sheets|all|bare]
 // grass-not-holding: a designer's GRASS where the flow's shear is more than
 // grass withstands; "all" shows the details and the list together, "bare"
@@ -24,6 +25,8 @@
 //   window_showcase edit-menu|open-recent|options-menu|options-standard-keys [list|overview]
 // The Edit menu open with an import to undo; File > Open Recent open over
 // three saved projects; the Options menu with Standard Editing Keys off, and on.
+//   window_showcase recovery
+// The question at start on the work of a run that ended without saving it.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +44,8 @@
 #include <iterator>
 #include <string>
 
+#include "files/project_file.h"
+#include "ui/project_files/backup_file.h"
 #include "ui/shell/main_window.h"
 #include "ui/support/qt_prompts.h"
 
@@ -138,6 +143,10 @@ constexpr OutcomeSegment kOutcomes[] = {
      "GRASS"},
     // No bottom width and no side slopes: nothing can be computed.
     {"failed-grass", {"27+50", "30+00", "RT", "3.1", "8.6", "0.021", "3", "0", "0", "0"}, nullptr},
+    // A location typed beside the list: stored as typed, with a warning.
+    {"unlisted-location",
+     {"17+50", "20+00", "4.2", "4.2", "12.5", "0.012", "3", "2", "3", "3"},
+     nullptr},
 };
 
 void TypeOutcome(MainWindow& window, const OutcomeSegment& segment) {
@@ -208,7 +217,7 @@ void EnterState(MainWindow& window, const std::string& state, const QString& upp
         }
     } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-")) {
         StartProject(window);
-    } else if (state != "empty") {
+    } else if (state != "empty" && state != "recovery") {
         StartProject(window);
         TypeSegment(window, "10+00", "12+50", "10", "0.01");
         Click(window, "OKCmd");
@@ -280,6 +289,20 @@ void ApplyOption(MainWindow& window, const std::string& option) {
     }
 }
 
+// What a run that ended without saving leaves: the backup of two calculated
+// segments and the note that says its work is unsaved.
+void LeaveUnsavedBackup(ShowcasePrompts& prompts, Clock& clock, const std::filesystem::path& backup,
+                        const std::filesystem::path& settings) {
+    MainWindow before({prompts, clock, backup, settings});
+    before.show();
+    (void)QTest::qWaitForWindowExposed(&before);
+    EnterState(before, "results", QStringLiteral("42+50"));
+    const ProjectDocument& work = before.document();
+    (void)WriteBackupFile(backup, work.header(), work.table(), TodayShortDate());
+    (void)WriteBackupNote(BackupNoteFile(backup),
+                          {BackupWork::Unsaved, work.programState().activeFile, LocalTimeNow()});
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -295,7 +318,17 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path settings = "/tmp/tessary-showcase/settings.ini";
     std::filesystem::create_directories(settings.parent_path());
     std::filesystem::remove(settings);
-    MainWindow window({prompts, clock, "/tmp/tessary-showcase/backup", settings});
+    const std::filesystem::path backup = "/tmp/tessary-showcase/backup";
+    std::filesystem::remove(BackupNoteFile(backup));
+    if (state == "recovery") {
+        LeaveUnsavedBackup(prompts, clock, backup, settings);
+    }
+    MainWindow window({prompts, clock, backup, settings});
+    QtPrompts realPrompts(&window);
+    // The recovery is offered once the window shows.
+    if (state == "recovery") {
+        prompts.real = &realPrompts;
+    }
     window.show();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     (void)QTest::qWaitForWindowExposed(&window);
@@ -304,12 +337,14 @@ int main(int argc, char* argv[]) {
     if (state == "log") {
         Click(window, "SoftBttn1");
     }
-    if (state == "long") {
+    if (state == "refused") {
         Click(window, "NewChannel");
-        TypeSegment(window, "17+00", "19+00", "1e300", "0.01");
-        Click(window, "OKCmd");
+        TypeSegment(window, "17+00", "19+00", "12,5", "0.01");
     }
-    QtPrompts realPrompts(&window);
+    if (state == "refused") {
+        prompts.real = &realPrompts;
+        QTimer::singleShot(300, [&window] { Click(window, "OKCmd"); });
+    }
     if (state == "goto" || state == "summary") {
         prompts.real = &realPrompts;
         QTimer::singleShot(300, [&window, state] {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/input_checks.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
+#include "files/project_store.h"
 #include "files/safe_save.h"
 #include "report/report_text.h"
 
@@ -38,13 +40,26 @@ void WarnOfReturnPeriod(std::string_view returnPeriod, std::ostream& err) {
     }
 }
 
-// Header texts that the file's code page cannot hold whole, named by their options.
-void NoteLostCharacters(const Project& header, std::ostream& err) {
+// Header texts that the project file cannot hold as given, named by their
+// options: characters its code page lacks and, in the older file, double
+// quotes; the return period too where the file keeps it.
+void NoteChangedText(std::string_view text, std::string_view option, ProjectFormat format,
+                     std::ostream& err) {
+    if (!MeasureAsCp1252(text).lossless) {
+        err << option
+            << " has characters outside Windows-1252; the project file holds them as \"?\"\n";
+    }
+    if (format == ProjectFormat::Older && TurnsQuotesIntoApostrophes(text)) {
+        err << option << " has double quotes; the project file holds them as apostrophes\n";
+    }
+}
+
+void NoteChangedHeaderTexts(const Project& header, ProjectFormat format, std::ostream& err) {
     for (const HeaderOption& option : kHeaderOptions) {
-        if (!MeasureAsCp1252(header.*option.field).lossless) {
-            err << option.name
-                << " has characters outside Windows-1252; the project file holds them as \"?\"\n";
-        }
+        NoteChangedText(header.*option.field, option.name, format, err);
+    }
+    if (format == ProjectFormat::Tessary) {
+        NoteChangedText(header.drp, "--return-period", format, err);
     }
 }
 
@@ -132,30 +147,36 @@ std::optional<std::string> ConflictingNames(const DesignCommand& command) {
 }
 
 // The report shows what the saved file holds, entry date and code page included.
-bool WriteReport(const DesignCommand& command, const std::string& projectBytes, std::ostream& out,
-                 std::ostream& err) {
-    ProjectLoad saved = ReadProjectFile(projectBytes);
+std::optional<std::string> ReportOf(const DesignCommand& command, const std::string& projectBytes,
+                                    std::ostream& err) {
+    ProjectLoad saved = ReadProject(projectBytes);
     if (!saved) {
         err << kLoadErrorMessage << " " << saved.failure() << '\n';
-        return false;
+        return std::nullopt;
     }
     saved->header.drp = command.header.drp;
-    const std::string report = WholeReport(saved->header, saved->table);
-    if (IsStandardStream(*command.reportFile)) {
-        out << report;
-        return true;
-    }
-    return Saved(*command.reportFile, SaveFileAtomically(*command.reportFile, report), err);
+    return WholeReport(saved->header, saved->table);
 }
 
-// Loads the project file; a failure goes to `err` with its reason.
-ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
-    ProjectLoad loaded = LoadProjectFile(projectFile);
-    if (!loaded) {
-        err << kLoadErrorMessage << " " << projectFile.string() << ": " << loaded.failure() << '\n';
+// A file that design -o saves: checked before anything is written, written
+// aside, and put in place only once every file is complete.
+class SavedFile {
+  public:
+    explicit SavedFile(fs::path name) : name_(std::move(name)), writer_(name_) {}
+
+    bool Check(std::ostream& err) { return Saved(name_, writer_.Start(), err); }
+    bool Write(std::string_view bytes, std::ostream& err) {
+        return Saved(name_, writer_.Write(bytes), err);
     }
-    return loaded;
-}
+    bool WriteProject(const ProjectFileBytes& written, std::ostream& err) {
+        return Saved(name_, WriteProjectTo(writer_, written), err);
+    }
+    bool Commit(std::ostream& err) { return Saved(name_, writer_.Commit(), err); }
+
+  private:
+    fs::path name_;
+    SafeFileWriter writer_;
+};
 
 bool ToStandardOutput(const std::optional<fs::path>& file) {
     return file && IsStandardStream(*file);
@@ -170,37 +191,121 @@ const QuantityAssumptions* QuantityAssumptionsOf(const DesignCommand& command) {
     return command.quantities ? &*command.quantities : nullptr;
 }
 
-void WriteHeld(const std::ostringstream& held, std::ostream& to) {
-    const std::string text = held.str();
-    to.write(text.data(), static_cast<std::streamsize>(text.size()));
+// The report file, when it is a file and not standard output.
+std::optional<SavedFile> ReportFileOf(const DesignCommand& command) {
+    if (command.reportFile && !IsStandardStream(*command.reportFile)) {
+        return std::optional<SavedFile>(std::in_place, *command.reportFile);
+    }
+    return std::nullopt;
 }
 
-// The whole CSV first, within a project's limits, kept in pieces so that no
-// block grows with it; then the rows, designed into a table made once to
-// their number, and the project, the report and the results, saved in that
-// order.
-ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
-    constexpr std::size_t kPieceRows = 1024;
+// The files design -o writes: each checked before any is written, written
+// aside, and put in place in the order project, report, results once all
+// are complete, so that a target refused replaces nothing. Results and a
+// report for standard output wait until the project is in place.
+class ProjectOutputs {
+  public:
+    explicit ProjectOutputs(const DesignCommand& command)
+        : command_(command),
+          project_(*command.projectFile),
+          report_(ReportFileOf(command)),
+          results_(command.resultsFile.value_or(fs::path(kStandardStream)), heldResults_) {}
+
+    bool Check(std::ostream& err) {
+        return project_.Check(err) && (!report_ || report_->Check(err)) &&
+               (!command_.resultsFile || results_.Start(err));
+    }
+
+    // Where the rows' results go, when there are to be results.
+    [[nodiscard]] ResultsOutput* results() { return command_.resultsFile ? &results_ : nullptr; }
+
+    bool Save(const ProjectFileBytes& written, std::ostream& out, std::ostream& err) {
+        // A string stream fails only when memory runs out, and says nothing:
+        // the results held for standard output would be cut short.
+        if (!heldResults_) {
+            throw std::bad_alloc();
+        }
+        if (!project_.WriteProject(written, err)) {
+            return false;
+        }
+        std::optional<std::string> reportText;
+        if (command_.reportFile) {
+            reportText = ReportOf(command_, written.bytes, err);
+            if (!reportText || (report_ && !report_->Write(*reportText, err))) {
+                return false;
+            }
+        }
+        if (!project_.Commit(err) || (report_ && !report_->Commit(err))) {
+            return false;
+        }
+        if (reportText && !report_) {
+            out << *reportText;
+        }
+        return !command_.resultsFile || SaveResults(out, err);
+    }
+
+  private:
+    bool SaveResults(std::ostream& out, std::ostream& err) {
+        if (!IsStandardStream(*command_.resultsFile)) {
+            return results_.Commit(err);
+        }
+        const std::string text = heldResults_.str();
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return true;
+    }
+
+    const DesignCommand& command_;
+    SavedFile project_;
+    std::optional<SavedFile> report_;
+    std::ostringstream heldResults_;
+    ResultsOutput results_;  // after what it holds for standard output
+};
+
+// The whole CSV, within a project's limits, kept in pieces so that no block
+// grows with it; none, with the reason told, when it cannot be read.
+struct ProjectRows {
     std::vector<std::vector<SegmentInput>> pieces;
-    std::size_t rowCount = 0;
+    std::size_t count = 0;
+    ColumnOrder columns;
+};
+
+std::optional<ProjectRows> ReadProjectRows(const DesignCommand& command, std::ostream& err) {
+    constexpr std::size_t kPieceRows = 1024;
+    ProjectRows rows;
     const CsvReading reading = ReadCsvRows(
         command.segmentsCsv, SegmentCsvReader::Limits::Project,
-        [&](SegmentInput&& row, const ColumnOrder&) {
-            if (pieces.empty() || pieces.back().size() == kPieceRows) {
-                pieces.emplace_back().reserve(kPieceRows);
+        [&rows](SegmentInput&& row, const ColumnOrder&) {
+            if (rows.pieces.empty() || rows.pieces.back().size() == kPieceRows) {
+                rows.pieces.emplace_back().reserve(kPieceRows);
             }
-            pieces.back().push_back(std::move(row));
-            ++rowCount;
+            rows.pieces.back().push_back(std::move(row));
+            ++rows.count;
         },
         [] { return true; });
     if (reading.Faulty(command.segmentsCsv, err)) {
+        return std::nullopt;
+    }
+    rows.columns = *reading.columns;
+    return rows;
+}
+
+// The whole CSV first; then every file to be written is checked, and only
+// then the rows are designed into a table made once to their number, and
+// the files saved.
+ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ostream& err) {
+    std::optional<ProjectRows> rows = ReadProjectRows(command, err);
+    if (!rows) {
         return ExitCode::UsageError;
+    }
+    ProjectOutputs outputs(command);
+    if (!outputs.Check(err)) {
+        return ExitCode::NotWritten;
     }
     // Grown row by row, the table would move every stored row again and
     // again; it keeps the stored rows in the end.
     SegmentTable table;
-    if (rowCount > 1) {
-        table.ResizePreserving(static_cast<int>(rowCount));
+    if (rows->count > 1) {
+        table.ResizePreserving(static_cast<int>(rows->count));
     }
     int stored = 0;
     const auto store = [&table, &stored](DesignedRow& row) {
@@ -208,14 +313,12 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
             ++stored;
         }
     };
-    std::ostringstream heldResults;
-    ResultsOutput results(kStandardStream, heldResults);
     RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store,
+                         {RowLinesWanted(command), outputs.results(), store,
                           QuantityAssumptionsOf(command), command.comparison},
                          out, err);
-    designer.UseColumns(*reading.columns);
-    for (std::vector<SegmentInput>& piece : pieces) {
+    designer.UseColumns(rows->columns);
+    for (std::vector<SegmentInput>& piece : rows->pieces) {
         for (SegmentInput& row : piece) {
             designer.Add(std::move(row));
         }
@@ -224,26 +327,19 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     designer.Finish();
     // An empty project would replace the one that may be there.
     if (stored == 0) {
-        err << (rowCount == 0 ? "the CSV holds no segment rows" : "no row was stored")
+        err << (rows->count == 0 ? "the CSV holds no segment rows" : "no row was stored")
             << ": nothing is written\n";
         return ExitCode::RowsLeftOut;
     }
     table.ResizePreserving(stored);
-    NoteLostCharacters(command.header, err);
-    const ProjectFileBytes written = WriteCheckedProjectFile(command.header, table, command.today);
-    if (!Saved(*command.projectFile, SaveProjectFile(*command.projectFile, written), err)) {
+    const ProjectFormat format = FormatForName(*command.projectFile);
+    NoteChangedHeaderTexts(command.header, format, err);
+    const ProjectSettings settings{command.assumptions, command.comparison.stoneReposeDegrees};
+    const LaterItems none;
+    const ProjectFileBytes written =
+        WriteProject(format, {command.header, table, settings, none}, EntryDateText(command.today));
+    if (!outputs.Save(written, out, err)) {
         return ExitCode::NotWritten;
-    }
-    if (command.reportFile && !WriteReport(command, written.bytes, out, err)) {
-        return ExitCode::NotWritten;
-    }
-    if (command.resultsFile) {
-        if (IsStandardStream(*command.resultsFile)) {
-            WriteHeld(heldResults, out);
-        } else if (!Saved(*command.resultsFile,
-                          SaveFileAtomically(*command.resultsFile, heldResults.str()), err)) {
-            return ExitCode::NotWritten;
-        }
     }
     return designer.storedCount() == designer.rowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
 }
@@ -312,35 +408,63 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
                                : DesignResultsOnly(command, out, err);
 }
 
-ExitCode RunReportCommand(const fs::path& projectFile, const std::string& returnPeriod,
-                          std::ostream& out, std::ostream& err) {
+ExitCode RunReportCommand(const fs::path& projectFile,
+                          const std::optional<std::string>& returnPeriod, std::ostream& out,
+                          std::ostream& err) {
     ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
-    WarnOfReturnPeriod(returnPeriod, err);
-    loaded->header.drp = returnPeriod;
+    if (returnPeriod) {
+        loaded->header.drp = *returnPeriod;
+    }
+    WarnOfReturnPeriod(loaded->header.drp, err);
     out << WholeReport(loaded->header, loaded->table);
     return ExitCode::Ok;
 }
 
 ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err,
-                           const std::optional<QuantityAssumptions>& quantities) {
+                           const std::optional<AssumptionOverrides>& quantities) {
     const ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
+    std::optional<AssumptionsInForce> inForce;
     if (quantities) {
-        err << AssumptionsText(*quantities) << '\n';
+        inForce = AssumptionsOf(*loaded, *quantities);
+        err << inForce->Text() << '\n';
     }
-    out << ProjectResultsCsv(loaded->table, quantities ? &*quantities : nullptr);
+    out << ProjectResultsCsv(loaded->table, inForce ? &inForce->assumptions : nullptr);
     return ExitCode::Ok;
+}
+
+ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
+    ProjectLoad loaded = LoadProject(projectFile);
+    if (!loaded) {
+        err << kLoadErrorMessage << " " << projectFile.string() << ": " << loaded.failure() << '\n';
+    }
+    return loaded;
+}
+
+AssumptionsInForce AssumptionsOf(const LoadedProject& project,
+                                 const AssumptionOverrides& overrides) {
+    return overrides.Over(project.settings.quantities,
+                          project.format == ProjectFormat::Tessary ? "project" : "default");
+}
+
+bool NamesOneFile(const fs::path& a, const fs::path& b) {
+    const std::optional<fs::path> first = a;
+    const std::optional<fs::path> second = b;
+    return SameFile({&first, "", false}, {&second, "", false});
 }
 
 ExitCode RunCheckCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err) {
     const ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
+    }
+    if (loaded->unread.any()) {
+        err << projectFile.string() << ": " << loaded->unread.Describe() << '\n';
     }
     out << loaded->table.segmentCount() << '\n';
     return ExitCode::Ok;

@@ -3,10 +3,16 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <new>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "batch/batch_commands.h"
 #include "batch/compare_command.h"
+#include "batch/convert_command.h"
 #include "batch/design_rows.h"
 #include "batch/quantities_command.h"
 #include "batch/quantity_options.h"
@@ -22,8 +28,9 @@ namespace {
 
 constexpr const char* kDescription =
     "Tessary batch: designs the lining of roadside ditch segments from a CSV file,\n"
-    "and prints or checks the report of a project file, or its results or its\n"
-    "quantities as a CSV.";
+    "prints or checks the report of a project file, or its results or its\n"
+    "quantities as a CSV, and converts a project file between the Tessary project\n"
+    "file (.tessary) and the older project file.";
 
 constexpr const char* kDesignFooter = R"(The CSV has a header line naming its columns, in any order:
   start_station, end_station, location, drainage_area, discharge, slope,
@@ -31,23 +38,30 @@ constexpr const char* kDesignFooter = R"(The CSV has a header line naming its co
 and optionally lining. Each data row is designed as a new segment; a row with a
 lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC, in any letter case, blanks
 around it ignored) is checked with that lining instead of the trial sequence,
-and a row with any other text there is not stored. A bottom width of 0 with
-side slopes is a V-ditch. Text is UTF-8; fields are quoted as in RFC 4180.
+and a row with any other text there is not stored. Nor is a row with a number
+column (drainage_area to right_side_slope) that is not a number: digits with
+a period as the decimal point, not "12,5"; nor one whose drainage area,
+discharge, slope or erosion index is too wide for its column of the report
+(a discharge over 99999.99 cfs). A bottom width of 0 with side slopes is a
+V-ditch. Text is UTF-8; fields are quoted as in RFC 4180.
 SEGMENTS.csv - reads the CSV from standard input. A cell longer than 64 MB is
 refused; with -o, so is a CSV larger than 256 MB or of more than 32767 rows,
 as a project file would be. A CSV file that changes while it is read (cut
 short, grown or rewritten) is refused.
 
-"Row N" is the N-th data row, counting from 1 after the header line. Standard
-output gets one line per row: N, start station, end station and the lining
-type, or "not stored", separated by tabs. Standard error gets "row N: " and
+"Row N" is the N-th data row, counting from 1 after the header line; the
+project and its report number the stored segments (S.N.), so that after a row
+that is not stored, row 11 is S.N. 10. Standard output gets one line per row:
+N, start station, end station and the lining type, or "not stored", separated
+by tabs. Standard error gets "row N: " and
 each message of the row, or the verdict on a row that was not stored, and a
-warning for text the project file's code page (Windows-1252) turns into "?";
-then "row N: warning: " and each input check of a stored row, as the window's
-segment details show them (supercritical flow, a designer's lining or a side
-slope that does not hold, ...; --repose-angle sets the riprap stone's angle of
-repose for the sides, 42 degrees unless given). A warning does not change the
-exit status.
+warning for text the project file's code page (Windows-1252) turns into "?"
+and for double quotes, which it holds as apostrophes; then "row N: warning: "
+and each input check of a stored row, as the window's segment details show
+them (supercritical flow, a designer's lining or a side slope that does not
+hold, a location none of RT, LT, MED, ...; --repose-angle sets the riprap
+stone's angle of repose for the sides, 42 degrees unless given). A warning
+does not change the exit status.
 --report - or --results - writes that file to standard output instead of the
 row lines. The CSV, the project file, the report and the results must be
 different files, the file that standard input reads for - included.
@@ -59,6 +73,10 @@ type, n, velocity, normal_depth, protection_depth, d50 (the texts the project
 stores) and bottom_shear, permissible_shear, safety_factor of the row's lining
 as 'tessary-batch compare' gives them (empty for *Grass and for rows not
 stored).
+-o NAME writes a Tessary project file when NAME ends in .tessary, which keeps
+--return-period, the assumption options (also without --quantities) and
+--repose-angle with the project, and the older project file otherwise, which
+keeps none of them.
 -o is needed only for a project file. Without it the rows stream from the CSV
 to the results as they are designed, any number of them in little memory; a
 CSV found unreadable at some line leaves the results file unwritten, while
@@ -76,12 +94,19 @@ Exit status:
   1  some rows were not stored; with -o, when none was, nothing is written
   2  usage error, or a CSV that cannot be read; no file is written
   3  the project, the report or the results could not be saved (the reason
-     follows "No file save performed."); an earlier file of that name is kept
+     follows "No file save performed."); an earlier file of that name is kept,
+     and each is checked before any is written: none is replaced when one is
+     refused
   4  standard output could not be written (full, closed, or a pipe whose
      reader has gone); the files are written all the same
 Where several apply, the first of 2, 3, 4, 1 is the status.)";
 
-constexpr const char* kReportFooter = R"(Exit status:
+constexpr const char* kReportFooter =
+    R"(The project file is read in either format. The report prints the return
+period given, else the one a Tessary project file keeps (an older project file
+keeps none: 25).
+
+Exit status:
   0  the report was printed
   1  the file does not load (the reason follows "Loading Error.")
   2  usage error
@@ -100,22 +125,32 @@ rounded), lining is the designer's lining of a "**" type, and the shear figures
 are computed from the stored inputs. A segment never calculated has empty cells.
 --quantities adds the columns length,area_sy,riprap_cy,riprap_tons,
 filter_fabric_sy,concrete_cy of 'tessary-batch quantities', under the
-assumptions of the options, printed as one line on standard error.
+assumptions a Tessary project file keeps (an older one keeps none: the
+defaults) with the options given over them, printed as one line on standard
+error, each value with where it came from.
 
 Exit status:
   0  the results were printed
   1  the file does not load (the reason follows "Loading Error.")
   2  usage error
   4  standard output could not be written)";
-constexpr const char* kCheckFooter = R"(Exit status:
+constexpr const char* kCheckFooter =
+    R"(What the file holds beyond the project it loads (records after those its count
+says, text after an item's closing quote) goes to standard error: saved again,
+the project would hold less.
+
+Exit status:
   0  the file loads; its segment count is printed
   1  the file does not load (the reason follows "Loading Error.")
   2  usage error
   4  standard output could not be written)";
 
 constexpr const char* kFooter =
-    R"(Row numbers in messages count the CSV's data rows from 1, after the header line.
-Run 'tessary-batch COMMAND --help' for a command's files and exit statuses.
+    R"(Row numbers in messages count the CSV's data rows from 1, after the header line;
+the project and its report number the stored segments (S.N.), so that after a
+row that is not stored, row 11 is S.N. 10.
+Run 'tessary-batch COMMAND --help' for a command's files and exit statuses;
+'tessary-batch design --help' describes the CSV's columns.
 
 Limits: a CSV cell holds at most 64 MB. design -o reads a CSV of at most
 256 MB and 32767 rows, as a project file holds; design --results without -o
@@ -125,12 +160,18 @@ CSV. A CSV file that changes while it is read is refused.
 Exit status:
   0  success
   1  design: some rows were not stored, or none (then, with -o, nothing is
-     written); report, results, quantities, check: the project file does
-     not load; rainfall: the file is not a rainfall, or gives no intensity
+     written); report, results, quantities, check, convert: the project file
+     does not load; convert: the older project file written could not keep
+     all the project holds; rainfall: the file is not a rainfall, or gives
+     no intensity
   2  usage error, or a CSV that cannot be read (no file is written)
-  3  design: the project, the report or the results could not be saved
+  3  design, convert: the project, the report or the results could not be
+     saved; any command: memory ran out (nothing is replaced)
   4  standard output could not be written (full, closed, or a pipe whose
      reader has gone); the files are written all the same)";
+
+constexpr const char* kOutOfMemoryMessage =
+    "Out of memory: the command stopped, and no file was written or replaced.";
 
 // More threads than this would only wait for one another.
 constexpr int kMaxJobs = 256;
@@ -150,9 +191,85 @@ void AddReposeAngleOption(CLI::App& command, ComparisonSettings& settings) {
             "DEGREES"));
 }
 
-}  // namespace
+// A file an option names; none when the option was not given.
+std::optional<std::filesystem::path> NamedFile(const std::string& option) {
+    if (option.empty()) {
+        return std::nullopt;
+    }
+    return option;
+}
 
-int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+// design's assumption options serve --quantities and are kept by a Tessary
+// project file; without either they would do nothing, and are refused.
+ExitCode DesignWithAssumptions(DesignCommand& design, bool quantities,
+                               const QuantityOptions& options, std::ostream& out,
+                               std::ostream& err) {
+    const bool kept =
+        design.projectFile && FormatForName(*design.projectFile) == ProjectFormat::Tessary;
+    if (const std::optional<std::string> given = options.FirstGiven();
+        given && !quantities && !kept) {
+        err << *given
+            << " needs --quantities, or a Tessary project file (-o NAME.tessary) to keep it\n";
+        return ExitCode::UsageError;
+    }
+    const std::optional<QuantityAssumptions> assumptions = options.Assumptions(err);
+    if (!assumptions) {
+        return ExitCode::UsageError;
+    }
+    design.assumptions = *assumptions;
+    if (quantities) {
+        design.quantities = *assumptions;
+    }
+    return RunDesignCommand(design, out, err);
+}
+
+std::optional<std::string> GivenText(const CLI::Option& option, const std::string& text) {
+    return option.count() > 0 ? std::optional<std::string>(text) : std::nullopt;
+}
+
+// --to's word; none when it was not given.
+std::optional<ProjectFormat> FormatNamed(const std::string& word) {
+    if (word.empty()) {
+        return std::nullopt;
+    }
+    return word == "tessary" ? ProjectFormat::Tessary : ProjectFormat::Older;
+}
+
+ExitCode ResultsWithAssumptions(const std::string& project, bool quantities,
+                                const QuantityOptions& options, std::ostream& out,
+                                std::ostream& err) {
+    std::optional<AssumptionOverrides> overrides;
+    if (quantities) {
+        overrides = options.Overrides(err);
+        if (!overrides) {
+            return ExitCode::UsageError;
+        }
+    }
+    return RunResultsCommand(project, out, err, overrides);
+}
+
+ExitCode QuantitiesWithAssumptions(const std::string& project, bool totals,
+                                   const QuantityOptions& options, std::ostream& out,
+                                   std::ostream& err) {
+    const std::optional<AssumptionOverrides> overrides = options.Overrides(err);
+    return overrides ? RunQuantitiesCommand({project, totals, *overrides}, out, err)
+                     : ExitCode::UsageError;
+}
+
+// Standard output that could not be written has a status of its own, after
+// a usage error or a failed save.
+ExitCode WithStandardOutput(ExitCode status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) {
+        return status;
+    }
+    err << "standard output could not be written\n";
+    return status == ExitCode::UsageError || status == ExitCode::NotWritten
+               ? status
+               : ExitCode::OutputFailed;
+}
+
+int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "tessary-batch");
     app.set_version_flag("--version", kVersionText);
     app.require_subcommand(1);
@@ -178,13 +295,13 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         designApp->add_option("--results", resultsFile,
                               "write each row's inputs and results to this CSV; - standard output");
     bool designQuantities = false;
-    CLI::Option* designQuantitiesFlag =
-        designApp
-            ->add_flag("--quantities", designQuantities,
-                       "end each results line with the row's quantities in pay items")
-            ->needs(designResults);
+    designApp
+        ->add_flag("--quantities", designQuantities,
+                   "end each results line with the row's quantities in pay items")
+        ->needs(designResults);
     QuantityOptions designAssumptions;
-    designAssumptions.AddTo(*designApp, designQuantitiesFlag);
+    // They need --quantities or a Tessary project file to keep them: checked below.
+    designAssumptions.AddTo(*designApp);
     for (const HeaderOption& option : kHeaderOptions) {
         designApp
             ->add_option(std::string(option.name), design.header.*option.field,
@@ -203,12 +320,13 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     designApp->footer(kDesignFooter);
 
     std::string reportProject;
-    std::string reportReturnPeriod = "25";
+    std::string reportReturnPeriod;
     CLI::App* reportApp =
         app.add_subcommand("report", "Print the report of a project file (CR LF line ends).");
     reportApp->add_option("PROJECT", reportProject, "project file")->required();
-    reportApp->add_option("--return-period", reportReturnPeriod, "design return period in years")
-        ->capture_default_str();
+    CLI::Option* reportReturnPeriodOption =
+        reportApp->add_option("--return-period", reportReturnPeriod,
+                              "design return period in years (default: the project's, else 25)");
     reportApp->footer(kReportFooter);
 
     std::string resultsProject;
@@ -250,6 +368,18 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     checkApp->add_option("PROJECT", checkProject, "project file")->required();
     checkApp->footer(kCheckFooter);
 
+    std::string convertIn;
+    std::string convertOut;
+    std::string convertTo;
+    CLI::App* convertApp = app.add_subcommand("convert", kConvertSummary);
+    convertApp->add_option("IN", convertIn, "project file to convert, of either format")
+        ->required();
+    convertApp->add_option("OUT", convertOut, "project file to write")->required();
+    convertApp
+        ->add_option("--to", convertTo, "the format of OUT (default: tessary for a .tessary name)")
+        ->check(CLI::IsMember({"tessary", "older"}));
+    convertApp->footer(kConvertFooter);
+
     const RainfallCommandLine rainfall(app);
 
     try {
@@ -264,38 +394,23 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     ExitCode status = ExitCode::Ok;
     if (designApp->parsed()) {
         design.segmentsCsv = segmentsCsv;
-        if (!projectFile.empty()) {
-            design.projectFile = projectFile;
-        }
-        if (!reportFile.empty()) {
-            design.reportFile = reportFile;
-        }
-        if (!resultsFile.empty()) {
-            design.resultsFile = resultsFile;
-        }
+        design.projectFile = NamedFile(projectFile);
+        design.reportFile = NamedFile(reportFile);
+        design.resultsFile = NamedFile(resultsFile);
         design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
         design.today = TodayShortDate();
-        if (designQuantities) {
-            design.quantities = designAssumptions.Assumptions(err);
-        }
-        status = designQuantities && !design.quantities ? ExitCode::UsageError
-                                                        : RunDesignCommand(design, out, err);
+        status = DesignWithAssumptions(design, designQuantities, designAssumptions, out, err);
     } else if (reportApp->parsed()) {
-        status = RunReportCommand(reportProject, reportReturnPeriod, out, err);
+        status = RunReportCommand(
+            reportProject, GivenText(*reportReturnPeriodOption, reportReturnPeriod), out, err);
     } else if (resultsApp->parsed()) {
-        std::optional<QuantityAssumptions> assumptions;
-        if (resultsQuantities) {
-            assumptions = resultsAssumptions.Assumptions(err);
-        }
-        status = resultsQuantities && !assumptions
-                     ? ExitCode::UsageError
-                     : RunResultsCommand(resultsProject, out, err, assumptions);
+        status =
+            ResultsWithAssumptions(resultsProject, resultsQuantities, resultsAssumptions, out, err);
     } else if (quantitiesApp->parsed()) {
-        const std::optional<QuantityAssumptions> assumptions =
-            quantitiesAssumptions.Assumptions(err);
-        status = assumptions ? RunQuantitiesCommand(
-                                   {quantitiesProject, quantitiesTotals, *assumptions}, out, err)
-                             : ExitCode::UsageError;
+        status = QuantitiesWithAssumptions(quantitiesProject, quantitiesTotals,
+                                           quantitiesAssumptions, out, err);
+    } else if (convertApp->parsed()) {
+        status = RunConvertCommand({convertIn, convertOut, FormatNamed(convertTo)}, out, err);
     } else if (compareApp->parsed()) {
         status = RunCompareCommand(compareCsv, out, err, compareJobs, comparison);
     } else if (checkApp->parsed()) {
@@ -303,14 +418,20 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     } else if (rainfall.parsed()) {
         status = rainfall.Run(out, err);
     }
-    out.flush();
-    if (!out) {
-        err << "standard output could not be written\n";
-        if (status != ExitCode::UsageError && status != ExitCode::NotWritten) {
-            status = ExitCode::OutputFailed;
-        }
+    return static_cast<int>(WithStandardOutput(status, out, err));
+}
+
+}  // namespace
+
+int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+    // Memory running out ends the command as a failed save does: the files
+    // under way are dropped, and every earlier file stays as it was.
+    try {
+        return RunCommand(std::move(arguments), out, err);
+    } catch (const std::bad_alloc&) {
+        err << kOutOfMemoryMessage << '\n';
+        return static_cast<int>(ExitCode::NotWritten);
     }
-    return static_cast<int>(status);
 }
 
 }  // namespace tessary

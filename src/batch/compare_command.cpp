@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,15 +45,17 @@ the stone's angle of repose (--repose-angle, 42 degrees unless given); a side
 as steep as phi or steeper holds no stone and has no factor. CONC has none.
 
 Numbers are the shortest decimal text that reads back to the same value; a
-value that does not apply is empty. A row with an empty field gets no lines,
-and "row N: " with its message on standard error. The input checks of each
+value that does not apply is empty. A row with an empty field, or with a
+number field that is not a number or too wide for its report column, gets no
+lines, and "row N: " with its message on standard error, as 'design' refuses
+it. The input checks of each
 compared row, as the segment details show them for the lining the row would
 be designed with (a lining column that names a lining code, else the first
 stable lining), go to standard error as "row N: warning: " lines.
 
 Exit status:
   0  every row was compared
-  1  some rows had an empty field
+  1  some rows had an empty field or a number field that design refuses
   2  usage error, or a CSV that cannot be read: nothing is written when its
      header cannot be, and standard output holds the lines of the rows before
      a fault further on
@@ -64,12 +65,10 @@ Where several apply, the first of 2, 4, 1 is the status.)";
 
 namespace {
 
-void WriteNumber(const std::optional<double>& value, std::ostream& out) {
-    out << ',';
+void AppendNumber(const std::optional<double>& value, std::string& out) {
+    out += ',';
     if (value) {
-        std::string text;
-        AppendShortestNumber(text, *value);
-        out << text;
+        AppendShortestNumber(out, *value);
     }
 }
 
@@ -89,23 +88,31 @@ std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningCompar
 
 }  // namespace
 
-void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, std::ostream& out) {
+void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out) {
+    const std::string number = std::to_string(row);
     for (const LiningAssessment& a : comparison.linings) {
-        out << row << ',' << LiningCode(a.lining) << ',' << VerdictText(a.verdict);
+        out += number;
+        out += ',';
+        out += LiningCode(a.lining);
+        out += ',';
+        out += VerdictText(a.verdict);
         for (const std::optional<double>* value :
              {&a.n, &a.normalDepth, &a.velocity, &a.froude, &a.bottomShear, &a.permissibleShear,
               &a.safetyFactor, &a.d50, &a.protectionDepth}) {
-            WriteNumber(*value, out);
+            AppendNumber(*value, out);
         }
         for (const Side side : kSides) {
-            WriteNumber(a.On(side).shear, out);
-            WriteNumber(a.On(side).safetyFactor, out);
+            AppendNumber(a.On(side).shear, out);
+            AppendNumber(a.On(side).safetyFactor, out);
         }
-        out << '\n';
+        out += '\n';
     }
 }
 
 namespace {
+
+// A row's six lines and its warnings, as a comparison gives them for most rows.
+constexpr std::size_t kOutputBytesPerRow = 1024;
 
 // Rows of the CSV compared together, and the text they give.
 struct ComparisonBatch {
@@ -114,21 +121,28 @@ struct ComparisonBatch {
     std::string lines;     // standard output: the comparison CSV's lines
     std::string messages;  // standard error: "row N: " lines
     bool rowsLeftOut = false;
+
+    // What a batch of rows is expected to hold once compared, and what it holds.
+    static std::size_t EstimatedBytes(std::size_t rows, std::size_t cellBytes) {
+        return InputBytes(rows, cellBytes) + rows * kOutputBytesPerRow;
+    }
+    [[nodiscard]] std::size_t HeldBytes() const {
+        return InputBytes(inputs) + lines.size() + messages.size();
+    }
 };
 
 void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings) {
-    std::ostringstream lines;
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& row : batch.inputs) {
         CollectingHost host;
-        if (FirstEmptyField(row.fields, host)) {
+        if (FirstRefusedField(row.fields, host)) {
             for (const std::string& message : host.TakeTexts()) {
                 batch.messages += "row " + std::to_string(number) + ": " + message + '\n';
             }
             batch.rowsLeftOut = true;
         } else {
             const LiningComparison comparison = CompareLinings(row.fields, settings);
-            WriteComparisonLines(number, comparison, lines);
+            AppendComparisonLines(number, comparison, batch.lines);
             for (const InputCheck& check :
                  CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
                 batch.messages += "row " + std::to_string(number) + ": " +
@@ -137,7 +151,6 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings)
         }
         ++number;
     }
-    batch.lines = std::move(lines).str();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "batch/exit_code.h"
@@ -21,7 +22,9 @@ inline constexpr std::string_view kComparisonHeader =
     "right_side_safety_factor";
 
 // The comparison CSV lines of one data row, one per lining in lining order.
-void WriteComparisonLines(std::int64_t row, const LiningComparison& comparison, std::ostream& out);
+// Appended to a string, which throws when memory runs out where a stream
+// would drop the bytes unseen.
+void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out);
 
 // Compares every lining for each data row of the CSV on `jobs` threads,
 // writing the lines of each row as it is read; its lining column only

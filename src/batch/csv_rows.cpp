@@ -1,5 +1,6 @@
 #include "batch/csv_rows.h"
 
+#include <new>
 #include <ostream>
 
 #include "csv/csv_input.h"
@@ -7,6 +8,10 @@
 namespace tessary {
 
 bool CsvReading::Faulty(const std::filesystem::path& segmentsCsv, std::ostream& err) const {
+    // Memory, not the CSV, ran short: the command stops as it does for that.
+    if (error && error->message == kCsvOutOfMemory) {
+        throw std::bad_alloc();
+    }
     if (!failure.empty()) {
         err << InputName(segmentsCsv) << ": " << failure << '\n';
     } else if (error) {

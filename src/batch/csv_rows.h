@@ -17,7 +17,8 @@ struct CsvReading {
     std::optional<CsvError> error;  // it is not a segment CSV
     std::optional<ColumnOrder> columns;
 
-    // Tells the fault, if there is one, after the name of the CSV.
+    // Tells the fault, if there is one, after the name of the CSV; throws
+    // std::bad_alloc when the fault is memory running short.
     bool Faulty(const std::filesystem::path& segmentsCsv, std::ostream& err) const;
 };
 

@@ -29,7 +29,24 @@ void PutRowLine(std::int64_t number, const SegmentInput& input, const DesignedRo
     put("\n");
 }
 
+// A row's line, messages and results line besides its cells, as a design
+// gives them for most rows.
+constexpr std::size_t kOutputBytesPerRow = 512;
+
 }  // namespace
+
+// The results repeat the cells, and the row lines the stations.
+std::size_t RowBatch::EstimatedBytes(std::size_t rows, std::size_t cellBytes) {
+    return InputBytes(rows, cellBytes) + rows * kOutputBytesPerRow + cellBytes;
+}
+
+std::size_t RowBatch::HeldBytes() const {
+    std::size_t bytes = InputBytes(inputs) + rowLines.size() + messages.size() + results.size();
+    for (const DesignedRow& row : designed) {
+        bytes += sizeof(DesignedRow) + (row.stored ? row.stored->log.text().size() : 0);
+    }
+    return bytes;
+}
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
     batch.lastRowLong = !batch.inputs.empty() && CellBytes(batch.inputs.back()) >= kLongRowBytes;

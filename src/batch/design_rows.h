@@ -30,6 +30,10 @@ struct RowBatch {
     // results but written straight out as the batch is taken, from its input
     // and designed.back(): its cells are too long to copy into lines.
     bool lastRowLong = false;
+
+    // What a batch of rows is expected to hold once designed, and what it holds.
+    [[nodiscard]] static std::size_t EstimatedBytes(std::size_t rows, std::size_t cellBytes);
+    [[nodiscard]] std::size_t HeldBytes() const;
 };
 
 // What designing a batch makes, besides the messages.

@@ -66,6 +66,11 @@ int main(int argc, char** argv) {
     // instead of going back to the system and coming again page by page.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Each arena keeps what is freed in it for its own threads: with an
+    // arena for every few of 256 jobs, each would keep a batch's worth and
+    // memory would grow with --jobs. Two keep the jobs as quick, whose time
+    // goes to arithmetic rather than to allocating.
+    mallopt(M_ARENA_MAX, 2);
     return tessary::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                                    std::cerr);
 }

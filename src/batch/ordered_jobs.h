@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -8,6 +9,9 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -16,29 +20,36 @@ namespace tessary {
 // Runs `work` on each batch on worker threads and hands the finished batches
 // to `take` on the caller's thread, in the order they were submitted, so that
 // the outcome is the same for any number of jobs. With one job both run on
-// the caller's thread as each batch is submitted. Only a few batches per job
-// are under way at a time, and only as much of their weight (bytes, say) as
-// the budget allows, or one batch alone that weighs more: Submit waits for
-// room, taking the finished ones, so memory stays bounded however many
-// batches come and however large they are.
+// the caller's thread as each batch is submitted. A worker is started only
+// when a batch finds every worker busy, up to one per job: jobs that the
+// budget leaves nothing to do cost no thread. When the system cannot start a
+// worker (memory or processes running short) the batches go to those it
+// started, or to the caller's thread when it started none. Only a few
+// batches per job are under way at a time, and only as much of their weight
+// (bytes, say) as the budget allows, or one batch alone that weighs more:
+// Submit waits for room, taking the finished ones, so memory stays bounded
+// however many batches come and however large they are. A batch weighs what
+// Submit is told until its work is done, then what `weigh` finds it holds
+// (what the work made included), until it is taken.
 template <class Batch>
 class OrderedJobs {
   public:
     using Step = std::function<void(Batch&)>;
+    using Weigh = std::function<std::size_t(const Batch&)>;
+    // Starts a thread that runs the body; throws as std::thread does when it cannot.
+    using StartThread = std::function<std::thread(std::function<void()>)>;
 
     OrderedJobs(int jobs, Step work, Step take,
-                std::size_t weightBudget = std::numeric_limits<std::size_t>::max())
-        : jobs_(jobs < 1 ? 1 : jobs),
-          maxUnderWay_(static_cast<std::size_t>(jobs_) * kBatchesPerJob),
+                std::size_t weightBudget = std::numeric_limits<std::size_t>::max(),
+                Weigh weigh = {}, StartThread start = StartStdThread)
+        : mostWorkers_(jobs > 1 ? static_cast<std::size_t>(jobs) : 0),
+          maxUnderWay_(std::max<std::size_t>(mostWorkers_, 1) * kBatchesPerJob),
           weightBudget_(weightBudget),
           work_(std::move(work)),
-          take_(std::move(take)) {
-        if (jobs_ > 1) {
-            workers_.reserve(static_cast<std::size_t>(jobs_));
-            for (int i = 0; i < jobs_; ++i) {
-                workers_.emplace_back([this] { WorkUntilStopped(); });
-            }
-        }
+          take_(std::move(take)),
+          weigh_(std::move(weigh)),
+          start_(std::move(start)) {
+        workers_.reserve(mostWorkers_);
     }
 
     ~OrderedJobs() {
@@ -59,7 +70,7 @@ class OrderedJobs {
     // A failure of `work` comes out of the Submit, WaitForRoom or Finish that
     // takes its batch.
     void Submit(Batch batch, std::size_t weight = 0) {
-        if (workers_.empty()) {
+        if (mostWorkers_ == 0) {
             work_(batch);
             take_(batch);
             return;
@@ -71,6 +82,14 @@ class OrderedJobs {
                    (underWay_.size() < maxUnderWay_ && weightUnderWay_ <= weightBudget_ &&
                     weight <= weightBudget_ - weightUnderWay_);
         });
+        if (idle_ == 0 && workers_.size() < mostWorkers_ && !StartWorker() && workers_.empty()) {
+            // Not one worker: this batch and every later one are done here.
+            mostWorkers_ = 0;
+            lock.unlock();
+            work_(slot->batch);
+            take_(slot->batch);
+            return;
+        }
         weightUnderWay_ += weight;
         queued_.push_back(slot.get());
         underWay_.push_back(std::move(slot));
@@ -81,29 +100,45 @@ class OrderedJobs {
     // heavy one), taking the finished ones: for whoever makes the batches,
     // before making more.
     void WaitForRoom() {
-        if (workers_.empty()) {
-            return;
-        }
         std::unique_lock lock(mutex_);
         TakeFinishedUntil(lock, [this] { return weightUnderWay_ <= weightBudget_; });
     }
 
     // Waits for every batch and takes the rest.
     void Finish() {
-        if (workers_.empty()) {
-            return;
-        }
         std::unique_lock lock(mutex_);
         TakeFinishedUntil(lock, [this] { return underWay_.empty(); });
+    }
+
+    // The threads started so far besides the caller's.
+    [[nodiscard]] std::size_t workerCount() const {
+        const std::lock_guard lock(mutex_);
+        return workers_.size();
     }
 
   private:
     static constexpr std::size_t kBatchesPerJob = 3;
 
+    static std::thread StartStdThread(std::function<void()> body) {
+        return std::thread(std::move(body));
+    }
+
+    // false when the system refuses another thread; no more are asked for then.
+    bool StartWorker() {
+        try {
+            workers_.push_back(start_([this] { WorkUntilStopped(); }));
+            return true;
+        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
+        }
+        mostWorkers_ = workers_.size();
+        return false;
+    }
+
     struct Slot {
         Slot(Batch b, std::size_t w) : batch(std::move(b)), weight(w) {}
         Batch batch;
-        const std::size_t weight;
+        std::size_t weight;
         bool done = false;
         std::exception_ptr failure;
     };
@@ -132,37 +167,51 @@ class OrderedJobs {
     }
 
     void WorkUntilStopped() {
+        std::unique_lock lock(mutex_);
         while (true) {
-            std::unique_lock lock(mutex_);
+            ++idle_;
             workToDo_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+            --idle_;
             if (queued_.empty()) {
                 return;
             }
             Slot* const slot = queued_.front();
             queued_.pop_front();
             lock.unlock();
+            std::optional<std::size_t> weighed;
             try {
                 work_(slot->batch);
+                if (weigh_) {
+                    weighed = weigh_(slot->batch);
+                }
             } catch (...) {
                 slot->failure = std::current_exception();
             }
             lock.lock();
+            if (weighed) {
+                weightUnderWay_ = weightUnderWay_ - slot->weight + *weighed;
+                slot->weight = *weighed;
+            }
             slot->done = true;
             workDone_.notify_one();
         }
     }
 
-    const int jobs_;
+    // Set once, on the caller's thread, before or while the lock is held.
+    std::size_t mostWorkers_;  // none: every batch is done on the caller's thread
     const std::size_t maxUnderWay_;
     const std::size_t weightBudget_;
     const Step work_;
     const Step take_;
-    std::mutex mutex_;
+    const Weigh weigh_;
+    const StartThread start_;
+    mutable std::mutex mutex_;
     std::condition_variable workToDo_;
     std::condition_variable workDone_;
     std::deque<std::unique_ptr<Slot>> underWay_;  // submitted and not yet taken, in order
     std::deque<Slot*> queued_;                    // not yet started
     std::size_t weightUnderWay_ = 0;
+    std::size_t idle_ = 0;  // workers waiting for a batch
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -4,18 +4,18 @@
 #include <iosfwd>
 
 #include "batch/exit_code.h"
-#include "quantities/quantity_assumptions.h"
+#include "batch/quantity_options.h"
 
 namespace tessary {
 
 struct QuantitiesCommand {
     std::filesystem::path projectFile;
-    bool totals = false;  // the totals per pay item instead of a line per segment
-    QuantityAssumptions assumptions;
+    bool totals = false;              // the totals per pay item instead of a line per segment
+    AssumptionOverrides assumptions;  // over the project's own
 };
 
 // The quantities CSV of a project file on `out`, the assumptions in force as
-// one line on `err`.
+// one line on `err`, each with where it came from.
 ExitCode RunQuantitiesCommand(const QuantitiesCommand& command, std::ostream& out,
                               std::ostream& err);
 

@@ -27,8 +27,34 @@ constexpr std::array<ValueOption, kAssumptionValues.size()> kValueOptions = {{
 }};
 
 constexpr const char* kNoFilterFabric = "--no-filter-fabric";
+constexpr const char* kFilterFabric = "--filter-fabric";
 
 }  // namespace
+
+AssumptionOverrides::AssumptionOverrides(const QuantityAssumptions& every)
+    : filterFabric(every.filterFabric) {
+    for (const AssumptionValueEntry& entry : kAssumptionValues) {
+        values[static_cast<std::size_t>(entry.value)] = every.*entry.member;
+    }
+}
+
+AssumptionsInForce AssumptionOverrides::Over(const QuantityAssumptions& base,
+                                             std::string_view baseOrigin) const {
+    AssumptionsInForce inForce{base, {}};
+    for (const ValueOption& option : kValueOptions) {
+        const auto index = static_cast<std::size_t>(option.value);
+        if (values[index]) {
+            inForce.assumptions.*EntryOf(option.value).member = *values[index];
+        }
+        inForce.origins.values[index] = values[index] ? option.name : baseOrigin;
+    }
+    if (filterFabric) {
+        inForce.assumptions.filterFabric = *filterFabric;
+    }
+    inForce.origins.filterFabric =
+        filterFabric ? (*filterFabric ? kFilterFabric : kNoFilterFabric) : baseOrigin;
+    return inForce;
+}
 
 void QuantityOptions::AddTo(CLI::App& command, CLI::Option* needs) {
     for (const ValueOption& option : kValueOptions) {
@@ -41,28 +67,60 @@ void QuantityOptions::AddTo(CLI::App& command, CLI::Option* needs) {
             added->needs(needs);
         }
     }
-    CLI::Option* flag = command.add_flag(kNoFilterFabric, noFilterFabric_,
-                                         "no filter fabric under riprap (default: under riprap)");
+    noFilterFabric_ = command.add_flag(kNoFilterFabric, noFilterFabricGiven_,
+                                       "no filter fabric under riprap (default: under riprap)");
+    filterFabric_ = command.add_flag(kFilterFabric, filterFabricGiven_,
+                                     "filter fabric under riprap, where the project keeps none");
+    noFilterFabric_->excludes(filterFabric_);
     if (needs != nullptr) {
-        flag->needs(needs);
+        noFilterFabric_->needs(needs);
+        filterFabric_->needs(needs);
     }
 }
 
-std::optional<QuantityAssumptions> QuantityOptions::Assumptions(std::ostream& err) const {
-    QuantityAssumptions assumptions;
+std::optional<AssumptionOverrides> QuantityOptions::Overrides(std::ostream& err) const {
+    AssumptionOverrides overrides;
     for (const ValueOption& option : kValueOptions) {
         const auto index = static_cast<std::size_t>(option.value);
         if (options_[index] == nullptr || options_[index]->count() == 0) {
             continue;
         }
+        QuantityAssumptions checked;
         if (const std::optional<std::string> refusal =
-                SetAssumption(assumptions, option.value, texts_[index])) {
+                SetAssumption(checked, option.value, texts_[index])) {
             err << option.name << ": " << *refusal << '\n';
             return std::nullopt;
         }
+        overrides.values[index] = checked.*EntryOf(option.value).member;
     }
-    assumptions.filterFabric = !noFilterFabric_;
-    return assumptions;
+    if (noFilterFabric_ != nullptr && noFilterFabric_->count() > 0) {
+        overrides.filterFabric = false;
+    } else if (filterFabric_ != nullptr && filterFabric_->count() > 0) {
+        overrides.filterFabric = true;
+    }
+    return overrides;
+}
+
+std::optional<QuantityAssumptions> QuantityOptions::Assumptions(std::ostream& err) const {
+    const std::optional<AssumptionOverrides> overrides = Overrides(err);
+    if (!overrides) {
+        return std::nullopt;
+    }
+    return overrides->OverDefaults();
+}
+
+std::optional<std::string> QuantityOptions::FirstGiven() const {
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        if (options_[i] != nullptr && options_[i]->count() > 0) {
+            return std::string(kValueOptions[i].name);
+        }
+    }
+    for (const CLI::Option* flag : {noFilterFabric_, filterFabric_}) {
+        if (flag != nullptr && flag->count() > 0) {
+            return flag->get_name();
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tessary

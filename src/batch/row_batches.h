@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "batch/ordered_jobs.h"
 #include "csv/segment_csv.h"
@@ -18,36 +19,54 @@ namespace tessary {
     return bytes;
 }
 
+// What rows take in memory: each row's fields, and the bytes of its cells.
+[[nodiscard]] inline std::size_t InputBytes(std::size_t rows, std::size_t cellBytes) {
+    return rows * sizeof(SegmentInput) + cellBytes;
+}
+[[nodiscard]] inline std::size_t InputBytes(const std::vector<SegmentInput>& rows) {
+    std::size_t cellBytes = 0;
+    for (const SegmentInput& row : rows) {
+        cellBytes += CellBytes(row);
+    }
+    return InputBytes(rows.size(), cellBytes);
+}
+
 // Rows of a segment CSV gathered into batches and handed to jobs, in row
 // order. A batch goes when it holds kRows rows or kCellBytes bytes of cells,
-// whichever comes first: large enough that handing it over costs nothing
-// beside the work, small enough that the batches under way take little
-// memory. The batches under way hold at most kCellBytesUnderWay bytes of
-// cells between them (as much as one cell may hold), or one batch alone that
-// holds more, and no more rows are read beside such a batch: memory stays
-// within a few times the larger of that budget and the largest row, whatever
-// the number of jobs.
+// or is expected to hold kBatchBytes once its work is done, whichever comes
+// first: large enough that handing it over costs nothing beside the work,
+// small enough that the batches under way take little memory and that
+// enough of them fit in the budget to keep the jobs busy. The batches under
+// way hold at most kBytesUnderWay bytes between them, their rows and what is
+// made of them for output alike (a comparison writes twenty times the bytes
+// of its cells), or one batch alone that holds more, and no more rows are
+// read beside such a batch: memory stays within a few times the larger of
+// that budget and the largest row, whatever the number of jobs.
 //
-// Batch has `firstNumber`, the data row number of its first row, and
-// `inputs`, its rows.
+// Batch has `firstNumber`, the data row number of its first row, `inputs`,
+// its rows, `EstimatedBytes(rows, cellBytes)`, what a batch of rows is
+// expected to hold once its work is done, and `HeldBytes()`, what it holds.
 template <class Batch>
 class RowBatches {
   public:
     static constexpr std::size_t kRows = 512;
     static constexpr std::size_t kCellBytes = std::size_t{1} << 20;
-    static constexpr std::size_t kCellBytesUnderWay = kMaxSegmentCsvCellBytes;
+    static constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
+    static constexpr std::size_t kBytesUnderWay = std::size_t{4} << 20;
 
     using Step = typename OrderedJobs<Batch>::Step;
 
     RowBatches(int jobs, Step work, Step take)
-        : jobs_(jobs, std::move(work), std::move(take), kCellBytesUnderWay) {
+        : jobs_(jobs, std::move(work), std::move(take), kBytesUnderWay,
+                [](const Batch& batch) { return batch.HeldBytes(); }) {
         batch_.inputs.reserve(kRows);
     }
 
     void Add(SegmentInput&& input) {
         batchBytes_ += CellBytes(input);
         batch_.inputs.push_back(std::move(input));
-        if (batch_.inputs.size() >= kRows || batchBytes_ >= kCellBytes) {
+        if (batch_.inputs.size() >= kRows || batchBytes_ >= kCellBytes ||
+            Batch::EstimatedBytes(batch_.inputs.size(), batchBytes_) >= kBatchBytes) {
             Send();
         }
     }
@@ -70,7 +89,9 @@ class RowBatches {
         Batch next;
         next.firstNumber = batch_.firstNumber + static_cast<std::int64_t>(batch_.inputs.size());
         next.inputs.reserve(kRows);
-        jobs_.Submit(std::exchange(batch_, std::move(next)), std::exchange(batchBytes_, 0));
+        const std::size_t expected = Batch::EstimatedBytes(batch_.inputs.size(), batchBytes_);
+        batchBytes_ = 0;
+        jobs_.Submit(std::exchange(batch_, std::move(next)), expected);
     }
 
     Batch batch_;

@@ -34,7 +34,14 @@ void* GrowGeometrically(void* buffer, std::size_t size) {
 }
 
 std::string ErrorText(int error, std::string_view parseError) {
-    return error == CSV_EPARSE ? std::string(parseError) : std::string(csv_strerror(error));
+    switch (error) {
+        case CSV_EPARSE:
+            return std::string(parseError);
+        case CSV_ENOMEM:
+            return std::string(kCsvOutOfMemory);
+        default:
+            return csv_strerror(error);
+    }
 }
 
 bool IsLineBreak(char c) {
@@ -69,7 +76,7 @@ class CsvRecordReader::Parser {
             csv_set_space_func(&parser_, NoBlankIsTrimmed);
             csv_set_realloc_func(&parser_, GrowGeometrically);
         } else {
-            error_ = CsvError{1, "out of memory"};
+            error_ = CsvError{1, std::string(kCsvOutOfMemory)};
         }
     }
     ~Parser() {

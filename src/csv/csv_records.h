@@ -19,6 +19,9 @@ struct CsvError {
     friend bool operator==(const CsvError&, const CsvError&) = default;
 };
 
+// The message of a CSV that memory ran short for: not a fault of the CSV.
+inline constexpr std::string_view kCsvOutOfMemory = "out of memory";
+
 // One record of a CSV text and the line on which it begins. Fields beyond
 // the reader's keep limit are counted but not kept.
 struct CsvRecord {

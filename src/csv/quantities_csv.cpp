@@ -1,5 +1,7 @@
 #include "csv/quantities_csv.h"
 
+#include <cmath>
+
 namespace tessary {
 namespace {
 
@@ -10,6 +12,18 @@ constexpr std::string_view kNoteColumn = "note";
 
 constexpr std::array<std::string_view, 2> kTotalsLeadingColumns = {"pay_item", "unit"};
 constexpr std::string_view kTotalColumn = "total";
+// The last line: the segments that add nothing to the totals, by side.
+constexpr std::string_view kWithoutQuantitiesItem = "without_quantities";
+constexpr std::string_view kWithoutQuantitiesUnit = "segments";
+
+// A sum as a number, or in words where a double could not hold it.
+void TotalCell(CsvLineWriter& line, double sum) {
+    if (std::isfinite(sum)) {
+        line.Number(sum);
+    } else {
+        line.Text(kTooLargeToCompute);
+    }
+}
 
 void AppendQuantitiesHeader(std::string& out) {
     CsvLineWriter line(out);
@@ -68,11 +82,18 @@ std::string QuantityTotalsCsv(const QuantityTotals& totals) {
         line.Text(entry.name);
         line.Text(entry.unit);
         for (std::size_t side = 0; side < kSideGroupCount; ++side) {
-            line.Number(totals.Of(entry.item, static_cast<SideGroup>(side)));
+            TotalCell(line, totals.Of(entry.item, static_cast<SideGroup>(side)));
         }
-        line.Number(totals.Total(entry.item));
+        TotalCell(line, totals.Total(entry.item));
         line.End();
     }
+    line.Text(kWithoutQuantitiesItem);
+    line.Text(kWithoutQuantitiesUnit);
+    for (std::size_t side = 0; side < kSideGroupCount; ++side) {
+        line.Number(totals.WithoutQuantities(static_cast<SideGroup>(side)));
+    }
+    line.Number(totals.WithoutQuantitiesTotal());
+    line.End();
     return out;
 }
 

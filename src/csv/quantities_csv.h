@@ -21,7 +21,9 @@ inline constexpr std::array<std::string_view, 6> kQuantityResultColumns = {
 [[nodiscard]] std::string QuantitiesCsv(const SegmentTable& table,
                                         const ProjectQuantities& quantities);
 
-// One line per pay item with its sums by side and for the project.
+// One line per pay item with its sums by side and for the project ("too
+// large to compute" for a sum a double cannot hold), then the count of
+// segments without quantities by side.
 [[nodiscard]] std::string QuantityTotalsCsv(const QuantityTotals& totals);
 
 // The quantity columns of a results line; empty cells for a row not stored

@@ -36,23 +36,30 @@ std::string ColumnNote(const CsvColumn& column, std::string_view what) {
 // Notes what a project file would make of the row's texts; false when one is
 // too long for the file to hold, as Load would refuse the whole file then.
 bool FitsProjectFile(const Segment& row, std::vector<std::string>& notes) {
-    std::vector<std::string> lost;
+    std::vector<std::string> changed;
     bool fits = true;
     for (const CsvColumn& column : kCsvColumns) {
-        const Cp1252Measure measure = MeasureAsCp1252((row.*column.stored).text());
+        const std::string& text = (row.*column.stored).text();
+        const Cp1252Measure measure = MeasureAsCp1252(text);
         if (measure.length > kMaxProjectItemBytes) {
             notes.push_back(ColumnNote(column, "is longer than " + Megabytes(kMaxProjectItemBytes) +
                                                    ", more than a project file holds in one item; "
                                                    "the row is not stored"));
             fits = false;
-        } else if (!measure.lossless) {
-            lost.push_back(ColumnNote(
+            continue;
+        }
+        if (!measure.lossless) {
+            changed.push_back(ColumnNote(
                 column,
                 "has characters outside Windows-1252; the project file holds them as \"?\""));
         }
+        if (TurnsQuotesIntoApostrophes(text)) {
+            changed.push_back(ColumnNote(
+                column, "has double quotes; the project file holds them as apostrophes"));
+        }
     }
     if (fits) {
-        notes.insert(notes.end(), lost.begin(), lost.end());
+        notes.insert(notes.end(), changed.begin(), changed.end());
     }
     return fits;
 }

@@ -8,7 +8,8 @@ namespace tessary {
 // looks; the command line keeps only the text.
 enum class Severity {
     Note,        // the run went on with an assumption, or a lining could not be computed
-    Warning,     // nothing is stored: no lining was computed, or the one named is unknown
+    Warning,     // nothing is stored: no lining was computed, the one named is unknown,
+                 // or a number field's text cannot be designed
     InputError,  // a field that the run needs is empty
 };
 

@@ -5,6 +5,7 @@
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#include "engine/refused_numbers.h"
 #include "engine/riprap_gradation.h"
 #include "engine/trial_context.h"
 
@@ -54,30 +55,14 @@ void RunTrialSequence(const TrialContext& ctx) {
     ConcreteTrial(ctx);
 }
 
-// The decimals of an input that a stored row keeps reformatted; none for one
-// it keeps as typed.
-std::optional<int> StoredDecimals(InputField field) {
-    switch (field) {
-        case InputField::da:
-        case InputField::q:
-            return kVelocityDecimals;
-        case InputField::s:
-            return kSlopeDecimals;
-        case InputField::ei:
-            return kDepthDecimals;
-        default:
-            return std::nullopt;
-    }
-}
-
 std::string StoredText(const SegmentFields& fields, const InputFieldEntry& entry) {
-    const std::optional<int> decimals = StoredDecimals(entry.field);
-    return decimals ? FormatFixedText(fields.*entry.text, *decimals) : fields.*entry.text;
+    const std::optional<StoredNumberFormat> format = StoredFormat(entry.field);
+    return format ? FormatFixedText(fields.*entry.text, format->decimals) : fields.*entry.text;
 }
 
 void ReformatInputs(SegmentFields& f) {
     for (const InputFieldEntry& entry : kInputFields) {
-        if (StoredDecimals(entry.field)) {
+        if (StoredFormat(entry.field)) {
             f.*entry.text = StoredText(f, entry);
         }
     }
@@ -109,9 +94,10 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const De
 // from. The designer's lining, when the run recognised one.
 std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode, int currentSN,
                                   DesignRunResult& run, DesignHost& host) {
-    if (const std::optional<InputField> empty = FirstEmptyField(fields, host)) {
-        run.outcome = DesignOutcome::EmptyField;
-        run.emptyField = empty;
+    if (const std::optional<InputField> refused = FirstRefusedField(fields, host)) {
+        run.outcome = fields.Text(*refused).empty() ? DesignOutcome::EmptyField
+                                                    : DesignOutcome::RefusedNumber;
+        run.refusedField = refused;
         run.fieldOk = false;
         return std::nullopt;
     }
@@ -176,6 +162,17 @@ std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHos
         if (!CheckEmptyField(fields.*entry.text, entry.caption, host)) {
             return entry.field;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<InputField> FirstRefusedField(const SegmentFields& fields, DesignHost& host) {
+    if (const std::optional<InputField> empty = FirstEmptyField(fields, host)) {
+        return empty;
+    }
+    if (const std::optional<RefusedNumber> refused = FirstRefusedNumber(fields)) {
+        host.Notify({refused->Message(), Severity::Warning});
+        return refused->field;
     }
     return std::nullopt;
 }

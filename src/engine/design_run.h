@@ -23,6 +23,8 @@ struct DesignRequest {
 
 enum class DesignOutcome {
     EmptyField,        // a field was empty: its message was shown, nothing else changed
+    RefusedNumber,     // a number field's text cannot be designed: its message was
+                       // shown, nothing else changed
     Stored,            // a lining was found or accepted: show and store the row
     DesignerRejected,  // the designer's lining failed its check: verdict in the log
     NoLining,          // concrete could not be computed: nothing stored, no unsaved change
@@ -39,12 +41,13 @@ ResultCaptions BareResultCaptions();
 
 struct DesignRunResult {
     DesignOutcome outcome = DesignOutcome::EmptyField;
-    std::optional<InputField> emptyField;  // the field to focus after EmptyField
-    SegmentFields fields;                  // the input texts, reformatted when stored
-    DesignResult result;                   // the working result after the run
-    std::string log;                       // the new text of the result box
-    ResultCaptions captions;               // set when stored
-    std::optional<Segment> row;            // the row to store at currentSN
+    std::optional<InputField> refusedField;  // the field to focus after EmptyField or
+                                             // RefusedNumber
+    SegmentFields fields;                    // the input texts, reformatted when stored
+    DesignResult result;                     // the working result after the run
+    std::string log;                         // the new text of the result box
+    ResultCaptions captions;                 // set when stored
+    std::optional<Segment> row;              // the row to store at currentSN
     bool fieldOk = false;
 
     // The window marks the project changed after any run that passed the field check,
@@ -61,6 +64,11 @@ bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost
 // The empty-field check of the twelve fields in their order: the first empty
 // one is reported and returned; nullopt when none is empty.
 std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHost& host);
+
+// What Calculate refuses before it designs anything: the empty-field check,
+// then the number fields' texts in the same order (FirstRefusedNumber). The
+// first field refused is reported and returned; nullopt when none is.
+std::optional<InputField> FirstRefusedField(const SegmentFields& fields, DesignHost& host);
 
 // Calculate: the empty-field check, then the trial sequence (or the designer's
 // check in designer mode), formatting and the row to store.

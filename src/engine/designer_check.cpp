@@ -1,7 +1,5 @@
 #include "engine/designer_check.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/hydraulics.h"
@@ -23,12 +21,8 @@ void ReplaceLog(const TrialContext& ctx, std::string_view first, std::string_vie
 }  // namespace
 
 std::optional<Lining> LiningOfTypedCode(std::string_view text) {
-    const std::string_view trimmed = TrimBlanks(text);
     for (const Lining lining : kLiningOrder) {
-        const std::string_view code = LiningCode(lining);
-        if (std::equal(
-                code.begin(), code.end(), trimmed.begin(), trimmed.end(),
-                [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); })) {
+        if (TypedAs(text, LiningCode(lining))) {
             return lining;
         }
     }

@@ -13,7 +13,9 @@ void GrassTrial(const TrialContext& ctx) {
     try {
         comparison = *GrassFlow(ctx.in, r).shear;
     } catch (const ComputationFailed&) {
-        // Grass is assumed: the numbers stay where the computation got to.
+        // Grass is assumed with nothing computed: where the iteration got to
+        // before it failed (a negative n, a depth of 1e61 ft) is no result.
+        ctx.ResetNumbers();
         ctx.host.Notify({std::string(kGrassAssumedMessage), Severity::Note});
         ctx.AppendLine(kGrassAssumedMessage);
         r.Type = "*Grass";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "engine/checked_math.h"
@@ -239,6 +240,27 @@ void CheckSide(const LiningAssessment& flow, Side side, CheckList& checks) {
     }
 }
 
+// "RT, LT, MED"
+std::string Entries(std::span<const std::string_view> list) {
+    std::string entries;
+    for (const std::string_view entry : list) {
+        entries += (entries.empty() ? "" : ", ") + std::string(entry);
+    }
+    return entries;
+}
+
+void CheckListed(const SegmentFields& fields, InputField field,
+                 std::span<const std::string_view> list, std::string_view consequence,
+                 CheckList& checks) {
+    const std::string& text = fields.Text(field);
+    if (text.empty() || std::any_of(list.begin(), list.end(),
+                                    [&](std::string_view entry) { return TypedAs(text, entry); })) {
+        return;
+    }
+    checks.Warning(field, FieldName(field) + " " + QuotedText(text) + " is not in its list (" +
+                              Entries(list) + "); " + std::string(consequence) + ".");
+}
+
 bool IsWholeNumberOfYears(std::string_view text) {
     const std::string_view years = TrimBlanks(text);
     return !years.empty() &&
@@ -248,6 +270,15 @@ bool IsWholeNumberOfYears(std::string_view text) {
 
 }  // namespace
 
+std::vector<InputCheck> CheckChannelTexts(const SegmentFields& fields) {
+    CheckList checks;
+    CheckListed(fields, InputField::cg, kChannelGeometries, "the ditch is designed as a trapezoid",
+                checks);
+    CheckListed(fields, InputField::side, kChannelLocations,
+                "the overview and the quantities count it as \"other\"", checks);
+    return checks.Take();
+}
+
 std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
                                            const std::optional<JudgedChoice>& chosen) {
     CheckList checks;
@@ -256,6 +287,9 @@ std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
         if (f.field == InputField::b) {
             CheckVDitch(fields, checks);
         }
+    }
+    for (InputCheck& check : CheckChannelTexts(fields)) {
+        checks.Warning(check.field, std::move(check.text));
     }
     if (chosen) {
         CheckSupercritical(chosen->flow, checks);

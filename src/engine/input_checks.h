@@ -13,7 +13,8 @@ namespace tessary {
 enum class CheckSeverity {
     Problem,  // the design cannot use the value as it stands
     Advice,   // the design goes on; the designer should know
-    Warning,  // the design stands, but its lining does not hold everywhere
+    Warning,  // the design stands, but its lining does not hold everywhere, or the
+              // segment holds a text the program does not know
 };
 
 // A remark on one field of the segment on screen. It never stops Calculate.
@@ -31,7 +32,8 @@ struct JudgedChoice {
     bool designers = false;
 };
 
-// The checks of a segment's input fields in the order of the fields, then
+// The checks of a segment's input fields in the order of the fields (the
+// numbers, then the geometry and the location), then
 // the checks of the chosen lining's flow: supercritical flow, a designer's
 // lining that does not hold, a side slope that does not hold a lining the
 // bottom holds. None of the flow's when no lining was chosen.
@@ -41,6 +43,11 @@ std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
 // The checks' warning on a designer's lining that does not hold, or that its
 // computation does not show to hold; none for one that holds.
 std::optional<std::string> DesignersLiningWarning(const LiningAssessment& flow);
+
+// The warnings on a geometry or a location that is none of its list's
+// entries (letter case and blanks around it aside); none for an empty one,
+// which Calculate refuses in any case. The segment keeps the text as typed.
+std::vector<InputCheck> CheckChannelTexts(const SegmentFields& fields);
 
 // The note on a design return period that is not a whole number of years;
 // none for one that is, or for none at all. The report prints it as typed.

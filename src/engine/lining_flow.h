@@ -26,8 +26,7 @@ struct LiningFlow {
 // Each computes its lining's flow exactly as its trial does and keeps the
 // trial's working numbers in `working` as they come: Dn and n in every pass
 // (and D50 for riprap), then v and Dp. A computation that fails throws
-// ComputationFailed and leaves `working` where it got to, which is what the
-// grass trial stores when grass is assumed.
+// ComputationFailed and leaves `working` where it got to.
 LiningFlow GrassFlow(const ChannelInputs& in, DesignResult& working);
 LiningFlow GlassFiberMatFlow(const ChannelInputs& in, DesignResult& working);
 LiningFlow SoilReinforcingMatFlow(const ChannelInputs& in, DesignResult& working);

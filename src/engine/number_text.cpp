@@ -2,6 +2,7 @@
 
 #include <locale.h>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -74,6 +75,14 @@ std::string_view TrimBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+bool TypedAs(std::string_view text, std::string_view entry) {
+    const std::string_view typed = TrimBlanks(text);
+    return std::equal(typed.begin(), typed.end(), entry.begin(), entry.end(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) ==
+               std::toupper(static_cast<unsigned char>(b));
+    });
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

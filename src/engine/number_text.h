@@ -10,6 +10,10 @@ namespace tessary {
 // is read.
 std::string_view TrimBlanks(std::string_view text);
 
+// Whether a field's text is `entry` of a list, letter case and the blanks
+// around it aside, as a designer types a code.
+bool TypedAs(std::string_view text, std::string_view entry);
+
 // The value of a field's text when it is a number: blanks around it, an
 // optional sign, digits with at most one decimal point, an optional exponent.
 // The decimal separator is always a period, whatever the locale. A number too

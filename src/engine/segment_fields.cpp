@@ -1,5 +1,8 @@
 #include "engine/segment_fields.h"
 
+#include "engine/number_text.h"
+#include "model/report_cells.h"
+
 namespace tessary {
 
 namespace {
@@ -24,12 +27,36 @@ std::string& SegmentFields::Text(InputField field) {
     return this->*EntryOf(field).text;
 }
 
+std::optional<StoredNumberFormat> StoredFormat(InputField field) {
+    switch (field) {
+        case InputField::da:
+            return StoredNumberFormat{kVelocityDecimals, kDrainageAreaCellWidth};
+        case InputField::q:
+            return StoredNumberFormat{kVelocityDecimals, kDischargeCellWidth};
+        case InputField::s:
+            return StoredNumberFormat{kSlopeDecimals, kSlopeCellWidth};
+        case InputField::ei:
+            return StoredNumberFormat{kDepthDecimals, kErosionIndexCellWidth};
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string FieldName(InputField field) {
     std::string_view caption = FieldCaption(field);
     if (caption.ends_with(':')) {
         caption.remove_suffix(1);
     }
     return std::string(caption);
+}
+
+bool FieldsMatchRow(const SegmentFields& fields, const Segment& row) {
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (entry.cell != nullptr && fields.*entry.text != (row.*entry.cell).text()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 SegmentFields StoredFields(const Segment& row) {

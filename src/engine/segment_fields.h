@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,29 @@ inline constexpr std::size_t kInputFieldCount = 12;
 [[nodiscard]] constexpr std::size_t IndexOf(InputField field) {
     return static_cast<std::size_t>(field);
 }
+
+// The fields that hold numbers; the others hold texts: stations, the
+// geometry, the location and the lining.
+[[nodiscard]] constexpr bool IsNumberField(InputField field) {
+    switch (field) {
+        case InputField::da:
+        case InputField::q:
+        case InputField::s:
+        case InputField::ei:
+        case InputField::b:
+        case InputField::z1:
+        case InputField::z2:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The entries of the lists the geometry and location are chosen from. A
+// segment keeps whatever text it was given; the input checks warn of one
+// that is none of these.
+inline constexpr std::array<std::string_view, 1> kChannelGeometries = {"Trapezoidal"};
+inline constexpr std::array<std::string_view, 3> kChannelLocations = {"RT", "LT", "MED"};
 
 // The texts of a segment's input fields as the window holds them; a fresh
 // segment starts with the window's initial texts.
@@ -75,11 +99,25 @@ inline constexpr std::array<InputFieldEntry, kInputFieldCount> kInputFields = {{
     return EntryOf(field).caption;
 }
 
+// How a stored row keeps a reformatted number: in a fixed format of these
+// decimals, which the report prints in a cell of this width.
+struct StoredNumberFormat {
+    int decimals;
+    int reportCellWidth;
+};
+
+// The format of a field that a stored row keeps reformatted (drainage area,
+// discharge, slope, erosion index); none for one it keeps as typed.
+[[nodiscard]] std::optional<StoredNumberFormat> StoredFormat(InputField field);
+
 // The caption as a designer reads it in a sentence, without its colon.
 [[nodiscard]] std::string FieldName(InputField field);
 
 // The field texts a stored row keeps: all but the lining, which a row keeps
 // only in a designer's Type.
 [[nodiscard]] SegmentFields StoredFields(const Segment& row);
+
+// Whether every field a row keeps holds the row's text.
+[[nodiscard]] bool FieldsMatchRow(const SegmentFields& fields, const Segment& row);
 
 }  // namespace tessary

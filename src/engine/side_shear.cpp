@@ -19,10 +19,6 @@ double Radians(double degrees) {
 
 }  // namespace
 
-bool IsReposeAngle(double degrees) {
-    return degrees > 0 && degrees < 90;
-}
-
 double SideShearFactor(double z) {
     if (z <= kMildSide) {
         return kSteepK1;

@@ -2,16 +2,15 @@
 
 #include <optional>
 
+#include "model/project_settings.h"
+
 namespace tessary {
 
 // The shear on a ditch's side slopes and the stone a side needs, by the
 // tractive-force method's published coefficients (HEC-15).
 
-// The angle of repose of riprap stone, degrees, unless set otherwise.
-inline constexpr double kDefaultStoneReposeDegrees = 42;
-
-// Whether an angle of repose can be used: above 0 and below 90 degrees.
-[[nodiscard]] bool IsReposeAngle(double degrees);
+// The stone's angle of repose and its default are the project's
+// (model/project_settings.h).
 
 // K1, the side's shear over the bottom's, for a side of z horizontal to 1
 // vertical: 0.77 up to 1.5, 0.066 z + 0.67 below 5, 1.0 from 5 on.

@@ -168,6 +168,22 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::optional<std::size_t> FirstCharacterOutsideCp1252(std::string_view utf8) {
+    std::size_t i = 0;
+    while ((i = AsciiRunEnd(utf8, i)) < utf8.size()) {
+        const std::optional<Decoded> decoded = DecodeUtf8(utf8.substr(i));
+        if (!decoded || !FromUnicode(decoded->c)) {
+            return i;
+        }
+        i += decoded->length;
+    }
+    return std::nullopt;
+}
+
+std::string KeptByCp1252(std::string_view utf8) {
+    return Cp1252ToUtf8(Utf8ToCp1252(utf8));
+}
+
 std::size_t WellFormedUtf8Length(std::string_view text) {
     std::size_t i = 0;
     while ((i = AsciiRunEnd(text, i)) < text.size()) {

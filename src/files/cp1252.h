@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ struct Cp1252Measure {
     friend bool operator==(const Cp1252Measure&, const Cp1252Measure&) = default;
 };
 [[nodiscard]] Cp1252Measure MeasureAsCp1252(std::string_view utf8);
+
+// Where the first character that the code page lacks starts in a UTF-8
+// text (a byte of invalid UTF-8 counts as one); none when the code page
+// holds every character.
+[[nodiscard]] std::optional<std::size_t> FirstCharacterOutsideCp1252(std::string_view utf8);
+
+// The text as the code page keeps it, in UTF-8: each character it lacks, and
+// each byte of invalid UTF-8, as "?".
+[[nodiscard]] std::string KeptByCp1252(std::string_view utf8);
 
 // Total: every byte has a character; the undefined bytes 0x81, 0x8D, 0x8F,
 // 0x90 and 0x9D become the control characters of the same value.

@@ -127,8 +127,8 @@ std::optional<FileItem> FileItemScanner::Next() {
             return std::nullopt;
         }
         pos_ = end + 1;
-        SkipPastSeparator();
-        return FileItem{bytes_.substr(start, end - start), true};
+        const bool skipped = SkipPastSeparator();
+        return FileItem{bytes_.substr(start, end - start), true, skipped};
     }
     const std::size_t start = pos_;
     const std::size_t limit = start + std::min(bytes_.size() - start, maxItemBytes_ + 1);
@@ -144,17 +144,20 @@ std::optional<FileItem> FileItemScanner::Next() {
     return FileItem{text, false};
 }
 
-void FileItemScanner::SkipPastSeparator() {
+bool FileItemScanner::SkipPastSeparator() {
+    bool skipped = false;
     while (pos_ < bytes_.size() && !IsSeparator(bytes_[pos_])) {
+        skipped = skipped || bytes_[pos_] != ' ';
         ++pos_;
     }
     if (pos_ == bytes_.size()) {
-        return;
+        return skipped;
     }
     const char separator = bytes_[pos_++];
     if (separator == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') {
         ++pos_;
     }
+    return skipped;
 }
 
 std::optional<int> ReadWholeNumber(std::string_view text, int max) {

@@ -14,6 +14,9 @@ enum class ItemFault { EndOfFile, NeverClosed, TooLong };
 struct FileItem {
     std::string_view text;
     bool quoted = false;
+    // Text other than spaces stood between the closing quote and the next
+    // comma or line end, and is not part of the item.
+    bool textAfterQuote = false;
 
     // Nothing was written there.
     [[nodiscard]] bool unset() const { return !quoted && text.empty(); }
@@ -34,8 +37,9 @@ class FileItemScanner {
     [[nodiscard]] std::size_t remaining() const { return bytes_.size() - pos_; }
 
   private:
-    // Moves past the next comma or line end, or to the end of the bytes.
-    void SkipPastSeparator();
+    // Moves past the next comma or line end, or to the end of the bytes;
+    // true when it passed over anything but spaces on the way.
+    bool SkipPastSeparator();
 
     std::string_view bytes_;
     std::size_t maxItemBytes_;

@@ -1,5 +1,7 @@
 #include "files/posix_file.h"
 
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +15,24 @@ std::error_code LastError() {
     return {errno, std::system_category()};
 }
 
+namespace {
+
+// The program speaks English whatever the desktop's language, so a system
+// error is worded as the C locale words it, never half in another language.
+std::string SystemErrorText(int value) {
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (english == locale_t{}) {
+        return "system error " + std::to_string(value);
+    }
+    return ::strerror_l(value, english);
+}
+
+}  // namespace
+
 std::string ErrorReason(std::error_code error) {
-    std::string reason = error.message();
+    const bool systemError =
+        error.category() == std::system_category() || error.category() == std::generic_category();
+    std::string reason = systemError ? SystemErrorText(error.value()) : error.message();
     if (!reason.empty()) {
         reason.front() =
             static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));

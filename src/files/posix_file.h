@@ -10,7 +10,8 @@ namespace tessary {
 // The error of the last failed system call.
 [[nodiscard]] std::error_code LastError();
 
-// A system error as a reason a designer reads after a file name:
+// A system error as a reason a designer reads after a file name, in English
+// whatever the locale:
 // "permission denied", "no space left on device".
 [[nodiscard]] std::string ErrorReason(std::error_code error);
 

@@ -33,9 +33,9 @@ constexpr std::size_t kItemsPerRecord = kItemsBeforeSN.size() + 1 + kItemsAfterS
 constexpr std::string_view kRecordEnd = "\r\n";
 
 // What the designer calls each item, in file order.
-constexpr std::array<std::string_view, 7> kHeaderItemNames = {
+constexpr std::array<std::string_view, 8> kHeaderItemNames = {
     "project number",      "county",        "lower station limit", "upper station limit",
-    "project description", "segment count", "entry date"};
+    "project description", "segment count", "entry date",          "design return period"};
 constexpr std::array<std::string_view, kItemsPerRecord> kSegmentItemNames = {
     "start station",
     "end station",
@@ -81,13 +81,12 @@ class ProjectWriter {
         if (!AppendUtf8AsCp1252(out, utf8)) {
             written_.lostCharacters.push_back(place_);
         }
-        if (utf8.find('"') != std::string_view::npos) {
+        if (TurnsQuotesIntoApostrophes(utf8)) {
             std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '"', '\'');
+            written_.turnedQuotes.push_back(place_);
         }
         if (out.size() - start > kMaxProjectItemBytes && !written_.refusal) {
-            written_.refusal = "the " + ItemName(place_) + " is longer than " +
-                               Megabytes(kMaxProjectItemBytes) +
-                               ", more than an item of a project file may hold";
+            written_.refusal = ItemTooLongRefusal(place_);
         }
         out += '"';
     }
@@ -128,8 +127,7 @@ class ProjectWriter {
 
     [[nodiscard]] ProjectFileBytes Finish() {
         if (written_.bytes.size() > kMaxProjectFileBytes && !written_.refusal) {
-            written_.refusal = "the project is larger than " + Megabytes(kMaxProjectFileBytes) +
-                               ", more than a project file may hold";
+            written_.refusal = ProjectTooLargeRefusal();
         }
         return std::move(written_);
     }
@@ -163,11 +161,15 @@ std::size_t EstimateSize(const Project& header, const SegmentTable& table,
 
 // ---- reading ----
 
+// Text after a closing quote is named in the message for this many items.
+constexpr std::size_t kNamedUnreadItems = 10;
+
 // Reads the items one after another and knows where it stands, so that a
-// failure names its item.
+// failure names its item, and notes what it passes over.
 class ItemReader {
   public:
-    explicit ItemReader(std::string_view bytes) : items_(bytes, kMaxProjectItemBytes) {}
+    explicit ItemReader(std::string_view bytes)
+        : bytes_(bytes), items_(bytes, kMaxProjectItemBytes) {}
 
     void StartRecord(int record) { place_ = ItemPlace{record, 0}; }
 
@@ -175,6 +177,12 @@ class ItemReader {
     std::optional<FileItem> Next() {
         ++place_.item;
         std::optional<FileItem> item = items_.Next();
+        if (item && item->textAfterQuote) {
+            if (unread_.textAfterQuote.size() < kNamedUnreadItems) {
+                unread_.textAfterQuote.push_back(place_);
+            }
+            ++unread_.textAfterQuoteCount;
+        }
         if (!item) {
             switch (items_.fault()) {
                 case ItemFault::EndOfFile:
@@ -198,10 +206,38 @@ class ItemReader {
     [[nodiscard]] std::string TakeFailure() { return std::move(failure_); }
     [[nodiscard]] std::size_t remaining() const { return items_.remaining(); }
 
+    // What was passed over, and the records that follow the counted ones.
+    [[nodiscard]] UnreadParts TakeUnread(int countedRecords) {
+        unread_.countedRecords = countedRecords;
+        unread_.fileRecords = countedRecords + RecordsAfter();
+        return std::move(unread_);
+    }
+
   private:
+    // The records in the rest of the bytes, a part of one counted as one.
+    // The blank lines and spaces that editors leave at the end hold none.
+    [[nodiscard]] int RecordsAfter() const {
+        std::string_view rest = bytes_.substr(bytes_.size() - items_.remaining());
+        while (!rest.empty() &&
+               (rest.back() == ' ' || rest.back() == '\r' || rest.back() == '\n')) {
+            rest.remove_suffix(1);
+        }
+        FileItemScanner after(rest, kMaxProjectItemBytes);
+        std::size_t items = 0;
+        while (after.Next()) {
+            ++items;
+        }
+        if (after.fault() != ItemFault::EndOfFile) {
+            ++items;  // the part that could not be read as an item is one too
+        }
+        return static_cast<int>((items + kItemsPerRecord - 1) / kItemsPerRecord);
+    }
+
+    std::string_view bytes_;
     FileItemScanner items_;
     ItemPlace place_;
     std::string failure_;
+    UnreadParts unread_;
 };
 
 std::string ReadText(const FileItem& item) {
@@ -314,6 +350,41 @@ std::string ItemName(ItemPlace place) {
     return named(kSegmentItemNames) + " of segment " + std::to_string(place.record);
 }
 
+std::string ItemTooLongRefusal(ItemPlace place) {
+    return "the " + ItemName(place) + " is longer than " + Megabytes(kMaxProjectItemBytes) +
+           ", more than an item of a project file may hold";
+}
+
+std::string ProjectTooLargeRefusal() {
+    return "the project is larger than " + Megabytes(kMaxProjectFileBytes) +
+           ", more than a project file may hold";
+}
+
+std::string UnreadParts::Describe() const {
+    std::string text;
+    const auto add = [&text](const std::string& sentence) {
+        text += text.empty() ? "" : "; ";
+        text += sentence;
+    };
+    if (fileRecords > countedRecords) {
+        const int beyond = fileRecords - countedRecords;
+        add("the file holds " + std::to_string(fileRecords) +
+            (fileRecords == 1 ? " segment record" : " segment records") + ", its count says " +
+            std::to_string(countedRecords) + ": " + std::to_string(beyond) +
+            (beyond == 1 ? " was" : " were") + " not read");
+    }
+    for (const ItemPlace& place : textAfterQuote) {
+        add((place.record == 0 ? std::string("the header")
+                               : "segment " + std::to_string(place.record)) +
+            ", item " + std::to_string(place.item) + ": text after the closing quote was not read");
+    }
+    const int unnamed = textAfterQuoteCount - static_cast<int>(textAfterQuote.size());
+    if (unnamed > 0) {
+        add("and in " + std::to_string(unnamed) + " more item" + (unnamed == 1 ? "" : "s"));
+    }
+    return text;
+}
+
 ProjectLoad ProjectLoad::Failed(std::string reason) {
     ProjectLoad failed;
     failed.failure_ = std::move(reason);
@@ -325,8 +396,8 @@ namespace {
 // The records in order; `stopOverLimit` ends the writing once the file is
 // over its limit, as such bytes are never saved.
 ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
-                              std::string_view entryDate, bool stopOverLimit) {
-    ProjectWriter writer(EstimateSize(header, table, entryDate));
+                              std::string_view entryDateText, bool stopOverLimit) {
+    ProjectWriter writer(EstimateSize(header, table, entryDateText));
     writer.StartRecord(0);
     for (const std::string* field :
          {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc}) {
@@ -335,7 +406,7 @@ ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
     }
     writer.bytes() += std::to_string(table.segmentCount());
     writer.EndItem();
-    writer.AppendText(std::string(kEntryDatePrefix) + std::string(entryDate));
+    writer.AppendText(entryDateText);
     writer.EndRecord();
     for (int i = 0; i < table.segmentCount(); ++i) {
         if (stopOverLimit && writer.bytes().size() > kMaxProjectFileBytes) {
@@ -351,12 +422,20 @@ ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
 
 ProjectFileBytes WriteCheckedProjectFile(const Project& header, const SegmentTable& table,
                                          std::string_view entryDate) {
-    return WriteRecords(header, table, entryDate, true);
+    return WriteRecords(header, table, std::string(kEntryDatePrefix) + std::string(entryDate),
+                        true);
 }
 
 std::string WriteProjectFile(const Project& header, const SegmentTable& table,
                              std::string_view entryDate) {
-    return WriteRecords(header, table, entryDate, false).bytes;
+    return WriteRecords(header, table, std::string(kEntryDatePrefix) + std::string(entryDate),
+                        false)
+        .bytes;
+}
+
+ProjectFileBytes WriteOlderProjectFile(const Project& header, const SegmentTable& table,
+                                       std::string_view entryDateText) {
+    return WriteRecords(header, table, entryDateText, true);
 }
 
 ProjectLoad ReadProjectFile(std::string_view bytes) {
@@ -375,7 +454,8 @@ ProjectLoad ReadProjectFile(std::string_view bytes) {
         return ProjectLoad::Failed("the segment count is " + std::to_string(count) +
                                    ", more segment records than the rest of the file holds");
     }
-    LoadedProject loaded{std::move(header->project), SegmentTable()};
+    LoadedProject loaded;
+    loaded.header = std::move(header->project);
     if (count > 0) {
         loaded.table.ResizePreserving(header->segmentCount);
     }
@@ -389,32 +469,40 @@ ProjectLoad ReadProjectFile(std::string_view bytes) {
     }
     // Whatever follows the counted records is not read, as it never was:
     // files that other tools or editors left with extra lines still open.
+    // It is noted, so that the designer knows before saving over the file.
+    loaded.unread = items.TakeUnread(header->segmentCount);
     return loaded;
 }
 
-ProjectLoad LoadProjectFile(const fs::path& path) {
+FileBytes ReadProjectBytes(const fs::path& path, std::size_t padding) {
+    const auto failed = [](std::string reason) {
+        return FileBytes{std::nullopt, std::move(reason)};
+    };
     // Not blocking, so that a named pipe chosen by mistake fails instead of
     // waiting for a writer; fstat then turns it away.
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
-        return ProjectLoad::Failed(ErrorReason(LastError()));
+        return failed(ErrorReason(LastError()));
     }
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) {
-        return ProjectLoad::Failed(ErrorReason(LastError()));
+        return failed(ErrorReason(LastError()));
     }
     if (!S_ISREG(status.st_mode)) {
-        return ProjectLoad::Failed(NotARegularFileReason(status.st_mode));
+        return failed(NotARegularFileReason(status.st_mode));
     }
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxProjectFileBytes) {
-        return ProjectLoad::Failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
+        return failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
     }
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::string bytes;
+    bytes.reserve(size + padding);
+    bytes.resize(size);
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ReadSome(fd.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
-            return ProjectLoad::Failed("reading failed: " + ErrorReason(LastError()));
+            return failed("reading failed: " + ErrorReason(LastError()));
         }
         if (got == 0) {
             break;
@@ -422,7 +510,15 @@ ProjectLoad LoadProjectFile(const fs::path& path) {
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
-    return ReadProjectFile(bytes);
+    return FileBytes{std::move(bytes), {}};
+}
+
+ProjectLoad LoadProjectFile(const fs::path& path) {
+    FileBytes read = ReadProjectBytes(path);
+    if (!read.bytes) {
+        return ProjectLoad::Failed(std::move(read.failure));
+    }
+    return ReadProjectFile(*read.bytes);
 }
 
 SaveResult SaveProjectFile(const fs::path& path, const ProjectFileBytes& written,

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/cell.h"
+#include "model/later_items.h"
 
 namespace tessary {
 
@@ -29,6 +30,8 @@ struct Segment {
     std::optional<double> SN;  // the row's own index when stored; unset on a fresh row
     Cell log;                  // the result log at the moment of storing, CR LF between lines
     Cell cg;                   // channel geometry
+    // What a later version's Tessary project file holds for this row.
+    LaterMembers laterMembers;
 
     friend bool operator==(const Segment&, const Segment&) = default;
 };

@@ -15,18 +15,31 @@ constexpr bool Near(double a, double b) {
 static_assert(Near(kDefaultTp3ThicknessFt, 1.5 * kRiprapTp3Size));
 static_assert(Near(kDefaultTp1ThicknessFt, 1.5 * kRiprapTp1Size));
 
-bool IsPositive(double value) {
-    return std::isfinite(value) && value > 0;
-}
-
-std::string Refusal(const AssumptionValueEntry& entry, std::string_view given) {
+std::string Refusal(const AssumptionValueEntry& entry, std::string_view what,
+                    std::string_view given) {
     std::string message(entry.name);
     message += " (";
     message += entry.unit;
-    message += ") must be a positive number, not \"";
+    message += ") must be ";
+    message += what;
+    message += ", not \"";
     message += given;
     message += '"';
     return message;
+}
+
+// Why a value cannot be one, in words; none when it can.
+std::optional<std::string> RefusalOf(const AssumptionValueEntry& entry, double value,
+                                     std::string_view given) {
+    if (!std::isfinite(value) || !(value > 0)) {
+        return Refusal(entry, "a positive number", given);
+    }
+    if (value > kLargestAssumption) {
+        return Refusal(
+            entry, "at most " + FormatFixed(kLargestAssumption, 0) + " " + std::string(entry.unit),
+            given);
+    }
+    return std::nullopt;
 }
 
 std::string ShortestText(double value) {
@@ -37,39 +50,47 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-std::optional<double> QuantityAssumptions::RiprapThicknessFt(Lining lining) const {
+std::optional<double> RiprapThicknessFt(const QuantityAssumptions& assumptions, Lining lining) {
     switch (lining) {
         case Lining::RiprapTp3:
-            return tp3ThicknessFt;
+            return assumptions.tp3ThicknessFt;
         case Lining::RiprapTp1:
-            return tp1ThicknessFt;
+            return assumptions.tp1ThicknessFt;
         default:
             return std::nullopt;
     }
 }
 
 std::optional<std::string> SetAssumption(QuantityAssumptions& assumptions, AssumptionValue value,
-                                         std::string_view text) {
+                                         std::string_view text, double perUnit) {
     const AssumptionValueEntry& entry = EntryOf(value);
     const std::optional<double> number = ParseNumber(text);
-    if (!number || !IsPositive(*number)) {
-        return Refusal(entry, text);
+    if (!number) {
+        return Refusal(entry, "a positive number", text);
     }
-    assumptions.*entry.member = *number;
+    const double converted = *number / perUnit;
+    if (std::optional<std::string> refusal = RefusalOf(entry, converted, text)) {
+        return refusal;
+    }
+    assumptions.*entry.member = converted;
     return std::nullopt;
 }
 
 std::optional<std::string> AssumptionsRefusal(const QuantityAssumptions& assumptions) {
     for (const AssumptionValueEntry& entry : kAssumptionValues) {
         const double value = assumptions.*entry.member;
-        if (!IsPositive(value)) {
-            return Refusal(entry, ShortestText(value));
+        if (std::optional<std::string> refusal = RefusalOf(entry, value, ShortestText(value))) {
+            return refusal;
         }
     }
     return std::nullopt;
 }
 
-std::string AssumptionsText(const QuantityAssumptions& assumptions) {
+namespace {
+
+std::string AssumptionsLine(const QuantityAssumptions& assumptions,
+                            const AssumptionOrigins* origins) {
+    const auto origin = [](const std::string& from) { return " (" + from + ")"; };
     std::string text = "quantity assumptions:";
     for (const AssumptionValueEntry& entry : kAssumptionValues) {
         text += ' ';
@@ -78,10 +99,27 @@ std::string AssumptionsText(const QuantityAssumptions& assumptions) {
         text += ShortestText(assumptions.*entry.member);
         text += ' ';
         text += entry.unit;
+        if (origins != nullptr) {
+            text += origin(origins->values[static_cast<std::size_t>(entry.value)]);
+        }
         text += ',';
     }
     text += assumptions.filterFabric ? " filter fabric under riprap" : " no filter fabric";
+    if (origins != nullptr) {
+        text += origin(origins->filterFabric);
+    }
     return text;
+}
+
+}  // namespace
+
+std::string AssumptionsText(const QuantityAssumptions& assumptions) {
+    return AssumptionsLine(assumptions, nullptr);
+}
+
+std::string AssumptionsText(const QuantityAssumptions& assumptions,
+                            const AssumptionOrigins& origins) {
+    return AssumptionsLine(assumptions, &origins);
 }
 
 }  // namespace tessary

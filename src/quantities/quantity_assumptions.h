@@ -6,30 +6,13 @@
 #include <string_view>
 
 #include "engine/lining_comparison.h"
+#include "model/quantity_assumptions.h"
 
 namespace tessary {
 
-// The program's defaults for planning quantities; an agency sets its own.
-// Riprap is laid 1.5 times as thick as its gradation's largest stone
-// (0.573 ft for TP3, 1.078 ft for TP1).
-inline constexpr double kDefaultTp3ThicknessFt = 0.8595;
-inline constexpr double kDefaultTp1ThicknessFt = 1.617;
-inline constexpr double kDefaultRiprapTonsPerCy = 1.5;
-inline constexpr double kDefaultConcreteThicknessFt = 4.0 / 12.0;  // 4 in
-
-// What the quantities take beyond the stored rows.
-struct QuantityAssumptions {
-    double tp3ThicknessFt = kDefaultTp3ThicknessFt;
-    double tp1ThicknessFt = kDefaultTp1ThicknessFt;
-    double riprapTonsPerCy = kDefaultRiprapTonsPerCy;  // in place
-    double concreteThicknessFt = kDefaultConcreteThicknessFt;
-    bool filterFabric = true;  // under riprap
-
-    // The thickness of a riprap lining; none for the other linings.
-    [[nodiscard]] std::optional<double> RiprapThicknessFt(Lining lining) const;
-
-    friend bool operator==(const QuantityAssumptions&, const QuantityAssumptions&) = default;
-};
+// The thickness of a riprap lining; none for the other linings.
+[[nodiscard]] std::optional<double> RiprapThicknessFt(const QuantityAssumptions& assumptions,
+                                                      Lining lining);
 
 // The values a designer sets, each a positive number.
 enum class AssumptionValue { Tp3Thickness, Tp1Thickness, RiprapTonsPerCy, ConcreteThickness };
@@ -56,18 +39,30 @@ inline constexpr std::array<AssumptionValueEntry, 4> kAssumptionValues = {{
     return kAssumptionValues[static_cast<std::size_t>(value)];
 }
 
-// Sets one value from its text. A text that is not a positive number is
-// refused with a message naming the value, and the assumptions stay as they were.
+// Sets one value from its text, given in units of which `perUnit` make one
+// of the value's (12 for a thickness typed in inches). A text that is not a
+// positive number, or a value above kLargestAssumption, is refused with a
+// message naming the value, and the assumptions stay as they were.
 [[nodiscard]] std::optional<std::string> SetAssumption(QuantityAssumptions& assumptions,
-                                                       AssumptionValue value,
-                                                       std::string_view text);
+                                                       AssumptionValue value, std::string_view text,
+                                                       double perUnit = 1);
 
-// The refusal of the first value that is not a positive number, for
-// assumptions kept elsewhere (settings a hand may have edited); none when
-// every value is one.
+// The refusal of the first value that is not a positive number up to
+// kLargestAssumption, for assumptions kept elsewhere (settings a hand may
+// have edited); none when every value is one.
 [[nodiscard]] std::optional<std::string> AssumptionsRefusal(const QuantityAssumptions& assumptions);
 
 // Every value in force, on one line, for the reader of the quantities.
 [[nodiscard]] std::string AssumptionsText(const QuantityAssumptions& assumptions);
+
+// Where each value in force came from, as the line names it after the value:
+// "project", "default", "--tp3-thickness".
+struct AssumptionOrigins {
+    std::array<std::string, kAssumptionValues.size()> values;
+    std::string filterFabric;
+};
+// The line with each value's origin: "TP3 riprap thickness 2 ft (--tp3-thickness)".
+[[nodiscard]] std::string AssumptionsText(const QuantityAssumptions& assumptions,
+                                          const AssumptionOrigins& origins);
 
 }  // namespace tessary

@@ -91,7 +91,7 @@ void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
             break;
         case Lining::RiprapTp3:
         case Lining::RiprapTp1: {
-            const double volume = q.linedPerimeter * *assumptions.RiprapThicknessFt(q.lining) *
+            const double volume = q.linedPerimeter * *RiprapThicknessFt(assumptions, q.lining) *
                                   q.length / kCubicFeetPerCubicYard;
             put(PayItem::RiprapCy, volume);
             put(PayItem::RiprapTons, volume * assumptions.riprapTonsPerCy);
@@ -144,16 +144,17 @@ SegmentQuantities QuantitiesOf(const Segment& row, const QuantityAssumptions& as
     q.areaSy = q.linedPerimeter * q.length / kSquareFeetPerSquareYard;
     PutPayItems(q, assumptions);
     if (!AllFinite(q)) {
-        return {std::nullopt, "the quantities are too large to compute"};
+        return {std::nullopt, "the quantities are " + std::string(kTooLargeToCompute)};
     }
     return {q, {}};
 }
 
 void QuantityTotals::Add(const Segment& row, const SegmentQuantities& segment) {
+    const std::size_t side = IndexOf(SideGroupOf(row.side.text()));
     if (!segment.quantities) {
+        ++withoutQuantities_[side];
         return;
     }
-    const std::size_t side = IndexOf(SideGroupOf(row.side.text()));
     for (const PayItemEntry& entry : kPayItems) {
         if (const std::optional<double>& value = segment.quantities->Of(entry.item)) {
             sums_[IndexOf(entry.item)][side] += *value;
@@ -169,6 +170,23 @@ double QuantityTotals::Total(PayItem item) const {
     return total;
 }
 
+bool QuantityTotals::TooLarge(PayItem item) const {
+    for (const double sum : sums_[IndexOf(item)]) {
+        if (!std::isfinite(sum)) {
+            return true;
+        }
+    }
+    return !std::isfinite(Total(item));
+}
+
+int QuantityTotals::WithoutQuantitiesTotal() const {
+    int total = 0;
+    for (const int count : withoutQuantities_) {
+        total += count;
+    }
+    return total;
+}
+
 ProjectQuantities ComputeQuantities(const SegmentTable& table,
                                     const QuantityAssumptions& assumptions) {
     ProjectQuantities project;
@@ -179,6 +197,66 @@ ProjectQuantities ComputeQuantities(const SegmentTable& table,
         project.totals.Add(row, project.segments.back());
     }
     return project;
+}
+
+namespace {
+
+// "segments 7, 12, 15", the first few of them.
+std::string SegmentNumbers(const std::vector<SegmentQuantities>& segments) {
+    constexpr int kNamed = 10;
+    std::string text;
+    int named = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (segments[i].quantities) {
+            continue;
+        }
+        if (named == kNamed) {
+            return text + ", \u2026";
+        }
+        text += named == 0 ? "" : ", ";
+        text += std::to_string(i + 1);
+        ++named;
+    }
+    return text;
+}
+
+std::string TooLargeTotals(const QuantityTotals& totals) {
+    std::vector<std::string_view> items;
+    for (const PayItemEntry& entry : kPayItems) {
+        if (totals.TooLarge(entry.item)) {
+            items.push_back(entry.name);
+        }
+    }
+    if (items.empty()) {
+        return {};
+    }
+    std::string text = "the totals of ";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text + " are " + std::string(kTooLargeToCompute);
+}
+
+}  // namespace
+
+std::optional<std::string> TotalsShortfall(const ProjectQuantities& quantities) {
+    const int without = quantities.totals.WithoutQuantitiesTotal();
+    const std::string tooLarge = TooLargeTotals(quantities.totals);
+    if (without == 0 && tooLarge.empty()) {
+        return std::nullopt;
+    }
+    std::string text;
+    if (without > 0) {
+        text = std::to_string(without) +
+               (without == 1 ? " segment has no quantities (segment "
+                             : " segments have no quantities (segments ") +
+               SegmentNumbers(quantities.segments) + ")";
+    }
+    if (!tooLarge.empty()) {
+        text += (text.empty() ? "" : "; ") + tooLarge;
+    }
+    return text + "; see the per-segment table";
 }
 
 }  // namespace tessary

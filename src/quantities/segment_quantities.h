@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/lining_comparison.h"
@@ -31,6 +32,10 @@ struct LiningQuantities {
     friend bool operator==(const LiningQuantities&, const LiningQuantities&) = default;
 };
 
+// What a quantity that a double cannot hold shows in its place, in a
+// segment's note and in the totals alike.
+inline constexpr std::string_view kTooLargeToCompute = "too large to compute";
+
 // A segment's quantities, or why it has none.
 struct SegmentQuantities {
     std::optional<LiningQuantities> quantities;
@@ -44,7 +49,9 @@ struct SegmentQuantities {
                                              const QuantityAssumptions& assumptions);
 
 // Each pay item summed by side and over the project. A segment without
-// quantities adds nothing.
+// quantities adds nothing, and is counted on its side, so that it never
+// drops out of the totals unseen. A sum may be too large for a double: it
+// is then not finite.
 class QuantityTotals {
   public:
     void Add(const Segment& row, const SegmentQuantities& segment);
@@ -54,11 +61,19 @@ class QuantityTotals {
     }
     // LT + RT + MED + other, in that order, so that the line adds up as read.
     [[nodiscard]] double Total(PayItem item) const;
+    // A sum of the item's, on a side or in all, that is not finite.
+    [[nodiscard]] bool TooLarge(PayItem item) const;
+
+    [[nodiscard]] int WithoutQuantities(SideGroup side) const {
+        return withoutQuantities_[IndexOf(side)];
+    }
+    [[nodiscard]] int WithoutQuantitiesTotal() const;
 
     friend bool operator==(const QuantityTotals&, const QuantityTotals&) = default;
 
   private:
     std::array<std::array<double, kSideGroupCount>, kPayItemCount> sums_{};
+    std::array<int, kSideGroupCount> withoutQuantities_{};
 };
 
 // Every counted row's quantities, in row order, and their totals.
@@ -66,6 +81,12 @@ struct ProjectQuantities {
     std::vector<SegmentQuantities> segments;
     QuantityTotals totals;
 };
+
+// What the totals leave out, for whoever reads only them: "2 segments have
+// no quantities (segments 7, 12); see the per-segment table", with the pay
+// items whose totals are too large to compute. None when they leave out
+// nothing.
+[[nodiscard]] std::optional<std::string> TotalsShortfall(const ProjectQuantities& quantities);
 
 [[nodiscard]] ProjectQuantities ComputeQuantities(const SegmentTable& table,
                                                   const QuantityAssumptions& assumptions);

@@ -50,10 +50,17 @@ std::optional<double> ParseHundredsPlusFeet(std::string_view text) {
     double value = 0;
     const std::from_chars_result read =
         std::from_chars(number.data(), number.data() + number.size(), value);
-    if (read.ec != std::errc() || !std::isfinite(value)) {
+    if (read.ec != std::errc()) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<double> OnARoad(std::optional<double> feet) {
+    if (!feet || !(std::fabs(*feet) <= kFarthestStationFeet)) {
+        return std::nullopt;
+    }
+    return feet;
 }
 
 }  // namespace
@@ -61,13 +68,9 @@ std::optional<double> ParseHundredsPlusFeet(std::string_view text) {
 std::optional<double> ParseStation(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);
     if (const std::optional<double> station = ParseHundredsPlusFeet(trimmed)) {
-        return station;
+        return OnARoad(station);
     }
-    const std::optional<double> feet = ReadNumber(trimmed);
-    if (!feet || !std::isfinite(*feet)) {
-        return std::nullopt;
-    }
-    return feet;
+    return OnARoad(ReadNumber(trimmed));
 }
 
 std::string StationText(double feet) {

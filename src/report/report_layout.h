@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/cell.h"
+#include "model/report_cells.h"
 #include "model/segment.h"
 
 // Every fixed text and cell width of the "DITCH DESIGN" report. Designers hand
@@ -64,13 +65,13 @@ inline constexpr std::array<TextCell, 16> kTextCells{{
     {&Segment::ilsl, CellAlignment::RightAligned, 13},
     {&Segment::iusl, CellAlignment::RightAligned, 15},
     {&Segment::side, CellAlignment::RightAligned, 4},
-    {&Segment::da, CellAlignment::RightAligned, 7},
-    {&Segment::q, CellAlignment::RightAligned, 8},
-    {&Segment::s, CellAlignment::RightAligned, 8},
+    {&Segment::da, CellAlignment::RightAligned, kDrainageAreaCellWidth},
+    {&Segment::q, CellAlignment::RightAligned, kDischargeCellWidth},
+    {&Segment::s, CellAlignment::RightAligned, kSlopeCellWidth},
     {&Segment::b, CellAlignment::AfterThreeSpaces, 0},
     {&Segment::z1, CellAlignment::AfterThreeSpaces, 0},
     {&Segment::z2, CellAlignment::AfterThreeSpaces, 0},
-    {&Segment::ei, CellAlignment::RightAligned, 6},
+    {&Segment::ei, CellAlignment::RightAligned, kErosionIndexCellWidth},
     {&Segment::n, CellAlignment::RightAligned, 9},
     {&Segment::v, CellAlignment::RightAligned, 6},
     {&Segment::Dn, CellAlignment::RightAligned, 6},

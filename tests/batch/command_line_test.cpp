@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "files/project_file.h"
@@ -37,6 +39,9 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("design"), std::string::npos);
     EXPECT_NE(help.out.find("count the CSV's data rows from 1"), std::string::npos);
+    EXPECT_NE(help.out.find("row 11 is S.N. 10"), std::string::npos);
+    EXPECT_NE(help.out.find("'tessary-batch design --help' describes the CSV's columns"),
+              std::string::npos);
     EXPECT_NE(help.out.find("design -o reads a CSV of at most\n256 MB and 32767 rows"),
               std::string::npos);
 
@@ -44,6 +49,7 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_EQ(designHelp.status, 0);
     EXPECT_NE(designHelp.out.find("--return-period"), std::string::npos);
     EXPECT_NE(designHelp.out.find("\"Row N\" is the N-th data row"), std::string::npos);
+    EXPECT_NE(designHelp.out.find("row 11 is S.N. 10"), std::string::npos);
 
     const Outcome compareHelp = Batch({"compare", "--help"});
     EXPECT_EQ(compareHelp.status, 0);
@@ -111,6 +117,21 @@ TEST_F(ProjectCommands, CheckPrintsTheSegmentCount) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "3\n");
     EXPECT_EQ(outcome.err, "");
+}
+
+// The file loads; what it holds beyond its project goes to standard error.
+TEST_F(ProjectCommands, CheckTellsWhatTheFileHoldsBeyondItsProject) {
+    std::string bytes = Read(SavedProject());
+    const std::string record = std::string(18, ',') + "\r\n";
+    bytes.replace(bytes.find("\"12+50\""), 7, "\"12\"+50\"");
+    const std::string project = Write("more.tsy", bytes + record + record).string();
+    const Outcome outcome = Batch({"check", project});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "3\n");
+    EXPECT_EQ(outcome.err, project +
+                               ": the file holds 5 segment records, its count says 3: 2 were not "
+                               "read; segment 1, item 2: text after the closing quote was not "
+                               "read\n");
 }
 
 TEST_F(ProjectCommands, ReportPrintsEveryCalculatedRowWithCrLf) {
@@ -309,21 +330,40 @@ TEST_F(DesignSafety, NamesOfTheSameFileAreRefusedBeforeAnythingIsWritten) {
 }
 
 // Renaming over a pipe or a device would put a file in its place; "-" is
-// standard output for the report.
+// standard output for the report. Every file is checked before any is
+// written: one refused, the earlier project stays and no row is designed.
 TEST_F(DesignSafety, OutputThatIsNotARegularFileIsRefused) {
     const std::string csv = Csv(kRow);
     const fs::path pipe = Path("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
 
     Outcome outcome = Batch({"design", csv, "-o", pipe.string()});
     EXPECT_EQ(outcome.status, 3);
     EXPECT_EQ(outcome.err, "No file save performed. " + pipe.string() +
                                ": is a named pipe, not a regular file\n");
 
-    outcome = Batch({"design", csv, "-o", Project(), "--report", pipe.string()});
-    EXPECT_EQ(outcome.status, 3);
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--report", pipe.string()}, pipe.string() + ": is a named pipe, not a regular file"},
+        {{"--results", "/dev/null"}, "/dev/null: is a device, not a regular file"},
+        {{"--report", Path("folder").string()},
+         Path("folder").string() + ": is a folder, not a regular file"},
+        {{"--report", Path("r.txt").string(), "--results", pipe.string()},
+         pipe.string() + ": is a named pipe, not a regular file"},
+    };
+    for (const auto& [options, why] : refused) {
+        SCOPED_TRACE(options.back());
+        Write("p.tsy", kEarlier);
+        std::vector<std::string> arguments = {"design", csv, "-o", Project()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        outcome = Batch(arguments);
+        EXPECT_EQ(outcome.status, 3);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "No file save performed. " + why + "\n");
+        EXPECT_EQ(Read(Project()), kEarlier);
+        EXPECT_FALSE(fs::exists(Path("r.txt")));
+    }
     EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
-    EXPECT_EQ(Check(Project()), "1\n");
 
     outcome = Batch({"design", csv, "-o", Project(), "--report", "-"});
     EXPECT_EQ(outcome.status, 0);
@@ -381,6 +421,27 @@ TEST_F(DesignSafety, CharactersOutsideTheCodePageAreNamed) {
               "--project-number has characters outside Windows-1252; the project file holds them "
               "as \"?\"\n");
     EXPECT_EQ(Check(Project()), "1\n");
+}
+
+// A double quote is saved as an apostrophe, and each place is named; the
+// results keep the CSV's own text.
+TEST_F(DesignSafety, DoubleQuotesTurnedIntoApostrophesAreNamed) {
+    const std::string results = Path("results.csv").string();
+    const Outcome outcome =
+        Batch({"design", Csv("\"10+00\"\"\",12+50,RT,4.2,12.5,0.012,3,2,3,3,\n"), "-o", Project(),
+               "--results", results, "--project-number", "R-12\"A"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err,
+              "row 1: column \"start_station\" has double quotes; the project file holds them as "
+              "apostrophes\n"
+              "--project-number has double quotes; the project file holds them as apostrophes\n");
+    const ProjectLoad loaded = LoadProjectFile(Project());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.pn, "R-12'A");
+    EXPECT_EQ(loaded->table.Row(0).ilsl, "10+00'");
+    std::ifstream in(results, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(bytes.find("\r\n\"10+00\"\"\",12+50,"), std::string::npos) << bytes;
 }
 
 // A failed standard output is not a failed save.

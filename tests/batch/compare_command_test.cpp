@@ -128,17 +128,24 @@ TEST_F(CompareCommandTest, ValuesThatDoNotApplyAreEmpty) {
     }
 }
 
-TEST_F(CompareCommandTest, RowWithAnEmptyFieldGetsNoLines) {
+// A row that design refuses before designing gets no lines: an empty field,
+// a number field that is not a number.
+TEST_F(CompareCommandTest, RowThatDesignRefusesGetsNoLines) {
     EXPECT_EQ(Run(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,50,0.02,5,2,3,3,\r\n"
                                              "12+50,15+00,LT,1,,0.02,3,2,3,3,\r\n"
-                                             "15+00,17+50,RT,4.2,50,0.02,5,2,3,3,RRTP3\r\n"),
+                                             "15+00,17+50,RT,4.2,50,0.02,5,2,3,3,RRTP3\r\n"
+                                             "17+50,20+00,LT,1,\"4,2\",0.02,3,2,3,3,\r\n"),
               ExitCode::RowsLeftOut);
     const std::vector<std::string> messages = Split(err_.str(), '\n');
-    EXPECT_EQ(
-        std::count(messages.begin(), messages.end(), "row 2: Field Discharge (cfs) is empty!"), 1);
-    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                            [](const std::string& m) { return m.starts_with("row 2: "); }),
-              1);
+    for (const std::pair<std::string, std::string>& refused :
+         {std::pair<std::string, std::string>{"row 2: ", "Field Discharge (cfs) is empty!"},
+          {"row 4: ", "Discharge (cfs) is not a number: \"4,2\"."}}) {
+        const std::string& row = refused.first;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), row + refused.second), 1);
+        EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                                [&row](const std::string& m) { return m.starts_with(row); }),
+                  1);
+    }
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 12u);
     // Row numbers count the data rows; the lining column changes no line.

@@ -123,6 +123,52 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
     EXPECT_NE(report.str().find("Design Return Period: 50\t"), std::string::npos);
 }
 
+// A number cell that is not a number, or whose number is too wide for its
+// report cell, is refused as an empty one is, in either mode; a number the
+// computation cannot use still assumes grass.
+TEST_F(DesignCommandTest, ANumberCellThatIsNotANumberOrTooWideIsNotStored) {
+    const DesignCommand command = Command(std::string(kHeaderLine) +
+                                          "10+00,12+50,RT,4.2,\"12,5\",0.012,3,2,3,3,\r\n"
+                                          "12+50,15+00,RT,4.2,12.5,0.012,3,2,3,3,\r\n"
+                                          "15+00,17+50,RT,4.2,0,0.012,3,2,3,3,\r\n"
+                                          "17+50,20+00,RT,4.2,12.5,0.012,3,2,3,3:1,CONC\r\n"
+                                          "20+00,22+50,RT,12500,12.5,0.012,3,2,3,3,\r\n");
+    EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
+    EXPECT_EQ(out_.str(),
+              "1\t10+00\t12+50\tnot stored\n"
+              "2\t12+50\t15+00\tGrass\n"
+              "3\t15+00\t17+50\t*Grass\n"
+              "4\t17+50\t20+00\tnot stored\n"
+              "5\t20+00\t22+50\tnot stored\n");
+    EXPECT_EQ(err_.str(),
+              "row 1: Discharge (cfs) is not a number: \"12,5\".\n"
+              "row 3: Computation failed: Input values were too small or incomputable. Grass is "
+              "assumed.\n"
+              "row 3: warning: Discharge (cfs) must be greater than zero.\n"
+              "row 4: Right Side Slope is not a number: \"3:1\".\n"
+              "row 5: Discharge Area (acres) is out of range: \"12500\" (the report holds "
+              "-999.99 to 9999.99).\n");
+    const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->table.segmentCount(), 2);
+}
+
+// A location none of the window's list is stored as given, with a warning;
+// one in another letter case or with blanks around it is taken as listed.
+TEST_F(DesignCommandTest, ALocationNotInTheListIsStoredWithAWarning) {
+    const DesignCommand command = Command(std::string(kHeaderLine) +
+                                          "10+00,12+50,RTT,4.2,12.5,0.012,3,2,3,3,\r\n"
+                                          "12+50,15+00, lt ,4.2,12.5,0.012,3,2,3,3,\r\n");
+    EXPECT_EQ(Run(command), ExitCode::Ok);
+    EXPECT_EQ(err_.str(),
+              "row 1: warning: Channel Location \"RTT\" is not in its list (RT, LT, MED); the "
+              "overview and the quantities count it as \"other\".\n");
+    const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->table.Row(0).side, "RTT");
+    EXPECT_EQ(loaded->table.Row(1).side, " lt ");
+}
+
 // A character the file's code page lacks is saved as "?", and the report says so too.
 TEST_F(DesignCommandTest, ReportFileShowsWhatTheProjectFileHolds) {
     const DesignCommand command = Command(
@@ -216,10 +262,11 @@ TEST_F(DesignCommandTest, FailedSaveIsReported) {
         << err_.str();
     EXPECT_FALSE(std::filesystem::exists(*command.reportFile));
 
+    // The report's folder is missing: the project is not written either.
     command = Command(std::string(kHeaderLine) + "10+00,12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
     command.reportFile = Path("no-such-folder") / "report.txt";
     EXPECT_EQ(Run(command), ExitCode::NotWritten);
-    EXPECT_TRUE(LoadProjectFile(*command.projectFile));
+    EXPECT_FALSE(std::filesystem::exists(*command.projectFile));
 }
 
 // The results hold each row's inputs as given and what became of it; they
@@ -425,9 +472,8 @@ TEST_F(DesignCommandTest, CsvOfNoRowsGivesResultsOfTheHeaderAlone) {
     EXPECT_EQ(err_.str(), "");
 }
 
-// Streamed, a results file that cannot be written is known before a row is
-// designed; with a project it fails after the project is saved, as a report
-// would.
+// A results file that cannot be written is known before a row is designed,
+// streamed or with a project, which is then not written either.
 TEST_F(DesignCommandTest, ResultsThatCannotBeSavedAreReported) {
     const std::string csv = std::string(kHeaderLine) + kMixedRows;
     for (const bool project : {false, true}) {
@@ -440,9 +486,9 @@ TEST_F(DesignCommandTest, ResultsThatCannotBeSavedAreReported) {
         const std::string failure = "No file save performed. " + command.resultsFile->string() +
                                     ": creating a file in its folder failed: no such file or "
                                     "directory\n";
-        EXPECT_EQ(out_.str(), project ? kMixedStdout : "");
-        EXPECT_EQ(err_.str(), project ? kMixedStderr + failure : failure);
-        EXPECT_EQ(fs::exists(Path("project.tsy")), project);
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(err_.str(), failure);
+        EXPECT_FALSE(fs::exists(Path("project.tsy")));
     }
 }
 

@@ -1,11 +1,17 @@
 #include "batch/ordered_jobs.h"
+#include "batch/row_batches.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <limits>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace tessary {
 namespace {
@@ -86,6 +92,59 @@ TEST(OrderedJobs, BatchesUnderWayStayWithinTheirWeightBudget) {
     }
 }
 
+// A worker starts only when a batch finds every worker busy: with room for
+// one batch at a time, one worker does them all, however many jobs.
+TEST(OrderedJobs, JobsWithNothingToDoCostNoThread) {
+    std::vector<int> taken;
+    OrderedJobs<Batch> ordered(
+        256, Work, [&taken](Batch& batch) { taken.push_back(batch.number); }, 10);
+    for (int i = 0; i < 200; ++i) {
+        ordered.Submit(Batch{i, 0, {}}, 10);
+    }
+    ordered.Finish();
+    EXPECT_EQ(taken.size(), 200u);
+    EXPECT_EQ(ordered.workerCount(), 1u);
+}
+
+// A system that refuses threads (memory or processes running short) gets
+// the work done on the threads it gave, or on the caller's alone.
+TEST(OrderedJobs, FewerThreadsWhenTheSystemGivesFewer) {
+    const std::thread::id caller = std::this_thread::get_id();
+    for (const std::size_t given : {0, 1, 3}) {
+        SCOPED_TRACE(given);
+        std::size_t started = 0;
+        const auto start = [&](std::function<void()> body) {
+            if (started == given) {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            ++started;
+            return std::thread(std::move(body));
+        };
+        // The workers hold their batches until all are submitted, so that
+        // each batch asks for a worker of its own.
+        std::atomic<bool> submitted = false;
+        const auto held = [&](Batch& batch) {
+            while (std::this_thread::get_id() != caller && !submitted) {
+                std::this_thread::yield();
+            }
+            Work(batch);
+        };
+        std::vector<int> taken;
+        OrderedJobs<Batch> ordered(
+            8, held, [&taken](Batch& batch) { taken.push_back(batch.number); },
+            std::numeric_limits<std::size_t>::max(), {}, start);
+        for (int i = 0; i < 20; ++i) {
+            ordered.Submit(Batch{i, 0, {}});
+        }
+        submitted = true;
+        ordered.Finish();
+        EXPECT_EQ(ordered.workerCount(), given);
+        ASSERT_EQ(taken.size(), 20u);
+        EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
+    }
+}
+
 TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
     for (const int jobs : {1, 3}) {
         std::vector<int> taken;
@@ -107,6 +166,50 @@ TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
             std::runtime_error);
         EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4}));
     }
+}
+
+// Rows whose output is large beside their cells, as a comparison's is: a
+// kilobyte a row from rows of a few bytes.
+struct Wordy {
+    std::int64_t firstNumber = 1;
+    std::vector<SegmentInput> inputs;
+    std::string output;
+
+    static std::size_t EstimatedBytes(std::size_t rows, std::size_t cellBytes) {
+        return InputBytes(rows, cellBytes) + rows * 1024;
+    }
+    [[nodiscard]] std::size_t HeldBytes() const { return InputBytes(inputs) + output.size(); }
+};
+
+// What the batches under way hold for output counts in the budget, so that
+// 256 jobs hold no more than 4 would: never more batches than the budget
+// takes, and no thread for a job with nothing to do.
+TEST(RowBatches, WhatTheRowsGiveForOutputCountsInTheBudget) {
+    using Batches = RowBatches<Wordy>;
+    std::atomic<int> held = 0;
+    int mostHeld = 0;
+    std::int64_t rows = 0;
+    {
+        Batches batches(
+            256,
+            [&held](Wordy& batch) {
+                ++held;
+                batch.output.assign(batch.inputs.size() * 1024, 'x');
+            },
+            [&](Wordy& batch) {
+                mostHeld = std::max(mostHeld, held.load());
+                --held;
+                rows += static_cast<std::int64_t>(batch.inputs.size());
+            });
+        for (int i = 0; i < 20000; ++i) {
+            batches.Add(SegmentInput{});
+        }
+        batches.Flush();
+    }
+    EXPECT_EQ(rows, 20000);
+    // A batch goes once it is expected to hold kBatchBytes.
+    EXPECT_LE(static_cast<std::size_t>(mostHeld),
+              Batches::kBytesUnderWay / Batches::kBatchBytes + 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "csv/csv_records.h"
+#include "engine/number_text.h"
 #include "support/batch_outcome.h"
 #include "support/mixed_segment_rows.h"
 #include "support/temp_folder.h"
@@ -18,6 +19,11 @@ constexpr const char* kDefaultAssumptions =
     "quantity assumptions: TP3 riprap thickness 0.8595 ft, TP1 riprap thickness 1.617 ft, "
     "riprap weight 1.5 tons/CY, concrete thickness 0.3333333333333333 ft, filter fabric under "
     "riprap\n";
+// An older project file keeps no assumptions: the defaults, and the line says so.
+constexpr const char* kDefaultsOfAnOlderFile =
+    "quantity assumptions: TP3 riprap thickness 0.8595 ft (default), TP1 riprap thickness 1.617 "
+    "ft (default), riprap weight 1.5 tons/CY (default), concrete thickness 0.3333333333333333 ft "
+    "(default), filter fabric under riprap (default)\n";
 
 using test::Batch;
 using test::Outcome;
@@ -59,7 +65,7 @@ class QuantitiesCommandTest : public test::TempFolder {
 TEST_F(QuantitiesCommandTest, LinePerSegmentWithTheAssumptionsOnStandardError) {
     const Outcome outcome = Batch({"quantities", project_});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.err, kDefaultAssumptions);
+    EXPECT_EQ(outcome.err, kDefaultsOfAnOlderFile);
     EXPECT_TRUE(outcome.out.starts_with(
         "segment,start_station,end_station,side,type,length,lined_height,lined_perimeter,area_sy,"
         "seeding_sy,glass_fiber_mat_sy,soil_reinforcing_mat_sy,riprap_cy,riprap_tons,"
@@ -86,7 +92,7 @@ TEST_F(QuantitiesCommandTest, ResultsCarryTheSameQuantities) {
 
     const Outcome saved = Batch({"results", project_, "--quantities"});
     EXPECT_EQ(saved.status, 0);
-    EXPECT_EQ(saved.err, kDefaultAssumptions);
+    EXPECT_EQ(saved.err, kDefaultsOfAnOlderFile);
     const auto quantities = Lines(Batch({"quantities", project_}).out);
     const auto savedLines = Lines(saved.out);
     std::vector<std::map<std::string, std::string>> designedLines;
@@ -112,11 +118,22 @@ TEST_F(QuantitiesCommandTest, TotalsUnderTheAssumptionsGiven) {
                                    "--tp3-thickness", "2", "--riprap-tons-per-cy", "1.6",
                                    "--concrete-thickness", "0.5", "--tp1-thickness", "1.5"});
     EXPECT_EQ(outcome.status, 0);
+    // The status stays 0; standard error tells what the totals leave out.
     EXPECT_EQ(outcome.err,
-              "quantity assumptions: TP3 riprap thickness 2 ft, TP1 riprap thickness 1.5 ft, "
-              "riprap weight 1.6 tons/CY, concrete thickness 0.5 ft, no filter fabric\n");
+              "quantity assumptions: TP3 riprap thickness 2 ft (--tp3-thickness), TP1 riprap "
+              "thickness 1.5 ft (--tp1-thickness), riprap weight 1.6 tons/CY "
+              "(--riprap-tons-per-cy), concrete thickness 0.5 ft (--concrete-thickness), no "
+              "filter fabric (--no-filter-fabric)\n"
+              "1 segment has no quantities (segment 2); see the per-segment table\n");
     const auto lines = Lines(outcome.out);
-    ASSERT_EQ(lines.size(), 7u);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[7], (std::map<std::string, std::string>{{"pay_item", "without_quantities"},
+                                                            {"unit", "segments"},
+                                                            {"LT", "0"},
+                                                            {"RT", "1"},
+                                                            {"MED", "0"},
+                                                            {"other", "0"},
+                                                            {"total", "1"}}));
     EXPECT_TRUE(outcome.out.starts_with("pay_item,unit,LT,RT,MED,other,total\r\nseeding,SY,0,"));
     EXPECT_EQ(lines[5].at("pay_item"), "filter_fabric");
     EXPECT_EQ(lines[5].at("total"), "0");
@@ -124,7 +141,7 @@ TEST_F(QuantitiesCommandTest, TotalsUnderTheAssumptionsGiven) {
     EXPECT_EQ(lines[3].at("pay_item"), "riprap_cy");
     EXPECT_EQ(lines[3].at("RT"), "0");
     EXPECT_EQ(lines[3].at("total"), lines[3].at("LT"));
-    EXPECT_EQ(std::stod(lines[4].at("LT")), std::stod(lines[3].at("LT")) * 1.6);
+    EXPECT_EQ(ParseNumber(lines[4].at("LT")), ParseNumber(lines[3].at("LT")).value() * 1.6);
 }
 
 TEST_F(QuantitiesCommandTest, FailuresHaveTheStatusesOfTheOtherCommands) {
@@ -134,6 +151,13 @@ TEST_F(QuantitiesCommandTest, FailuresHaveTheStatusesOfTheOtherCommands) {
     EXPECT_EQ(refused.err,
               "--tp3-thickness: TP3 riprap thickness (ft) must be a positive number, not "
               "\"-0.5\"\n");
+    const Outcome overflowing =
+        Batch({"quantities", project_, "--totals", "--riprap-tons-per-cy", "6e305"});
+    EXPECT_EQ(overflowing.status, 2);
+    EXPECT_EQ(overflowing.out, "");
+    EXPECT_EQ(overflowing.err,
+              "--riprap-tons-per-cy: riprap weight (tons/CY) must be at most 1000 tons/CY, not "
+              "\"6e305\"\n");
     const Outcome refusedInResults =
         Batch({"results", project_, "--quantities", "--riprap-tons-per-cy", "many"});
     EXPECT_EQ(refusedInResults.status, 2);

@@ -61,7 +61,27 @@ TEST(QuantitiesCsv, TotalsPerPayItemBySide) {
               "riprap_cy,CY,0,150,0,0,150\r\n"
               "riprap_tons,TON,0,225,0,0,225\r\n"
               "filter_fabric,SY,0,300,0,0,300\r\n"
-              "concrete_cy,CY,0,0,0,75,75\r\n");
+              "concrete_cy,CY,0,0,0,75,75\r\n"
+              "without_quantities,segments,1,0,0,1,2\r\n");
+}
+
+// Riprap segments whose quantities a double holds, but not their sums: the
+// sums say so in words rather than as "inf".
+TEST(QuantitiesCsv, TotalsTooLargeToComputeSayIt) {
+    constexpr int kVast = 60;
+    SegmentTable table;
+    table.ResizePreserving(kVast + 1);
+    Segment vast = Row("-8500000", "8500000", "RT", "RRTP3");
+    vast.b = "6e300";
+    for (int i = 0; i < kVast; ++i) {
+        table.StoreRow(i, vast);
+    }
+    table.StoreRow(kVast, Row("10+00", "13+00", "LT", "RRTP3"));
+    const std::string csv = QuantityTotalsCsv(ComputeQuantities(table, Assumptions()).totals);
+    EXPECT_NE(csv.find("\r\nriprap_cy,CY,150,too large to compute,0,0,too large to compute\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_TRUE(csv.ends_with("\r\nwithout_quantities,segments,0,0,0,0,0\r\n")) << csv;
 }
 
 TEST(QuantitiesCsv, ResultsEndWithTheSameQuantities) {

@@ -1,15 +1,21 @@
-// Designing V-ditches, refusing a normal depth or n that is not positive and
-// reading lining codes as typed must leave every other row as it was: the
-// same bytes in the project file, the report and the results CSV.
+// Designing V-ditches, refusing a normal depth or n that is not positive,
+// reading lining codes as typed, assuming grass with nothing computed and
+// refusing a number field that holds no number, or one too wide for its
+// report cell, must leave every other row as it was: the same bytes in the
+// project file, the report and the results CSV.
 //
 // unchanged_rows.txt holds, for each generated row in order, a digest of
 // those bytes as the program gave them before these changes (commit
 // d366005), or "-" for a row they are meant to change: a bottom width of
-// zero, or a lining's normal-depth iteration that ended at a depth or n that
-// is not positive. Setting TESSARY_RECORD_UNCHANGED_ROWS to a file name
-// writes the digests of the program under test there instead of comparing.
+// zero, a lining's normal-depth iteration that ended at a depth or n that is
+// not positive, a grass computation that failed after its numbers had left
+// zero, or a number field that holds no number or one too wide for its
+// report cell. Setting TESSARY_RECORD_UNCHANGED_ROWS to a file name writes
+// the digests of the program under test there instead of comparing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +27,11 @@
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
 #include "engine/hydraulics.h"
+#include "engine/lining_flow.h"
+#include "engine/number_text.h"
 #include "engine/roughness.h"
 #include "files/project_file.h"
+#include "report/report_layout.h"
 #include "report/report_text.h"
 #include "support/segment_generator.h"
 
@@ -72,8 +81,66 @@ bool EndsNotPositive(const ChannelInputs& in, Rule&& rule) {
     }
 }
 
+bool HasEmptyField(const SegmentFields& fields) {
+    return std::any_of(kInputFields.begin(), kInputFields.end(), [&](const InputFieldEntry& entry) {
+        return fields.Text(entry.field).empty();
+    });
+}
+
+// A row that passes the empty-field check with a number field that holds no number.
+bool HoldsATextThatIsNoNumber(const SegmentFields& fields) {
+    return !HasEmptyField(fields) &&
+           std::any_of(kInputFields.begin(), kInputFields.end(), [&](const InputFieldEntry& entry) {
+               return IsNumberField(entry.field) && !ParseNumber(fields.Text(entry.field));
+           });
+}
+
+// A row of numbers one of which, as the row would store it, is wider than its
+// cell of the report, or beyond a double.
+bool OverflowsAReportCell(const SegmentFields& fields) {
+    if (HasEmptyField(fields) || HoldsATextThatIsNoNumber(fields)) {
+        return false;
+    }
+    const std::pair<InputField, int> stored[] = {
+        {InputField::da, 2}, {InputField::q, 2}, {InputField::s, 4}, {InputField::ei, 1}};
+    for (const auto& [field, decimals] : stored) {
+        const std::string& text = fields.Text(field);
+        for (const report_layout::TextCell& cell : report_layout::kTextCells) {
+            if (cell.field == EntryOf(field).cell &&
+                (!std::isfinite(*ParseNumber(text)) ||
+                 FormatFixedText(text, decimals).size() > static_cast<std::size_t>(cell.width))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A row of the trial sequence whose grass computation failed once its
+// numbers had left zero: grass was assumed with them as they stood.
+bool GrassAssumedWithNumbers(const SegmentInput& input) {
+    if (input.designerMode || HasEmptyField(input.fields)) {
+        return false;
+    }
+    DesignResult progress;
+    try {
+        (void)GrassFlow(ChannelInputs::FromFields(input.fields), progress);
+        return false;
+    } catch (const ComputationFailed&) {
+    }
+    return FormatFixed(progress.n, kRoughnessDecimals) != FormatFixed(0, kRoughnessDecimals) ||
+           FormatFixed(progress.v, kVelocityDecimals) != FormatFixed(0, kVelocityDecimals) ||
+           FormatFixed(progress.Dn, kDepthDecimals) != FormatFixed(0, kDepthDecimals) ||
+           FormatFixed(progress.Dp, kDepthDecimals) != FormatFixed(0, kDepthDecimals);
+}
+
 // The rows the changes are meant to alter, as the program before them saw them.
-bool MeantToChange(const SegmentFields& fields) {
+bool MeantToChange(const SegmentInput& input) {
+    const SegmentFields& fields = input.fields;
+    if (HoldsATextThatIsNoNumber(fields) || OverflowsAReportCell(fields) ||
+        GrassAssumedWithNumbers(input)) {
+        return true;
+    }
     const ChannelInputs in = ChannelInputs::FromFields(fields);
     if (in.b.Read() && *in.b.Read() == 0) {
         return true;
@@ -134,8 +201,7 @@ std::vector<std::string> Digests() {
     const ColumnOrder columns = AllColumns();
     std::vector<std::string> digests;
     for (const SegmentInput& input : GeneratedRows()) {
-        digests.push_back(MeantToChange(input.fields) ? kExcluded
-                                                      : Digest(RowBytes(input, columns)));
+        digests.push_back(MeantToChange(input) ? kExcluded : Digest(RowBytes(input, columns)));
     }
     return digests;
 }
@@ -172,8 +238,9 @@ TEST(UnchangedRows, GiveTheSameProjectReportAndResultsBytes) {
             << " b=" << f.b << " z1=" << f.z1 << " z2=" << f.z2 << " ei=" << f.ei;
         ++compared;
     }
-    // Nearly every generated row is one the changes leave alone.
-    EXPECT_GT(compared, kRows * 9 / 10);
+    // Nearly every generated row is one the changes leave alone; those they
+    // change hold the generator's awkward values, one field in 20.
+    EXPECT_GT(compared, kRows * 17 / 20);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 #include "engine/designer_check.h"
 #include "engine/hydraulics.h"
 #include "engine/lining_comparison.h"
 #include "engine/messages.h"
+#include "engine/number_text.h"
 #include "engine/roughness.h"
 #include "recording_host.h"
 
@@ -192,7 +194,7 @@ TEST(RunDesign, EmptyFieldsAreReportedOneAtATimeInTableOrder) {
         RecordingHost host;
         const DesignRunResult run = Calculate(fields, host, "kept");
         EXPECT_EQ(run.outcome, DesignOutcome::EmptyField);
-        EXPECT_EQ(run.emptyField, order[first].first);
+        EXPECT_EQ(run.refusedField, order[first].first);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0], (Message{order[first].second, "Empty Field Error",
                                              MessageIcon::Warning, MessageButtons::Ok}));
@@ -203,12 +205,119 @@ TEST(RunDesign, EmptyFieldsAreReportedOneAtATimeInTableOrder) {
     }
 }
 
-TEST(RunDesign, BlanksPassTheFieldCheckAndGrassIsAssumed) {
+// A number field whose text is not a number is refused as an empty one is:
+// its message, nothing computed, logged or stored, in either mode.
+TEST(RunDesign, ANumberFieldThatIsNotANumberIsRefused) {
+    const std::tuple<InputField, const char*, const char*> cases[] = {
+        {InputField::da, "4,2", "Discharge Area (acres) is not a number: \"4,2\"."},
+        {InputField::q, "12,5", "Discharge (cfs) is not a number: \"12,5\"."},
+        {InputField::q, "9.28.4", "Discharge (cfs) is not a number: \"9.28.4\"."},
+        {InputField::q, "  ", "Discharge (cfs) is not a number: \"  \"."},
+        {InputField::s, "1/50", "Slope (ft/ft) is not a number: \"1/50\"."},
+        {InputField::ei, "nan", "Erosion Index is not a number: \"nan\"."},
+        {InputField::b, "4 ft", "Bottom Width is not a number: \"4 ft\"."},
+        {InputField::z1, "3:1", "Left Side Slope is not a number: \"3:1\"."},
+        {InputField::z2, "inf", "Right Side Slope is not a number: \"inf\"."},
+    };
+    for (const bool designer : {false, true}) {
+        for (const auto& [field, text, message] : cases) {
+            SCOPED_TRACE(std::string(text) + (designer ? " designer" : ""));
+            SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+            fields.Text(field) = text;
+            RecordingHost host;
+            const DesignRunResult run = designer ? CalculateAs("CONC", fields, host, "kept")
+                                                 : Calculate(fields, host, "kept");
+            EXPECT_EQ(run.outcome, DesignOutcome::RefusedNumber);
+            EXPECT_EQ(run.refusedField, field);
+            EXPECT_EQ(host.messages,
+                      (std::vector<Message>{
+                          {message, "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}}));
+            EXPECT_EQ(run.log, "kept");
+            EXPECT_FALSE(run.row);
+            EXPECT_FALSE(run.fieldOk);
+            EXPECT_TRUE(host.pauseSeconds.empty());
+            EXPECT_FALSE(run.SetsUnsavedChanges());
+        }
+    }
+}
+
+// A number whose text, as the row would store it, does not fit its cell of
+// the report is refused: the cells bound drainage area, discharge, slope and
+// erosion index; width and side slopes take any length.
+TEST(RunDesign, ANumberBeyondItsReportCellIsRefused) {
+    const std::tuple<InputField, const char*, bool> cases[] = {
+        {InputField::q, "99999.99", false}, {InputField::q, "99999.994", false},
+        {InputField::q, "99999.995", true}, {InputField::q, "100000", true},
+        {InputField::q, "1e300", true},     {InputField::q, "1e400", true},
+        {InputField::q, "-9999.99", false}, {InputField::q, "-10000", true},
+        {InputField::da, "9999.99", false}, {InputField::da, "10000", true},
+        {InputField::da, "-999.99", false}, {InputField::da, "-1000", true},
+        {InputField::s, "999.9999", false}, {InputField::s, "1000", true},
+        {InputField::s, "-99.99999", true}, {InputField::ei, "9999.9", false},
+        {InputField::ei, "9999.95", true},  {InputField::ei, "-999.9", false},
+        {InputField::ei, "1e200", true},    {InputField::b, "1e300", false},
+        {InputField::z1, "1e300", false},   {InputField::z2, "1e400", false},
+        {InputField::q, "-0.004", false},
+    };
+    for (const auto& [field, text, refused] : cases) {
+        SCOPED_TRACE(std::string(FieldCaption(field)) + " " + text);
+        SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+        fields.Text(field) = text;
+        RecordingHost host;
+        const DesignRunResult run = Calculate(fields, host);
+        EXPECT_EQ(run.outcome == DesignOutcome::RefusedNumber, refused);
+        if (refused) {
+            EXPECT_EQ(run.refusedField, field);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_TRUE(host.messages[0].text.starts_with(FieldName(field) +
+                                                          " is out of range: \"" + text + "\""))
+                << host.messages[0].text;
+        }
+    }
+    // The message gives the range the cell holds.
+    for (const auto& [field, text, message] :
+         {std::tuple{InputField::q, "100000",
+                     "Discharge (cfs) is out of range: \"100000\" (the report holds -9999.99 "
+                     "to 99999.99)."},
+          {InputField::da, "12500",
+           "Discharge Area (acres) is out of range: \"12500\" (the "
+           "report holds -999.99 to 9999.99)."},
+          {InputField::s, "1e3",
+           "Slope (ft/ft) is out of range: \"1e3\" (the report holds "
+           "-99.9999 to 999.9999)."},
+          {InputField::ei, "1e6",
+           "Erosion Index is out of range: \"1e6\" (the report holds "
+           "-999.9 to 9999.9)."}}) {
+        SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
+        fields.Text(field) = text;
+        RecordingHost host;
+        (void)Calculate(fields, host);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, message);
+    }
+}
+
+// Every field is checked for emptiness first; then the numbers, in the same
+// order, the first refused alone.
+TEST(RunDesign, NumbersAreCheckedAfterEveryEmptyField) {
+    SegmentFields fields = Channel("12,5", "0.01", "2", "3", "x");
+    fields.side.clear();
     RecordingHost host;
-    const DesignRunResult run = Calculate(Channel("  ", "0.01", "2", "3", "5"), host);
-    EXPECT_EQ(run.outcome, DesignOutcome::Stored);
-    EXPECT_EQ(run.row->Type.text(), "*Grass");
-    EXPECT_EQ(run.row->q.text(), "  ");
+    EXPECT_EQ(Calculate(fields, host).refusedField, InputField::side);
+    fields.side = "RT";
+    EXPECT_EQ(Calculate(fields, host).refusedField, InputField::q);
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, "Discharge (cfs) is not a number: \"12,5\".");
+}
+
+// A number the computation cannot use is not refused: grass is assumed.
+TEST(RunDesign, ANumberTheComputationCannotUseStillAssumesGrass) {
+    for (const auto& [q, s] : {std::pair{"0", "0.01"}, {"10", "-0.01"}, {" 10 ", "1e-400"}}) {
+        RecordingHost host;
+        const DesignRunResult run = Calculate(Channel(q, s, "2", "3", "5"), host);
+        ASSERT_EQ(run.outcome, DesignOutcome::Stored) << q << ' ' << s;
+        EXPECT_EQ(run.row->Type.text(), "*Grass") << q << ' ' << s;
+    }
 }
 
 struct VerdictCase {
@@ -318,7 +427,7 @@ TEST(DesignerCheck, FailuresShowAMessageAndAppendIt) {
         std::string_view text;
     } const cases[] = {
         // With grass chosen every failure has the check's own text.
-        {"GRASS", Channel("abc", "0.05", "2", "3", "5"), kDesignerGrassFailedMessage},
+        {"GRASS", Channel("0", "0.05", "2", "3", "5"), kDesignerGrassFailedMessage},
         {"GRASS", Channel("10", "0", "2", "3", "5"), kDesignerGrassFailedMessage},
         {"GRASS", Channel("10", "0.01", "0", "0", "5"), kDesignerGrassFailedMessage},
         {"PSRM", Channel("10", "0.05", "0", "0", "5"), kComputationFailedMessage},
@@ -455,10 +564,10 @@ TEST(VDitch, TheDepthCarriesTheDischargeByManningsEquation) {
         ASSERT_EQ(run.outcome, DesignOutcome::Stored);
         EXPECT_EQ(run.row->Type.text(), c.type);
         EXPECT_TRUE(host.messages.empty());
-        const double Q = std::stod(f.q);
-        const double S = std::stod(f.s);
-        const double z1 = std::stod(f.z1);
-        const double z2 = std::stod(f.z2);
+        const double Q = ParseNumber(f.q).value();
+        const double S = ParseNumber(f.s).value();
+        const double z1 = ParseNumber(f.z1).value();
+        const double z2 = ParseNumber(f.z2).value();
         const DesignResult& r = run.result;
         ASSERT_GT(r.n, 0);
         EXPECT_NEAR(r.Dn, VDitchDepth(Q, r.n, S, z1, z2), r.Dn * 1e-9);

@@ -10,8 +10,10 @@ namespace tessary {
 
 void PrintTo(const InputCheck& check, std::ostream* os) {
     *os << FieldCaption(check.field)
-        << (check.severity == CheckSeverity::Problem ? " problem " : " advice ") << '"'
-        << check.text << '"';
+        << (check.severity == CheckSeverity::Problem   ? " problem "
+            : check.severity == CheckSeverity::Warning ? " warning "
+                                                       : " advice ")
+        << '"' << check.text << '"';
 }
 
 namespace {
@@ -39,6 +41,7 @@ struct FieldCase {
 
 constexpr CheckSeverity kProblem = CheckSeverity::Problem;
 constexpr CheckSeverity kAdvice = CheckSeverity::Advice;
+constexpr CheckSeverity kWarning = CheckSeverity::Warning;
 
 TEST(CheckSegmentInputs, EachFieldByItsCaption) {
     const FieldCase cases[] = {
@@ -80,6 +83,28 @@ TEST(CheckSegmentInputs, EachFieldByItsCaption) {
          "1e200",
          {{InputField::ei, kProblem,
            "Erosion Index leaves PSRM a permissible shear of zero or less."}}},
+        // A text none of its list's entries is stored as typed, with a warning;
+        // letter case and blanks around it aside.
+        {InputField::side, "LT", {}},
+        {InputField::side, " med ", {}},
+        {InputField::side,
+         "4.2",
+         {{InputField::side, kWarning,
+           "Channel Location \"4.2\" is not in its list (RT, LT, MED); the overview and the "
+           "quantities count it as \"other\"."}}},
+        {InputField::side,
+         "RTT",
+         {{InputField::side, kWarning,
+           "Channel Location \"RTT\" is not in its list (RT, LT, MED); the overview and the "
+           "quantities count it as \"other\"."}}},
+        {InputField::cg, "trapezoidal ", {}},
+        {InputField::cg,
+         "RT",
+         {{InputField::cg, kWarning,
+           "Channel Geometry \"RT\" is not in its list (Trapezoidal); the ditch is designed as "
+           "a trapezoid."}}},
+        // Calculate refuses an empty one.
+        {InputField::side, "", {}},
     };
     for (const FieldCase& c : cases) {
         SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
@@ -97,11 +122,14 @@ TEST(CheckSegmentInputs, EachFieldByItsCaption) {
 TEST(CheckSegmentInputs, ChecksFollowTheFieldOrder) {
     SegmentFields fields = Channel("abc", "0.3", "2", "3", "5");
     fields.z1 = "-2";
+    fields.cg = "V";
+    fields.side = "R";
     std::vector<InputField> order;
     for (const InputCheck& check : Check(fields)) {
         order.push_back(check.field);
     }
-    EXPECT_EQ(order, (std::vector<InputField>{InputField::q, InputField::s, InputField::z1}));
+    EXPECT_EQ(order, (std::vector<InputField>{InputField::q, InputField::s, InputField::z1,
+                                              InputField::cg, InputField::side}));
 }
 
 TEST(CheckSegmentInputs, AVDitchNeedsItsSideSlopes) {
@@ -147,8 +175,6 @@ TEST(CheckSegmentInputs, SupercriticalFlowOfTheChosenLining) {
     ASSERT_EQ(CheckSegmentInputs(gentle, Judged(grass, Lining::Concrete)).size(), 1u);
     EXPECT_TRUE(CheckSegmentInputs(gentle, std::nullopt).empty());
 }
-
-constexpr CheckSeverity kWarning = CheckSeverity::Warning;
 
 std::vector<InputCheck> ChecksOfDesigners(Lining lining, const SegmentFields& fields) {
     return CheckSegmentInputs(fields, Judged(CompareLinings(fields), lining, true));

@@ -183,6 +183,10 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
             ++outcomes["empty field"];
             continue;
         }
+        if (run.outcome == DesignOutcome::RefusedNumber) {
+            ++outcomes["refused"];
+            continue;
+        }
 
         const std::optional<Lining> choice = comparison.RunChoice();
         if (comparison.Of(Lining::Grass).verdict == LiningVerdict::Failed) {
@@ -221,7 +225,7 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
     }
     // Every outcome the run knows occurs among the generated segments.
     for (const char* outcome : {"Grass", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC", "*Grass",
-                                "nothing stored", "empty field"}) {
+                                "nothing stored", "empty field", "refused"}) {
         EXPECT_GT(outcomes[outcome], 0) << outcome;
     }
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "support/decimal_comma_locale.h"
+
 namespace tessary {
 namespace {
 
@@ -48,12 +50,14 @@ TEST(ParseNumber, AcceptsOnlyTheNumberGrammar) {
 
 TEST(ParseNumber, ReadsAPeriodWhateverTheLocale) {
     // A designer's desktop may run with a decimal comma.
-    const char* chosen = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const test::DecimalCommaLocale german(LC_NUMERIC);
+    if (!german.installed()) {
+        GTEST_SKIP() << test::kDecimalCommaLocaleMissing;
+    }
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(ParseNumber("0.02"), 0.02);
     EXPECT_EQ(ParseNumber("0,02"), std::nullopt);
     EXPECT_EQ(FormatFixed(2.5, 2), "2.50");
-    if (chosen != nullptr)
-        std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(ParseNumber, TooLargeForADoubleIsInfinite) {

@@ -94,18 +94,39 @@ TEST(GrassTrial, RejectionAppendsOnlyDone) {
     EXPECT_GT(run.result.Dn, 1.0);  // the grass values stay until the next trial
 }
 
-TEST(GrassTrial, NoWidthAtAllIsAssumedGrassWithNothingComputed) {
-    TrialRun run(Channel("10", "0.01", "0", "0", "5"));
-    run.Run(GrassTrial);
-    EXPECT_EQ(run.result.Type, "*Grass");
-    EXPECT_EQ(run.log, Lines({"Checking", kGrassAssumedMessage}));
-    ASSERT_EQ(run.host.messages.size(), 1u);
-    EXPECT_EQ(run.host.messages[0], (Message{std::string(kGrassAssumedMessage), "Tessary - Beta",
-                                             MessageIcon::None, MessageButtons::Ok}));
-    EXPECT_EQ(run.result.n, 0);
-    EXPECT_EQ(run.result.Dn, 0);
-    EXPECT_EQ(run.result.v, 0);
-    EXPECT_EQ(run.result.Dp, 0);
+SegmentFields WithSideSlopes(SegmentFields f, std::string z1, std::string z2) {
+    f.z1 = std::move(z1);
+    f.z2 = std::move(z2);
+    return f;
+}
+
+// Grass is assumed with nothing computed, wherever the computation failed:
+// before the start depth, in an iteration that wandered off to a negative n
+// or depth, or at the erosion index after the depth was known.
+TEST(GrassTrial, AFailedComputationIsAssumedGrassWithNothingComputed) {
+    const std::pair<const char*, SegmentFields> cases[] = {
+        {"no width at all", Channel("10", "0.01", "0", "0", "5")},
+        {"n turns negative",
+         WithSideSlopes(Channel("1.27", "0.012", "7.7", "", "9.6"), "4.8", "3.7")},
+        {"flat slope, small discharge", Channel("0.1", "0.0001", "2", "3", "5")},
+        {"erosion index no number", Channel("10", "0.01", "2", "3", "x")},
+    };
+    for (const auto& [name, fields] : cases) {
+        SCOPED_TRACE(name);
+        TrialRun run(fields);
+        run.Run(GrassTrial);
+        EXPECT_EQ(run.result.Type, "*Grass");
+        EXPECT_EQ(run.log, Lines({"Checking", kGrassAssumedMessage}));
+        ASSERT_EQ(run.host.messages.size(), 1u);
+        EXPECT_EQ(run.host.messages[0],
+                  (Message{std::string(kGrassAssumedMessage), "Tessary - Beta", MessageIcon::None,
+                           MessageButtons::Ok}));
+        EXPECT_EQ(run.result.n, 0);
+        EXPECT_EQ(run.result.Dn, 0);
+        EXPECT_EQ(run.result.v, 0);
+        EXPECT_EQ(run.result.Dp, 0);
+        EXPECT_EQ(run.result.D50, 0);
+    }
 }
 
 struct RiprapCase {

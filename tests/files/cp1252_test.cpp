@@ -83,5 +83,16 @@ TEST(Cp1252Test, WellFormedUtf8Length) {
     EXPECT_EQ(WellFormedUtf8Length("long ascii run then\xF4\x90\x80\x80"), 19u);
 }
 
+TEST(Cp1252Test, FirstCharacterTheCodePageLacks) {
+    EXPECT_EQ(FirstCharacterOutsideCp1252("plain ascii, then \xE2\x82\xAC and \xC3\xA9"),
+              std::nullopt);
+    EXPECT_EQ(FirstCharacterOutsideCp1252("ab\xE2\x86\x92"
+                                          "c"),
+              2u);  // U+2192
+    EXPECT_EQ(FirstCharacterOutsideCp1252("long ascii run \xF0\x9F\x98\x80"), 15u);
+    EXPECT_EQ(FirstCharacterOutsideCp1252("\xE2\x82\xAC\xFF"), 3u);  // invalid UTF-8
+    EXPECT_EQ(KeptByCp1252("a\xE2\x86\x92\xE2\x82\xAC\xFFz"), "a?\xE2\x82\xAC?z");
+}
+
 }  // namespace
 }  // namespace tessary

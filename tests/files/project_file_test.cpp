@@ -187,6 +187,24 @@ TEST(ProjectFileWriterTest, NotesTheTextsWhoseCharactersBecomeQuestionMarks) {
     EXPECT_TRUE(written.bytes.starts_with("\"?-7\","));
 }
 
+TEST(ProjectFileWriterTest, NotesTheTextsWhoseDoubleQuotesBecomeApostrophes) {
+    Project header = SampleProject();
+    header.pn = "R-12\"A";
+    header.ProjectDesc = "Ditch \"B\"";
+    Segment row = CalculatedRow(1);
+    row.iusl = "12+50\"";
+    const ProjectFileBytes written =
+        WriteCheckedProjectFile(header, TableOf({CalculatedRow(0), row}), "12/5/2026");
+    EXPECT_EQ(written.turnedQuotes, (std::vector<ItemPlace>{{0, 1}, {0, 5}, {2, 2}}));
+    EXPECT_TRUE(written.lostCharacters.empty());
+    const ProjectLoad loaded = ReadProjectFile(written.bytes);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.pn, "R-12'A");
+    EXPECT_EQ(loaded->table.Row(1).iusl, "12+50'");
+    EXPECT_TRUE(WriteCheckedProjectFile(SampleProject(), TableOf({CalculatedRow(0)}), "12/5/2026")
+                    .turnedQuotes.empty());
+}
+
 // Nothing the writer produces may be refused by the reader: an item or a file
 // over the reader's limits is refused by the writer already.
 TEST(ProjectFileWriterTest, RefusesWhatTheReaderWouldRefuse) {
@@ -296,6 +314,61 @@ TEST(ProjectFileReaderTest, ReadingRules) {
         ASSERT_EQ(loaded->table.segmentCount(), 1) << c.name;
         ExpectSameRow(loaded->table.Row(0), c.expected, c.name);
         ExpectSameRow(loaded->table.Row(1), Segment(), c.name);
+    }
+}
+
+// A file that loads and holds more than its project says what, so that
+// saving over it is not done unaware; what the writer writes holds nothing more.
+TEST(ProjectFileReaderTest, WhatTheReaderPassesOverIsTold) {
+    const std::string record = Record(CalculatedItems());
+    const auto withStart = [&](const std::string& start) {
+        std::vector<std::string> items = CalculatedItems();
+        items[0] = start;
+        return Record(items);
+    };
+    std::string manyQuotes(kHeaderOfOne);
+    std::vector<std::string> quoted = CalculatedItems();
+    for (std::size_t item = 0; item < 16; ++item) {
+        if (item != 9) {
+            quoted[item] = "\"x\"y";
+        }
+    }
+    manyQuotes += Record(quoted);
+    std::string twelveOf34 = "\"P\",\"C\",\"L\",\"U\",\"D\",12,\"Last Entry Date: 1/2/2026\"\r\n";
+    for (int i = 0; i < 34; ++i) {
+        twelveOf34 += record;
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(kHeaderOfOne) + record, ""},
+        {std::string(kHeaderOfOne) + record + "\r\n \r\n\n", ""},  // blank lines an editor left
+        {std::string(kHeaderOfOne) + withStart("\"10\"  "), ""},   // spaces after the quote
+        {twelveOf34, "the file holds 34 segment records, its count says 12: 22 were not read"},
+        {std::string(kHeaderOfOne) + record + "x\r\n",
+         "the file holds 2 segment records, its count says 1: 1 was not read"},
+        {std::string(kHeaderOfOne) + record + "\"never closed",
+         "the file holds 2 segment records, its count says 1: 1 was not read"},
+        {std::string(kHeaderOfOne) + withStart("\"10\"+00\""),
+         "segment 1, item 1: text after the closing quote was not read"},
+        {"\"P\"-1,\"C\",\"L\",\"U\",\"D\",0,\"E\"\r\n" + record,
+         "the file holds 1 segment record, its count says 0: 1 was not read; the header, item 1: "
+         "text after the closing quote was not read"},
+        {manyQuotes,
+         "segment 1, item 1: text after the closing quote was not read; segment 1, item 2: text "
+         "after the closing quote was not read; segment 1, item 3: text after the closing quote "
+         "was not read; segment 1, item 4: text after the closing quote was not read; segment 1, "
+         "item 5: text after the closing quote was not read; segment 1, item 6: text after the "
+         "closing quote was not read; segment 1, item 7: text after the closing quote was not "
+         "read; segment 1, item 8: text after the closing quote was not read; segment 1, item 9: "
+         "text after the closing quote was not read; segment 1, item 11: text after the closing "
+         "quote was not read; and in 5 more items"},
+    };
+    for (const auto& [bytes, unread] : cases) {
+        const ProjectLoad loaded = ReadProjectFile(bytes);
+        ASSERT_TRUE(loaded) << bytes;
+        EXPECT_EQ(loaded->unread.any(), !unread.empty()) << bytes;
+        EXPECT_EQ(loaded->unread.Describe(), unread);
+        const std::string written = WriteProjectFile(loaded->header, loaded->table, "1/2/2026");
+        EXPECT_FALSE(ReadProjectFile(written)->unread.any()) << written;
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace tessary {
 namespace {
@@ -199,13 +202,60 @@ TEST(SegmentQuantities, TotalsByPayItemAndSide) {
     EXPECT_EQ(totals.Of(PayItem::FilterFabric, SideGroup::MED), 300);
     EXPECT_EQ(totals.Of(PayItem::ConcreteCy, SideGroup::RT), 75);
     EXPECT_EQ(totals.Total(PayItem::GlassFiberMat), 0);
+    EXPECT_EQ(totals.WithoutQuantities(SideGroup::LT), 1);
+    EXPECT_EQ(totals.WithoutQuantitiesTotal(), 1);
+}
+
+// Whatever leaves a segment out of the totals is counted on its side and
+// told with its number; a sum too large for a double is told too.
+TEST(SegmentQuantities, TotalsTellWhatTheyLeaveOut) {
+    const auto shortfallOf = [](const std::vector<Segment>& rows) {
+        SegmentTable table;
+        table.ResizePreserving(static_cast<int>(rows.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            table.StoreRow(static_cast<int>(i), rows[i]);
+        }
+        const ProjectQuantities project = ComputeQuantities(table, {});
+        return std::pair(project.totals, TotalsShortfall(project));
+    };
+    Segment negative = Worked("CONC");
+    negative.side = "RT";
+    negative.b = "-4";
+    const auto [totals, shortfall] = shortfallOf(
+        {Worked("Grass"), Worked("CONC", "25+0O", "28+00"), Worked("*Grass"), negative});
+    EXPECT_EQ(totals.WithoutQuantities(SideGroup::LT), 2);
+    EXPECT_EQ(totals.WithoutQuantities(SideGroup::RT), 1);
+    EXPECT_EQ(totals.WithoutQuantitiesTotal(), 3);
+    EXPECT_EQ(shortfall,
+              "3 segments have no quantities (segments 2, 3, 4); see the per-segment table");
+
+    EXPECT_EQ(shortfallOf({Worked("Grass"), Worked("")}).second,
+              "1 segment has no quantities (segment 2); see the per-segment table");
+    EXPECT_EQ(shortfallOf({Worked("Grass")}).second, std::nullopt);
+    // The first ten by number.
+    EXPECT_EQ(shortfallOf(std::vector<Segment>(12, Worked("*Grass"))).second,
+              "12 segments have no quantities (segments 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "
+              "\u2026); see the per-segment table");
+
+    // Each riprap segment's quantities a double holds; their sums it does not.
+    Segment vast = Worked("RRTP3", "-8500000", "8500000");
+    vast.b = "6e300";
+    std::vector<Segment> rows(60, vast);
+    rows.push_back(Worked("*Grass"));
+    const auto [summed, told] = shortfallOf(rows);
+    EXPECT_TRUE(std::isfinite(*QuantitiesOf(vast, {}).quantities->Of(PayItem::RiprapCy)));
+    EXPECT_TRUE(summed.TooLarge(PayItem::RiprapCy));
+    EXPECT_FALSE(summed.TooLarge(PayItem::Seeding));
+    EXPECT_EQ(told,
+              "1 segment has no quantities (segment 61); the totals of riprap_cy, riprap_tons and "
+              "filter_fabric are too large to compute; see the per-segment table");
 }
 
 TEST(QuantityAssumptions, DefaultsAndRefusals) {
     const QuantityAssumptions defaults;
-    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::RiprapTp3), 0.8595);
-    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::RiprapTp1), 1.617);
-    EXPECT_EQ(defaults.RiprapThicknessFt(Lining::Concrete), std::nullopt);
+    EXPECT_EQ(RiprapThicknessFt(defaults, Lining::RiprapTp3), 0.8595);
+    EXPECT_EQ(RiprapThicknessFt(defaults, Lining::RiprapTp1), 1.617);
+    EXPECT_EQ(RiprapThicknessFt(defaults, Lining::Concrete), std::nullopt);
     EXPECT_EQ(AssumptionsText(defaults),
               "quantity assumptions: TP3 riprap thickness 0.8595 ft, TP1 riprap thickness 1.617 "
               "ft, riprap weight 1.5 tons/CY, concrete thickness 0.3333333333333333 ft, filter "
@@ -233,6 +283,26 @@ TEST(QuantityAssumptions, DefaultsAndRefusals) {
     set.riprapTonsPerCy = -2;
     EXPECT_EQ(AssumptionsRefusal(set),
               "riprap weight (tons/CY) must be a positive number, not \"-2\"");
+}
+
+// A value beyond any lining would print in hundreds of digits and overflow
+// the quantities: it is refused by its name, typed or kept.
+TEST(QuantityAssumptions, ValuesBeyondAnyLiningAreRefused) {
+    QuantityAssumptions set;
+    EXPECT_EQ(SetAssumption(set, AssumptionValue::RiprapTonsPerCy, "6e305"),
+              "riprap weight (tons/CY) must be at most 1000 tons/CY, not \"6e305\"");
+    EXPECT_EQ(SetAssumption(set, AssumptionValue::Tp1Thickness, "1000.001"),
+              "TP1 riprap thickness (ft) must be at most 1000 ft, not \"1000.001\"");
+    EXPECT_EQ(set, QuantityAssumptions{});
+    EXPECT_EQ(SetAssumption(set, AssumptionValue::Tp1Thickness, "1000"), std::nullopt);
+    // In inches, twelve to the foot: 12,000 in is 1000 ft.
+    EXPECT_EQ(SetAssumption(set, AssumptionValue::ConcreteThickness, "12000", 12), std::nullopt);
+    EXPECT_EQ(set.concreteThicknessFt, 1000);
+    EXPECT_EQ(SetAssumption(set, AssumptionValue::ConcreteThickness, "12001", 12),
+              "concrete thickness (ft) must be at most 1000 ft, not \"12001\"");
+    set.tp3ThicknessFt = 1e308;
+    EXPECT_EQ(AssumptionsRefusal(set),
+              "TP3 riprap thickness (ft) must be at most 1000 ft, not \"1e+308\"");
 }
 
 }  // namespace

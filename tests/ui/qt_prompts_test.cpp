@@ -113,6 +113,81 @@ TEST_F(QtPromptsTest, TheSaveQuestionOffersSaveDontSaveAndCancel) {
     }
 }
 
+// The offer at start of work a run left unsaved: Recover on Enter, Discard
+// on Escape.
+TEST_F(QtPromptsTest, TheRecoveryQuestionOffersRecoverAndDiscard) {
+    QtPrompts real;
+    real.setParent(window.get());
+    const Message question{
+        "Tessary closed without saving your work. Recover the project from 3/5/2026 2:31 PM?", "",
+        MessageIcon::Warning, MessageButtons::RecoverDiscard};
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Open, MessageAnswer::Recover},
+        {QMessageBox::Discard, MessageAnswer::Discard},
+    };
+    for (const auto& [button, answer] : answers) {
+        AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.icon(), QMessageBox::Warning);
+            EXPECT_EQ(box.buttons().size(), 2);
+            EXPECT_EQ(box.button(QMessageBox::Open)->text(), "Recover");
+            EXPECT_EQ(box.button(QMessageBox::Discard)->text(), "Discard");
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Open));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Discard));
+            box.button(button)->click();
+        });
+        EXPECT_EQ(real.ShowMessage(question), answer);
+    }
+}
+
+// The question before edits that were not calculated give way: Calculate on
+// Enter, Discard, and Cancel on Escape.
+TEST_F(QtPromptsTest, TheLeaveQuestionOffersCalculateDiscardAndCancel) {
+    QtPrompts real;
+    real.setParent(window.get());
+    const Message question{"Segment 4 was changed but not calculated.", "", MessageIcon::None,
+                           MessageButtons::CalculateDiscardCancel};
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Apply, MessageAnswer::Calculate},
+        {QMessageBox::Discard, MessageAnswer::Discard},
+        {QMessageBox::Cancel, MessageAnswer::Cancel},
+    };
+    for (const auto& [button, answer] : answers) {
+        AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.buttons().size(), 3);
+            EXPECT_EQ(box.button(QMessageBox::Apply)->text(), "Calculate");
+            EXPECT_EQ(box.button(QMessageBox::Discard)->text(), "Discard");
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Apply));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel));
+            box.button(button)->click();
+        });
+        EXPECT_EQ(real.ShowMessage(question), answer);
+    }
+}
+
+// A message whose list can be saved or copied: OK on Enter and Escape.
+TEST_F(QtPromptsTest, AListMessageOffersSaveListAndCopyBesideOk) {
+    QtPrompts real;
+    real.setParent(window.get());
+    const Message message{"Stored 1 of 15 rows as segment 2.", "Import Segments from CSV",
+                          MessageIcon::Warning, MessageButtons::OkSaveListCopy};
+    const std::pair<QMessageBox::StandardButton, MessageAnswer> answers[] = {
+        {QMessageBox::Save, MessageAnswer::SaveList},
+        {QMessageBox::Apply, MessageAnswer::Copy},
+        {QMessageBox::Ok, MessageAnswer::Ok},
+    };
+    for (const auto& [button, answer] : answers) {
+        AnswerWhenOpen<QMessageBox>([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.buttons().size(), 3);
+            EXPECT_EQ(box.button(QMessageBox::Save)->text(), "Save List...");
+            EXPECT_EQ(box.button(QMessageBox::Apply)->text(), "Copy");
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Ok));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Ok));
+            box.button(button)->click();
+        });
+        EXPECT_EQ(real.ShowMessage(message), answer);
+    }
+}
+
 TEST_F(QtPromptsTest, FileDialogLeavesTheOverwriteQuestionToTheWindow) {
     QtPrompts real;
     real.setParent(window.get());

@@ -5,9 +5,13 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QStatusBar>
+#include <fstream>
+#include <tuple>
 #include <utility>
 
 #include "engine/messages.h"
+#include "files/project_file.h"
+#include "support/sample_project.h"
 #include "ui/support/elided_label.h"
 #include "ui/support/warning_ink.h"
 #include "window_fixture.h"
@@ -73,7 +77,7 @@ TEST_F(CalculateTest, GrassSegmentIsReformattedShownAndStored) {
 }
 
 TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
-    StartProject();
+    StartSavedProject();
     const std::pair<const char*, const char*> fields[] = {
         {"ilsl", "Segment Starting From"},
         {"iusl", "Segment Ending At"},
@@ -107,6 +111,50 @@ TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
         EXPECT_FALSE(window->programState().unsavedChanges);
         EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
     }
+}
+
+// A number field that holds no number, or one too wide for its report cell,
+// is refused after the empty-field check, as an empty one is: its message,
+// the focus in it, nothing stored.
+TEST_F(CalculateTest, ANumberFieldThatIsNotANumberOrTooWideIsRefused) {
+    StartSavedProject();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"q", "12,5", "Discharge (cfs) is not a number: \"12,5\"."},
+        {"da", "12,5", "Discharge Area (acres) is not a number: \"12,5\"."},
+        {"z1", "12,5", "Left Side Slope is not a number: \"12,5\"."},
+        {"q", "1e300",
+         "Discharge (cfs) is out of range: \"1e300\" (the report holds -9999.99 to 99999.99)."},
+    };
+    for (const auto& [field, text, message] : cases) {
+        SCOPED_TRACE(std::string(field) + " " + text);
+        FillSegment(Channel("10", "0.01", "2", "3", "5"));
+        TypeInto(field, QString::fromLatin1(text));
+        prompts.messages.clear();
+        Find<QWidget>("ilsl")->setFocus();
+        Click("OKCmd");
+        EXPECT_EQ(prompts.messages,
+                  (std::vector<Message>{
+                      {message, "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}}));
+        EXPECT_TRUE(HasFocus(field));
+        EXPECT_EQ(Text(field), QString::fromLatin1(text));
+        EXPECT_EQ(window->state(), WindowState::Open);
+        EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
+        EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+        EXPECT_FALSE(window->programState().unsavedChanges);
+    }
+    // The Enter chain ends in the same refusal; once mended the segment is stored.
+    FillSegment(Channel("10", "0.01", "2", "3", "5"));
+    TypeInto("q", QStringLiteral("9.28.4"));
+    Find<QWidget>("z2")->setFocus();
+    prompts.messages.clear();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Discharge (cfs) is not a number: \"9.28.4\"."});
+    EXPECT_TRUE(HasFocus("q"));
+    TypeInto("q", QStringLiteral("9.28"));
+    Click("OKCmd");
+    EXPECT_EQ(window->segmentTable().Row(0).q, "9.28");
+    EXPECT_EQ(window->segmentTable().Row(0).Type, "Grass");
 }
 
 TEST_F(CalculateTest, CommandShortcutsWinInsideTextFields) {
@@ -259,7 +307,7 @@ TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
 // A code typed in any case counts as that code; any other text is refused
 // with the codes named, nothing is stored and designer mode stays on.
 TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
-    StartProject();
+    StartSavedProject();
     FillSegment(Channel("10", "0.01", "2", "3", "5"));
     Click("MakeChanges");
     TypeInto("lining", QStringLiteral("RRTP2"));
@@ -282,15 +330,18 @@ TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
 // Concrete that cannot be computed leaves no lining: the run ends as after a
 // rejected designer check, but the project has not changed.
 TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
-    StartProject();
-    FillSegment(Channel("1e200", "0.01", "1e30", "3", "5"));
+    StartSavedProject();
+    // A side slope below zero, which only a wider search finds to fail concrete.
+    SegmentFields f = Channel("213", "0.99", "2.5", "0.93", "-3");
+    f.z2 = "-1.09";
+    FillSegment(f);
     Click("OKCmd");
     EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{std::string(kNoLiningMessage)});
     EXPECT_TRUE(Text("screen").endsWith(QString::fromStdString(std::string(kNoLiningMessage))));
     EXPECT_FALSE(Find<QWidget>("screen")->isHidden());
     EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
     EXPECT_FALSE(window->programState().unsavedChanges);
-    EXPECT_EQ(Text("q"), QStringLiteral("1e200"));
+    EXPECT_EQ(Text("q"), QStringLiteral("213"));
     EXPECT_EQ(window->state(), WindowState::Open);
     EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
     window->close();
@@ -299,14 +350,21 @@ TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
 
 // Neither a result nor a caption widens the window: a value too long for its
 // box is cut with "…" and shown whole in its tool tip, and the fields keep
-// their width for every later segment.
+// their width for every later segment. Calculate keeps its results within
+// their cells, but a file made elsewhere may hold any text.
 TEST_F(CalculateTest, AResultTooLongForItsBoxIsCutAndTheWindowKeepsItsSize) {
-    StartProject(std::string(300, 'p') + ".tsy");
+    StartSavedProject();
     SettleLayouts();
     const QSize size = window->size();
     const int fieldWidth = Box("q")->width();
-    FillSegment(Channel("1e300", "0.01", "2", "3", "5"));
-    Click("OKCmd");
+    SegmentTable table;
+    Segment row = test::CalculatedRow(0, "");
+    row.Dn = std::string(120, '9') + ".0";
+    table.StoreRow(0, row);
+    const std::string file = PathIn(std::string(240, 'p') + ".tsy");
+    std::ofstream(file, std::ios::binary) << WriteProjectFile(Project{}, table, "1/2/2026");
+    prompts.files.push_back(file);
+    Click("LoadFile");
     SettleLayouts();
     ASSERT_GT(Text("DeepV").size(), 100);
     EXPECT_EQ(window->size(), size);

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <span>
+#include <string_view>
 
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
@@ -233,6 +235,51 @@ TEST_F(DetailsTest, ThePanelWarnsOfADesignersLiningAndNotesTheReturnPeriod) {
     Find<QAction>("deleteSegmentCmd")->trigger();
     EXPECT_EQ(Shown().view.stored->Type, "**GRASS");
     EXPECT_EQ(Shown().view.number, 1);
+}
+
+// A geometry or location typed beside the combo boxes' lists is stored as
+// typed, and warned of in the panel's checks and by the list's mark.
+TEST_F(DetailsTest, AGeometryOrLocationNotInItsListIsStoredWithAWarning) {
+    ToggleDock();
+    StartProject();
+    for (const auto& [combo, entries] :
+         {std::pair{"cg", std::span<const std::string_view>(kChannelGeometries)},
+          {"side", std::span<const std::string_view>(kChannelLocations)}}) {
+        QStringList listed;
+        for (const std::string_view entry : entries) {
+            listed << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+        }
+        QStringList items;
+        for (int i = 0; i < Combo(combo)->count(); ++i) {
+            items << Combo(combo)->itemText(i);
+        }
+        EXPECT_EQ(items, listed) << combo;
+    }
+    SegmentFields f = Channel("12.5", "0.012", "2", "3", "3");
+    f.cg = "RT";
+    f.side = "4.2";
+    EnterSegment(f);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(window->segmentTable().Row(0).cg, "RT");
+    EXPECT_EQ(window->segmentTable().Row(0).side, "4.2");
+    const QString geometry = QStringLiteral(
+        "Channel Geometry \"RT\" is not in its list (Trapezoidal); the ditch is designed as a "
+        "trapezoid.");
+    const QString location = QStringLiteral(
+        "Channel Location \"4.2\" is not in its list (RT, LT, MED); the overview and the "
+        "quantities count it as \"other\".");
+    Shown();
+    QStringList lines;
+    for (int i = 0; i < Panel()->checkList()->count(); ++i) {
+        lines << Panel()->checkList()->item(i)->text();
+    }
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Warning: ") + geometry,
+                                  QStringLiteral("Warning: ") + location}));
+
+    Find<QAction>("segmentListCmd")->trigger();
+    const QModelIndex factor = Find<QTableView>("segmentList")->model()->index(0, 17);
+    EXPECT_FALSE(factor.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(factor.data(Qt::ToolTipRole).toString(), geometry + '\n' + location);
 }
 
 // The stone's angle of repose of the side-slope checks is a setting, 42

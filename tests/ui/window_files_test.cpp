@@ -11,23 +11,16 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QUrl>
 #include <QWindow>
 #include <fstream>
-#include <sstream>
 
 #include "files/project_file.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class FilesTest : public WindowTest {
   protected:
@@ -166,6 +159,39 @@ TEST_F(FilesTest, SaveNamesTheFieldsWhoseCharactersBecameQuestionMarks) {
     EXPECT_NE(ReadAll(PathIn("saved.tsy")).find("\"?-7\""), std::string::npos);
 }
 
+// A double quote is saved as an apostrophe, and the designer is told where;
+// with characters the code page lacks as well, one box says both.
+TEST_F(FilesTest, SaveNamesTheFieldsWhoseDoubleQuotesBecameApostrophes) {
+    StartProject();
+    TypeInto("pn", QStringLiteral("R-12\"A"));
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "10+00\"", "12+50"));
+    ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+    SaveAs("saved.tsy");
+    const Message warning{
+        "Double quotes cannot be stored in a project file and were saved as "
+        "apostrophes in: project number, start station of segment 1.",
+        "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok};
+    EXPECT_EQ(prompts.messages, std::vector<Message>{warning});
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    const ProjectLoad loaded = LoadProjectFile(PathIn("saved.tsy"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.pn, "R-12'A");
+    EXPECT_EQ(loaded->table.Row(0).ilsl, "10+00'");
+
+    Click("NewChannel");
+    EnterSegment(Channel("10", "0.01", "2", "3", "5", "12+50", "15+00"));
+    Box("iusl")->setText(QString::fromUtf8("15+00 \xE4\xB8\xAD"));
+    Click("OKCmd");
+    prompts.messages.clear();
+    prompts.answers.push_back(MessageAnswer::Ok);  // over the file there
+    SaveAs("saved.tsy");
+    EXPECT_EQ(prompts.MessageTexts().back(),
+              "Some characters cannot be stored in a project file and were saved as \"?\" in: "
+              "end station of segment 2.\n\n"
+              "Double quotes cannot be stored in a project file and were saved as apostrophes in: "
+              "project number, start station of segment 1.");
+}
+
 TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
     EnterThreeSegments();
     const SegmentTable before = window->segmentTable();
@@ -198,6 +224,54 @@ TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
     EXPECT_EQ(prompts.messages.back(), (Message{"File does not exists!", "Tessary - Beta",
                                                 MessageIcon::Critical, MessageButtons::Ok}));
     EXPECT_EQ(prompts.dialogs.back().filter, "*.*");
+}
+
+// A file holding more than its count, with a double quote typed inside a
+// station: Load says what it could not read, and Save over that file asks
+// first, since the file would hold less; saved once, it holds what it shows.
+TEST_F(FilesTest, LoadTellsWhatItCouldNotReadAndSaveOverItAsksFirst) {
+    EnterThreeSegments();
+    SaveAs("project.tsy");
+    std::string bytes = ReadAll(PathIn("project.tsy"));
+    bytes.replace(bytes.find(",3,"), 3, ",2,");
+    bytes.replace(bytes.find("\"12+50\""), 7, "\"12\"+50\"");
+    { std::ofstream(PathIn("more.tsy"), std::ios::binary) << bytes; }
+    const std::string expected =
+        "Not all of the file was read: the file holds 3 segment records, its count says 2: 1 was "
+        "not read; segment 1, item 2: text after the closing quote was not read.";
+
+    prompts.messages.clear();
+    Load("more.tsy");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0], (Message{expected, "Tessary - Beta", MessageIcon::Warning,
+                                            MessageButtons::Ok, PathIn("more.tsy")}));
+    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+
+    // "File exists!", then the question: Cancel writes nothing.
+    prompts.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    SaveAs("more.tsy");
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    EXPECT_EQ(prompts.messages[2].text,
+              "This file holds more than the project loaded from it (the file holds 3 segment "
+              "records, its count says 2: 1 was not read; segment 1, item 2: text after the "
+              "closing quote was not read). Saving replaces it with the project as it is. Save "
+              "anyway?");
+    EXPECT_EQ(prompts.messages[2].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(ReadAll(PathIn("more.tsy")), bytes);
+
+    // Another name is no loss; the loaded file, once the designer says so.
+    prompts.messages.clear();
+    SaveAs("elsewhere.tsy");
+    EXPECT_TRUE(prompts.messages.empty());
+    prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    SaveAs("more.tsy");
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(ReadAll(PathIn("more.tsy")), ReadAll(PathIn("elsewhere.tsy")));
+    prompts.messages.clear();
+    prompts.answers = {MessageAnswer::Ok};
+    SaveAs("more.tsy");
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"File exists! Do you want to overwrite this file?"});
 }
 
 TEST_F(FilesTest, NewProjectAndLoadOfferToSaveUnsavedResults) {
@@ -291,8 +365,9 @@ TEST_F(FilesTest, ClosingKeepsTheWindowOpenWhenTheSaveDidNotHappen) {
 
 // The close question: Save saves, Don't Save closes without saving, and Cancel
 // keeps the window open with everything as it was.
-TEST_F(FilesTest, ClosingAsksOnlyAfterACalculateAndCancelKeepsTheWindowOpen) {
-    StartProject();
+TEST_F(FilesTest, ClosingAsksOnlyAfterAChangeAndCancelKeepsTheWindowOpen) {
+    prompts.files.push_back(PathIn("project.tsy"));
+    Click("NewProject");
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompts.messages.empty());
@@ -499,6 +574,28 @@ TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
     EXPECT_EQ(window->programState().activeFile, PathIn("p3.tsy"));
     EXPECT_EQ(window->segmentTable().segmentCount(), 3);
     EXPECT_EQ(entries().front(), QStringLiteral("&1 ") + QString::fromStdString(PathIn("p3.tsy")));
+
+    // A list that a hand made long shows its first eight, and keeps them only.
+    window.reset();
+    {
+        QSettings settings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat);
+        QStringList hostile;
+        for (int i = 0; i < 2003; ++i) {
+            hostile << QString::fromStdString(PathIn("p" + std::to_string(i % 8) + ".tsy"));
+        }
+        settings.setValue(QStringLiteral("files/recentProjects"), hostile);
+    }
+    window = MakeWindow();
+    names = entries();
+    ASSERT_EQ(names.size(), 8);
+    EXPECT_EQ(names.back(), QStringLiteral("&8 ") + QString::fromStdString(PathIn("p7.tsy")));
+    Load("p3.tsy");
+    EXPECT_EQ(entries().size(), 8);
+    EXPECT_EQ(QSettings(QString::fromStdString(PathIn("settings.ini")), QSettings::IniFormat)
+                  .value(QStringLiteral("files/recentProjects"))
+                  .toStringList()
+                  .size(),
+              8);
 }
 
 // A project file dropped on the window loads, after the question on unsaved

@@ -1,7 +1,11 @@
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QSettings>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace tessary::ui::testing {
 
@@ -63,6 +67,13 @@ std::vector<std::string> ScriptedPrompts::MessageTexts() const {
     return texts;
 }
 
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 double DrivenClock::Now() {
     if (onReading) {
         // A reading taken from inside the hook does not run it again.
@@ -76,10 +87,59 @@ double DrivenClock::Now() {
     return now;
 }
 
+class DrivenClock::Timer final : public ClockTimer {
+  public:
+    Timer(DrivenClock& clock, double seconds, std::function<void()> tick)
+        : clock_(clock), seconds_(seconds), due_(clock.now + seconds), tick_(std::move(tick)) {
+        clock_.timers_.push_back(this);
+    }
+    ~Timer() override { std::erase(clock_.timers_, this); }
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    // The next tick is a whole interval after this one.
+    void TickIfDue() {
+        if (clock_.now >= due_) {
+            due_ = clock_.now + seconds_;
+            tick_();
+        }
+    }
+
+  private:
+    DrivenClock& clock_;
+    double seconds_;
+    double due_;
+    std::function<void()> tick_;
+};
+
+DrivenClock::~DrivenClock() {
+    EXPECT_TRUE(timers_.empty()) << "a timer outlives the clock";
+}
+
 void DrivenClock::Wait(double seconds) {
     waits.push_back(seconds);
     (void)Now();
     now += seconds;
+    TickDueTimers();
+}
+
+std::unique_ptr<ClockTimer> DrivenClock::Repeat(double seconds, const std::function<void()>& tick) {
+    return std::make_unique<Timer>(*this, seconds, tick);
+}
+
+void DrivenClock::Advance(double seconds) {
+    now += seconds;
+    TickDueTimers();
+}
+
+// A tick may end a timer, its own or another.
+void DrivenClock::TickDueTimers() {
+    const std::vector<Timer*> timers = timers_;
+    for (Timer* timer : timers) {
+        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) {
+            timer->TickIfDue();
+        }
+    }
 }
 
 namespace {
@@ -148,6 +208,8 @@ std::unique_ptr<MainWindow> WindowTest::MakeWindow() {
     made->show();
     made->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));
+    // What the window does once it is shown: the offer of a backup's work.
+    QCoreApplication::sendPostedEvents();
     return made;
 }
 
@@ -220,6 +282,13 @@ void WindowTest::StartProject(const std::string& file) {
     TypeInto("pn", QStringLiteral("R-2291"));
     TypeInto("lsl", QStringLiteral("10+00"));
     TypeInto("usl", QStringLiteral("42+50"));
+}
+
+void WindowTest::StartSavedProject(const std::string& file) {
+    StartProject(file);
+    prompts.files.push_back(PathIn(file));
+    window->findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
+    EXPECT_FALSE(window->programState().unsavedChanges);
 }
 
 void WindowTest::FillSegment(const SegmentFields& f) {

@@ -58,10 +58,20 @@ class ScriptedPrompts final : public Prompts {
     [[nodiscard]] std::vector<std::string> MessageTexts() const;
 };
 
+// The bytes of a file, none when there is no such file.
+std::string ReadAll(const std::filesystem::path& path);
+
 // A clock that moves only when told, plus a small step at every reading. A
-// wait moves it on at once and is kept.
+// wait moves it on at once and is kept. Its timers tick when it is moved on by
+// Advance or by a wait, once each however far, as an event loop comes to a
+// late timer.
 class DrivenClock final : public Clock {
   public:
+    DrivenClock() = default;
+    ~DrivenClock() override;
+    DrivenClock(const DrivenClock&) = delete;
+    DrivenClock& operator=(const DrivenClock&) = delete;
+
     double now = 1000;
     double stepPerReading = 0.05;
     std::function<void()> onReading;  // runs at each reading and inside each wait
@@ -69,6 +79,16 @@ class DrivenClock final : public Clock {
 
     [[nodiscard]] double Now() override;
     void Wait(double seconds) override;
+    [[nodiscard]] std::unique_ptr<ClockTimer> Repeat(double seconds,
+                                                     const std::function<void()>& tick) override;
+    // Moves the clock on and ticks the timers that are due.
+    void Advance(double seconds);
+
+  private:
+    class Timer;
+    void TickDueTimers();
+
+    std::vector<Timer*> timers_;
 };
 
 // A change of size climbs one layout at a time, one event each.
@@ -110,6 +130,8 @@ class WindowTest : public ::testing::Test {
     std::string PathIn(const std::string& name) const;
     // New Project naming `file`; the header fields filled so the description check is quiet.
     void StartProject(const std::string& file = "project.tsy");
+    // The same, saved: the header typed is no unsaved change.
+    void StartSavedProject(const std::string& file = "project.tsy");
     // Types the segment's texts into its fields.
     void FillSegment(const SegmentFields& fields);
     // Types a segment into the fields with Enter from ilsl, ending in Calculate.

@@ -122,9 +122,11 @@ TEST_F(KeysTest, StandardEditingKeysGiveTheCommonKeysTheirCommonMeaning) {
     FillSegment(Channel("10", "0.01", "2", "3", "5"));
     Press(Qt::Key_F9);
     EXPECT_EQ(window->segmentTable().Row(0).Type, "Grass");
-    prompts.files.push_back(PathIn("keys.tsy"));
+    // Saved into the project's own file without a dialog.
+    const std::size_t dialogs = prompts.dialogs.size();
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(window->programState().unsavedChanges);
+    EXPECT_EQ(prompts.dialogs.size(), dialogs);
     prompts.files.push_back(PathIn("keys.tsy"));
     Press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(prompts.dialogs.back().title, "Which file you want to load?");

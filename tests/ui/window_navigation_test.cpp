@@ -66,6 +66,7 @@ TEST_F(NavigationTest, RowsFollowNewRecordPreviousAndNext) {
     EXPECT_EQ(window->segmentTable().segmentCount(), 2);
 
     TypeInto("q", QStringLiteral("typed, not calculated"));
+    prompts.answers.push_back(MessageAnswer::Discard);  // the question on leaving it
     Click("BackBttn");
     EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
     EXPECT_EQ(Text("ilsl"), QStringLiteral("1+00"));
@@ -78,6 +79,7 @@ TEST_F(NavigationTest, RowsFollowNewRecordPreviousAndNext) {
     EXPECT_EQ(Text("iusl"), QStringLiteral("stays"));
     EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
 
+    prompts.answers.push_back(MessageAnswer::Discard);
     Ctrl(Qt::Key_T);  // Next onto the never-stored row empties everything
     EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
     EXPECT_EQ(Text("q"), QString());

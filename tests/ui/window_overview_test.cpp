@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "batch/batch_commands.h"
 #include "batch/quantities_command.h"
 #include "engine/number_text.h"
 #include "support/mixed_segment_rows.h"
@@ -269,7 +270,7 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     // Segment 4, concrete: 250 ft of b 4.5, z 2 and 3 up to its Dp.
     const Segment& concrete = window->segmentTable().Row(3);
     ASSERT_EQ(concrete.Type.text(), "CONC");
-    const double dp = std::stod(concrete.Dp.text());
+    const double dp = ParseNumber(concrete.Dp.text()).value();
     const double perimeter = 4.5 + dp * std::sqrt(5.0) + dp * std::sqrt(10.0);
     const auto shown = [](double value, int decimals) {
         return QString::fromStdString(FormatFixed(value, decimals));
@@ -431,6 +432,42 @@ TEST_F(OverviewTest, SummaryExportWritesItsPagesOrNothingWhenCancelled) {
     clock.onReading = nullptr;
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(FileBytes("route-summary.pdf"), "yesterday");
+}
+
+// Stations beyond any road, from a design of the CSV as a hostile hand or a
+// slip gives them: the overview and its summary show the segments with their
+// notes, and neither paints nor pages stations that far.
+TEST_F(OverviewTest, StationsBeyondAnyRoadAreNotStationsInTheOverviewAndTheSummary) {
+    std::ofstream(PathIn("far.csv"), std::ios::binary)
+        << kHeader << "-1e308,1e308,RT,4.2,12.5,0.012,3,2,3,3,\r\n"
+        << "-1.797e308,1.797e308,LT,4.2,12.5,0.012,3,2,3,3,\r\n"
+        << "10+00,12+50,LT,4.2,12.5,0.012,3,2,3,3,\r\n";
+    DesignCommand design;
+    design.segmentsCsv = PathIn("far.csv");
+    design.projectFile = PathIn("far.tsy");
+    design.today = "1/2/2026";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunDesignCommand(design, out, err), ExitCode::Ok) << err.str();
+
+    ShowDock();
+    prompts.files.push_back(PathIn("far.tsy"));
+    Ctrl(Qt::Key_L);
+    ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+    ASSERT_EQ(OverviewRows(), 3);
+    // Painted as the screen would.
+    EXPECT_FALSE(Find<AlongRoadView>("alongRoad")->grab().isNull());
+    const QAbstractItemModel* notes = Find<QTableView>("segmentsWithoutQuantities")->model();
+    ASSERT_EQ(notes->rowCount(), 2);
+    EXPECT_EQ(notes->index(0, 1).data().toString(),
+              QStringLiteral("start station \"-1e308\" is not a station; end station \"1e308\" "
+                             "is not a station"));
+    EXPECT_EQ(Total(QStringLiteral("Ditch length"), 2), QStringLiteral("250.00"));
+
+    prompts.files = {PathIn("far-summary.pdf")};
+    Press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(FileBytes("far-summary.pdf").starts_with("%PDF"));
 }
 
 }  // namespace

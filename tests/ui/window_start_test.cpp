@@ -98,6 +98,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"fileCmd", "newCmd", "&New Project", "Ctrl+N"},
         {"fileCmd", "loadCmd", "&Load Project", "Ctrl+L"},
         {"fileCmd", "saveCmd", "Save Pr&oject", "Ctrl+O"},
+        {"fileCmd", "saveAsCmd", "Save &As...", "Ctrl+Shift+S"},
         {"fileCmd", "viewCmd", "&View Report", "Ctrl+V"},
         {"fileCmd", "printerCmd", "&Print Report", "Ctrl+P"},
         {"fileCmd", "unloadCmd", "&Exit", "Ctrl+E"},
@@ -114,6 +115,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"opCmd", "newSeg", "New &Segment", "Ctrl+S"},
         {"opCmd", "compCmd", "&Compute", "Ctrl+C"},
         {"opCmd", "typeCmd", "Chan&ge Type", "Ctrl+G"},
+        {"opCmd", "editHeaderCmd", "Edit Project &Header", "Ctrl+Shift+H"},
         {"opCmd", "prevCmd", "P&revious", "Ctrl+R"},
         {"opCmd", "nextCmd", "Nex&t", "Ctrl+T"},
         {"opCmd", "dispCmd", "&Display", "Ctrl+D"},
@@ -143,12 +145,13 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     EXPECT_EQ(menus[2]->text(), QStringLiteral("&Options"));
     EXPECT_EQ(menus[4]->text(), QStringLiteral("&Help"));
     // The File menu's eight first entries keep their order (nullptr: a
-    // separator), Open Recent below Load; the groups added since stand before
-    // the separator above Exit.
+    // separator), Open Recent below Load and Save As below Save; the groups
+    // added since stand before the separator above Exit.
     const QList<QAction*> file = Find<QMenu>("fileCmd")->actions();
-    ASSERT_GE(file.size(), 9);
-    const std::array<const char*, 8> head = {"newCmd", "loadCmd", "openRecentCmd", "saveCmd",
-                                             nullptr,  "viewCmd", "printerCmd",    nullptr};
+    ASSERT_GE(file.size(), 10);
+    const std::array<const char*, 9> head = {"newCmd",  "loadCmd",    "openRecentCmd",
+                                             "saveCmd", "saveAsCmd",  nullptr,
+                                             "viewCmd", "printerCmd", nullptr};
     for (size_t i = 0; i < head.size(); ++i) {
         const QAction* entry = file[static_cast<qsizetype>(i)];
         EXPECT_EQ(entry->isSeparator(), head[i] == nullptr) << i;
@@ -176,10 +179,11 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     EXPECT_EQ(view[4]->objectName(), QStringLiteral("overviewLayoutCmd"));
     EXPECT_TRUE(view[5]->isSeparator());
     EXPECT_EQ(view[6]->objectName(), QStringLiteral("goToSegmentCmd"));
-    // The Part's eight entries first, the assumptions after a separator of
-    // their own, then the segment edits and the two options.
+    // The eight first entries, then Edit Project Header and the
+    // assumptions after a separator each of their own, then the segment edits
+    // and the two options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
-    const std::array<const char*, 17> optionEntries = {"newSeg",
+    const std::array<const char*, 19> optionEntries = {"newSeg",
                                                        "compCmd",
                                                        "typeCmd",
                                                        nullptr,
@@ -187,6 +191,8 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
                                                        "nextCmd",
                                                        nullptr,
                                                        "dispCmd",
+                                                       nullptr,
+                                                       "editHeaderCmd",
                                                        nullptr,
                                                        "quantityAssumptionsCmd",
                                                        nullptr,

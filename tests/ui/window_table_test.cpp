@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QIcon>
@@ -150,7 +151,8 @@ TEST_F(TableTest, ListFollowsCalculateNewRecordNewProjectAndLoad) {
 }
 
 // Double-click and Enter show a segment as Previous and Next do: texts typed
-// and not calculated are replaced, nothing is stored, designer mode stays.
+// and not calculated are replaced once the designer lets them go, nothing is
+// stored, designer mode stays.
 TEST_F(TableTest, ChoosingARowShowsItAsNavigationDoes) {
     CalculatedSegments(3);
     ShowList();
@@ -162,7 +164,10 @@ TEST_F(TableTest, ChoosingARowShowsItAsNavigationDoes) {
     EXPECT_EQ(List()->currentIndex().row(), 2);
 
     TypeInto("q", QStringLiteral("typed, not calculated"));
+    prompts.answers.push_back(MessageAnswer::Discard);
     DoubleClickRow(0);
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Segment 3 was changed but not calculated."});
     EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
     EXPECT_EQ(Text("q"), QStringLiteral("10.00"));
     EXPECT_EQ(Text("ilsl"), QStringLiteral("1+00"));
@@ -172,6 +177,7 @@ TEST_F(TableTest, ChoosingARowShowsItAsNavigationDoes) {
 
     Click("MakeChanges");
     TypeInto("q", QStringLiteral("99"));
+    prompts.answers.push_back(MessageAnswer::Discard);
     EnterOnRow(1);
     EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
     EXPECT_EQ(Text("q"), QStringLiteral("20.00"));
@@ -208,21 +214,28 @@ TEST_F(TableTest, GoToSegmentShowsTheNumberAskedOrSaysWhyNot) {
         TypeInto("q", QStringLiteral("typed"));
         prompts.messages.clear();
         prompts.texts.push_back(c.answer);
+        // A segment shown replaces what was typed, once the designer lets it
+        // go; a refused number leaves it without a question.
+        const bool shown = c.message.empty() && c.answer;
+        if (shown) {
+            prompts.answers.push_back(MessageAnswer::Discard);
+        }
         Ctrl(Qt::Key_J);
         ASSERT_EQ(prompts.textQuestions.size(), 1u);
         EXPECT_EQ(prompts.textQuestions[0],
                   (TextQuestion{"Segment number (1 to 3):", "Go to Segment", "3"}));
         prompts.textQuestions.clear();
         EXPECT_EQ(Status(2), QString::fromLatin1(c.status)) << c.answer.value_or("cancelled");
-        if (c.message.empty()) {
+        if (shown) {
+            EXPECT_EQ(prompts.MessageTexts(),
+                      std::vector<std::string>{"Segment 3 was changed but not calculated."});
+        } else if (c.message.empty()) {
             EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
         } else {
             ASSERT_EQ(prompts.messages.size(), 1u);
             EXPECT_EQ(prompts.messages[0].text, c.message);
             EXPECT_EQ(prompts.messages[0].title, "Go to Segment");
         }
-        // A segment shown replaces what was typed; a refused number leaves it.
-        const bool shown = c.message.empty() && c.answer;
         EXPECT_EQ(Text("q") == QStringLiteral("typed"), !shown) << c.answer.value_or("cancelled");
     }
 }
@@ -284,6 +297,23 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
     EXPECT_EQ(List()->currentIndex().row(), 1);
 }
 
+// A number cell that is not a number leaves its row out, as design does.
+TEST_F(TableTest, ImportLeavesOutARowWhoseNumberIsNotANumber) {
+    CalculatedSegments(1);
+    Import(WriteCsv("comma.csv", std::string(kHeader) +
+                                     "1+00,2+00,RT,2.5,\"12,5\",0.01,5,2,3,3,\r\n"
+                                     "2+00,3+00,RT,2.5,10,0.01,5,2,3,3,\r\n"));
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Stored 1 of 2 rows as segment 2.\n\n"
+                                       "1 row was left out:\n"
+                                       "row 1: Discharge (cfs) is not a number: \"12,5\"."});
+    ASSERT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().Row(1).ilsl, "2+00");
+}
+
+// The box names ten rows of a longer list; Save List... writes the whole list
+// as a CSV and Copy puts the whole text on the clipboard, the box coming back
+// after each until OK.
 TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
     CalculatedSegments(1);
     std::string csv = kHeader;
@@ -291,9 +321,14 @@ TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
         csv += "1+00,2+00,RT,2.5,,0.01,5,2,3,3,\r\n";
     }
     csv += "2+00,3+00,RT,2.5,10,0.01,5,2,3,3,\r\n";
-    Import(WriteCsv("many.csv", csv));
-    ASSERT_EQ(prompts.messages.size(), 1u);
+    QApplication::clipboard()->clear();
+    prompts.answers = {MessageAnswer::SaveList, MessageAnswer::Copy, MessageAnswer::Ok};
+    prompts.files = {WriteCsv("many.csv", csv), PathIn("left-out")};
+    Ctrl(Qt::Key_I);
+    ASSERT_EQ(prompts.messages.size(), 3u);
     const std::string& text = prompts.messages[0].text;
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkSaveListCopy);
+    EXPECT_EQ(prompts.messages[2], prompts.messages[0]);
     EXPECT_TRUE(
         text.starts_with("Stored 1 of 15 rows as segment 2.\n\n14 rows were left out:\n"
                          "row 1: "))
@@ -301,6 +336,28 @@ TEST_F(TableTest, ALongListOfRowsLeftOutNamesTheFirstAndCountsTheRest) {
     EXPECT_NE(text.find("\nrow 10: "), std::string::npos) << text;
     EXPECT_EQ(text.find("\nrow 11: "), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("\nand 4 more.")) << text;
+
+    ASSERT_EQ(prompts.dialogs.size(), 3u);
+    EXPECT_EQ(prompts.dialogs[2],
+              (FileDialogRequest{FileDialogMode::Save, "Save List of Rows",
+                                 PathIn("project-import-rows.csv"), "CSV files (*.csv)"}));
+    std::string list = "row,message\r\n";
+    std::string whole = "Stored 1 of 15 rows as segment 2.\n\n14 rows were left out:";
+    for (int row = 1; row <= 14; ++row) {
+        list += std::to_string(row) + ",Field Discharge (cfs) is empty!\r\n";
+        whole += "\nrow " + std::to_string(row) + ": Field Discharge (cfs) is empty!";
+    }
+    EXPECT_EQ(FileBytes("left-out.csv"), list);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), whole);
+}
+
+// A list the box names whole offers nothing more: the box is OK alone.
+TEST_F(TableTest, AShortListOfRowsLeftOutIsOnlyTold) {
+    CalculatedSegments(1);
+    Import(WriteCsv("few.csv", std::string(kHeader) + "1+00,2+00,RT,2.5,,0.01,5,2,3,3,\r\n" +
+                                   "2+00,3+00,RT,2.5,10,0.01,5,2,3,3,\r\n"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
 }
 
 // All or nothing: a CSV that cannot be read, one without rows, one larger
@@ -577,11 +634,12 @@ TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
     undo->trigger();
     EXPECT_EQ(window->segmentTable().Row(2).ilsl, "10+00");
     undo->trigger();
-    // Calculate's store undone: the segment shows what it held before.
+    // Calculate's store undone: the row holds what it held before, the
+    // fields what was typed.
     undo->trigger();
     EXPECT_EQ(window->segmentTable().Row(1), Segment{});
     EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
-    EXPECT_EQ(Text("q"), QString());
+    EXPECT_EQ(Text("q"), QStringLiteral("20"));
 
     // Typing of the field's own goes first; the table stays.
     EXPECT_TRUE(undo->isEnabled());

@@ -79,8 +79,10 @@ TEST(ChooseLining, StoredTypeUnlessTheFieldsDiffer) {
          true},
         {"a V-ditch", Typing(With(InputField::b, "0")), ChoiceSource::TrialSequence, Lining::Grass,
          true},
-        {"a text of spaces passes the empty check", Typing(With(InputField::q, " ")),
-         ChoiceSource::GrassAssumed, Lining::Grass, true},
+        {"a text of spaces is no number", Typing(With(InputField::q, " ")), ChoiceSource::None,
+         std::nullopt, true, "", NoChoiceReason::RefusedNumber},
+        {"a decimal comma", Typing(With(InputField::da, "4,2")), ChoiceSource::None, std::nullopt,
+         true, "", NoChoiceReason::RefusedNumber},
         {"empty field", Typing(With(InputField::q, "")), ChoiceSource::None, std::nullopt, true, "",
          NoChoiceReason::EmptyField},
         {"designer's box emptied", Typing(kGrassDitch, ""), ChoiceSource::None, std::nullopt, true,
@@ -102,8 +104,22 @@ TEST(ChooseLining, AnEmptyFieldIsNamedAsCalculateWouldFindItFirst) {
     f.z2 = "";
     f.ilsl = "";
     const LiningChoice choice = ChooseLining(Typing(f), CompareLinings(f));
-    EXPECT_EQ(choice.emptyField, InputField::ilsl);
+    EXPECT_EQ(choice.refusedField, InputField::ilsl);
     EXPECT_EQ(ChoiceSentence(choice), "No lining yet: Segment Starting From is empty");
+}
+
+// Every field's empty check comes first, then the numbers in the same order.
+TEST(ChooseLining, ANumberThatIsNotOneIsNamedAfterTheEmptyFields) {
+    SegmentFields f = kGrassDitch;
+    f.q = "12,5";
+    f.ei = "x";
+    f.z2 = "";
+    EXPECT_EQ(ChoiceSentence(ChooseLining(Typing(f), CompareLinings(f))),
+              "No lining yet: Right Side Slope is empty");
+    f.z2 = "3";
+    const LiningChoice choice = ChooseLining(Typing(f), CompareLinings(f));
+    EXPECT_EQ(choice.refusedField, InputField::q);
+    EXPECT_EQ(ChoiceSentence(choice), "No lining yet: Discharge (cfs) is not a number: \"12,5\"");
 }
 
 TEST(ChooseLining, ATextThatNamesNoLiningIsWhatCalculateRefuses) {

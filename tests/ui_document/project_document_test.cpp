@@ -50,7 +50,8 @@ TEST_F(ProjectDocumentTest, EveryChangeOfTheTableUndoesAndRedoesExactly) {
         SegmentTable table;
         std::function<void(ProjectDocument&)> change;
     } cases[] = {
-        {"calculate", TableOf(3), [](ProjectDocument& d) { d.storeSegment(1, Stored("99+00")); }},
+        {"calculate", TableOf(3),
+         [](ProjectDocument& d) { d.storeSegment(1, Stored("99+00"), {}); }},
         {"new record", TableOf(3), [](ProjectDocument& d) { d.newRecord(); }},
         {"import after the last", TableOf(3),
          [](ProjectDocument& d) {
@@ -112,7 +113,7 @@ TEST_F(ProjectDocumentTest, ANewOrLoadedProjectStartsTheUndoStackOver) {
     typed = document.header();
     typed.co = "Aldermere";
     document.editHeader(typed);
-    document.storeSegment(0, Stored("99+00"));
+    document.storeSegment(0, Stored("99+00"), {});
     ASSERT_TRUE(document.undoStack().canUndo());
 
     std::vector<std::string> heard;

@@ -50,6 +50,9 @@ TEST(QuantityAssumptionsDialog, RefusesAValueThatIsNotAPositiveNumberNamingIt) {
         {"riprapTonsPerCy", AssumptionValue::RiprapTonsPerCy, "heavy"},
         {"concreteThickness", AssumptionValue::ConcreteThickness, ""},
         {"tp3Thickness", AssumptionValue::Tp3Thickness, "0"},
+        // Beyond what a lining can be, in feet or in inches.
+        {"tp3Thickness", AssumptionValue::Tp3Thickness, "1e307"},
+        {"concreteThickness", AssumptionValue::ConcreteThickness, "1e300"},
     };
     for (const Case& c : cases) {
         QuantityAssumptionsDialog dialog(Custom());

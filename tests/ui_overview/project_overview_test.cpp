@@ -48,5 +48,26 @@ TEST(ProjectOverview, NumbersAreGroupedForReading) {
     EXPECT_EQ(ReadableNumber(1083.375, kFeetDecimals), "1,083.38");
 }
 
+// Concrete segments whose volumes a double holds, though not their sum.
+TEST(ProjectOverview, ATotalTooLargeForADoubleSaysSo) {
+    std::vector<test::OverviewRow> rows(100, {"-8500000", "8500000", "RT", "CONC"});
+    SegmentTable table;
+    table.ResizePreserving(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Segment row = test::RowOf(rows[i]);
+        row.b = "1e301";
+        table.StoreRow(static_cast<int>(i), row);
+    }
+    const ProjectOverview overview =
+        BuildProjectOverview({}, table, QuantityAssumptions{}, ComparisonSettings{});
+    for (const TotalsLine& line : TotalsLines(overview)) {
+        if (line.item == "Concrete ditch paving") {
+            EXPECT_EQ(line.cells[1], "too large to compute");  // RT
+            EXPECT_EQ(line.cells[4], "too large to compute");  // the total
+            EXPECT_EQ(line.cells[0], "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessary::ui

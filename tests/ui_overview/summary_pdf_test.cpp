@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <filesystem>
 
 #include "overview_project.h"
+#include "support/text_page.h"
 
 namespace tessary::ui {
 namespace {
@@ -40,6 +42,22 @@ TEST(QuantitiesSummary, ASmallProjectTakesTwoPages) {
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(summary.pageCount(), 2);
     EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+// Under the totals, what they leave out, as tessary-batch tells it.
+TEST(QuantitiesSummary, TheTotalsSayWhichSegmentsTheyLeaveOut) {
+    const SegmentTable table = test::OverviewProject();
+    const QuantitiesSummary summary = SummaryOf(test::OverviewHeader(), table);
+    test::TextPage page;
+    QPainter painter(&page);
+    summary.PaintPage(painter, QRectF(0, 0, page.width(), page.height()), 0);
+    painter.end();
+    const std::optional<std::string> shortfall =
+        TotalsShortfall(ComputeQuantities(table, QuantityAssumptions{}));
+    ASSERT_EQ(shortfall,
+              "2 segments have no quantities (segments 5, 6); see the per-segment table");
+    EXPECT_TRUE(page.texts().contains(QString::fromStdString(*shortfall)))
+        << page.texts().join('|').toStdString();
 }
 
 // Segments of 100 ft along the LT, MED and RT sides in turn, each side

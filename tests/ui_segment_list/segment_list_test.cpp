@@ -72,7 +72,7 @@ TEST_F(SegmentListTest, TheListFollowsTheTableAndTheSegmentOnScreen) {
     document.undoStack().undo();
     EXPECT_EQ(Model().rowCount(), 3);
     EXPECT_TRUE(Bold(2));
-    document.storeSegment(1, Segment{});
+    document.storeSegment(1, Segment{}, {});
     EXPECT_EQ(Model().data(Model().index(1, 1)).toString(), QString());
 }
 

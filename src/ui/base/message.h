@@ -6,9 +6,30 @@ namespace tessary::ui {
 
 enum class MessageIcon { None, Information, Warning, Critical };
 // SaveDontSaveCancel is the question before results that were never saved
-// are dropped: Save, Don't Save, or Cancel to stop the command.
-enum class MessageButtons { Ok, OkCancel, SaveDontSaveCancel };
-enum class MessageAnswer { Ok, Cancel, Save, DontSave };
+// are dropped: Save, Don't Save, or Cancel to stop the command. RecoverDiscard
+// is the question at start on work the last run left unsaved;
+// CalculateDiscardCancel the one before a segment's edits that were not
+// calculated give way to another segment. OkSaveListCopy is a message whose
+// list of rows can be saved or copied whole.
+enum class MessageButtons {
+    Ok,
+    OkCancel,
+    SaveDontSaveCancel,
+    RecoverDiscard,
+    CalculateDiscardCancel,
+    OkSaveListCopy
+};
+enum class MessageAnswer {
+    Ok,
+    Cancel,
+    Save,
+    DontSave,
+    Recover,
+    Discard,
+    Calculate,
+    SaveList,
+    Copy
+};
 
 // A modal message box as the designer sees it. An empty title stands for the
 // program's title.

@@ -1,7 +1,10 @@
 #include "ui/csv_exchange/csv_exchange.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMainWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@ constexpr CommandRow kExportResults{"exportResultsCmd", "Export &Results as CSV.
                                     CommandAvailability::OpenAndIdle};
 
 constexpr const char* kImportTitle = "Import Segments from CSV";
+constexpr const char* kSaveListTitle = "Save List of Rows";
 constexpr const char* kExportTitle = "Export Results as CSV";
 constexpr const char* kCsvFilter = "CSV files (*.csv)";
 constexpr const char* kCsvExtension = ".csv";
@@ -69,36 +73,66 @@ std::optional<std::string> ImportRefusal(const std::string& path, const CsvInput
     return std::nullopt;
 }
 
-// "row 3: Field Discharge is empty!" lines, as tessary-batch tells them, the
-// first few of them.
-void AppendRowNotes(std::string& text, const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size() && i < kNamedRows; ++i) {
+// A row's message, as tessary-batch tells it after "row N: ".
+struct RowNote {
+    std::size_t row = 0;
+    std::string message;
+};
+
+std::string RowLine(const RowNote& note) {
+    return "row " + std::to_string(note.row) + ": " + note.message;
+}
+
+// The lines of a list, the first `named` of them, then a count of the rest.
+void AppendLines(std::string& text, const std::vector<std::string>& lines, std::size_t named) {
+    for (std::size_t i = 0; i < lines.size() && i < named; ++i) {
         text += "\n" + lines[i];
     }
-    if (lines.size() > kNamedRows) {
-        text += "\nand " + std::to_string(lines.size() - kNamedRows) + " more.";
+    if (lines.size() > named) {
+        text += "\nand " + std::to_string(lines.size() - named) + " more.";
     }
 }
 
+std::vector<std::string> LinesOf(const std::vector<RowNote>& notes) {
+    std::vector<std::string> lines;
+    lines.reserve(notes.size());
+    for (const RowNote& note : notes) {
+        lines.push_back(RowLine(note));
+    }
+    return lines;
+}
+
+// What the box an import ends with says, as shown (the first rows of each
+// list) and whole (every row, for Copy), and the rows it names, for Save List.
 struct ImportSummary {
     std::string text;
-    bool complete = true;  // every row stored
+    std::string wholeText;
+    std::vector<RowNote> rows;  // the rows left out, then the notes on stored rows
+    bool complete = true;       // every row stored
+    bool cut = false;           // the box does not name every row
+
+    void append(const std::string& heading, const std::vector<std::string>& lines) {
+        text += heading;
+        wholeText += heading;
+        AppendLines(text, lines, kNamedRows);
+        AppendLines(wholeText, lines, lines.size());
+    }
 };
 
 ImportSummary SummaryOf(const std::vector<DesignedRow>& designed, int firstSegment) {
-    std::vector<std::string> leftOut;
-    std::vector<std::string> notes;
+    std::vector<RowNote> leftOut;
+    std::vector<RowNote> notes;
     std::size_t stored = 0;
     for (std::size_t i = 0; i < designed.size(); ++i) {
-        const std::string row = "row " + std::to_string(i + 1) + ": ";
-        std::vector<std::string>& list = designed[i].isStored() ? notes : leftOut;
+        std::vector<RowNote>& list = designed[i].isStored() ? notes : leftOut;
         for (const std::string& note : designed[i].notes) {
-            list.push_back(row + note);
+            list.push_back({i + 1, note});
         }
         stored += designed[i].isStored() ? 1 : 0;
     }
     ImportSummary summary;
     summary.complete = stored == designed.size();
+    summary.cut = leftOut.size() > kNamedRows || notes.size() > kNamedRows;
     if (stored == 0) {
         summary.text = "No row of the CSV was stored: the project is as it was.";
     } else {
@@ -110,16 +144,34 @@ ImportSummary SummaryOf(const std::vector<DesignedRow>& designed, int firstSegme
                                           std::to_string(lastSegment)) +
                        ".";
     }
+    summary.wholeText = summary.text;
     if (!leftOut.empty()) {
-        summary.text +=
-            "\n\n" + Plural(designed.size() - stored, "row was", "rows were") + " left out:";
-        AppendRowNotes(summary.text, leftOut);
+        summary.append(
+            "\n\n" + Plural(designed.size() - stored, "row was", "rows were") + " left out:",
+            LinesOf(leftOut));
     }
     if (!notes.empty()) {
-        summary.text += "\n\nNotes on stored rows:";
-        AppendRowNotes(summary.text, notes);
+        summary.append("\n\nNotes on stored rows:", LinesOf(notes));
     }
+    summary.rows = std::move(leftOut);
+    summary.rows.insert(summary.rows.end(), notes.begin(), notes.end());
     return summary;
+}
+
+// The rows named, in the box's order: "row,message".
+std::string RowListCsv(const std::vector<RowNote>& rows) {
+    std::string csv;
+    CsvLineWriter heading(csv);
+    heading.Text("row");
+    heading.Text("message");
+    heading.End();
+    for (const RowNote& note : rows) {
+        CsvLineWriter line(csv);
+        line.Text(std::to_string(note.row));
+        line.Text(note.message);
+        line.End();
+    }
+    return csv;
 }
 
 // Imported stations that overlap a segment stored before on the same side.
@@ -135,10 +187,55 @@ void AppendOverlaps(ImportSummary& summary, const ProjectDocument& document, int
         return;
     }
     summary.complete = false;
-    summary.text +=
+    summary.append(
         "\n\nImported stations overlap segments stored before on the same side (Edit > Undo "
-        "takes the import back):";
-    AppendRowNotes(summary.text, overlaps);
+        "takes the import back):",
+        overlaps);
+}
+
+// A CSV under a name the designer chooses, offered beside the project as
+// "<project>-<what>.csv"; its bytes are made and written aside from the
+// window, the table staying as it is meanwhile.
+void SaveCsvAs(const FeatureContext& context, const char* title, const std::string& what,
+               const std::function<std::string()>& bytes) {
+    const std::optional<std::string> chosen = context.prompts.ChooseFile(FileDialogRequest{
+        FileDialogMode::Save, title,
+        OfferedFileBeside(context.document.programState().activeFile, what, kCsvExtension),
+        kCsvFilter});
+    if (!chosen) {
+        return;
+    }
+    const std::string path = WithExtension(*chosen, kCsvExtension);
+    if (!MayWriteTo(context.prompts, path)) {
+        return;
+    }
+    const SaveResult saved =
+        WorkAside<SaveResult>([&] { return SaveFileAtomically(path, bytes()); });
+    if (!saved.ok()) {
+        Tell(context.prompts, kSaveErrorMessage, MessageIcon::Information,
+             path + ": " + saved.failure->reason);
+    }
+}
+
+// A box that cannot name every row offers the whole list, saved as a CSV or
+// copied, and comes back until OK.
+void TellSummary(const FeatureContext& context, const ImportSummary& summary) {
+    const Message box{summary.text, kImportTitle,
+                      summary.complete ? MessageIcon::Information : MessageIcon::Warning,
+                      summary.cut ? MessageButtons::OkSaveListCopy : MessageButtons::Ok};
+    for (;;) {
+        switch (Ask(context.prompts, box)) {
+            case MessageAnswer::SaveList:
+                SaveCsvAs(context, kSaveListTitle, "import-rows",
+                          [&summary] { return RowListCsv(summary.rows); });
+                break;
+            case MessageAnswer::Copy:
+                QApplication::clipboard()->setText(QString::fromStdString(summary.wholeText));
+                break;
+            default:
+                return;
+        }
+    }
 }
 
 }  // namespace
@@ -211,9 +308,7 @@ void CsvExchange::importSegmentsFrom(const std::string& path) {
         document.showSegment(first);
         AppendOverlaps(summary, document, first);
     }
-    Ask(context_.prompts,
-        Message{summary.text, kImportTitle,
-                summary.complete ? MessageIcon::Information : MessageIcon::Warning});
+    TellSummary(context_, summary);
 }
 
 void CsvExchange::exportResults() {
@@ -221,25 +316,8 @@ void CsvExchange::exportResults() {
     if (document.state() != WindowState::Open) {
         return;
     }
-    const std::optional<std::string> chosen = context_.prompts.ChooseFile(FileDialogRequest{
-        FileDialogMode::Save, kExportTitle,
-        OfferedFileBeside(document.programState().activeFile, "results", kCsvExtension),
-        kCsvFilter});
-    if (!chosen) {
-        return;
-    }
-    const std::string path = WithExtension(*chosen, kCsvExtension);
-    if (!MayWriteTo(context_.prompts, path)) {
-        return;
-    }
-    // Written aside from the window; the table stays as it is meanwhile.
     const SegmentTable& table = document.table();
-    const SaveResult saved =
-        WorkAside<SaveResult>([&] { return SaveFileAtomically(path, ProjectResultsCsv(table)); });
-    if (!saved.ok()) {
-        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
-             path + ": " + saved.failure->reason);
-    }
+    SaveCsvAs(context_, kExportTitle, "results", [&table] { return ProjectResultsCsv(table); });
 }
 
 }  // namespace tessary::ui

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/designer_check.h"
+#include "engine/refused_numbers.h"
 #include "engine/stored_type.h"
 
 namespace tessary::ui {
@@ -52,9 +53,15 @@ LiningChoice AsCalculateWould(const SegmentView& view, const LiningComparison& c
         const InputField field = entry.field;
         if (fields.Text(field).empty()) {
             LiningChoice choice = NoChoice(NoChoiceReason::EmptyField);
-            choice.emptyField = field;
+            choice.refusedField = field;
             return choice;
         }
+    }
+    if (std::optional<RefusedNumber> refused = FirstRefusedNumber(fields)) {
+        LiningChoice choice = NoChoice(NoChoiceReason::RefusedNumber);
+        choice.refusedField = refused->field;
+        choice.refusal = std::move(refused->reason);
+        return choice;
     }
     if (view.designerLining) {
         if (const std::optional<Lining> lining = LiningOfTypedCode(*view.designerLining)) {
@@ -99,7 +106,9 @@ std::string ChoiceSentence(const LiningChoice& choice) {
     }
     switch (choice.reason.value_or(NoChoiceReason::UnknownType)) {
         case NoChoiceReason::EmptyField:
-            return "No lining yet: " + FieldName(*choice.emptyField) + " is empty";
+            return "No lining yet: " + FieldName(*choice.refusedField) + " is empty";
+        case NoChoiceReason::RefusedNumber:
+            return "No lining yet: " + FieldName(*choice.refusedField) + " " + choice.refusal;
         case NoChoiceReason::NothingComputed:
             return "No lining: not even concrete could be computed";
         case NoChoiceReason::UnknownLining:

@@ -20,6 +20,7 @@ enum class ChoiceSource {
 
 enum class NoChoiceReason {
     EmptyField,       // Calculate would stop at an empty field
+    RefusedNumber,    // Calculate would refuse a number field's text
     NothingComputed,  // no lining could be computed, concrete included
     UnknownType,      // the stored Type names no lining
     UnknownLining,    // the designer's text names no lining: Calculate refuses it
@@ -32,8 +33,9 @@ struct LiningChoice {
     std::optional<Lining> lining;
     std::string designerText;  // the lining box's text of a designer's choice, or the one refused
     std::optional<NoChoiceReason> reason;
-    std::optional<InputField> emptyField;  // with NoChoiceReason::EmptyField
-    bool preview = false;                  // what Calculate would give, not what it stored
+    std::optional<InputField> refusedField;  // with EmptyField and RefusedNumber
+    std::string refusal;                     // with RefusedNumber: why Calculate refuses it
+    bool preview = false;                    // what Calculate would give, not what it stored
 
     friend bool operator==(const LiningChoice&, const LiningChoice&) = default;
 };

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/document/header_command.h"
 #include "ui/document/table_commands.h"
 
 namespace tessary::ui {
 
 ProjectDocument::ProjectDocument(QObject* parent) : QObject(parent) {
     table_.ResizePreserving(1);
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, &ProjectDocument::followCleanState);
 }
 
 // The commands on the stack point back at the document: they go first.
@@ -52,16 +54,13 @@ void ProjectDocument::replaceProject(Project header, SegmentTable table, const s
     }
     emit fileChanged();
     // Nothing of the new project is unsaved: the close question has nothing to ask.
-    if (program_.unsavedChanges) {
-        program_.unsavedChanges = false;
-        emit unsavedChanged(false);
-    }
+    setUnsaved(false);
     setState(WindowState::Open);
     emit projectReplaced(origin);
 }
 
-void ProjectDocument::storeSegment(int index, Segment row) {
-    undoStack_.push(new StoreSegmentCommand(*this, index, std::move(row)));
+void ProjectDocument::storeSegment(int index, Segment row, SegmentFields typed) {
+    undoStack_.push(new StoreSegmentCommand(*this, index, std::move(row), std::move(typed)));
 }
 
 SegmentTable::NewRecordOutcome ProjectDocument::newRecord() {
@@ -91,8 +90,11 @@ bool ProjectDocument::insertSegmentBefore(int index) {
     if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
         return false;
     }
-    undoStack_.push(new InsertSegmentCommand(*this, index, Segment{},
-                                             QStringLiteral("Insert Segment %1").arg(index + 1)));
+    SegmentFields kept;
+    kept.cg = fieldsOnScreen_.cg;
+    kept.side = fieldsOnScreen_.side;
+    undoStack_.push(new InsertSegmentCommand(
+        *this, index, Segment{}, QStringLiteral("Insert Segment %1").arg(index + 1), kept));
     return true;
 }
 
@@ -111,28 +113,52 @@ void ProjectDocument::undo() {
         return;
     }
     const auto* command =
-        static_cast<const TableCommand*>(undoStack_.command(undoStack_.index() - 1));
+        static_cast<const DocumentCommand*>(undoStack_.command(undoStack_.index() - 1));
     undoStack_.undo();
-    afterUndoOrRedo(command->segmentToShow(true));
+    show(*command, true);
 }
 
 void ProjectDocument::redo() {
     if (!undoStack_.canRedo()) {
         return;
     }
-    const auto* command = static_cast<const TableCommand*>(undoStack_.command(undoStack_.index()));
+    const auto* command =
+        static_cast<const DocumentCommand*>(undoStack_.command(undoStack_.index()));
     undoStack_.redo();
-    afterUndoOrRedo(command->segmentToShow(false));
+    show(*command, false);
 }
 
-void ProjectDocument::afterUndoOrRedo(int segment) {
-    markUnsaved();
-    showSegment(std::clamp(segment, 0, table_.segmentCount() - 1));
+void ProjectDocument::showLastChange() {
+    if (undoStack_.canUndo()) {
+        show(*static_cast<const DocumentCommand*>(undoStack_.command(undoStack_.index() - 1)),
+             false);
+    }
+}
+
+void ProjectDocument::show(const DocumentCommand& command, bool undone) {
+    if (const std::optional<int> segment = command.segmentToShow(undone)) {
+        showSegment(std::clamp(*segment, 0, table_.segmentCount() - 1));
+        if (const std::optional<SegmentFields> fields = command.fieldsToShow(undone)) {
+            emit fieldsRestored(*fields);
+        }
+    }
 }
 
 void ProjectDocument::showSegment(int index) {
     setCurrentSN(index);
     emit segmentShown(index);
+}
+
+bool ProjectDocument::moveToSegment(int index) {
+    if (mayLeaveSegment_ && !mayLeaveSegment_()) {
+        return false;
+    }
+    showSegment(index);
+    return true;
+}
+
+void ProjectDocument::setSegmentLeaveCheck(std::function<bool()> mayLeave) {
+    mayLeaveSegment_ = std::move(mayLeave);
 }
 
 void ProjectDocument::setCurrentSN(int index) {
@@ -143,9 +169,15 @@ void ProjectDocument::setCurrentSN(int index) {
 }
 
 void ProjectDocument::editHeader(const Project& header) {
-    if (header != header_) {
-        header_ = header;
-        emit headerChanged();
+    if (state_ == WindowState::Empty) {
+        if (header != header_) {
+            header_ = header;
+            emit headerChanged();
+        }
+        return;
+    }
+    for (const HeaderField field : ChangedHeaderFields(header_, header)) {
+        undoStack_.push(new HeaderCommand(*this, field, header));
     }
 }
 
@@ -177,17 +209,30 @@ void ProjectDocument::setActiveFile(const std::string& file) {
 }
 
 void ProjectDocument::markSaved() {
-    if (program_.unsavedChanges) {
-        program_.unsavedChanges = false;
-        emit unsavedChanged(false);
-    }
+    undoStack_.setClean();
+    setUnsaved(false);
     emit fileChanged();
 }
 
 void ProjectDocument::markUnsaved() {
-    if (!program_.unsavedChanges) {
-        program_.unsavedChanges = true;
-        emit unsavedChanged(true);
+    setUnsaved(true);
+}
+
+void ProjectDocument::markNeverSaved() {
+    undoStack_.resetClean();
+    setUnsaved(true);
+}
+
+// Besides what a design run marks: every change on the stack is unsaved, and
+// coming back to the state saved or loaded leaves nothing unsaved.
+void ProjectDocument::followCleanState(bool clean) {
+    setUnsaved(!clean);
+}
+
+void ProjectDocument::setUnsaved(bool unsaved) {
+    if (unsaved != program_.unsavedChanges) {
+        program_.unsavedChanges = unsaved;
+        emit unsavedChanged(unsaved);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 
 namespace tessary::ui {
 
+class DocumentCommand;
 class TableCommand;
 
 // How the project on screen came to be: New Project or Load.
@@ -52,28 +55,39 @@ class ProjectDocument final : public QObject {
     void startNewProject(const std::string& file);
     void openProject(const std::string& file, Project header, SegmentTable table);
 
-    // Calculate stores a segment's row.
-    void storeSegment(int index, Segment row);
+    // Calculate stores a segment's row, from the fields as they were typed.
+    void storeSegment(int index, Segment row, SegmentFields typed);
     // New Record: the last segment, added when the last one is in use.
     SegmentTable::NewRecordOutcome newRecord();
     // An import: rows stored from `first` on, where New Record would go.
     void appendSegments(int first, std::vector<Segment> rows);
     // The segment at `index` goes; the only one of a project is emptied.
     void deleteSegment(int index);
-    // An empty segment before the one at `index`, or a copy of it after it;
-    // false when the project has no room for one more.
+    // An empty segment before the one at `index`, shown with the geometry
+    // and location on screen as New Record keeps them, or a copy of it after
+    // it; false when the project has no room for one more.
     bool insertSegmentBefore(int index);
     bool duplicateSegment(int index);
 
-    // The Edit menu: the last change of the table undone, or done again, and
-    // the segment it changed brought on screen. The project counts as changed.
+    // The Edit menu: the last change of the project undone, or done again,
+    // and the segment it changed brought on screen. The project is unsaved
+    // unless this comes back to the state last saved or loaded.
     void undo();
     void redo();
+    // The last change done brought on screen, as Redo brings it.
+    void showLastChange();
 
     // Brings the stored segment at `index` on screen, as Previous and Next do.
     void showSegment(int index);
+    // The same once the fields on screen may give way: the check the form
+    // sets asks about edits that were not calculated. False: the designer
+    // stays on the segment.
+    bool moveToSegment(int index);
+    void setSegmentLeaveCheck(std::function<bool()> mayLeave);
     void setCurrentSN(int index);
 
+    // Each field that changed is a change on the undo stack once a project
+    // is open; before, the form only tells what its boxes start with.
     void editHeader(const Project& header);
     // Announced on every call: the form applies the lock each time.
     void setHeaderLocked(bool locked);
@@ -83,8 +97,12 @@ class ProjectDocument final : public QObject {
     // The file the next save writes; the window names it once it holds the
     // project (fileChanged).
     void setActiveFile(const std::string& file);
+    // Saved: the undo stack's state now is the one the file holds, and
+    // undoing or redoing back to it leaves nothing unsaved.
     void markSaved();
     void markUnsaved();
+    // A project that no state of its undo stack has saved: a recovered backup.
+    void markNeverSaved();
     // Announced on every call: each part of the window applies the state.
     void setState(WindowState state);
     // A part of the window asks for a field of the form to be edited.
@@ -98,6 +116,8 @@ class ProjectDocument final : public QObject {
     void rowChanged(int index);
     void currentSegmentChanged(int index);
     void segmentShown(int index);
+    // After segmentShown: the fields to show in place of the row's texts.
+    void fieldsRestored(const tessary::SegmentFields& fields);
     // After the signals of the data it replaced.
     void projectReplaced(tessary::ui::ProjectOrigin origin);
     void headerChanged();
@@ -113,10 +133,13 @@ class ProjectDocument final : public QObject {
 
   private:
     friend class TableCommand;
+    friend class HeaderCommand;
 
     void replaceProject(Project header, SegmentTable table, const std::string& file,
                         ProjectOrigin origin);
-    void afterUndoOrRedo(int segment);
+    void followCleanState(bool clean);
+    void setUnsaved(bool unsaved);
+    void show(const DocumentCommand& command, bool undone);
 
     Project header_;
     SegmentTable table_;
@@ -126,6 +149,7 @@ class ProjectDocument final : public QObject {
     bool headerLocked_ = false;
     QUndoStack undoStack_;
     QuantityAssumptions quantityAssumptions_;
+    std::function<bool()> mayLeaveSegment_;
 };
 
 }  // namespace tessary::ui

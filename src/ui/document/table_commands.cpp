@@ -8,7 +8,7 @@
 namespace tessary::ui {
 
 TableCommand::TableCommand(ProjectDocument& document, const QString& text)
-    : QUndoCommand(text), document_(document) {}
+    : DocumentCommand(text), document_(document) {}
 
 SegmentTable& TableCommand::table() {
     return document_.table_;
@@ -30,10 +30,16 @@ void TableCommand::announceRowsRemoved(int first, int last) {
     emit document_.rowsRemoved(first, last);
 }
 
-StoreSegmentCommand::StoreSegmentCommand(ProjectDocument& document, int index, Segment row)
+StoreSegmentCommand::StoreSegmentCommand(ProjectDocument& document, int index, Segment row,
+                                         SegmentFields typed)
     : TableCommand(document, QStringLiteral("Calculate Segment %1").arg(index + 1)),
       index_(index),
-      other_(std::move(row)) {}
+      other_(std::move(row)),
+      typed_(std::move(typed)) {}
+
+std::optional<SegmentFields> StoreSegmentCommand::fieldsToShow(bool undone) const {
+    return undone ? std::optional(typed_) : std::nullopt;
+}
 
 void StoreSegmentCommand::redo() {
     swapRows();
@@ -137,8 +143,8 @@ void DeleteSegmentCommand::undo() {
 }
 
 InsertSegmentCommand::InsertSegmentCommand(ProjectDocument& document, int index, Segment row,
-                                           const QString& text)
-    : TableCommand(document, text), index_(index), row_(std::move(row)) {}
+                                           const QString& text, std::optional<SegmentFields> shown)
+    : TableCommand(document, text), index_(index), row_(std::move(row)), shown_(std::move(shown)) {}
 
 void InsertSegmentCommand::redo() {
     table().InsertRow(index_, row_);

@@ -45,19 +45,19 @@ CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& f
             &CalculateCommand::withdrawHoldWarning);
 }
 
-void CalculateCommand::calculate() {
+bool CalculateCommand::calculate() {
     ProjectDocument& document = context_.document;
     if (document.state() != WindowState::Open) {
-        return;
+        return false;
     }
     const SegmentControls& segment = form_.segment();
     segment.logView->show();
     document.setHeaderLocked(true);
     segment.frame->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
     const SegmentFields fields = form_.fieldsShown();
-    if (!fieldsFilled(fields)) {
+    if (!fieldsAccepted(fields)) {
         keepDesignerLook();
-        return;
+        return false;
     }
     // Disabling the frames takes the focus away; the designer gets it back
     // after the run.
@@ -67,20 +67,22 @@ void CalculateCommand::calculate() {
     FormDesignHost host(context_, form_);
     const DesignRequest request{fields, document.programState().designerMode, form_.log(),
                                 document.currentSN(), result_};
-    takeOutcome(RunDesign(request, host));
+    const bool stored = takeOutcome(RunDesign(request, host), fields);
     focusSegmentAfterRun(focused);
+    return stored;
 }
 
-void CalculateCommand::takeOutcome(const DesignRunResult& run) {
+bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFields& typed) {
     ProjectDocument& document = context_.document;
     const SegmentControls& segment = form_.segment();
     result_ = run.result;
     document.setFieldOk(run.fieldOk);
     form_.setLog(run.log);
-    if (run.outcome == DesignOutcome::Stored && run.row) {
+    const bool stored = run.outcome == DesignOutcome::Stored && run.row;
+    if (stored) {
         form_.showFields(run.fields);
         form_.setResultCaptions(run.captions);
-        document.storeSegment(document.currentSN(), *run.row);
+        document.storeSegment(document.currentSN(), *run.row, typed);
         segment.logView->hide();
         tellHold(form_.showLiningHold(*run.row));
     }
@@ -96,6 +98,7 @@ void CalculateCommand::takeOutcome(const DesignRunResult& run) {
     }
     form_.hideLiningBox();
     keepDesignerLook();
+    return stored;
 }
 
 // The details panel, which says so too, may be hidden: the status bar
@@ -146,14 +149,14 @@ void CalculateCommand::focusSegmentAfterRun(QWidget* focusedBefore) {
     (usable(lining) ? lining : segment.field(InputField::ilsl))->setFocus(Qt::OtherFocusReason);
 }
 
-bool CalculateCommand::fieldsFilled(const SegmentFields& fields) {
+bool CalculateCommand::fieldsAccepted(const SegmentFields& fields) {
     FormDesignHost host(context_, form_);
-    const std::optional<InputField> empty = FirstEmptyField(fields, host);
-    context_.document.setFieldOk(!empty);
-    if (empty) {
-        form_.segment().field(*empty)->setFocus();
+    const std::optional<InputField> refused = FirstRefusedField(fields, host);
+    context_.document.setFieldOk(!refused);
+    if (refused) {
+        form_.segment().field(*refused)->setFocus();
     }
-    return !empty;
+    return !refused;
 }
 
 }  // namespace tessary::ui

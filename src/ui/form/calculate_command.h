@@ -36,13 +36,16 @@ class CalculateCommand final : public QObject {
   public:
     CalculateCommand(const FeatureContext& context, ProjectForm& form);
 
-    void calculate();
+    // True when the run stored the segment's row.
+    bool calculate();
 
   private:
     // Each field is checked with the caption its label shows, in the run's
-    // order; the first empty one is reported and gets the focus.
-    [[nodiscard]] bool fieldsFilled(const SegmentFields& fields);
-    void takeOutcome(const DesignRunResult& run);
+    // order: the first empty one, else the first whose number the run
+    // refuses, is reported and gets the focus.
+    [[nodiscard]] bool fieldsAccepted(const SegmentFields& fields);
+    // `typed`: the fields before the run, which an Undo of its store shows.
+    bool takeOutcome(const DesignRunResult& run, const SegmentFields& typed);
     void tellHold(const std::optional<LiningHold>& hold);
     void withdrawHoldWarning();
     void keepDesignerLook();

@@ -16,6 +16,8 @@
 #include "ui/form/county_list.h"
 #include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
+#include "ui/form/header_editing.h"
+#include "ui/form/segment_leaving.h"
 #include "ui/form/segment_navigation.h"
 #include "ui/support/command_table.h"
 
@@ -57,6 +59,9 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     segment_ = BuildSegmentFrame(central);
     navigation_ = new SegmentNavigation(context, *this);
     calculate_ = new CalculateCommand(context, *this);
+    auto* leaving = new SegmentLeaving(
+        context, *this, [this] { return calculate_->calculate(); }, this);
+    document_.setSegmentLeaveCheck([leaving] { return leaving->mayLeave(); });
     commandStrip_ = context.commands.buttonRow(
         central, "Frame2", {"typeCmd", "newSeg", "compCmd", "prevCmd", "nextCmd", "dispCmd"},
         RowAlignment::Centre);
@@ -66,6 +71,7 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     printButton->hide();
     commandStrip_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     FillCountyList(*header_.countyCombo);
+    headerEditing_ = new HeaderEditing(context, header_, this);
     connectEnterChain();
     new HeaderCheck(context.prompts, header_, document_, this);
     segment_.frame->setMouseTracking(true);
@@ -78,7 +84,10 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     writeFieldsBack();
 }
 
-ProjectForm::~ProjectForm() = default;
+// The document outlives the form: its check goes first.
+ProjectForm::~ProjectForm() {
+    document_.setSegmentLeaveCheck(nullptr);
+}
 
 QWidget* ProjectForm::headerFrame() const {
     return header_.frame;
@@ -122,6 +131,7 @@ void ProjectForm::followDocument() {
         showSegment();
         segment_.field(InputField::ilsl)->setFocus();
     });
+    connect(document, &ProjectDocument::fieldsRestored, this, &ProjectForm::showFields);
     connect(document, &ProjectDocument::projectReplaced, this, &ProjectForm::projectReplaced);
     connect(document, &ProjectDocument::fieldFocusRequested, this, &ProjectForm::focusField);
 }
@@ -151,7 +161,16 @@ void ProjectForm::connectEnterChain() {
         chain.push_back(segment_.field(field));
     }
     for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        keys->onEnter(chain[i], focusTo(chain[i + 1]), chain[i] == header_.descriptionEdit);
+        const bool description = chain[i] == header_.descriptionEdit;
+        std::function<void()> next = focusTo(chain[i + 1]);
+        if (description) {
+            // Enter out of the header ends a correction of it.
+            next = [this, next] {
+                next();
+                headerEditing_->leaveHeader();
+            };
+        }
+        keys->onEnter(chain[i], std::move(next), description);
     }
     keys->onEnter(chain.back(), [this] { calculate_->calculate(); });
 }

@@ -18,6 +18,7 @@ class QFrame;
 namespace tessary::ui {
 
 class CalculateCommand;
+class HeaderEditing;
 class SegmentNavigation;
 
 // The form: the header frame, the segment frame with its results and log,
@@ -89,6 +90,7 @@ class ProjectForm final : public QObject {
     QFrame* commandStrip_ = nullptr;
     SegmentNavigation* navigation_ = nullptr;
     CalculateCommand* calculate_ = nullptr;
+    HeaderEditing* headerEditing_ = nullptr;
     std::string log_;       // the text of the result box, CR LF between lines
     bool filling_ = false;  // the fields are being filled from the document
 };

@@ -105,10 +105,13 @@ void SegmentNavigation::nextRecord() {
 }
 
 void SegmentNavigation::stepTo(int index) {
-    if (index >= 0 && index < context_.document.table().segmentCount()) {
-        context_.document.showSegment(index);
+    if (index < 0 || index >= context_.document.table().segmentCount()) {
+        form_.segment().field(InputField::ilsl)->setFocus();
+        return;
     }
-    form_.segment().field(InputField::ilsl)->setFocus();
+    // Shown, the segment takes the focus to its first field; kept by the
+    // designer, the focus stays where the editing was.
+    context_.document.moveToSegment(index);
 }
 
 void SegmentNavigation::customDesign() {

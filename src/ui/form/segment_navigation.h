@@ -25,8 +25,9 @@ class SegmentNavigation final : public QObject {
     void flipDisplay();
 
   private:
-    // Previous and Next: the segment at `index` when there is one; the focus
-    // goes back to the first field either way.
+    // Previous and Next: the segment at `index` when there is one and the
+    // edits on screen may go; with none, the focus goes back to the first
+    // field.
     void stepTo(int index);
     void continueFromSegmentBefore();
 

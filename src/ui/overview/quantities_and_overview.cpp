@@ -74,7 +74,7 @@ void QuantitiesAndOverview::showChosen(int segmentNumber) {
     ProjectDocument& document = context_.document;
     if (document.state() == WindowState::Open && segmentNumber >= 1 &&
         segmentNumber <= document.table().segmentCount()) {
-        document.showSegment(segmentNumber - 1);
+        document.moveToSegment(segmentNumber - 1);
     }
 }
 

@@ -29,6 +29,10 @@ constexpr double kStripTicks = 22;
 
 const QColor kStripe(0xf6, 0xf6, 0xf6);
 
+// Rows under the totals for what they leave out: segment numbers and pay
+// items make it two lines at most.
+constexpr int kShortfallRows = 2;
+
 // A part's heading with a rule beneath; returns the y below it.
 double Heading(SheetPage& sheet, const QRectF& box, const QString& text, bool continued,
                const SummaryMeasures& m) {
@@ -186,6 +190,23 @@ void PaintTotals(SheetPage& sheet, const QRectF& box, const ProjectOverview& ove
         sheet.Rule(y + h, 0.3, kSheetRule, box.left(), box.right());
         y += h;
     }
+    if (const std::optional<std::string> shortfall = TotalsShortfall(overview.quantities)) {
+        QFont font = SheetPage::Font(kSmall);
+        font.setItalic(true);
+        sheet.painter().setFont(font);
+        sheet.painter().setPen(kSheetQuietInk);
+        sheet.painter().drawText(
+            QRectF(box.left() + sheet.Points(2.5), y, box.width() - sheet.Points(5),
+                   h * kShortfallRows),
+            static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap),
+            SheetText(*shortfall));
+    }
+}
+
+// The totals' rows: a line each, and the words on what they leave out.
+int TotalsRows(const ProjectOverview& overview) {
+    const int lines = static_cast<int>(TotalsLines(overview).size());
+    return TotalsShortfall(overview.quantities) ? lines + kShortfallRows : lines;
 }
 
 void PaintStrips(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
@@ -370,9 +391,9 @@ QuantitiesSummary::QuantitiesSummary(std::shared_ptr<const ProjectOverview> over
     measures_.roadStrip = kStripCaption + lanes * kStripLane + kStripTicks;
     // The road's picture leaves room for the lane names at its left.
     strips_ = RoadStrips(overview_->plan, printable.width() * 0.9);
-    pages_ = PaginateSummary(measures_, {static_cast<int>(TotalsLines(*overview_).size()),
-                                         static_cast<int>(strips_.size()), overview_->rowCount(),
-                                         static_cast<int>(overview_->findings.size())});
+    pages_ = PaginateSummary(
+        measures_, {TotalsRows(*overview_), static_cast<int>(strips_.size()), overview_->rowCount(),
+                    static_cast<int>(overview_->findings.size())});
 }
 
 void QuantitiesSummary::PaintPage(QPainter& painter, const QRectF& area, int index) const {

@@ -137,14 +137,9 @@ std::optional<std::string> QuantityAssumptionsDialog::read(const Field& field,
         member = field.shown;
         return std::nullopt;
     }
-    if (std::optional<std::string> refusal =
-            SetAssumption(into, field.value, field.edit->text().toStdString())) {
-        return refusal;
-    }
-    if (field.unit && field.unit->currentIndex() == kInches) {
-        member /= kInchesPerFoot;
-    }
-    return std::nullopt;
+    const bool inches = field.unit && field.unit->currentIndex() == kInches;
+    return SetAssumption(into, field.value, field.edit->text().toStdString(),
+                         inches ? kInchesPerFoot : 1);
 }
 
 void QuantityAssumptionsDialog::showAll(const QuantityAssumptions& assumptions) {

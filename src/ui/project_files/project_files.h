@@ -1,24 +1,30 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/project_file.h"
+#include "ui/base/clock.h"
 #include "ui/base/prompts.h"
 #include "ui/document/feature_context.h"
+#include "ui/project_files/backup_file.h"
 
 class QMenu;
 
 namespace tessary::ui {
 
 // New Project, Load, Save, File > Open Recent, the question before unsaved
-// results are dropped, and the automatic backup. The core reads and writes
-// whole files, aside from the window; this asks the questions and tells what
-// came of them. The file dialogs show every file: projects have no extension
-// of their own, and a name is kept exactly as typed.
+// results are dropped, and the automatic backup with the note beside it that
+// says whether its work was saved, and the offer at start of work that was
+// not. The core reads and writes whole files, aside from the window; this
+// asks the questions and tells what came of them. The file dialogs show every
+// file: projects have no extension of their own, and a name is kept exactly
+// as typed.
 class ProjectFiles final : public QObject {
   public:
     ProjectFiles(const FeatureContext& context, std::filesystem::path backupFile);
@@ -28,7 +34,12 @@ class ProjectFiles final : public QObject {
     // Load without the dialog: a file dropped on the window or chosen from
     // Open Recent, after the question on unsaved results.
     void loadProjectFrom(const std::string& path);
+    // With Standard Editing Keys, a project with a file of its own is saved
+    // there without a dialog, asked about only when the file changed since it
+    // was loaded or saved; otherwise, and always by Save As, the dialog asks
+    // for the name.
     bool saveProject();
+    bool saveProjectAs();
     // File > Open Recent: the last eight projects loaded or saved, newest first.
     [[nodiscard]] QMenu* recentMenu() const { return recentMenu_; }
     // Results not yet saved are offered to Save first. True when the command
@@ -37,28 +48,70 @@ class ProjectFiles final : public QObject {
     bool offerToSave();
     // At most once a minute, while the designer works in the segment frame.
     void backUpWhenDue();
+    // At start: the work of a backup that was neither saved nor closed
+    // normally is offered back; recovered, it is unsaved and keeps its file.
+    void offerRecovery();
+    // The window closes normally: its backup's work is not offered again.
+    void noteClosed();
 
   private:
     // What a save to a file found: the fields whose characters became "?",
     // and whether the file was written.
     struct ProjectSave {
         std::vector<ItemPlace> lostCharacters;
+        std::vector<ItemPlace> turnedQuotes;
         SaveResult result;
     };
-    [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path) const;
+    // A file as the project last knew it: there or not, its size and time.
+    struct FileStamp {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time{};
+
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    [[nodiscard]] static FileStamp StampOf(const std::string& path);
+    // The project's file as it is now, after it was loaded, saved or named.
+    void knowFile(const std::string& path);
+    bool writeProject(const std::string& path);
+    [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path);
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title);
     std::optional<std::string> chooseFileToWrite(const char* title);
+    // Asked before a save replaces the file loaded last while it holds more
+    // than the project read from it; true when the save may go on.
+    bool mayReplacePartlyRead(const std::string& path);
     // Reads and checks the whole file before the open project gives way.
     void load(const std::string& path);
     void remember(const std::string& path);
     void loadRecent(const std::string& path);
     void fillRecentMenu();
+    // The timer's backup: at most once a minute, of changes that are neither
+    // saved nor backed up, never while a design run, a question or a file of
+    // this feature holds the window.
+    void backUpChanges();
+    bool recover();
+    // What became of the work of the backup, once its note says it is unsaved.
+    void noteWork(BackupWork work);
 
     const FeatureContext context_;
     std::filesystem::path backupFile_;
     double lastBackupTime_;
+    bool changesToBackUp_ = false;  // changes since the last backup
+    BackupNote note_;               // the note beside the backup, as last written
+    bool noteSaysUnsaved_ = false;
+    bool busy_ = false;  // a file of this feature is being read or written
+    std::unique_ptr<ClockTimer> backupTimer_;
     std::string dialogFileName_;  // the name last chosen in the file dialog
+    std::string knownFile_;       // the project's file as it was last loaded, saved or named
+    FileStamp knownStamp_;
     QMenu* recentMenu_;
+    // The file loaded last, while it holds more than the project: what it
+    // holds beyond it, in words.
+    struct PartlyRead {
+        std::filesystem::path file;
+        std::string unread;
+    };
+    std::optional<PartlyRead> partlyRead_;
 };
 
 }  // namespace tessary::ui

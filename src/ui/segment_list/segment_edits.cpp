@@ -42,38 +42,30 @@ void SegmentEdits::deleteSegment() {
     if (!mayEdit()) {
         return;
     }
-    const int index = context_.document.currentSN();
-    context_.document.deleteSegment(index);
-    showChanged(std::min(index, context_.document.table().segmentCount() - 1));
+    context_.document.deleteSegment(context_.document.currentSN());
+    context_.document.showLastChange();
 }
 
 void SegmentEdits::insertSegmentBefore() {
     if (!mayEdit()) {
         return;
     }
-    const int index = context_.document.currentSN();
-    if (!context_.document.insertSegmentBefore(index)) {
+    if (!context_.document.insertSegmentBefore(context_.document.currentSN())) {
         tellTableFull();
         return;
     }
-    showChanged(index);
+    context_.document.showLastChange();
 }
 
 void SegmentEdits::duplicateSegment() {
     if (!mayEdit()) {
         return;
     }
-    const int index = context_.document.currentSN();
-    if (!context_.document.duplicateSegment(index)) {
+    if (!context_.document.duplicateSegment(context_.document.currentSN())) {
         tellTableFull();
         return;
     }
-    showChanged(index + 1);
-}
-
-void SegmentEdits::showChanged(int index) {
-    context_.document.markUnsaved();
-    context_.document.showSegment(index);
+    context_.document.showLastChange();
 }
 
 void SegmentEdits::tellTableFull() {

@@ -26,8 +26,6 @@ class SegmentEdits final : public QObject {
 
   private:
     [[nodiscard]] bool mayEdit() const;
-    // After the change: the project counts as changed, `index` is shown.
-    void showChanged(int index);
     void tellTableFull();
 
     const FeatureContext context_;

@@ -39,16 +39,22 @@ SegmentList::SegmentList(const FeatureContext& context)
       dock_(new SegmentListDock(context.document, context.commands, context.window,
                                 ReadComparisonSettings(context.settings), edits_->actions())) {
     connect(dock_, &SegmentListDock::segmentChosen, this, &SegmentList::showChosen);
-    connect(dock_, &SegmentListDock::deleteRequested, edits_, &SegmentEdits::deleteSegment);
+    // The row chosen for deletion, unless the designer stayed on the segment on screen.
+    connect(dock_, &SegmentListDock::deleteRequested, this, [this] {
+        if (chosenShown_) {
+            edits_->deleteSegment();
+        }
+    });
     connect(context.commands.add(kGoToSegment), &QAction::triggered, this,
             &SegmentList::goToSegment);
 }
 
 void SegmentList::showChosen(int index) {
     ProjectDocument& document = context_.document;
-    if (document.state() == WindowState::Open && index >= 0 &&
-        index < document.table().segmentCount()) {
-        document.showSegment(index);
+    chosenShown_ = document.state() == WindowState::Open && index >= 0 &&
+                   index < document.table().segmentCount() && document.moveToSegment(index);
+    if (!chosenShown_) {
+        dock_->selectRowOnScreen();
     }
 }
 
@@ -80,7 +86,7 @@ void SegmentList::goToSegment() {
                     kGoToTitle, MessageIcon::Warning});
         return;
     }
-    document.showSegment(static_cast<int>(*number) - 1);
+    document.moveToSegment(static_cast<int>(*number) - 1);
 }
 
 }  // namespace tessary::ui

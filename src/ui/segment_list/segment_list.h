@@ -10,9 +10,9 @@ class SegmentEdits;
 class SegmentListDock;
 
 // The segment list dock and View > Go to Segment: both bring a segment on
-// screen as Previous and Next do. Nothing is stored; what was typed and not
-// calculated gives way to the segment shown. The list's context menu and its
-// Delete key delete, insert and duplicate the segment chosen.
+// screen as Previous and Next do, after the form's question on edits that
+// were not calculated. The list's context menu and its Delete key delete,
+// insert and duplicate the segment chosen.
 class SegmentList final : public QObject {
   public:
     explicit SegmentList(const FeatureContext& context);
@@ -27,6 +27,7 @@ class SegmentList final : public QObject {
     const FeatureContext context_;
     SegmentEdits* edits_;
     SegmentListDock* dock_;
+    bool chosenShown_ = false;  // the row last chosen came on screen
 };
 
 }  // namespace tessary::ui

@@ -280,7 +280,12 @@ void SegmentListDock::showRowMenu(const QPoint& at) {
     if (!row.isValid() || rowActions_.empty()) {
         return;
     }
-    emit segmentChosen(segmentAt(row.row()));
+    const int segment = segmentAt(row.row());
+    emit segmentChosen(segment);
+    // The designer stayed on a segment with edits: the commands are not for it.
+    if (model_->rowOnScreen() != segment) {
+        return;
+    }
     QMenu menu(view_);
     menu.setObjectName(QStringLiteral("segmentListMenu"));
     for (QAction* action : rowActions_) {

@@ -28,6 +28,9 @@ class SegmentListDock final : public WindowDock {
                     const ComparisonSettings& settings = {}, std::vector<QAction*> rowActions = {});
 
     [[nodiscard]] QTableView* view() const { return view_; }
+    // The row of the segment on screen selected: also after a row chosen
+    // that the designer did not leave the segment on screen for.
+    void selectRowOnScreen();
 
     // Below the form where the screen has the height for ten rows more,
     // beside it otherwise; hidden until the designer asks for it.
@@ -49,7 +52,6 @@ class SegmentListDock final : public WindowDock {
     // The segment's index in the table of a row as the list shows it.
     [[nodiscard]] int segmentAt(int listRow) const;
     void showRowMenu(const QPoint& at);
-    void selectRowOnScreen();
     [[nodiscard]] int listHeight() const;
     [[nodiscard]] int listWidth() const;
 

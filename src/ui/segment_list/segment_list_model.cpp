@@ -84,6 +84,14 @@ std::optional<std::string> DesignersWarning(const Segment& row, const LiningAsse
     return DesignersLiningWarning(lining);
 }
 
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += (joined.empty() ? "" : "\n") + line;
+    }
+    return joined;
+}
+
 // Feet to the hundredth; square yards, tons and cubic yards to the tenth.
 constexpr int kLengthDecimals = 2;
 constexpr int kQuantityDecimals = 1;
@@ -302,11 +310,18 @@ const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
     if (!cached) {
         cached = Judgement{};
         const Segment& stored = table_.Row(row);
+        std::vector<std::string> warnings;
         if (const std::optional<LiningAssessment> chosen = AssessStoredRow(stored, settings_)) {
             cached->safetyFactor = chosen->safetyFactor;
-            if (const std::optional<std::string> warning = DesignersWarning(stored, *chosen)) {
-                cached->warning = QString::fromStdString(*warning);
+            if (std::optional<std::string> warning = DesignersWarning(stored, *chosen)) {
+                warnings.push_back(std::move(*warning));
             }
+        }
+        for (InputCheck& check : CheckChannelTexts(StoredFields(stored))) {
+            warnings.push_back(std::move(check.text));
+        }
+        if (!warnings.empty()) {
+            cached->warning = QString::fromStdString(JoinedLines(warnings));
         }
     }
     return *cached;

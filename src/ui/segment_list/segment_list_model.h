@@ -16,8 +16,9 @@ namespace tessary::ui {
 // first, then the safety factor of the chosen lining and the segment's
 // length, area, riprap and concrete under the assumptions in force, computed
 // only for the rows that are looked at; a designer's lining that does not
-// hold carries a warning icon beside its safety factor, its warning as tool
-// tip. The model follows the document's changes; the segment on screen is bold.
+// hold, and a geometry or location none of its list's, carries a warning
+// icon beside its safety factor, its warnings as tool tip. The model follows
+// the document's changes; the segment on screen is bold.
 class SegmentListModel final : public QAbstractTableModel {
   public:
     // A cell's value to sort by: a number (stations in feet) or a text; none
@@ -46,8 +47,8 @@ class SegmentListModel final : public QAbstractTableModel {
     void rowsRemoved(int first, int last);
     void rowChanged(int index);
     void markRowOnScreen(int index);
-    // The chosen lining's safety factor, and the warning of a designer's
-    // lining that does not hold.
+    // The chosen lining's safety factor, and the warnings of a designer's
+    // lining that does not hold and of a geometry or location not in its list.
     struct Judgement {
         std::optional<double> safetyFactor;
         std::optional<QString> warning;

@@ -124,17 +124,18 @@ void MainWindow::createMenus() {
     QMenuBar& bar = *menuBar();
     fileMenu_ = commands_.addMenu(
         bar, "fileCmd", QStringLiteral("&File"),
-        {"newCmd", "loadCmd", "saveCmd", nullptr, "viewCmd", "printerCmd", nullptr,
+        {"newCmd", "loadCmd", "saveCmd", "saveAsCmd", nullptr, "viewCmd", "printerCmd", nullptr,
          "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "exportQuantitiesCmd",
          "exportSummaryCmd", nullptr, "unloadCmd"});
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
-    optionsMenu_ = commands_.addMenu(
-        bar, "opCmd", QStringLiteral("&Options"),
-        {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr, "dispCmd", nullptr,
-         "quantityAssumptionsCmd", nullptr, "insertSegmentCmd", "duplicateSegmentCmd",
-         "deleteSegmentCmd", nullptr, "continueStationsCmd", "standardKeysCmd"});
+    optionsMenu_ =
+        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
+                          {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr,
+                           "dispCmd", nullptr, "editHeaderCmd", nullptr, "quantityAssumptionsCmd",
+                           nullptr, "insertSegmentCmd", "duplicateSegmentCmd", "deleteSegmentCmd",
+                           nullptr, "continueStationsCmd", "standardKeysCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
@@ -249,8 +250,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (document_.state() != WindowState::Computing && files_->offerToSave()) {
         event->accept();
         layout_->save();
+        files_->noteClosed();
     } else {
         event->ignore();
+    }
+}
+
+// After the showing is done, so that the question stands over the window.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        QMetaObject::invokeMethod(files_, &ProjectFiles::offerRecovery, Qt::QueuedConnection);
     }
 }
 

@@ -50,8 +50,12 @@ class MainWindow final : public QMainWindow {
 
   protected:
     // A close is refused during a design run and by Cancel at the save
-    // question; once accepted, the layout is kept for the next run.
+    // question; once accepted, the layout is kept for the next run and the
+    // backup's work is not offered again.
     void closeEvent(QCloseEvent* event) override;
+    // Once the window is first shown, the work of a backup that the last run
+    // left unsaved is offered back.
+    void showEvent(QShowEvent* event) override;
     // A project file dropped on the window is loaded, a CSV imported.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -80,6 +84,7 @@ class MainWindow final : public QMainWindow {
     QMenu* viewMenu_ = nullptr;
     WindowLayoutStore* layout_ = nullptr;
     bool editingKeysHinted_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace tessary::ui

@@ -57,6 +57,7 @@ class CommandTable {
     // Standard Editing Keys: every command takes the key its row gives for
     // it, and the ones added later too.
     void useStandardKeys(bool on);
+    [[nodiscard]] bool usesStandardKeys() const { return standardKeys_; }
 
     // A menu of the bar holding the commands in order; nullptr stands for a
     // separator.

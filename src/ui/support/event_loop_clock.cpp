@@ -3,8 +3,24 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace tessary::ui {
+namespace {
+
+class LoopTimer final : public ClockTimer {
+  public:
+    LoopTimer(double seconds, std::function<void()> tick) {
+        timer_.setInterval(static_cast<int>(std::ceil(seconds * 1000)));
+        QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+        timer_.start();
+    }
+
+  private:
+    QTimer timer_;
+};
+
+}  // namespace
 
 void EventLoopClock::Wait(double seconds) {
     const double end = Now() + seconds;
@@ -21,6 +37,11 @@ void EventLoopClock::Wait(double seconds) {
             return;
         }
     }
+}
+
+std::unique_ptr<ClockTimer> EventLoopClock::Repeat(double seconds,
+                                                   const std::function<void()>& tick) {
+    return std::make_unique<LoopTimer>(seconds, tick);
 }
 
 }  // namespace tessary::ui

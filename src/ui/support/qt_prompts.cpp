@@ -30,16 +30,58 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
+// A button of a box: its standard button, its own caption where it has one,
+// and the answer it gives.
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    const char* caption;
+    MessageAnswer answer;
+};
+
+// The buttons of each kind of box, with the ones Enter and Escape press
+// where they are set. The captions carry no access keys, so that the
+// window's keys stay as they are.
+struct BoxButtons {
+    std::vector<BoxButton> buttons;
+    QMessageBox::StandardButton enter = QMessageBox::NoButton;
+    QMessageBox::StandardButton escape = QMessageBox::NoButton;
+};
+
+BoxButtons ButtonsOf(MessageButtons buttons) {
+    constexpr BoxButton kOk{QMessageBox::Ok, nullptr, MessageAnswer::Ok};
+    constexpr BoxButton kCancel{QMessageBox::Cancel, nullptr, MessageAnswer::Cancel};
     switch (buttons) {
         case MessageButtons::Ok:
-            return QMessageBox::Ok;
+            return {{kOk}};
         case MessageButtons::OkCancel:
-            return QMessageBox::Ok | QMessageBox::Cancel;
+            return {{kOk, kCancel}};
         case MessageButtons::SaveDontSaveCancel:
-            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+            return {{{QMessageBox::Save, "Save", MessageAnswer::Save},
+                     {QMessageBox::Discard, "Don't Save", MessageAnswer::DontSave},
+                     kCancel},
+                    QMessageBox::Save,
+                    QMessageBox::Cancel};
+        // Escape and the close box discard, which leaves the backup file
+        // for a Load by hand until the next backup.
+        case MessageButtons::RecoverDiscard:
+            return {{{QMessageBox::Open, "Recover", MessageAnswer::Recover},
+                     {QMessageBox::Discard, "Discard", MessageAnswer::Discard}},
+                    QMessageBox::Open,
+                    QMessageBox::Discard};
+        case MessageButtons::CalculateDiscardCancel:
+            return {{{QMessageBox::Apply, "Calculate", MessageAnswer::Calculate},
+                     {QMessageBox::Discard, "Discard", MessageAnswer::Discard},
+                     kCancel},
+                    QMessageBox::Apply,
+                    QMessageBox::Cancel};
+        case MessageButtons::OkSaveListCopy:
+            return {{{QMessageBox::Save, "Save List...", MessageAnswer::SaveList},
+                     {QMessageBox::Apply, "Copy", MessageAnswer::Copy},
+                     kOk},
+                    QMessageBox::Ok,
+                    QMessageBox::Ok};
     }
-    return QMessageBox::Ok;
+    return {{kOk}};
 }
 
 QString TitleOf(const std::string& title) {
@@ -87,31 +129,33 @@ QWidget* QtPrompts::owner() const {
 MessageAnswer QtPrompts::ShowMessage(const Message& message) {
     const QString title =
         QString::fromStdString(message.title.empty() ? std::string(kProgramTitle) : message.title);
+    const BoxButtons buttons = ButtonsOf(message.buttons);
     QMessageBox box(BoxIcon(message.icon), title, QString::fromStdString(message.text),
-                    BoxButtons(message.buttons), owner());
-    if (message.buttons == MessageButtons::SaveDontSaveCancel) {
-        // No access keys: Enter saves, Escape cancels, and the window's
-        // keys stay as they are.
-        box.button(QMessageBox::Save)->setText(QStringLiteral("Save"));
-        box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
-        box.setDefaultButton(QMessageBox::Save);
-        box.setEscapeButton(QMessageBox::Cancel);
+                    QMessageBox::NoButton, owner());
+    for (const BoxButton& button : buttons.buttons) {
+        box.addButton(button.button);
+        if (button.caption != nullptr) {
+            box.button(button.button)->setText(QString::fromLatin1(button.caption));
+        }
+    }
+    if (buttons.enter != QMessageBox::NoButton) {
+        box.setDefaultButton(buttons.enter);
+    }
+    if (buttons.escape != QMessageBox::NoButton) {
+        box.setEscapeButton(buttons.escape);
     }
     if (!message.detail.empty()) {
         box.setDetailedText(QString::fromStdString(message.detail));
         // Wide enough for a file's path and its reason on one line or two.
         box.setStyleSheet(QStringLiteral("QTextEdit { min-width: 32em; }"));
     }
-    switch (box.exec()) {
-        case QMessageBox::Ok:
-            return MessageAnswer::Ok;
-        case QMessageBox::Save:
-            return MessageAnswer::Save;
-        case QMessageBox::Discard:
-            return MessageAnswer::DontSave;
-        default:
-            return MessageAnswer::Cancel;
+    const int pressed = box.exec();
+    for (const BoxButton& button : buttons.buttons) {
+        if (pressed == button.button) {
+            return button.answer;
+        }
     }
+    return MessageAnswer::Cancel;
 }
 
 std::optional<std::size_t> QtPrompts::AskChoice(const ChoiceQuestion& question) {

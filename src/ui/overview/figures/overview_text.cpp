@@ -147,6 +147,9 @@ std::string_view PayItemTitle(PayItem item) {
 std::vector<TotalsLine> TotalsLines(const ProjectOverview& overview) {
     const QuantityTotals& totals = overview.quantities.totals;
     const auto cell = [](double sum, int decimals) {
+        if (!std::isfinite(sum)) {
+            return std::string(kTooLargeToCompute);
+        }
         return sum == 0 ? std::string() : ReadableNumber(sum, decimals);
     };
     std::vector<TotalsLine> lines;

@@ -23,7 +23,8 @@ inline constexpr int kPayDecimals = 1;
 [[nodiscard]] std::string_view PayItemTitle(PayItem item);
 
 // A line of the totals table: a pay item (or the length of the ditches with
-// quantities) by side, then the total. A sum of nothing is left empty.
+// quantities) by side, then the total. A sum of nothing is left empty, one
+// a double cannot hold is "too large to compute".
 struct TotalsLine {
     std::string item;
     std::string unit;

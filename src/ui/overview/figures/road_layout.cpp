@@ -30,11 +30,12 @@ class ColumnMap {
 
     [[nodiscard]] double X(double feet) const { return (feet - from_) * scale_; }
 
-    // None when the stations lie outside the view.
+    // None when the stations lie outside the view, or where they cannot be
+    // placed in it (a view so narrow that its columns are no number).
     [[nodiscard]] std::optional<Columns> Touched(double low, double high) const {
         const double x0 = X(low);
         const double x1 = X(high);
-        if (x1 < 0 || x0 > width_) {
+        if (!(x1 >= 0) || !(x0 <= width_) || !(x0 <= x1)) {
             return std::nullopt;
         }
         const double a = std::max(x0, 0.0);
@@ -139,13 +140,12 @@ std::vector<int> Boundaries(const RoadLane& lane, const ColumnMap& map, int widt
     for (const RoadSegment& segment : lane.segments) {
         const double x0 = map.X(segment.low);
         const double x1 = map.X(segment.high);
-        if (x1 - x0 < kBoundaryColumns) {
+        if (!(x1 - x0 >= kBoundaryColumns)) {
             continue;
         }
         for (const double x : {x0, x1}) {
-            const long column = std::lround(x);
-            if (column > 0 && column < width) {
-                boundaries.push_back(static_cast<int>(column));
+            if (x > 0.5 && x < width - 0.5) {
+                boundaries.push_back(static_cast<int>(std::lround(x)));
             }
         }
     }
@@ -248,11 +248,18 @@ std::vector<SafetyRun> Safety(const RoadLane& lane, const ColumnMap& map, int wi
     return runs;
 }
 
+// A view whose columns each cover some feet of road, however few: one of no
+// length, or reaching further than a double holds, shows nothing.
+bool Drawable(StationRange view, double width) {
+    const double scale = width / view.length();
+    return view.length() > 0 && std::isfinite(view.length()) && std::isfinite(scale) && scale > 0;
+}
+
 }  // namespace
 
 RoadColumns LayOutRoad(const RoadPlan& plan, StationRange view, int width, int laneHeight) {
     RoadColumns columns;
-    if (width <= 0 || laneHeight <= 0 || !(view.length() > 0)) {
+    if (width <= 0 || laneHeight <= 0 || !Drawable(view, width)) {
         return columns;
     }
     columns.width = width;
@@ -278,31 +285,58 @@ RoadColumns LayOutRoad(const RoadPlan& plan, StationRange view, int width, int l
 
 std::vector<StationTick> StationTicks(StationRange view, double width, double spacing) {
     std::vector<StationTick> ticks;
-    if (!(view.length() > 0) || !(width > 0) || !(spacing > 0)) {
+    if (!(width > 0) || !(spacing > 0) || !std::isfinite(spacing) || !Drawable(view, width)) {
         return ticks;
     }
     const double scale = width / view.length();
-    double step = 1;
-    for (double decade = 1; decade < 1e15; decade *= 10) {
-        step = 0;
-        for (const double factor : {1.0, 2.0, 5.0}) {
-            if (factor * decade * scale >= spacing) {
-                step = factor * decade;
-                break;
-            }
-        }
-        if (step > 0) {
-            break;
-        }
-    }
-    if (step <= 0) {
+    const std::optional<double> step = RoundStepUp(spacing / scale, 1);
+    if (!step) {
         return ticks;
     }
-    for (double n = std::ceil(view.from / step); n * step <= view.to; ++n) {
-        const double feet = n * step;
-        ticks.push_back({(feet - view.from) * scale, feet, TickLabel(feet)});
+    // Counted rather than stepped, so that the loop ends even where a step
+    // is below what a double tells apart at these stations.
+    const double first = std::ceil(view.from / *step);
+    const double most = std::floor(width / spacing) + 1;
+    for (double i = 0; i <= most; ++i) {
+        const double feet = (first + i) * *step;
+        if (feet > view.to) {
+            break;
+        }
+        if (feet < view.from || (!ticks.empty() && feet == ticks.back().feet)) {
+            continue;
+        }
+        ticks.push_back(
+            {std::clamp((feet - view.from) * scale, 0.0, width), feet, TickLabel(feet)});
     }
     return ticks;
+}
+
+std::optional<double> RoundStepUp(double feet, double least) {
+    for (double decade = least; std::isfinite(decade); decade *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * decade;
+            if (!std::isfinite(step)) {
+                return std::nullopt;
+            }
+            if (step >= feet) {
+                return step;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+double RoundStepDown(double feet, double least) {
+    double best = least;
+    for (double decade = least; decade <= feet && std::isfinite(decade); decade *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * decade;
+            if (std::isfinite(step) && step <= feet) {
+                best = step;
+            }
+        }
+    }
+    return best;
 }
 
 std::string TickLabel(double feet) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,13 @@ struct StationTick {
 // that leaves `spacing` columns between two.
 [[nodiscard]] std::vector<StationTick> StationTicks(StationRange view, double width,
                                                     double spacing);
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least `least`
+// (a power of ten itself) and not below `feet`; none when that is beyond
+// what a double holds.
+[[nodiscard]] std::optional<double> RoundStepUp(double feet, double least);
+// The largest of them, at least `least`, not above `feet`.
+[[nodiscard]] double RoundStepDown(double feet, double least);
 
 // A station as a tick names it: "H+FF", with the hundredths only when it has any.
 [[nodiscard]] std::string TickLabel(double feet);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "ui/overview/figures/road_layout.h"
 
 namespace tessary::ui {
 namespace {
@@ -24,12 +27,15 @@ class Pager {
         int first = 0;
         const int shown = std::max(rows, 1);
         while (first < shown) {
-            int fit = static_cast<int>(std::floor((m_.pageHeight - y_ - head) / rowHeight));
-            if (fit < 1 && y_ > 0) {
+            const double room = std::floor((m_.pageHeight - y_ - head) / rowHeight);
+            if (!(room >= 1) && y_ > 0) {
                 NewPage();
                 continue;
             }
-            fit = std::clamp(fit, 1, shown - first);
+            // At least a row a page, however little room there is.
+            const int fit =
+                room >= 1 ? static_cast<int>(std::min(room, static_cast<double>(shown - first)))
+                          : 1;
             Place({part, first, rows == 0 ? 0 : fit, first > 0, y_, head + fit * rowHeight});
             first += fit;
             if (first < shown) {
@@ -55,29 +61,8 @@ class Pager {
     double y_ = 0;
 };
 
-// The largest of 1, 2, 5 times a power of ten, at least 100, not above `feet`.
-double RoundDown(double feet) {
-    double best = 100;
-    for (double decade = 100; decade <= feet; decade *= 10) {
-        for (const double factor : {1.0, 2.0, 5.0}) {
-            if (factor * decade <= feet) {
-                best = factor * decade;
-            }
-        }
-    }
-    return best;
-}
-
-// The smallest of the same, at least 100, not below `feet`.
-double RoundUp(double feet) {
-    for (double decade = 100;; decade *= 10) {
-        for (const double factor : {1.0, 2.0, 5.0}) {
-            if (factor * decade >= feet) {
-                return factor * decade;
-            }
-        }
-    }
-}
+// Strips are whole hundreds of feet at the least.
+constexpr double kShortestStrip = 100;
 
 std::vector<double> Lengths(const RoadPlan& plan) {
     std::vector<double> lengths;
@@ -120,14 +105,31 @@ std::vector<StationRange> RoadStrips(const RoadPlan& plan, double width) {
     std::nth_element(lengths.begin(), middle, lengths.end());
     const double typical = *middle;
     const StationRange axis = *plan.axis;
-    if (typical / axis.length() * width >= kReadableSegmentPoints) {
+    if (!std::isfinite(axis.length()) || !std::isfinite(typical) ||
+        !(typical / axis.length() * width < kReadableSegmentPoints)) {
         return {};
     }
-    const double strip = std::max(RoundDown(typical * width / kReadableSegmentPoints),
-                                  RoundUp(axis.length() / kMostRoadStrips));
+    const std::optional<double> fewest =
+        RoundStepUp(axis.length() / kMostRoadStrips, kShortestStrip);
+    if (!fewest) {
+        return {};
+    }
+    const double strip =
+        std::max(RoundStepDown(typical * width / kReadableSegmentPoints, kShortestStrip), *fewest);
+    // Counted, and each strip longer than nothing: far from 0+00 a strip may
+    // be shorter than a double tells apart there.
     std::vector<StationRange> strips;
-    for (double from = std::floor(axis.from / strip) * strip; from < axis.to; from += strip) {
-        strips.push_back({from, from + strip});
+    const double first = std::floor(axis.from / strip);
+    for (int i = 0; i <= kMostRoadStrips; ++i) {
+        const double from = (first + i) * strip;
+        const double to = (first + i + 1) * strip;
+        if (!(from < axis.to)) {
+            break;
+        }
+        if (!(from < to) || !std::isfinite(to)) {
+            return {};
+        }
+        strips.push_back({from, to});
     }
     if (strips.size() < 2) {
         return {};

@@ -1,0 +1,52 @@
+#include "engine/refused_numbers.h"
+
+#include <cmath>
+
+#include "engine/number_text.h"
+#include "engine/quoted_text.h"
+
+namespace tessary {
+namespace {
+
+// "-9999.99 to 99999.99": the numbers whose fixed text fills a cell at most.
+std::string CellRange(int width, int decimals) {
+    const auto nines = [](int digits) {
+        return std::string(static_cast<std::size_t>(digits), '9');
+    };
+    const std::string fraction = "." + nines(decimals);
+    return "-" + nines(width - decimals - 2) + fraction + " to " + nines(width - decimals - 1) +
+           fraction;
+}
+
+std::optional<std::string> WhyRefused(InputField field, const std::string& text) {
+    const std::optional<double> value = ParseNumber(text);
+    if (!value) {
+        return "is not a number: " + QuotedText(text);
+    }
+    const std::optional<StoredNumberFormat> format = StoredFormat(field);
+    if (!format) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(*value) || FormatFixed(*value, format->decimals).size() >
+                                      static_cast<std::size_t>(format->reportCellWidth)) {
+        return "is out of range: " + QuotedText(text) + " (the report holds " +
+               CellRange(format->reportCellWidth, format->decimals) + ")";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RefusedNumber> FirstRefusedNumber(const SegmentFields& fields) {
+    for (const InputFieldEntry& entry : kInputFields) {
+        if (!IsNumberField(entry.field)) {
+            continue;
+        }
+        if (std::optional<std::string> reason = WhyRefused(entry.field, fields.*entry.text)) {
+            return RefusedNumber{entry.field, std::move(*reason)};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tessary
