@@ -101,7 +101,7 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
         for (const std::string& note : intensity->notes) {
             err << "note: " << note << '\n';
         }
-        text += NumberText(duration.value) + "," +
+        text += ShortestNumberText(duration.value) + "," +
                 FormatFixed(intensity->intensity.value, kIntensityDecimals);
         text += kCsvLineEnd;
     }

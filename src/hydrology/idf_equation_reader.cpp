@@ -28,7 +28,8 @@ Refusable<double> ReadCoefficient(std::int64_t line, const ReturnPeriod& period,
         return Refusal{line, what + " is not a number"};
     }
     if (*value <= above) {
-        return Refusal{line, what + " is not above " + NumberText(above) + std::string(why)};
+        return Refusal{line,
+                       what + " is not above " + ShortestNumberText(above) + std::string(why)};
     }
     return *value;
 }

@@ -26,7 +26,7 @@ std::optional<Refusal> ReadTableRow(const RainfallLine& line,
         return Refusal{line.number, "the duration \"" + std::string(cells.front()) +
                                         "\" is not a number of minutes above 0"};
     }
-    const std::string row = NumberText(*minutes) + " minutes";
+    const std::string row = ShortestNumberText(*minutes) + " minutes";
     const Refusable<std::vector<double>> values =
         ReadRowValues(line.number, row, std::span(cells).subspan(1), periods);
     if (!values) {

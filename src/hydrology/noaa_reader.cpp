@@ -200,30 +200,34 @@ class NoaaReader {
         return std::nullopt;
     }
 
-    std::optional<Refusal> ReadDataType(std::string_view line) {
-        const std::string_view value = ItemValue(line, kDataType);
-        if (EqualsNoCase(value, "Precipitation depth")) {
-            source_.quantity = NoaaQuantity::Depth;
-        } else if (EqualsNoCase(value, "Precipitation intensity")) {
-            source_.quantity = NoaaQuantity::Intensity;
-        } else {
-            return At("the data type " + Quoted(value) +
-                      " is neither \"Precipitation depth\" nor \"Precipitation intensity\"");
+    // An item that is one of two texts, in any letter case.
+    template <class Value>
+    std::optional<Refusal> ReadEither(
+        std::string_view line, std::string_view item, std::string_view what,
+        const std::array<std::pair<std::string_view, Value>, 2>& texts, Value& value) const {
+        const std::string_view given = ItemValue(line, item);
+        for (const auto& [text, meant] : texts) {
+            if (EqualsNoCase(given, text)) {
+                value = meant;
+                return std::nullopt;
+            }
         }
-        return std::nullopt;
+        return At(std::string(what) + " " + Quoted(given) + " is neither " +
+                  Quoted(texts[0].first) + " nor " + Quoted(texts[1].first));
+    }
+
+    std::optional<Refusal> ReadDataType(std::string_view line) {
+        return ReadEither(line, kDataType, "the data type",
+                          {{{"Precipitation depth", NoaaQuantity::Depth},
+                            {"Precipitation intensity", NoaaQuantity::Intensity}}},
+                          source_.quantity);
     }
 
     std::optional<Refusal> ReadSeries(std::string_view line) {
-        const std::string_view value = ItemValue(line, kSeries);
-        if (EqualsNoCase(value, "Partial duration")) {
-            source_.series = PrecipitationSeries::PartialDuration;
-        } else if (EqualsNoCase(value, "Annual maximum")) {
-            source_.series = PrecipitationSeries::AnnualMaximum;
-        } else {
-            return At("the time series type " + Quoted(value) +
-                      " is neither \"Partial duration\" nor \"Annual maximum\"");
-        }
-        return std::nullopt;
+        return ReadEither(line, kSeries, "the time series type",
+                          {{{"Partial duration", PrecipitationSeries::PartialDuration},
+                            {"Annual maximum", PrecipitationSeries::AnnualMaximum}}},
+                          source_.series);
     }
 
     // "Latitude: 37.7781 Degree"

@@ -42,7 +42,7 @@ std::string NoaaText(const NoaaSource& noaa) {
 
 }  // namespace
 
-std::string NumberText(double value) {
+std::string ShortestNumberText(double value) {
     std::array<char, 32> text{};
     const std::to_chars_result written =
         std::to_chars(text.data(), text.data() + text.size(), value);

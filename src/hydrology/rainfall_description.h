@@ -9,7 +9,7 @@
 namespace tessary {
 
 // The shortest text that reads back as the same double: "7.908", "1e-05".
-[[nodiscard]] std::string NumberText(double value);
+[[nodiscard]] std::string ShortestNumberText(double value);
 
 // "2, 10 and 25 years"
 [[nodiscard]] std::string ReturnPeriodsText(const std::vector<ReturnPeriod>& periods);

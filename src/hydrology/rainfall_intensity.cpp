@@ -11,7 +11,7 @@ namespace tessary {
 namespace {
 
 std::string MinutesText(Minutes minutes) {
-    return NumberText(minutes.value) + " minutes";
+    return ShortestNumberText(minutes.value) + " minutes";
 }
 
 // ln i linear in ln t between the tabulated durations around `duration`.
@@ -56,7 +56,7 @@ Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t ret
                                        Minutes timeOfConcentration) {
     const Minutes tc = timeOfConcentration;
     if (!std::isfinite(tc.value) || tc.value < 0) {
-        return Refusal{0, "the time of concentration, " + NumberText(tc.value) +
+        return Refusal{0, "the time of concentration, " + ShortestNumberText(tc.value) +
                               ", is not a number of minutes of 0 or more"};
     }
     if (tc > kLongestTimeOfConcentration) {

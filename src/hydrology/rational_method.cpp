@@ -25,12 +25,12 @@ constexpr std::array<FrequencyFactor, 3> kRareStormFactors = {{
 std::optional<Refusal> InputsRefusal(const DrainageInputs& inputs) {
     const double c = inputs.runoffCoefficient;
     if (!(c > 0 && c <= 1)) {
-        return Refusal{
-            0, "the runoff coefficient C, " + NumberText(c) + ", is not above 0 and at most 1"};
+        return Refusal{0, "the runoff coefficient C, " + ShortestNumberText(c) +
+                              ", is not above 0 and at most 1"};
     }
     const double a = inputs.drainageArea.value;
     if (!std::isfinite(a) || !(a > 0)) {
-        return Refusal{0, "the drainage area, " + NumberText(a) + " acres, is not above 0"};
+        return Refusal{0, "the drainage area, " + ShortestNumberText(a) + " acres, is not above 0"};
     }
     return std::nullopt;
 }
@@ -84,9 +84,9 @@ Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
                                              discharge.intensity.value * inputs.drainageArea.value};
     discharge.notes = std::move(intensity->notes);
     if (raised > 1) {
-        discharge.notes.push_back("C · Cf = " + NumberText(inputs.runoffCoefficient) + " × " +
-                                  NumberText(*cf) + " = " + NumberText(raised) +
-                                  " is capped at 1.0");
+        discharge.notes.push_back("C · Cf = " + ShortestNumberText(inputs.runoffCoefficient) +
+                                  " × " + ShortestNumberText(*cf) + " = " +
+                                  ShortestNumberText(raised) + " is capped at 1.0");
     }
     if (!std::isfinite(discharge.discharge.value)) {
         return Refusal{0, "the discharge is out of the range of numbers the program holds"};
