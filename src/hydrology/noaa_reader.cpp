@@ -23,6 +23,7 @@ constexpr std::string_view kEstimates = "PRECIPITATION FREQUENCY ESTIMATES";
 constexpr std::string_view kTableStart = "by duration for";
 constexpr std::string_view kAriHeader = "by duration for ARI (years):";
 constexpr std::string_view kAepHeader = "by duration for AEP";
+constexpr std::string_view kDegreeSign = "\xC2\xB0";  // in UTF-8
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kMinutesPerHour = 60;
 
@@ -234,7 +235,10 @@ class NoaaReader {
     std::optional<Refusal> ReadDegrees(std::string_view line, std::string_view item,
                                        std::string& degrees) {
         const std::vector<std::string_view> words = Words(ItemValue(line, item));
-        const std::string_view value = words.empty() ? std::string_view() : words.front();
+        std::string_view value = words.empty() ? std::string_view() : words.front();
+        if (value.ends_with(kDegreeSign)) {
+            value.remove_suffix(kDegreeSign.size());
+        }
         if (!ParseNumber(value)) {
             return At(Quoted(line) + " gives no number of degrees");
         }

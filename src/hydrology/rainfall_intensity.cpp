@@ -37,6 +37,19 @@ Refusable<InchesPerHour> TableIntensity(const IntensityTable& table,
     return InchesPerHour{std::exp(i1 + share * (i2 - i1))};
 }
 
+// What a reader guarantees, for a rainfall that was built some other way.
+bool HoldsIntensities(const Rainfall& rainfall, std::size_t returnPeriod) {
+    const size_t periods = rainfall.returnPeriods.size();
+    if (returnPeriod >= periods) {
+        return false;
+    }
+    if (const auto* table = std::get_if<IntensityTable>(&rainfall.intensities)) {
+        return !table->durations.empty() && table->columns.size() == periods &&
+               table->columns[returnPeriod].size() == table->durations.size();
+    }
+    return std::get<IdfEquations>(rainfall.intensities).coefficients.size() == periods;
+}
+
 }  // namespace
 
 Refusable<std::size_t> FindReturnPeriod(const Rainfall& rainfall, std::string_view returnPeriod) {
@@ -63,6 +76,9 @@ Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t ret
         return Refusal{0, "Tc " + MinutesText(tc) +
                               " is over 24 hours (1440 minutes), longer than the rational "
                               "method is used for"};
+    }
+    if (!HoldsIntensities(rainfall, returnPeriod)) {
+        return Refusal{0, "the rainfall holds no intensities for that return period"};
     }
     DesignIntensity design{{}, tc, {}};
     if (tc < kShortestDesignDuration) {

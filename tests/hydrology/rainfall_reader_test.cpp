@@ -64,6 +64,7 @@ TEST(NoaaRainfall, LineEndsAndSpreadsheetPaddingChangeNothing) {
     const std::string close = Replaced(text, bounds, "\nUPPER BOUND OF 90% CONFIDENCE INTERVAL\n");
     EXPECT_EQ(test::MustRead(close), rainfall);
     EXPECT_EQ(test::MustRead(Replaced(text, "5-min:, 0.457", "5-min:, not read")), rainfall);
+    EXPECT_EQ(test::MustRead(Replaced(text, "37.7781 Degree", "37.7781\xC2\xB0")), rainfall);
 }
 
 TEST(NoaaRainfall, MillimetresAndIntensities) {

@@ -287,6 +287,10 @@ TEST(RationalMethod, RefusalsSayWhy) {
         EXPECT_EQ(q.refusal().Message(), c.message);
     }
     EXPECT_TRUE(ComputeRationalDischarge(noaa, "200", {0.5, {10}, {1}}, FrequencyFactorUse::Off));
+    // A rainfall that no reader gave, such as one built from a damaged store.
+    EXPECT_EQ(IntensityAt(Rainfall{}, 0, Minutes{10}).refusal().reason,
+              "the rainfall holds no intensities for that return period");
+    EXPECT_FALSE(IntensityAt(noaa, noaa.returnPeriods.size(), Minutes{10}));
 }
 
 TEST(RainfallIntensity, TabulatedDurationsAndTheirEndsAreExact) {
