@@ -20,6 +20,7 @@
 #include "batch/design_rows.h"
 #include "batch/quantities_command.h"
 #include "batch/quantity_options.h"
+#include "batch/rainfall_command.h"
 #include "engine/number_text.h"
 #include "engine/side_shear.h"
 #include "files/project_file.h"
@@ -165,7 +166,8 @@ Exit status:
   1  design: some rows were not stored, or none (then, with -o, nothing is
      written); report, results, quantities, check, convert: the project file
      does not load; convert: the older project file written could not keep
-     all the project holds
+     all the project holds; rainfall: the file is not a rainfall, or gives
+     no intensity
   2  usage error, or a CSV that cannot be read (no file is written)
   3  design, convert: the project, the report or the results could not be
      saved; any command: memory ran out (nothing is replaced)
@@ -289,9 +291,9 @@ struct DesignOptions {
 CLI::Option* AddDesignFiles(CLI::App& command, DesignOptions& options) {
     command.add_option("SEGMENTS.csv", options.segmentsCsv, "segments to design; - standard input")
         ->required();
-    CLI::Option* output = command.add_option(
-        "-o,--output", options.projectFile,
-        "project file to write (needed unless --results is given)");
+    CLI::Option* output =
+        command.add_option("-o,--output", options.projectFile,
+                           "project file to write (needed unless --results is given)");
     command
         .add_option("--report", options.reportFile,
                     "also write the report text to this file; - standard output")
@@ -354,8 +356,8 @@ CommandRun AddReport(CLI::App& command) {
                            "design return period in years (default: the project's, else 25)");
     return [options](std::ostream& out, std::ostream& err) {
         return RunReportCommand(options->project,
-                                GivenText(*options->returnPeriodOption, options->returnPeriod),
-                                out, err);
+                                GivenText(*options->returnPeriodOption, options->returnPeriod), out,
+                                err);
     };
 }
 
@@ -372,8 +374,8 @@ CommandRun AddResults(CLI::App& command) {
                          "end each line with the segment's quantities in pay items");
     options->assumptions.AddTo(command, quantities);
     return [options](std::ostream& out, std::ostream& err) {
-        return ResultsWithAssumptions(options->project, options->quantities,
-                                      options->assumptions, out, err);
+        return ResultsWithAssumptions(options->project, options->quantities, options->assumptions,
+                                      out, err);
     };
 }
 
@@ -401,7 +403,8 @@ CommandRun AddCompare(CLI::App& command) {
         ComparisonSettings comparison;
     };
     auto options = std::make_shared<Options>();
-    command.add_option("SEGMENTS.csv", options->segmentsCsv, "segments to compare; - standard input")
+    command
+        .add_option("SEGMENTS.csv", options->segmentsCsv, "segments to compare; - standard input")
         ->required();
     command
         .add_option("--jobs", options->jobs, "threads that compare the rows; default: one per core")
@@ -428,16 +431,19 @@ CommandRun AddConvert(CLI::App& command) {
         std::string to;
     };
     auto options = std::make_shared<Options>();
-    command.add_option("IN", options->in, "project file to convert, of either format")
-        ->required();
+    command.add_option("IN", options->in, "project file to convert, of either format")->required();
     command.add_option("OUT", options->out, "project file to write")->required();
     command
-        .add_option("--to", options->to,
-                    "the format of OUT (default: tessary for a .tessary name)")
+        .add_option("--to", options->to, "the format of OUT (default: tessary for a .tessary name)")
         ->check(CLI::IsMember({"tessary", "older"}));
     return [options](std::ostream& out, std::ostream& err) {
         return RunConvertCommand({options->in, options->out, FormatNamed(options->to)}, out, err);
     };
+}
+
+CommandRun AddRainfall(CLI::App& command) {
+    auto rainfall = std::make_shared<const RainfallCommandLine>(command);
+    return [rainfall](std::ostream& out, std::ostream& err) { return rainfall->Run(out, err); };
 }
 
 // One command of tessary-batch: its name, what --help says of it, and its
@@ -452,18 +458,17 @@ struct BatchCommand {
 
 const std::vector<BatchCommand>& BatchCommands() {
     static const std::vector<BatchCommand> commands = {
-        {"design",
-         "Design every row of a segment CSV into a project file, or results, or both.",
+        {"design", "Design every row of a segment CSV into a project file, or results, or both.",
          kDesignFooter, AddDesign},
         {"report", "Print the report of a project file (CR LF line ends).", kReportFooter,
          AddReport},
-        {"results",
-         "Print the inputs and results of every segment of a project file as a CSV.",
+        {"results", "Print the inputs and results of every segment of a project file as a CSV.",
          kResultsFooter, AddResults},
         {"quantities", kQuantitiesSummary, kQuantitiesFooter, AddQuantities},
         {"compare", kCompareSummary, kCompareFooter, AddCompare},
         {"check", "Check that a project file loads.", kCheckFooter, AddCheck},
         {"convert", kConvertSummary, kConvertFooter, AddConvert},
+        {"rainfall", kRainfallSummary, kRainfallFooter, AddRainfall},
     };
     return commands;
 }
@@ -475,7 +480,8 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
     app.footer(kFooter);
     std::vector<std::pair<const CLI::App*, CommandRun>> runs;
     for (const BatchCommand& command : BatchCommands()) {
-        CLI::App* added = app.add_subcommand(std::string(command.name), std::string(command.summary));
+        CLI::App* added =
+            app.add_subcommand(std::string(command.name), std::string(command.summary));
         added->footer(std::string(command.footer));
         runs.emplace_back(added, command.addOptions(*added));
     }
@@ -486,8 +492,8 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
         const int status = app.exit(e, out, err);
         return static_cast<int>(status == 0 ? ExitCode::Ok : ExitCode::UsageError);
     }
-    const auto parsed = std::find_if(runs.begin(), runs.end(),
-                                     [](const auto& run) { return run.first->parsed(); });
+    const auto parsed =
+        std::find_if(runs.begin(), runs.end(), [](const auto& run) { return run.first->parsed(); });
     const ExitCode status = parsed != runs.end() ? parsed->second(out, err) : ExitCode::Ok;
     return static_cast<int>(WithStandardOutput(status, out, err));
 }
