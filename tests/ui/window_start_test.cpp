@@ -219,8 +219,8 @@ TEST_F(StartTest, EveryCommandStandsInOneMenu) {
         int entries = 0;
         for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
             const QList<QAction*> actions = menu->actions();
-            entries += static_cast<int>(std::count_if(
-                actions.begin(), actions.end(), [&](const QAction* action) {
+            entries += static_cast<int>(
+                std::count_if(actions.begin(), actions.end(), [&](const QAction* action) {
                     return action->objectName() == QLatin1String(row.actionName);
                 }));
         }

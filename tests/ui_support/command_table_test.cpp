@@ -80,9 +80,9 @@ TEST_F(CommandTableTest, EachCommandHasNamesAndKeysOfItsOwn) {
         for (const QAction* action : commands.actions()) {
             for (const QKeySequence& key : action->shortcuts()) {
                 const auto [earlier, added] = taken.emplace(key, action->objectName());
-                EXPECT_TRUE(added) << key.toString().toStdString() << ": "
-                                   << earlier->second.toStdString() << " and "
-                                   << action->objectName().toStdString();
+                EXPECT_TRUE(added)
+                    << key.toString().toStdString() << ": " << earlier->second.toStdString()
+                    << " and " << action->objectName().toStdString();
             }
         }
     }

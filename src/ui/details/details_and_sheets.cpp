@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kExportTitle = "Export Design Sheets";
 
-
 bool HasSheet(const SegmentView& view) {
     return view.stored || HasHydraulicInputs(view.fields);
 }

@@ -35,8 +35,8 @@ SegmentView SegmentOnScreen(const ProjectDocument& document) {
 SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& prompts,
                                        CommandTable& commands, QMainWindow& window,
                                        const ComparisonSettings& settings)
-    : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", commands::SegmentDetails, commands,
-                 window),
+    : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", commands::SegmentDetails,
+                 commands, window),
       document_(document),
       panel_(new SegmentDetailsPanel(prompts, this)) {
     panel_->setComparisonSettings(settings);

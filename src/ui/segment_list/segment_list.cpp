@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kGoToTitle = "Go to Segment";
 
-
 // Blanks at either end of what was typed do not count.
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");

@@ -30,7 +30,6 @@ constexpr int kCellPadding = 12;
 constexpr int kRowsShown = 10;
 constexpr int kFewestRows = 3;
 
-
 // An entry of a filter's box: its caption and what it shows.
 template <typename Shown>
 struct FilterChoice {
@@ -127,7 +126,8 @@ void SizeCells(QTableView& view, const SegmentListModel& model) {
 SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& commands,
                                  QMainWindow& window, const ComparisonSettings& settings,
                                  std::vector<QAction*> rowActions)
-    : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", commands::SegmentList, commands, window),
+    : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", commands::SegmentList, commands,
+                 window),
       model_(new SegmentListModel(document, this, settings)),
       filter_(new SegmentListFilter(document.table(), this)),
       view_(new SegmentListView(

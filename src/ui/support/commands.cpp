@@ -9,8 +9,8 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
     {commands::NewProject, "newCmd", "&New Project", "Ctrl+N", Idle, "NewProject", "new-project",
      "New Project"},
     // With Standard Editing Keys Open loads and Save saves.
-    {commands::LoadProject, "loadCmd", "&Load Project", "Ctrl+L", Idle, "LoadFile",
-     "load-project", "Load Project", "Ctrl+O"},
+    {commands::LoadProject, "loadCmd", "&Load Project", "Ctrl+L", Idle, "LoadFile", "load-project",
+     "Load Project", "Ctrl+O"},
     {commands::Save, "saveCmd", "Save Pr&oject", "Ctrl+O", Idle, "SaveFile", "save", "Save",
      "Ctrl+S"},
     {commands::SaveAs, "saveAsCmd", "Save &As...", "Ctrl+Shift+S", Idle},

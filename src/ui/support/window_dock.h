@@ -18,8 +18,8 @@ class WindowDock : public QDockWidget {
     Q_OBJECT
 
   public:
-    WindowDock(const QString& title, const char* objectName, Command toggle,
-               CommandTable& commands, QMainWindow& window);
+    WindowDock(const QString& title, const char* objectName, Command toggle, CommandTable& commands,
+               QMainWindow& window);
 
     // With no layout kept from an earlier run.
     virtual void arrangeForFirstRun() {}
