@@ -16,6 +16,7 @@
 
 #include "support/ui_fakes.h"
 #include "support/work_aside_wait.h"
+#include "ui/document/window_settings.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_windows.h"
 #include "window_fixture.h"
@@ -298,11 +299,12 @@ TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {
 
 // The folder last used is kept in the settings: the next run's dialogs open there.
 TEST_F(QtPromptsTest, TheNextRunsDialogsOpenInTheFolderLastUsed) {
-    QSettings settings(QString::fromStdString(PathIn("prompts.ini")), QSettings::IniFormat);
+    WindowSettings settings(PathIn("prompts.ini"));
+    const auto keep = [&settings](const QString& chosen) { settings.setDialogFolder(chosen); };
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("jobs")));
     {
         QtPrompts run;
-        run.keepFolderIn(settings);
+        run.keepFolder(settings.dialogFolder(), keep);
         run.setParent(window.get());
         AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
             TypeFileName(dialog, PathIn("jobs/route.tsy"));
@@ -311,7 +313,7 @@ TEST_F(QtPromptsTest, TheNextRunsDialogsOpenInTheFolderLastUsed) {
         ASSERT_TRUE(run.ChooseFile({FileDialogMode::Save, "Save file as...", "", "*.*"}));
     }
     QtPrompts next;
-    next.keepFolderIn(settings);
+    next.keepFolder(settings.dialogFolder(), keep);
     next.setParent(window.get());
     AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(PathIn("jobs")));

@@ -21,6 +21,7 @@
 #include "batch/quantities_command.h"
 #include "engine/number_text.h"
 #include "support/mixed_segment_rows.h"
+#include "ui/details/segment_details_panel.h"
 #include "ui/overview/along_road_view.h"
 #include "ui/overview/project_overview_panel.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
@@ -342,6 +343,38 @@ TEST_F(OverviewTest, TheOverviewAndTheListJudgeUnderTheAngleOfReposeInForce) {
                   JudgeStoredRow(table.Row(i), inForce))
             << i;
     }
+}
+
+// A changed angle of repose is followed at once by every open view: the
+// overview, the list and the details panel judge the linings under it.
+TEST_F(OverviewTest, EveryOpenViewFollowsAChangedAngleOfRepose) {
+    MixedProject();
+    ShowDock();
+    for (const char* toggle : {"segmentListCmd", "segmentDetailsCmd"}) {
+        if (!Command(toggle)->isChecked()) {
+            Command(toggle)->trigger();
+        }
+    }
+    const ComparisonSettings flatter{35.0};
+    ASSERT_NE(Panel()->overview()->comparison, flatter);
+    auto* details = Find<SegmentDetailsPanel>("segmentDetailsPanel");
+    const LiningComparison before = details->details().comparison;
+
+    window->settings().setComparison(flatter);
+    Settle();
+    EXPECT_EQ(Panel()->overview()->comparison, flatter);
+    const SegmentTable& table = window->segmentTable();
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        EXPECT_EQ(Panel()->overview()->judgements[static_cast<std::size_t>(i)],
+                  JudgeStoredRow(table.Row(i), flatter))
+            << i;
+    }
+    const auto* shown = dynamic_cast<const QAbstractProxyModel*>(List()->model());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(dynamic_cast<const SegmentListModel*>(shown->sourceModel())->comparison(), flatter);
+    EXPECT_EQ(details->details().comparison,
+              CompareLinings(details->details().view.fields, flatter));
+    EXPECT_NE(details->details().comparison, before);
 }
 
 // The window's export is tessary-batch quantities of the project as saved,

@@ -7,12 +7,12 @@
 #include <QAction>
 #include <QFont>
 #include <QMainWindow>
-#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include "support/ui_fakes.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/segment_list/segment_list_dock.h"
 #include "ui/support/command_table.h"
 #include "ui/support/work_aside.h"
@@ -60,7 +60,7 @@ class SegmentListTest : public testing::Test {
     QMainWindow window;
     CommandTable commands{window};
     QTemporaryDir folder;
-    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    WindowSettings settings{folder.filePath(QStringLiteral("settings.ini")).toStdString()};
     WorkAside aside;
     SegmentList list{FeatureContext{document, prompts, clock, commands, window, settings, aside}};
 };

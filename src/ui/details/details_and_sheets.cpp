@@ -9,8 +9,9 @@
 #include "ui/details/design_sheet.h"
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_dock.h"
-#include "ui/document/comparison_settings.h"
+#include "ui/details/segment_details_panel.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
 #include "ui/support/offered_file.h"
 
@@ -77,11 +78,16 @@ std::optional<ChosenSheets> AskWhichSheets(Prompts& prompts, const SegmentView& 
 DetailsAndSheets::DetailsAndSheets(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      comparison_(ReadComparisonSettings(context.settings)),
+      comparison_(context.settings.comparison()),
       dock_(new SegmentDetailsDock(context.document, context.prompts, context.commands,
                                    context.window, comparison_)),
       export_(context.commands[commands::ExportSheets]) {
     connect(export_, &QAction::triggered, this, &DetailsAndSheets::exportDesignSheets);
+    connect(&context.settings, &WindowSettings::comparisonChanged, this,
+            [this](const ComparisonSettings& comparison) {
+                comparison_ = comparison;
+                dock_->panel()->setComparisonSettings(comparison);
+            });
     const ProjectDocument* document = &context.document;
     const auto follow = [&](auto change) {
         connect(document, change, this, &DetailsAndSheets::updateExport);

@@ -20,12 +20,14 @@ class DetailsAndSheets final : public QObject {
 
     void exportDesignSheets();
 
+    [[nodiscard]] SegmentDetailsDock* dock() const { return dock_; }
+
   private:
     // Like every File entry it waits while a design run holds the window.
     void updateExport();
 
     const FeatureContext context_;
-    // The side-slope checks' assumptions, read once from the settings.
+    // The side-slope checks' assumptions, as the settings say.
     ComparisonSettings comparison_;
     SegmentDetailsDock* dock_;
     QAction* export_;

@@ -44,8 +44,7 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     // Above or below the form it would leave neither room to work.
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     window.addDockWidget(Qt::RightDockWidgetArea, this);
-    connect(panel_, &SegmentDetailsPanel::fieldChosen, &document,
-            &ProjectDocument::requestFieldFocus);
+    connect(panel_, &SegmentDetailsPanel::fieldChosen, this, &SegmentDetailsDock::fieldChosen);
     // Every change of the segment on screen: an edit, another segment shown
     // (rows put in or taken out before it included), a stored run, designer
     // mode on or off.

@@ -1,7 +1,6 @@
 #pragma once
 
 class QMainWindow;
-class QSettings;
 
 namespace tessary::ui {
 
@@ -9,6 +8,7 @@ class Clock;
 class CommandTable;
 class ProjectDocument;
 class Prompts;
+class WindowSettings;
 class WorkAside;
 
 // What each feature of the window is given: the project, the questions it
@@ -21,7 +21,7 @@ struct FeatureContext {
     Clock& clock;
     CommandTable& commands;
     QMainWindow& window;
-    QSettings& settings;
+    WindowSettings& settings;
     WorkAside& aside;
 };
 

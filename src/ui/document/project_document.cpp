@@ -241,10 +241,6 @@ void ProjectDocument::setState(WindowState state) {
     emit stateChanged(state);
 }
 
-void ProjectDocument::requestFieldFocus(InputField field) {
-    emit fieldFocusRequested(field);
-}
-
 void ProjectDocument::setQuantityAssumptions(const QuantityAssumptions& assumptions) {
     if (!(assumptions == quantityAssumptions_)) {
         quantityAssumptions_ = assumptions;

@@ -106,7 +106,6 @@ class ProjectDocument final : public QObject {
     // Announced on every call: each part of the window applies the state.
     void setState(WindowState state);
     // A part of the window asks for a field of the form to be edited.
-    void requestFieldFocus(InputField field);
     void setQuantityAssumptions(const QuantityAssumptions& assumptions);
 
   signals:
@@ -128,7 +127,6 @@ class ProjectDocument final : public QObject {
     void fileChanged();
     void unsavedChanged(bool unsaved);
     void stateChanged(tessary::ui::WindowState state);
-    void fieldFocusRequested(tessary::InputField field);
     void quantityAssumptionsChanged();
 
   private:

@@ -2,19 +2,13 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QSettings>
 #include <QUndoStack>
 
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-const QString kStandardKeysSetting = QStringLiteral("editing/standardKeys");
-
-}  // namespace
-
 EditCommands::EditCommands(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
@@ -28,11 +22,14 @@ EditCommands::EditCommands(const FeatureContext& context)
     connect(redo_, &QAction::triggered, document, &ProjectDocument::redo);
     followUndoStack();
 
+    // The entry says what the settings say, and changes them.
+    WindowSettings* settings = &context.settings;
     standardKeys_->setCheckable(true);
-    standardKeys_->setChecked(context.settings.value(kStandardKeysSetting, false).toBool());
-    setStandardKeys(standardKeys_->isChecked());
-    connect(standardKeys_, &QAction::toggled, this, [this](bool on) {
-        context_.settings.setValue(kStandardKeysSetting, on);
+    standardKeys_->setChecked(settings->standardKeys());
+    setStandardKeys(settings->standardKeys());
+    connect(standardKeys_, &QAction::toggled, settings, &WindowSettings::setStandardKeys);
+    connect(settings, &WindowSettings::standardKeysChanged, this, [this](bool on) {
+        standardKeys_->setChecked(on);
         setStandardKeys(on);
     });
 }

@@ -11,7 +11,7 @@
 
 #include "engine/design_run.h"
 #include "model/line_ends.h"
-#include "ui/document/comparison_settings.h"
+#include "ui/document/window_settings.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
 #include "ui/form/field_keys.h"
@@ -52,9 +52,9 @@ void FillCountyList(QComboBox& county) {
 }  // namespace
 
 ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
-    : QObject(central),
-      document_(context.document),
-      comparison_(ReadComparisonSettings(context.settings)) {
+    : QObject(central), document_(context.document), comparison_(context.settings.comparison()) {
+    connect(&context.settings, &WindowSettings::comparisonChanged, this,
+            [this](const ComparisonSettings& comparison) { comparison_ = comparison; });
     header_ = BuildHeaderFrame(central);
     segment_ = BuildSegmentFrame(central);
     navigation_ = new SegmentNavigation(context, *this);
@@ -135,7 +135,6 @@ void ProjectForm::followDocument() {
     });
     connect(document, &ProjectDocument::fieldsRestored, this, &ProjectForm::showFields);
     connect(document, &ProjectDocument::projectReplaced, this, &ProjectForm::projectReplaced);
-    connect(document, &ProjectDocument::fieldFocusRequested, this, &ProjectForm::focusField);
 }
 
 // Enter moves through the form and runs Calculate from the last field.

@@ -61,6 +61,9 @@ class ProjectForm final : public QObject {
     // Designer mode's look: the red lining box with its label, and the
     // segment frame's caption.
     void showDesignerLook();
+    // The field takes the keyboard, its text selected, where it is shown and
+    // enabled: a check the designer picks elsewhere asks for its field.
+    void focusField(InputField field);
 
   signals:
     // The pointer moves over the segment frame's own surface, not over a
@@ -78,13 +81,12 @@ class ProjectForm final : public QObject {
     void setHeaderLocked(bool locked);
     void showHeader(bool withEntryDate);
     void projectReplaced(ProjectOrigin origin);
-    void focusField(InputField field);
     void writeHeaderBack();
     void writeFieldsBack();
     void fillFields(const std::function<std::string(const InputFieldEntry&)>& textOf);
 
     ProjectDocument& document_;
-    const ComparisonSettings comparison_;
+    ComparisonSettings comparison_;  // as the settings say
     HeaderControls header_;
     SegmentControls segment_;
     QFrame* commandStrip_ = nullptr;

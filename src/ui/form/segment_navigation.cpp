@@ -5,21 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSettings>
 
 #include "engine/design_run.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/form/project_form.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-const QString kContinueStationsSetting = QStringLiteral("editing/continueStations");
-
-}  // namespace
-
 SegmentNavigation::SegmentNavigation(const FeatureContext& context, ProjectForm& form)
     : QObject(&form), context_(context), form_(form) {
     const std::pair<Command, void (SegmentNavigation::*)()> handlers[] = {
@@ -32,11 +26,14 @@ SegmentNavigation::SegmentNavigation(const FeatureContext& context, ProjectForm&
     for (const auto& [command, handler] : handlers) {
         connect(context.commands[command], &QAction::triggered, this, handler);
     }
-    continueStations_ = context.commands[commands::ContinueStations];
-    continueStations_->setCheckable(true);
-    continueStations_->setChecked(context.settings.value(kContinueStationsSetting, false).toBool());
-    connect(continueStations_, &QAction::toggled, this,
-            [this](bool on) { context_.settings.setValue(kContinueStationsSetting, on); });
+    // The entry says what the settings say, and changes them.
+    QAction* continueStations = context.commands[commands::ContinueStations];
+    WindowSettings* settings = &context.settings;
+    continueStations->setCheckable(true);
+    continueStations->setChecked(settings->continueStations());
+    connect(continueStations, &QAction::toggled, settings, &WindowSettings::setContinueStations);
+    connect(settings, &WindowSettings::continueStationsChanged, continueStations,
+            &QAction::setChecked);
 }
 
 void SegmentNavigation::newRecord() {
@@ -51,7 +48,7 @@ void SegmentNavigation::newRecord() {
     form_.clearSegmentFields();
     form_.setResultCaptions(BareResultCaptions());
     form_.segment().field(InputField::ilsl)->setFocus();
-    if (continueStations_->isChecked()) {
+    if (context_.settings.continueStations()) {
         continueFromSegmentBefore();
     }
 }

@@ -59,6 +59,12 @@ ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, Comman
     hide();
 }
 
+void ProjectOverviewDock::setComparison(const ComparisonSettings& comparison) {
+    comparison_ = comparison;
+    panel_->setComparison(comparison);
+    projectChanged();
+}
+
 void ProjectOverviewDock::tell(const TableChange& change) {
     changes_.push_back(change);
     projectChanged();

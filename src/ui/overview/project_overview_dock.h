@@ -35,6 +35,8 @@ class ProjectOverviewDock final : public WindowDock {
     // The overview alone beside the form at the window's full height, every
     // other dock tabbed behind it, the window as large as the screen.
     void takeOverviewLayout();
+    // Every lining judged anew under `comparison`.
+    void setComparison(const ComparisonSettings& comparison);
 
   signals:
     // Numbered from 1, as the designer reads it.
@@ -55,7 +57,7 @@ class ProjectOverviewDock final : public WindowDock {
 
     const ProjectDocument& document_;
     WorkAside& aside_;
-    const ComparisonSettings comparison_;
+    ComparisonSettings comparison_;
     ProjectOverviewPanel* panel_;
     QScrollArea* scroll_;
     // The rows' figures from one overview to the next, read and written by

@@ -36,6 +36,8 @@ class ProjectOverviewPanel final : public QWidget {
     void refresh();
     // An overview computed elsewhere, of the same project.
     void showOverview(std::shared_ptr<const ProjectOverview> overview);
+    // What the next refresh judges the linings under.
+    void setComparison(const ComparisonSettings& comparison) { comparison_ = comparison; }
 
     // As last computed; the summary PDF is made from it.
     [[nodiscard]] std::shared_ptr<const ProjectOverview> overview() const { return overview_; }
@@ -52,7 +54,7 @@ class ProjectOverviewPanel final : public QWidget {
     const Project& header_;
     const SegmentTable& table_;
     const QuantityAssumptions& assumptions_;
-    const ComparisonSettings comparison_;
+    ComparisonSettings comparison_;
     std::shared_ptr<const ProjectOverview> overview_;
     AlongRoadView* road_;
     QTableWidget* totals_;

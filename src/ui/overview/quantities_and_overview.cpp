@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QSettings>
 #include <memory>
 
 #include "csv/quantities_csv.h"
@@ -11,9 +10,8 @@
 #include "quantities/segment_quantities.h"
 #include "ui/base/questions.h"
 #include "ui/details/sheet_page.h"
-#include "ui/document/comparison_settings.h"
 #include "ui/document/project_document.h"
-#include "ui/overview/assumption_settings.h"
+#include "ui/document/window_settings.h"
 #include "ui/overview/project_overview_dock.h"
 #include "ui/overview/quantities_summary.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
@@ -45,12 +43,21 @@ constexpr QuantitiesChoice kQuantitiesChoices[] = {
 QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      comparison_(ReadComparisonSettings(context.settings)),
+      comparison_(context.settings.comparison()),
       dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
                                     context.aside, comparison_)) {
-    StoredAssumptions stored = LoadQuantityAssumptions(context.settings);
+    StoredAssumptions stored = context.settings.quantityAssumptions();
     settingsRefusal_ = std::move(stored.refusal);
     context.document.setQuantityAssumptions(stored.assumptions);
+    // The document holds the assumptions in force; the overview, the list and
+    // the exports follow it.
+    connect(&context.settings, &WindowSettings::quantityAssumptionsChanged, &context.document,
+            &ProjectDocument::setQuantityAssumptions);
+    connect(&context.settings, &WindowSettings::comparisonChanged, this,
+            [this](const ComparisonSettings& comparison) {
+                comparison_ = comparison;
+                dock_->setComparison(comparison);
+            });
     connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
     connect(context.commands[commands::QuantityAssumptions], &QAction::triggered, this,
             &QuantitiesAndOverview::editAssumptions);
@@ -86,9 +93,7 @@ void QuantitiesAndOverview::editAssumptions() {
     }
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         settingsRefusal_.reset();
-        StoreQuantityAssumptions(context_.settings, dialog->assumptions());
-        context_.settings.sync();
-        context_.document.setQuantityAssumptions(dialog->assumptions());
+        context_.settings.setQuantityAssumptions(dialog->assumptions());
     });
     dialog->open();
 }

@@ -17,7 +17,9 @@ struct ProjectOverview;
 // The Project Overview dock, Options > Quantity Assumptions and File >
 // Export Quantities as CSV and Export Quantities Summary as PDF. The
 // assumptions are kept in the window's settings and held by the document,
-// so that the overview, the segment list and the exports all follow them.
+// so that the overview, the segment list and the exports all follow them;
+// the overview and the summary judge the linings under the settings'
+// angle of repose.
 class QuantitiesAndOverview final : public QObject {
   public:
     explicit QuantitiesAndOverview(const FeatureContext& context);
@@ -39,8 +41,9 @@ class QuantitiesAndOverview final : public QObject {
                                                               std::string_view filter);
 
     const FeatureContext context_;
-    // What the overview and the summary judge the linings under.
-    const ComparisonSettings comparison_;
+    // What the overview and the summary judge the linings under, as the
+    // settings say.
+    ComparisonSettings comparison_;
     // Why a value kept in the settings was unreadable, until the dialog says so.
     std::optional<std::string> settingsRefusal_;
     ProjectOverviewDock* dock_;

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSettings>
 #include <QStringList>
 #include <string_view>
 
 #include "ui/base/clock.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
 #include "ui/support/work_aside.h"
 
@@ -20,16 +20,8 @@ namespace {
 // Projects have no extension of their own: the dialogs show every file.
 constexpr std::string_view kEveryFileFilter = "*.*";
 
-const QString kRecentSetting = QStringLiteral("files/recentProjects");
-constexpr qsizetype kRecentProjects = 8;
-
 constexpr const char* kMissingFileMessage = "File does not exists!";
 constexpr const char* kNotAllReadMessage = "Not all of the file was read: ";
-
-// The list as kept, eight entries at most whatever a hand wrote there.
-QStringList RecentProjects(const QSettings& settings) {
-    return settings.value(kRecentSetting).toStringList().mid(0, kRecentProjects);
-}
 
 // Two names of one file, as far as the file system can tell.
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -100,6 +92,8 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("openRecentCmd"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectFiles::fillRecentMenu);
+    connect(&context.settings, &WindowSettings::recentProjectsChanged, this,
+            &ProjectFiles::fillRecentMenu);
     fillRecentMenu();
 
     ProjectDocument* document = &context.document;
@@ -444,15 +438,11 @@ bool ProjectFiles::mayReplacePartlyRead(const std::string& path) {
 
 // The list keeps each file once, newest first.
 void ProjectFiles::remember(const std::string& path) {
-    QStringList recent = RecentProjects(context_.settings);
+    QStringList recent = context_.settings.recentProjects();
     const QString file = QString::fromStdString(path);
     recent.removeAll(file);
     recent.prepend(file);
-    while (recent.size() > kRecentProjects) {
-        recent.removeLast();
-    }
-    context_.settings.setValue(kRecentSetting, recent);
-    fillRecentMenu();
+    context_.settings.setRecentProjects(recent);
 }
 
 // A file that has gone since is said so and taken off the list, before any
@@ -460,10 +450,9 @@ void ProjectFiles::remember(const std::string& path) {
 void ProjectFiles::loadRecent(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        QStringList kept = RecentProjects(context_.settings);
+        QStringList kept = context_.settings.recentProjects();
         kept.removeAll(QString::fromStdString(path));
-        context_.settings.setValue(kRecentSetting, kept);
-        fillRecentMenu();
+        context_.settings.setRecentProjects(kept);
         Tell(context_.prompts, kMissingFileMessage, MessageIcon::Critical);
         return;
     }
@@ -476,7 +465,7 @@ void ProjectFiles::fillRecentMenu() {
         recentMenu_->removeAction(entry);
         entry->deleteLater();
     }
-    const QStringList recent = RecentProjects(context_.settings);
+    const QStringList recent = context_.settings.recentProjects();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const std::string path = recent[i].toStdString();
         QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(

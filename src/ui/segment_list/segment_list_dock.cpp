@@ -292,6 +292,10 @@ void SegmentListDock::showRowMenu(const QPoint& at) {
     menu.exec(view_->viewport()->mapToGlobal(at));
 }
 
+void SegmentListDock::setComparison(const ComparisonSettings& settings) {
+    model_->setComparison(settings);
+}
+
 // A segment the filters leave out is not marked.
 void SegmentListDock::selectRowOnScreen() {
     const QModelIndex row = filter_->mapFromSource(model_->index(model_->rowOnScreen(), 0));

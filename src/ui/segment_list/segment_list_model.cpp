@@ -302,6 +302,17 @@ void SegmentListModel::assumptionsChanged() {
     }
 }
 
+void SegmentListModel::setComparison(const ComparisonSettings& settings) {
+    if (settings == settings_) {
+        return;
+    }
+    settings_ = settings;
+    judgements_.clear();
+    if (rows_ > 0) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+    }
+}
+
 const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
     if (judgements_.size() != static_cast<std::size_t>(rows_)) {
         judgements_.resize(static_cast<std::size_t>(rows_));

@@ -37,6 +37,8 @@ class SegmentListModel final : public QAbstractTableModel {
     [[nodiscard]] int rowOnScreen() const { return onScreen_; }
     // What the safety factors and warnings are judged under.
     [[nodiscard]] const ComparisonSettings& comparison() const { return settings_; }
+    // Every row judged anew, as it is looked at.
+    void setComparison(const ComparisonSettings& settings);
 
     // A text as wide as the widest cell a column usually holds.
     [[nodiscard]] static QString typicalText(int column);

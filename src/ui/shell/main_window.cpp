@@ -9,13 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSettings>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "ui/base/program_identity.h"
 #include "ui/csv_exchange/csv_exchange.h"
 #include "ui/details/details_and_sheets.h"
+#include "ui/details/segment_details_dock.h"
 #include "ui/editing/edit_commands.h"
 #include "ui/form/project_form.h"
 #include "ui/help/program_help.h"
@@ -27,7 +27,6 @@
 #include "ui/shell/window_layout.h"
 #include "ui/support/command_keys.h"
 #include "ui/support/window_dock.h"
-#include "ui/support/window_settings.h"
 
 // The pictures are compiled into this library; a static library needs them
 // registered by hand.
@@ -51,7 +50,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     : QMainWindow(parent),
       prompts_(services.prompts),
       clock_(services.clock),
-      settings_(OpenWindowSettings(services.settingsFile)),
+      settings_(services.settingsFile),
       commands_(*this),
       commandKeys_(new CommandKeys(commands_, this)) {
     RegisterPictures();
@@ -77,8 +76,8 @@ MainWindow::~MainWindow() {
 // The features that only add commands first, so that the toolbar can take
 // theirs; then the form, below the toolbar, and the docks.
 void MainWindow::createFeatures(const WindowServices& services) {
-    const FeatureContext context{document_, prompts_,   clock_,    commands_,
-                                 *this,     *settings_, workAside_};
+    const FeatureContext context{document_, prompts_,  clock_,    commands_,
+                                 *this,     settings_, workAside_};
     new EditCommands(context);
     files_ = new ProjectFiles(context, services.backupFile);
     new ReportPrinting(context);
@@ -86,7 +85,9 @@ void MainWindow::createFeatures(const WindowServices& services) {
     new ProgramHelp(context);
     connect(commands_[commands::Exit], &QAction::triggered, this, &MainWindow::close);
     createCentralArea(context);
-    new DetailsAndSheets(context);
+    auto* details = new DetailsAndSheets(context);
+    // A check the designer picks in the details asks for its field in the form.
+    connect(details->dock(), &SegmentDetailsDock::fieldChosen, form_, &ProjectForm::focusField);
     new SegmentList(context);
     new QuantitiesAndOverview(context);
     for (WindowDock* dock : findChildren<WindowDock*>()) {
@@ -107,15 +108,15 @@ void MainWindow::createCentralArea(const FeatureContext& context) {
          commands::PrintReport, commands::Exit, commands::UserGuide},
         RowAlignment::Left);
     column->addWidget(toolbar_);
-    auto* form = new ProjectForm(context, central);
-    column->addWidget(form->headerFrame());
-    column->addWidget(form->segmentFrame(), 1);
-    column->addWidget(form->commandStrip());
+    form_ = new ProjectForm(context, central);
+    column->addWidget(form_->headerFrame());
+    column->addWidget(form_->segmentFrame(), 1);
+    column->addWidget(form_->commandStrip());
     // Keeps the toolbar at the top while the frames are hidden.
     column->addStretch(0);
     toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCentralWidget(central);
-    connect(form, &ProjectForm::segmentFrameHovered, files_, &ProjectFiles::backUpWhenDue);
+    connect(form_, &ProjectForm::segmentFrameHovered, files_, &ProjectFiles::backUpWhenDue);
     commandKeys_->giveCommandsPriorityWithin(central);
 }
 
@@ -165,7 +166,7 @@ void MainWindow::applyState(WindowState state) {
 // The docks beside the form take the window's full height, so that a dock
 // below the form takes no width from them.
 void MainWindow::arrangeDocks() {
-    layout_ = new WindowLayoutStore(*this, *settings_);
+    layout_ = new WindowLayoutStore(*this, settings_);
     if (!layout_->restore()) {
         setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
         setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);

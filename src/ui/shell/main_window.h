@@ -10,18 +10,19 @@
 #include "ui/base/prompts.h"
 #include "ui/document/feature_context.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
 #include "ui/support/work_aside.h"
 
 class QFrame;
 class QMenu;
-class QSettings;
 
 namespace tessary::ui {
 
 class CommandKeys;
 class CsvExchange;
 class ProjectFiles;
+class ProjectForm;
 class WindowLayoutStore;
 
 // What the window is given from outside: its questions, its clock, where
@@ -48,6 +49,8 @@ class MainWindow final : public QMainWindow {
     [[nodiscard]] const ProgramState& programState() const { return document_.programState(); }
     [[nodiscard]] const SegmentTable& segmentTable() const { return document_.table(); }
     [[nodiscard]] ProjectDocument& document() { return document_; }
+    // What the window keeps between runs; a change shows at once.
+    [[nodiscard]] WindowSettings& settings() { return settings_; }
     // Reading and writing files aside, which the designer's input waits for.
     [[nodiscard]] const WorkAside& workAside() const { return workAside_; }
 
@@ -75,13 +78,14 @@ class MainWindow final : public QMainWindow {
 
     Prompts& prompts_;
     Clock& clock_;
-    std::unique_ptr<QSettings> settings_;
+    WindowSettings settings_;
     ProjectDocument document_;
     // Gone before the document, whose table the work may read.
     WorkAside workAside_;
     CommandTable commands_;
     CommandKeys* commandKeys_;
     ProjectFiles* files_ = nullptr;
+    ProjectForm* form_ = nullptr;
     CsvExchange* csv_ = nullptr;
     QFrame* toolbar_ = nullptr;
     QMenu* fileMenu_ = nullptr;

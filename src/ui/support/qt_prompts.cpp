@@ -7,7 +7,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <algorithm>
 #include <vector>
 
@@ -94,8 +93,6 @@ QString NameFilter(const std::string& filter) {
     return filter == "*.*" ? QStringLiteral("All files (*)") : QString::fromStdString(filter);
 }
 
-const QString kFolderSetting = QStringLiteral("fileDialog/folder");
-
 }  // namespace
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
@@ -104,9 +101,8 @@ void QtPrompts::setParent(QWidget* parent) {
     parent_ = parent;
 }
 
-void QtPrompts::keepFolderIn(QSettings& settings) {
-    settings_ = &settings;
-    const QString kept = settings.value(kFolderSetting).toString();
+void QtPrompts::keepFolder(const QString& kept, std::function<void(const QString&)> keep) {
+    keepFolder_ = std::move(keep);
     if (!kept.isEmpty() && QFileInfo(kept).isDir()) {
         folder_ = kept;
     }
@@ -114,8 +110,8 @@ void QtPrompts::keepFolderIn(QSettings& settings) {
 
 void QtPrompts::setFolder(const QString& folder) {
     folder_ = folder;
-    if (settings_ != nullptr) {
-        settings_->setValue(kFolderSetting, folder);
+    if (keepFolder_) {
+        keepFolder_(folder);
     }
 }
 
