@@ -248,4 +248,20 @@ void ProjectDocument::setQuantityAssumptions(const QuantityAssumptions& assumpti
     }
 }
 
+void ProjectDocument::beginDesignRun() {
+    emit designRunBegun();
+}
+
+void ProjectDocument::logDesignRun(const std::string& log) {
+    emit designRunLogged(log);
+}
+
+void ProjectDocument::refuseDesignRun(InputField field) {
+    emit designRunRefused(field);
+}
+
+void ProjectDocument::endDesignRun(const DesignRunResult& run) {
+    emit designRunEnded(run);
+}
+
 }  // namespace tessary::ui

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/design_run.h"
 #include "engine/segment_fields.h"
 #include "model/program_state.h"
 #include "model/project.h"
@@ -107,6 +108,14 @@ class ProjectDocument final : public QObject {
     void setState(WindowState state);
     // A part of the window asks for a field of the form to be edited.
     void setQuantityAssumptions(const QuantityAssumptions& assumptions);
+    // A design run of the segment on screen, which the form shows: begun,
+    // its log as it grows, refused at a field before it ran, or ended once
+    // the document holds what it gave (the stored row, the state, designer
+    // mode).
+    void beginDesignRun();
+    void logDesignRun(const std::string& log);
+    void refuseDesignRun(InputField field);
+    void endDesignRun(const DesignRunResult& run);
 
   signals:
     void tableReplaced();
@@ -128,6 +137,10 @@ class ProjectDocument final : public QObject {
     void unsavedChanged(bool unsaved);
     void stateChanged(tessary::ui::WindowState state);
     void quantityAssumptionsChanged();
+    void designRunBegun();
+    void designRunLogged(const std::string& log);
+    void designRunRefused(tessary::InputField field);
+    void designRunEnded(const tessary::DesignRunResult& run);
 
   private:
     friend class TableCommand;
