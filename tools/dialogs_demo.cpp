@@ -35,6 +35,16 @@ double Timed(Work work) {
     return Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
+// View Report, back once its text is built aside.
+void ViewReport(tessary::ui::ReportWindows& windows, const tessary::ui::WorkAside& aside,
+                const tessary::Project& project, const tessary::SegmentTable& table,
+                const std::string& file = "/work/route.tsy") {
+    windows.viewReport(project, table, file);
+    while (aside.underWay()) {
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,10 +68,10 @@ int main(int argc, char* argv[]) {
             warm.show();
             QApplication::processEvents();
             const double view = Timed([&] {
-                windows.viewReport(project, table, "/work/route.tsy");
+                ViewReport(windows, aside, project, table);
                 do {
                     QApplication::processEvents();
-                } while (aside.underWay() || windows.preview()->filling());
+                } while (windows.preview()->filling());
             });
             std::printf("View Report of %d segments: %.3f s\n", segments, view);
         }
@@ -80,10 +90,7 @@ int main(int argc, char* argv[]) {
     }
     if (mode == "preview" || mode == "find") {
         static const tessary::SegmentTable shown = TableOf(segments);
-        windows.viewReport(project, shown, "/home/designer/route-54.tsy");
-        while (aside.underWay()) {
-            QApplication::processEvents();
-        }
+        ViewReport(windows, aside, project, shown, "/home/designer/route-54.tsy");
         if (mode == "find") {
             // As after Ctrl+F, "Grass", Enter, and F3.
             windows.preview()

@@ -213,13 +213,13 @@ std::string_view KindName(BarKind kind) {
     return "";
 }
 
-SegmentNoteList StationCheckNotes(std::shared_ptr<const ProjectOverview> overview) {
+SegmentNoteList StationCheckNotes(const std::shared_ptr<const ProjectOverview>& overview) {
     const std::size_t size = overview->findings.size();
     return {size, [overview](std::size_t note) { return overview->findings.at(note).segment + 1; },
             [overview](std::size_t note) { return DescribeFinding(overview->findings.at(note)); }};
 }
 
-SegmentNoteList WithoutQuantitiesNotes(std::shared_ptr<const ProjectOverview> overview) {
+SegmentNoteList WithoutQuantitiesNotes(const std::shared_ptr<const ProjectOverview>& overview) {
     auto rows = std::make_shared<std::vector<std::size_t>>();
     const std::vector<SegmentQuantities>& segments = overview->quantities.segments;
     for (std::size_t i = 0; i < segments.size(); ++i) {

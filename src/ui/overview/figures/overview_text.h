@@ -54,10 +54,11 @@ struct SegmentNoteList {
 };
 
 // Each finding of the station checks, with the segment it names last.
-[[nodiscard]] SegmentNoteList StationCheckNotes(std::shared_ptr<const ProjectOverview> overview);
+[[nodiscard]] SegmentNoteList StationCheckNotes(
+    const std::shared_ptr<const ProjectOverview>& overview);
 // Each row without quantities, with why.
 [[nodiscard]] SegmentNoteList WithoutQuantitiesNotes(
-    std::shared_ptr<const ProjectOverview> overview);
+    const std::shared_ptr<const ProjectOverview>& overview);
 
 // What hovering over a segment tells: its number and side, stations,
 // lining, safety factor and quantities, a line each.
