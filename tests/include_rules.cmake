@@ -8,7 +8,7 @@ set(rules
     "engine:engine model"
     "quantities:quantities engine model"
     "hydrology:hydrology engine"
-    "files:files model"
+    "files:files hydrology model"
     "report:report model"
     "csv:csv quantities engine files model"
     "batch:batch csv hydrology quantities engine files report model version"
