@@ -66,7 +66,7 @@ class RainfallTest : public WindowTest {
 
     // A copy of a rainfall file in the test's folder, last changed on 14 March 2026.
     std::string RainfallFile(const std::string& name, const std::string& text) {
-        const std::string path = PathIn(name);
+        std::string path = PathIn(name);
         std::ofstream(path, std::ios::binary) << text;
         const std::chrono::sys_seconds noon = std::chrono::sys_days(kMarch14) + 12h;
         std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(noon));

@@ -13,6 +13,8 @@ const QColor kCommonStorm(0x9e, 0xca, 0xe1);
 const QColor kRareStorm(0x08, 0x30, 0x6b);
 const QColor kGridInk(0xdd, 0xdd, 0xdd);
 const QColor kDecadeInk(0xb0, 0xb0, 0xb0);
+// The picture is white paper whatever the desktop's colours.
+const QColor kTextInk(0x20, 0x20, 0x20);
 
 QColor Blend(const QColor& from, const QColor& to, double share) {
     const auto mix = [share](int a, int b) {
@@ -84,128 +86,188 @@ QSize IntensityCurvesView::minimumSizeHint() const {
     return QSize(fontMetrics().height() * 20, fontMetrics().height() * 13);
 }
 
+namespace {
+
+// The picture of the curves in a widget's rectangle: the plot on the left,
+// the key on the right.
+class CurvesPainter {
+  public:
+    CurvesPainter(QPainter& painter, const IntensityCurves& curves, const QRect& area, QColor ink)
+        : painter_(painter),
+          curves_(curves),
+          metrics_(painter.font()),
+          line_(metrics_.height()),
+          ink_(ink),
+          durations_(DurationTicks(curves.lowest.minutes, curves.highest.minutes)),
+          intensities_(IntensityTicks(curves.lowest.inchesPerHour, curves.highest.inchesPerHour)),
+          keyWidth_(KeyWidth()),
+          plot_(PlotArea(area)),
+          x_(curves.lowest.minutes, curves.highest.minutes, plot_.left(), plot_.right()),
+          y_(intensities_.empty() ? curves.lowest.inchesPerHour : intensities_.front().value,
+             intensities_.empty() ? curves.highest.inchesPerHour : intensities_.back().value,
+             plot_.bottom(), plot_.top()) {}
+
+    [[nodiscard]] bool fits() const { return plot_.width() >= line_ && plot_.height() >= line_; }
+
+    void Paint() {
+        PaintIntensityAxis();
+        PaintDurationAxis();
+        PaintFrame();
+        PaintCurves();
+        PaintKey();
+    }
+
+  private:
+    // The longest entry, "1000-yr (project)", and its sample of line.
+    [[nodiscard]] double KeyWidth() const {
+        double width = 0;
+        for (const IntensityCurve& curve : curves_.curves) {
+            width = std::max(width, metrics_.horizontalAdvance(Text(curve.returnPeriod) +
+                                                               QStringLiteral("-yr (project)")));
+        }
+        return width + 3 * line_;
+    }
+
+    [[nodiscard]] QRectF PlotArea(const QRect& area) const {
+        double labelWidth = 0;
+        for (const AxisTick& tick : intensities_) {
+            labelWidth = std::max(labelWidth, metrics_.horizontalAdvance(Text(tick.label)));
+        }
+        return {labelWidth + 2.2 * line_, line_,
+                area.width() - labelWidth - 3.2 * line_ - keyWidth_, area.height() - 4 * line_};
+    }
+
+    void PaintIntensityAxis() {
+        for (const AxisTick& tick : intensities_) {
+            const double at = y_(tick.value);
+            painter_.setPen(QPen(tick.label.empty() ? kGridInk : kDecadeInk, 1));
+            painter_.drawLine(QPointF(plot_.left(), at), QPointF(plot_.right(), at));
+            if (!tick.label.empty()) {
+                painter_.setPen(ink_);
+                painter_.drawText(QRectF(0, at - line_ / 2, plot_.left() - line_ / 3, line_),
+                                  Qt::AlignRight | Qt::AlignVCenter, Text(tick.label));
+            }
+        }
+    }
+
+    // A label that would touch the one before it, or the last one, which
+    // always stands, is left out; the lines stay.
+    void PaintDurationAxis() {
+        const auto halfWidth = [this](const AxisTick& tick) {
+            return metrics_.horizontalAdvance(Text(tick.label)) / 2;
+        };
+        const double lastStart = durations_.empty()
+                                     ? plot_.right()
+                                     : x_(durations_.back().value) - halfWidth(durations_.back());
+        double labelsEnd = -line_;
+        for (const AxisTick& tick : durations_) {
+            const double at = x_(tick.value);
+            painter_.setPen(QPen(kDecadeInk, 1));
+            painter_.drawLine(QPointF(at, plot_.top()), QPointF(at, plot_.bottom()));
+            const double half = halfWidth(tick);
+            const bool last = &tick == &durations_.back();
+            const bool crowded =
+                at - half < labelsEnd + line_ / 2 || (!last && at + half + line_ / 2 > lastStart);
+            if (!crowded) {
+                labelsEnd = at + half;
+                painter_.setPen(ink_);
+                painter_.drawText(
+                    QRectF(at - half - 1, plot_.bottom() + line_ / 4, 2 * half + 2, line_),
+                    Qt::AlignHCenter | Qt::AlignTop, Text(tick.label));
+            }
+        }
+    }
+
+    void PaintFrame() {
+        painter_.setPen(QPen(ink_, 1));
+        painter_.drawRect(plot_);
+        painter_.drawText(QRectF(plot_.left(), plot_.bottom() + 1.4 * line_, plot_.width(), line_),
+                          Qt::AlignHCenter, QStringLiteral("Duration"));
+        painter_.save();
+        painter_.translate(line_ * 0.2, plot_.center().y());
+        painter_.rotate(-90);
+        painter_.drawText(QRectF(-plot_.height() / 2, 0, plot_.height(), line_), Qt::AlignCenter,
+                          QStringLiteral("Intensity (in/hr)"));
+        painter_.restore();
+    }
+
+    // The project's last, so that it lies on top.
+    void PaintCurves() {
+        painter_.save();
+        painter_.setClipRect(plot_.adjusted(-2, -2, 2, 2));
+        for (std::size_t i = 0; i < curves_.curves.size(); ++i) {
+            if (curves_.projectCurve != i) {
+                PaintCurve(i);
+            }
+        }
+        if (curves_.projectCurve) {
+            PaintCurve(*curves_.projectCurve);
+        }
+        painter_.restore();
+    }
+
+    void PaintCurve(std::size_t i) {
+        QPolygonF points;
+        for (const CurvePoint& point : curves_.curves[i].points) {
+            points << QPointF(x_(point.minutes), y_(point.inchesPerHour));
+        }
+        painter_.setPen(CurvePen(i));
+        painter_.drawPolyline(points);
+    }
+
+    [[nodiscard]] QPen CurvePen(std::size_t i) const {
+        return QPen(CurveInk(curves_, i), curves_.projectCurve == i ? 3 : 1.5);
+    }
+
+    // The rarest storm at the top, as its curve is.
+    void PaintKey() {
+        const double left = plot_.right() + line_;
+        const std::size_t count = curves_.curves.size();
+        QFont font = painter_.font();
+        for (std::size_t row = 0; row < count; ++row) {
+            const std::size_t i = count - 1 - row;
+            const bool project = curves_.projectCurve == i;
+            const double top = plot_.top() + static_cast<double>(row) * line_ * 1.2;
+            painter_.setPen(CurvePen(i));
+            painter_.drawLine(QPointF(left, top + line_ / 2),
+                              QPointF(left + 1.5 * line_, top + line_ / 2));
+            font.setBold(project);
+            painter_.setFont(font);
+            painter_.setPen(ink_);
+            painter_.drawText(QRectF(left + 2 * line_, top, keyWidth_, line_), Qt::AlignVCenter,
+                              Text(curves_.curves[i].returnPeriod) +
+                                  QLatin1String(project ? "-yr (project)" : "-yr"));
+        }
+    }
+
+    QPainter& painter_;
+    const IntensityCurves& curves_;
+    QFontMetricsF metrics_;
+    double line_;
+    QColor ink_;
+    std::vector<AxisTick> durations_;
+    std::vector<AxisTick> intensities_;
+    double keyWidth_;
+    QRectF plot_;
+    LogScale x_;
+    LogScale y_;
+};
+
+}  // namespace
+
 void IntensityCurvesView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF metrics(font());
-    const double line = metrics.height();
+    painter.setFont(font());
     if (curves_.empty()) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.setPen(kDecadeInk);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No rainfall"));
         return;
     }
-    const std::vector<AxisTick> durations =
-        DurationTicks(curves_.lowest.minutes, curves_.highest.minutes);
-    const std::vector<AxisTick> intensities =
-        IntensityTicks(curves_.lowest.inchesPerHour, curves_.highest.inchesPerHour);
-
-    // The key's width: its longest entry, "1000-yr (project)".
-    double keyWidth = 0;
-    for (const IntensityCurve& curve : curves_.curves) {
-        keyWidth = std::max(keyWidth, metrics.horizontalAdvance(Text(curve.returnPeriod) +
-                                                                QStringLiteral("-yr (project)")));
-    }
-    keyWidth += 3 * line;
-    double labelWidth = 0;
-    for (const AxisTick& tick : intensities) {
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Text(tick.label)));
-    }
-    const QRectF plot(labelWidth + 2.2 * line, line, width() - labelWidth - 3.2 * line - keyWidth,
-                      height() - 4 * line);
-    if (plot.width() < line || plot.height() < line) {
-        return;
-    }
-    const double lowestIntensity =
-        intensities.empty() ? curves_.lowest.inchesPerHour : intensities.front().value;
-    const double highestIntensity =
-        intensities.empty() ? curves_.highest.inchesPerHour : intensities.back().value;
-    const LogScale x(curves_.lowest.minutes, curves_.highest.minutes, plot.left(), plot.right());
-    const LogScale y(lowestIntensity, highestIntensity, plot.bottom(), plot.top());
-
-    // The grid, the labels of its lines and the axes' names.
-    painter.setPen(palette().color(QPalette::Text));
-    for (const AxisTick& tick : intensities) {
-        const double at = y(tick.value);
-        painter.setPen(QPen(tick.label.empty() ? kGridInk : kDecadeInk, 1));
-        painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-        if (!tick.label.empty()) {
-            painter.setPen(palette().color(QPalette::Text));
-            painter.drawText(QRectF(0, at - line / 2, plot.left() - line / 3, line),
-                             Qt::AlignRight | Qt::AlignVCenter, Text(tick.label));
-        }
-    }
-    // A label that would touch the one before it, or the last one, which
-    // always stands, is left out; the lines stay.
-    const auto halfWidth = [&metrics](const AxisTick& tick) {
-        return metrics.horizontalAdvance(Text(tick.label)) / 2;
-    };
-    const double lastStart =
-        durations.empty() ? plot.right() : x(durations.back().value) - halfWidth(durations.back());
-    double labelsEnd = -line;
-    for (const AxisTick& tick : durations) {
-        const double at = x(tick.value);
-        painter.setPen(QPen(kDecadeInk, 1));
-        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-        const double half = halfWidth(tick);
-        const bool last = &tick == &durations.back();
-        if (at - half < labelsEnd + line / 2 || (!last && at + half + line / 2 > lastStart)) {
-            continue;
-        }
-        labelsEnd = at + half;
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRectF(at - half - 1, plot.bottom() + line / 4, 2 * half + 2, line),
-                         Qt::AlignHCenter | Qt::AlignTop, Text(tick.label));
-    }
-    painter.setPen(QPen(palette().color(QPalette::Text), 1));
-    painter.drawRect(plot);
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 1.4 * line, plot.width(), line),
-                     Qt::AlignHCenter, QStringLiteral("Duration"));
-    painter.save();
-    painter.translate(line * 0.2, plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
-                     QStringLiteral("Intensity (in/hr)"));
-    painter.restore();
-
-    // The curves, the project's last so that it lies on top; the key beside
-    // them, rarest storm at the top as its curve is.
-    painter.setClipRect(plot.adjusted(-2, -2, 2, 2));
-    const auto drawCurve = [&](std::size_t i) {
-        QPolygonF line;
-        for (const CurvePoint& point : curves_.curves[i].points) {
-            line << QPointF(x(point.minutes), y(point.inchesPerHour));
-        }
-        painter.setPen(QPen(CurveInk(curves_, i), curves_.projectCurve == i ? 3 : 1.5));
-        painter.drawPolyline(line);
-    };
-    const std::size_t count = curves_.curves.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (curves_.projectCurve != i) {
-            drawCurve(i);
-        }
-    }
-    if (curves_.projectCurve) {
-        drawCurve(*curves_.projectCurve);
-    }
-    painter.setClipping(false);
-    const double keyLeft = plot.right() + line;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t shown = count - 1 - i;
-        const bool project = curves_.projectCurve == shown;
-        const double top = plot.top() + static_cast<double>(i) * line * 1.2;
-        painter.setPen(QPen(CurveInk(curves_, shown), project ? 3 : 1.5));
-        painter.drawLine(QPointF(keyLeft, top + line / 2),
-                         QPointF(keyLeft + 1.5 * line, top + line / 2));
-        QFont font = painter.font();
-        font.setBold(project);
-        painter.setFont(font);
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRectF(keyLeft + 2 * line, top, keyWidth, line), Qt::AlignVCenter,
-                         Text(curves_.curves[shown].returnPeriod) +
-                             (project ? QStringLiteral("-yr (project)") : QStringLiteral("-yr")));
-        font.setBold(false);
-        painter.setFont(font);
+    CurvesPainter picture(painter, curves_, rect(), kTextInk);
+    if (picture.fits()) {
+        picture.Paint();
     }
 }
 
