@@ -163,20 +163,36 @@ ProjectRainfallDialog::ProjectRainfallDialog(Prompts& prompts,
     resize(sizeHint().expandedTo(QSize(72, 42) * em).boundedTo(room));
 }
 
-void ProjectRainfallDialog::buildForms(QTabWidget* forms) {
-    auto* noaa = new QWidget(forms);
-    auto* import = new QPushButton(QStringLiteral("&Import NOAA CSV..."), noaa);
-    import->setObjectName(QStringLiteral("importNoaa"));
-    import->setAutoDefault(false);
-    connect(import, &QPushButton::clicked, this, &ProjectRainfallDialog::importNoaaTable);
-    auto* noaaColumn = new QVBoxLayout(noaa);
-    noaaColumn->addWidget(WrappedLabel(kNoaaHelp, noaa));
-    noaaColumn->addWidget(import, 0, Qt::AlignLeft);
-    noaaColumn->addStretch(1);
-    forms->addTab(noaa, QStringLiteral("&NOAA Atlas 14"));
+namespace {
 
-    auto* idf = new QWidget(forms);
-    equations_->setParent(idf);
+// A form's tab: what it takes, its input (none for a file) and the button
+// that reads it.
+void AddFormTab(QTabWidget* forms, const char* caption, const char* help, QWidget* input,
+                QPushButton* read) {
+    auto* tab = new QWidget(forms);
+    auto* column = new QVBoxLayout(tab);
+    column->addWidget(WrappedLabel(help, tab));
+    if (input != nullptr) {
+        input->setParent(tab);
+        column->addWidget(input, 1);
+    }
+    read->setParent(tab);
+    read->setAutoDefault(false);
+    column->addWidget(read, 0, Qt::AlignLeft);
+    if (input == nullptr) {
+        column->addStretch(1);
+    }
+    forms->addTab(tab, QString::fromLatin1(caption));
+}
+
+}  // namespace
+
+void ProjectRainfallDialog::buildForms(QTabWidget* forms) {
+    auto* import = new QPushButton(QStringLiteral("&Import NOAA CSV..."));
+    import->setObjectName(QStringLiteral("importNoaa"));
+    connect(import, &QPushButton::clicked, this, &ProjectRainfallDialog::importNoaaTable);
+    AddFormTab(forms, "&NOAA Atlas 14", kNoaaHelp, nullptr, import);
+
     equations_->setObjectName(QStringLiteral("idfEquations"));
     equations_->setHorizontalHeaderLabels({QStringLiteral("Return period (years)"),
                                            QStringLiteral("B"), QStringLiteral("D"),
@@ -184,31 +200,19 @@ void ProjectRainfallDialog::buildForms(QTabWidget* forms) {
     equations_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     equations_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(equations_, &QTableWidget::itemChanged, this, &ProjectRainfallDialog::growEquationRows);
-    auto* useEquations = new QPushButton(QStringLiteral("&Use Equations"), idf);
+    auto* useEquations = new QPushButton(QStringLiteral("&Use Equations"));
     useEquations->setObjectName(QStringLiteral("useEquations"));
-    useEquations->setAutoDefault(false);
     connect(useEquations, &QPushButton::clicked, this, &ProjectRainfallDialog::useEquations);
-    auto* idfColumn = new QVBoxLayout(idf);
-    idfColumn->addWidget(WrappedLabel(kEquationsHelp, idf));
-    idfColumn->addWidget(equations_, 1);
-    idfColumn->addWidget(useEquations, 0, Qt::AlignLeft);
-    forms->addTab(idf, QStringLiteral("I&DF Equations"));
+    AddFormTab(forms, "I&DF Equations", kEquationsHelp, equations_, useEquations);
 
-    auto* typed = new QWidget(forms);
-    table_->setParent(typed);
     table_->setObjectName(QStringLiteral("intensityTable"));
     table_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     table_->setPlaceholderText(QString::fromLatin1(kTableExample));
     table_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* useTable = new QPushButton(QStringLiteral("U&se Table"), typed);
+    auto* useTable = new QPushButton(QStringLiteral("U&se Table"));
     useTable->setObjectName(QStringLiteral("useTable"));
-    useTable->setAutoDefault(false);
     connect(useTable, &QPushButton::clicked, this, &ProjectRainfallDialog::useTable);
-    auto* tableColumn = new QVBoxLayout(typed);
-    tableColumn->addWidget(WrappedLabel(kTableHelp, typed));
-    tableColumn->addWidget(table_, 1);
-    tableColumn->addWidget(useTable, 0, Qt::AlignLeft);
-    forms->addTab(typed, QStringLiteral("&Table of Intensities"));
+    AddFormTab(forms, "&Table of Intensities", kTableHelp, table_, useTable);
 }
 
 // The form the rainfall came in is where it can be changed.
