@@ -6,6 +6,7 @@
 
 #include "hydrology/rainfall_fixture.h"
 #include "hydrology/rainfall_intensity.h"
+#include "support/decimal_comma_locale.h"
 
 namespace tessary::ui {
 namespace {
@@ -50,7 +51,12 @@ TEST(IntensityCurvesTest, AnEquationIsDrawnSmoothFrom5MinutesTo24Hours) {
     }
 }
 
+// The labels are the program's figures, with a decimal point on any desktop.
 TEST(IntensityCurvesTest, TheAxesSpanTheCurvesAtRoundValues) {
+    const test::DecimalCommaLocale german(LC_NUMERIC);
+    if (!german.installed()) {
+        GTEST_SKIP() << test::kDecimalCommaLocaleMissing;
+    }
     std::vector<std::string> labels;
     for (const AxisTick& tick : DurationTicks(5, 1440)) {
         labels.push_back(tick.label);

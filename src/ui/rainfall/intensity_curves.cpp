@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "hydrology/rainfall_description.h"
 #include "hydrology/rainfall_intensity.h"
 
 namespace tessary::ui {
@@ -37,15 +38,10 @@ std::vector<Minutes> CurveDurations(const Rainfall& rainfall) {
     return durations;
 }
 
+// Whatever the desktop's locale, as the window's figures are: "0.5", "20".
 std::string DecimalText(double value) {
     // 1-2-5 values from 0.01 to 1000 need no more than two decimals.
-    const double rounded = std::round(value * 100) / 100;
-    std::string text = std::to_string(rounded);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
+    return ShortestNumberText(std::round(value * 100) / 100);
 }
 
 }  // namespace
