@@ -118,12 +118,15 @@ class CurvesPainter {
     }
 
   private:
-    // The longest entry, "1000-yr (project)", and its sample of line.
+    // The longest entry, "1000-yr (project)" in bold, and its sample of line.
     [[nodiscard]] double KeyWidth() const {
+        QFont bold = painter_.font();
+        bold.setBold(true);
+        const QFontMetricsF boldMetrics(bold);
         double width = 0;
         for (const IntensityCurve& curve : curves_.curves) {
-            width = std::max(width, metrics_.horizontalAdvance(Text(curve.returnPeriod) +
-                                                               QStringLiteral("-yr (project)")));
+            width = std::max(width, boldMetrics.horizontalAdvance(Text(curve.returnPeriod) +
+                                                                  QStringLiteral("-yr (project)")));
         }
         return width + 3 * line_;
     }
