@@ -177,6 +177,10 @@ TEST_F(RainfallTest, EquationsAndATypedTableAreRefusedByRowAndLine) {
     TypeInto("drp", QStringLiteral("50"));
     ProjectRainfallDialog* dialog = OpenDialog();
     In<QTabWidget>(dialog, "rainfallForms")->setCurrentIndex(1);
+    Push(dialog, "useEquations");
+    EXPECT_EQ(Shown(dialog, "rainfallRefusal"),
+              QStringLiteral("Type B, D and E for at least one return period. The rainfall shown "
+                             "stays as it was."));
     auto* equations = In<QTableWidget>(dialog, "idfEquations");
     const QString rows[][4] = {{"10", "62.5", "11.2", "0.82"}, {"25", "sixty", "12", "0.8"}};
     for (int row = 0; row < 2; ++row) {

@@ -284,22 +284,26 @@ std::string ProjectRainfallDialog::equationsText(std::vector<int>& rowOfLine) co
     return text;
 }
 
+// A line of the text the grid makes is named by its row of the grid.
 void ProjectRainfallDialog::useEquations() {
     std::vector<int> rowOfLine;
+    std::string text = equationsText(rowOfLine);
+    if (rowOfLine.size() < 2) {
+        refuse(QStringLiteral("Type B, D and E for at least one return period."));
+        return;
+    }
     Refusable<ProjectRainfall> read =
-        ReadProjectRainfall(RainfallForm::IdfEquation, equationsText(rowOfLine), {});
+        ReadProjectRainfall(RainfallForm::IdfEquation, std::move(text), {});
     if (!read) {
         const Refusal& refusal = read.refusal();
-        const std::size_t line = static_cast<std::size_t>(refusal.line);
+        const auto line = static_cast<std::size_t>(refusal.line);
         if (line >= 2 && line <= rowOfLine.size()) {
             const int row = rowOfLine[line - 1];
             equations_->selectRow(row);
             refuse(QStringLiteral("Row %1: ").arg(row + 1) + Text(refusal.reason) +
                    QLatin1Char('.'));
         } else {
-            refuse(refusal.reason == "no return periods under the header"
-                       ? QStringLiteral("Type B, D and E for at least one return period.")
-                       : Sentence(refusal.Message()) + QLatin1Char('.'));
+            refuse(Sentence(refusal.Message()) + QLatin1Char('.'));
         }
         return;
     }
@@ -313,7 +317,7 @@ void ProjectRainfallDialog::useTable() {
         const Refusal& refusal = read.refusal();
         if (refusal.line > 0) {
             const QTextBlock block =
-                table_->document()->findBlockByLineNumber(static_cast<int>(refusal.line - 1));
+                table_->document()->findBlockByNumber(static_cast<int>(refusal.line - 1));
             if (block.isValid()) {
                 QTextCursor cursor(block);
                 cursor.select(QTextCursor::LineUnderCursor);
