@@ -22,6 +22,7 @@
 #include "ui/overview/quantities_and_overview.h"
 #include "ui/printing/report_printing.h"
 #include "ui/project_files/project_files.h"
+#include "ui/rainfall/rainfall_editing.h"
 #include "ui/segment_list/segment_list.h"
 #include "ui/shell/status_panels.h"
 #include "ui/shell/window_layout.h"
@@ -90,6 +91,7 @@ void MainWindow::createFeatures(const WindowServices& services) {
     connect(details->dock(), &SegmentDetailsDock::fieldChosen, form_, &ProjectForm::focusField);
     new SegmentList(context);
     new QuantitiesAndOverview(context);
+    new RainfallEditing(context);
     for (WindowDock* dock : findChildren<WindowDock*>()) {
         commandKeys_->giveCommandsPriorityWithin(dock);
     }
@@ -131,11 +133,13 @@ void MainWindow::createMenus() {
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_[Save], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {Undo, Redo});
-    optionsMenu_ = commands_.addMenu(
-        bar, "opCmd", QStringLiteral("&Options"),
-        {NewRecord, Calculate, CustomDesign, kSeparator, Previous, Next, kSeparator, FlipDisplay,
-         kSeparator, EditHeader, kSeparator, QuantityAssumptions, kSeparator, InsertSegment,
-         DuplicateSegment, DeleteSegment, kSeparator, ContinueStations, StandardKeys});
+    optionsMenu_ =
+        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
+                          {NewRecord,     Calculate,  CustomDesign,     kSeparator,
+                           Previous,      Next,       kSeparator,       FlipDisplay,
+                           kSeparator,    EditHeader, kSeparator,       QuantityAssumptions,
+                           EditRainfall,  kSeparator, InsertSegment,    DuplicateSegment,
+                           DeleteSegment, kSeparator, ContinueStations, StandardKeys});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);

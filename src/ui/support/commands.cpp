@@ -50,6 +50,8 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
     {commands::EditHeader, "editHeaderCmd", "Edit Project &Header", "Ctrl+Shift+H", OpenAndIdle},
     {commands::QuantityAssumptions, "quantityAssumptionsCmd", "&Quantity Assumptions...",
      "Ctrl+Shift+T", OpenAndIdle},
+    {commands::EditRainfall, "projectRainfallCmd", "&Project Rainfall...", "Ctrl+Shift+R",
+     OpenAndIdle},
     {commands::InsertSegment, "insertSegmentCmd", "&Insert Segment Before", "Ctrl+Shift+I",
      OpenAndIdle},
     {commands::DuplicateSegment, "duplicateSegmentCmd", "D&uplicate Segment", "Ctrl+Shift+C",

@@ -32,6 +32,7 @@ enum class Command : std::uint8_t {
     FlipDisplay,
     EditHeader,
     QuantityAssumptions,
+    EditRainfall,
     InsertSegment,
     DuplicateSegment,
     DeleteSegment,
