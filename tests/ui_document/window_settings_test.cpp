@@ -8,18 +8,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "support/custom_assumptions.h"
+
 namespace tessary::ui {
 namespace {
 
-QuantityAssumptions Custom() {
-    QuantityAssumptions custom;
-    custom.tp3ThicknessFt = 1;
-    custom.tp1ThicknessFt = 2;
-    custom.riprapTonsPerCy = 1.8;
-    custom.concreteThicknessFt = 0.5;
-    custom.filterFabric = false;
-    return custom;
-}
+using test::Custom;
 
 class WindowSettingsTest : public testing::Test {
   protected:

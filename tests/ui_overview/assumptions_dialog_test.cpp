@@ -10,18 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/custom_assumptions.h"
+
 namespace tessary::ui {
 namespace {
 
-QuantityAssumptions Custom() {
-    QuantityAssumptions custom;
-    custom.tp3ThicknessFt = 1;
-    custom.tp1ThicknessFt = 2;
-    custom.riprapTonsPerCy = 1.8;
-    custom.concreteThicknessFt = 0.5;
-    custom.filterFabric = false;
-    return custom;
-}
+using test::Custom;
 
 QLineEdit* Edit(QDialog& dialog, const char* name) {
     return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));

@@ -52,24 +52,34 @@ WindowSettings::WindowSettings(const std::optional<std::filesystem::path>& file,
 
 WindowSettings::~WindowSettings() = default;
 
+bool WindowSettings::option(const QString& key) const {
+    return store_->value(key, false).toBool();
+}
+
+bool WindowSettings::setOption(const QString& key, bool on) {
+    if (on == option(key)) {
+        return false;
+    }
+    store_->setValue(key, on);
+    return true;
+}
+
 bool WindowSettings::standardKeys() const {
-    return store_->value(kStandardKeysKey, false).toBool();
+    return option(kStandardKeysKey);
 }
 
 void WindowSettings::setStandardKeys(bool on) {
-    if (on != standardKeys()) {
-        store_->setValue(kStandardKeysKey, on);
+    if (setOption(kStandardKeysKey, on)) {
         emit standardKeysChanged(on);
     }
 }
 
 bool WindowSettings::continueStations() const {
-    return store_->value(kContinueStationsKey, false).toBool();
+    return option(kContinueStationsKey);
 }
 
 void WindowSettings::setContinueStations(bool on) {
-    if (on != continueStations()) {
-        store_->setValue(kContinueStationsKey, on);
+    if (setOption(kContinueStationsKey, on)) {
         emit continueStationsChanged(on);
     }
 }

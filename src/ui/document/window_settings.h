@@ -79,6 +79,10 @@ class WindowSettings final : public QObject {
     void quantityAssumptionsChanged(const tessary::QuantityAssumptions& assumptions);
 
   private:
+    // An option that is off unless chosen; setting it tells whether it changed.
+    [[nodiscard]] bool option(const QString& key) const;
+    bool setOption(const QString& key, bool on);
+
     std::unique_ptr<QSettings> store_;
 };
 

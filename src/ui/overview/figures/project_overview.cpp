@@ -73,22 +73,22 @@ void OverviewRowCache::Update(const SegmentTable& table, const ComparisonSetting
     }
 }
 
-std::vector<SegmentJudgement> OverviewRowCache::Judgements() const {
-    std::vector<SegmentJudgement> judgements;
-    judgements.reserve(entries_.size());
+template <typename Figure>
+std::vector<Figure> OverviewRowCache::EachRows(Figure Entry::*figure) const {
+    std::vector<Figure> figures;
+    figures.reserve(entries_.size());
     for (const Entry& entry : entries_) {
-        judgements.push_back(entry.judgement);
+        figures.push_back(entry.*figure);
     }
-    return judgements;
+    return figures;
+}
+
+std::vector<SegmentJudgement> OverviewRowCache::Judgements() const {
+    return EachRows(&Entry::judgement);
 }
 
 std::vector<SegmentQuantities> OverviewRowCache::Quantities() const {
-    std::vector<SegmentQuantities> quantities;
-    quantities.reserve(entries_.size());
-    for (const Entry& entry : entries_) {
-        quantities.push_back(entry.quantities);
-    }
-    return quantities;
+    return EachRows(&Entry::quantities);
 }
 
 ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,

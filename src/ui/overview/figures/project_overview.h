@@ -82,6 +82,9 @@ class OverviewRowCache {
         SegmentJudgement judgement;
         SegmentQuantities quantities;
     };
+    template <typename Figure>
+    [[nodiscard]] std::vector<Figure> EachRows(Figure Entry::*figure) const;
+
     std::vector<Entry> entries_;
     bool replaced_ = true;
     ComparisonSettings settings_;
