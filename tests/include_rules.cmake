@@ -15,7 +15,7 @@ set(rules
     "ui/overview/figures:ui/overview/figures quantities engine model"
     "ui/overview:ui/overview ui/overview/figures ui/details ui/document ui/support ui/base csv quantities engine files model Qt"
     "ui/support:ui/support ui/base files Qt"
-    "ui/document:ui/document ui/base quantities engine model Qt"
+    "ui/document:ui/document ui/base quantities engine files model Qt"
     "ui/editing:ui/editing ui/document ui/support ui/base Qt"
     "ui/form:ui/form ui/document ui/support ui/base engine model Qt"
     "ui/project_files:ui/project_files ui/document ui/support ui/base files model Qt"

@@ -36,7 +36,10 @@ class ProjectDocumentTest : public testing::Test {
     void Open(const SegmentTable& table) {
         Project header;
         header.pn = "R-2291";
-        document.openProject("/work/route.tsy", header, table);
+        LoadedProject loaded;
+        loaded.header = header;
+        loaded.table = table;
+        document.openProject("/work/route.tsy", loaded);
     }
 
     ProjectDocument document;
@@ -123,7 +126,7 @@ TEST_F(ProjectDocumentTest, ANewOrLoadedProjectStartsTheUndoStackOver) {
         EXPECT_EQ(document.state(), WindowState::Open);
         EXPECT_EQ(document.table().segmentCount(), 1);
     });
-    document.startNewProject("/work/next.tsy");
+    document.startNewProject("/work/next.tsy", {});
     EXPECT_EQ(heard, (std::vector<std::string>{"table", "new"}));
     EXPECT_FALSE(document.undoStack().canUndo());
     EXPECT_EQ(document.header().pn, "");

@@ -32,7 +32,8 @@ constexpr std::array<FieldLook, 4> kLooks = {{
 }};
 
 const char* const kHelp =
-    "Riprap and concrete quantities need values that the project does not hold. "
+    "Riprap and concrete quantities need values that the segments do not hold; the project "
+    "keeps the ones set here. "
     "The defaults are for planning quantities: TP3 and TP1 riprap are laid 1.5 times as "
     "thick as the gradation's largest D50 (0.573 ft and 1.078 ft, so 0.8595 ft and "
     "1.617 ft); a weight of 1.5 tons per cubic yard of riprap in place, filter fabric "
@@ -53,6 +54,7 @@ QuantityAssumptionsDialog::QuantityAssumptionsDialog(const QuantityAssumptions& 
     : QDialog(parent),
       accepted_(current),
       filterFabric_(new QCheckBox(QStringLiteral("&Filter fabric under riprap"), this)),
+      useAsDefault_(new QCheckBox(QStringLiteral("Use as &Default for New Projects"), this)),
       refusal_(new QLabel(this)) {
     setObjectName(QStringLiteral("QuantityAssumptions"));
     setWindowTitle(QStringLiteral("Quantity Assumptions"));
@@ -88,6 +90,7 @@ QuantityAssumptionsDialog::QuantityAssumptionsDialog(const QuantityAssumptions& 
     }
     filterFabric_->setObjectName(QStringLiteral("filterFabric"));
     form->addRow(QString(), filterFabric_);
+    useAsDefault_->setObjectName(QStringLiteral("useAsDefault"));
     refusal_->setObjectName(QStringLiteral("assumptionRefusal"));
     refusal_->setWordWrap(true);
     refusal_->setStyleSheet(QStringLiteral("color: #b01c1c"));
@@ -104,9 +107,14 @@ QuantityAssumptionsDialog::QuantityAssumptionsDialog(const QuantityAssumptions& 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(help);
     layout->addLayout(form);
+    layout->addWidget(useAsDefault_);
     layout->addWidget(refusal_);
     layout->addWidget(buttons);
     showAll(current);
+}
+
+bool QuantityAssumptionsDialog::useAsDefault() const {
+    return useAsDefault_->isChecked();
 }
 
 void QuantityAssumptionsDialog::showValue(Field& field, double value) {

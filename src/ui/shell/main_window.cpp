@@ -124,18 +124,34 @@ void MainWindow::createMenus() {
     QMenuBar& bar = *menuBar();
     fileMenu_ = commands_.addMenu(
         bar, "fileCmd", QStringLiteral("&File"),
-        {"newCmd", "loadCmd", "saveCmd", "saveAsCmd", nullptr, "viewCmd", "printerCmd", nullptr,
-         "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "exportQuantitiesCmd",
-         "exportSummaryCmd", nullptr, "unloadCmd"});
+        {"newCmd", "loadCmd", "saveCmd", "saveAsCmd", "saveOlderCopyCmd", nullptr, "viewCmd",
+         "printerCmd", nullptr, "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr,
+         "exportQuantitiesCmd", "exportSummaryCmd", nullptr, "unloadCmd"});
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
-    optionsMenu_ =
-        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
-                          {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr,
-                           "dispCmd", nullptr, "editHeaderCmd", nullptr, "quantityAssumptionsCmd",
-                           nullptr, "insertSegmentCmd", "duplicateSegmentCmd", "deleteSegmentCmd",
-                           nullptr, "continueStationsCmd", "standardKeysCmd"});
+    optionsMenu_ = commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
+                                     {"newSeg",
+                                      "compCmd",
+                                      "typeCmd",
+                                      nullptr,
+                                      "prevCmd",
+                                      "nextCmd",
+                                      nullptr,
+                                      "dispCmd",
+                                      nullptr,
+                                      "editHeaderCmd",
+                                      nullptr,
+                                      "quantityAssumptionsCmd",
+                                      "reposeAngleCmd",
+                                      nullptr,
+                                      "insertSegmentCmd",
+                                      "duplicateSegmentCmd",
+                                      "deleteSegmentCmd",
+                                      nullptr,
+                                      "continueStationsCmd",
+                                      "standardKeysCmd",
+                                      "askOlderFormatCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
