@@ -215,9 +215,10 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     };
     std::ostringstream heldResults;
     ResultsOutput results(kStandardStream, heldResults);
+    const ProjectFormat format = FormatForName(*command.projectFile);
     RowDesigner designer(command.jobs,
                          {RowLinesWanted(command), command.resultsFile ? &results : nullptr, store,
-                          QuantityAssumptionsOf(command), command.comparison},
+                          QuantityAssumptionsOf(command), command.comparison, format},
                          out, err);
     designer.UseColumns(*reading.columns);
     for (std::vector<SegmentInput>& piece : pieces) {
@@ -234,7 +235,6 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         return ExitCode::RowsLeftOut;
     }
     table.ResizePreserving(stored);
-    const ProjectFormat format = FormatForName(*command.projectFile);
     NoteChangedHeaderTexts(command.header, format, err);
     const ProjectSettings settings{command.assumptions, command.comparison.stoneReposeDegrees};
     const LaterItems none;
@@ -265,7 +265,7 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     }
     RowDesigner designer(command.jobs,
                          {RowLinesWanted(command), &results, nullptr,
-                          QuantityAssumptionsOf(command), command.comparison},
+                          QuantityAssumptionsOf(command), command.comparison, std::nullopt},
                          out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {

@@ -39,6 +39,7 @@ struct BatchWork {
     bool keepRows = false;
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
+    std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -73,6 +74,7 @@ struct RowDesignerOutputs {
     std::function<void(DesignedRow&)> keep;
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
+    std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
 };
 
 // Designs rows as they are added, in batches on `jobs` threads (RowBatches),
