@@ -298,9 +298,10 @@ void LeaveUnsavedBackup(ShowcasePrompts& prompts, Clock& clock, const std::files
     (void)QTest::qWaitForWindowExposed(&before);
     EnterState(before, "results", QStringLiteral("42+50"));
     const ProjectDocument& work = before.document();
+    ProjectFileMemory memory;
     (void)WriteBackupFile(
         backup, ProjectParts{work.header(), work.table(), work.settings(), work.laterItems()},
-        TodayShortDate());
+        TodayShortDate(), memory);
     (void)WriteBackupNote(
         BackupNoteFile(backup),
         {BackupWork::Unsaved, work.programState().activeFile, LocalTimeNow(), work.fileFormat()});

@@ -1,6 +1,7 @@
 #include <simdjson.h>
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -569,8 +570,7 @@ simdjson::error_code ParseFault(simdjson::padded_string_view bytes) {
     return parser.parse(bytes.data(), bytes.size(), false).get(root);
 }
 
-ProjectLoad ReadPadded(simdjson::padded_string_view bytes) {
-    ondemand::parser parser;
+ProjectLoad ReadPadded(simdjson::padded_string_view bytes, ondemand::parser& parser) {
     try {
         ondemand::document document = Take(parser.iterate(bytes));
         LoadedProject loaded = ReadDocument(document);
@@ -592,7 +592,8 @@ ProjectLoad ReadPadded(simdjson::padded_string_view bytes) {
     }
 }
 
-ProjectLoad ReadDocumentBytes(std::string_view bytes, std::size_t capacity) {
+ProjectLoad ReadDocumentBytes(std::string_view bytes, std::size_t capacity,
+                              ondemand::parser& parser) {
     if (bytes.size() > kMaxProjectFileBytes) {
         return ProjectLoad::Failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
     }
@@ -603,20 +604,33 @@ ProjectLoad ReadDocumentBytes(std::string_view bytes, std::size_t capacity) {
         capacity -= kByteOrderMark.size();
     }
     if (capacity >= bytes.size() + simdjson::SIMDJSON_PADDING) {
-        return ReadPadded(simdjson::padded_string_view(bytes.data(), bytes.size(), capacity));
+        return ReadPadded(simdjson::padded_string_view(bytes.data(), bytes.size(), capacity),
+                          parser);
     }
     const simdjson::padded_string padded(bytes);
-    return ReadPadded(padded);
+    return ReadPadded(padded, parser);
 }
 
 }  // namespace
 
+struct TessaryParser::Memory {
+    ondemand::parser parser;
+};
+
+TessaryParser::TessaryParser() : memory_(std::make_unique<Memory>()) {}
+
+TessaryParser::~TessaryParser() = default;
+
+ProjectLoad TessaryParser::Read(std::string_view bytes, std::size_t capacity) {
+    return ReadDocumentBytes(bytes, capacity, memory_->parser);
+}
+
 ProjectLoad ReadTessaryFile(std::string_view bytes) {
-    return ReadDocumentBytes(bytes, bytes.size());
+    return TessaryParser().Read(bytes, bytes.size());
 }
 
 ProjectLoad ReadPaddedTessaryFile(const std::string& bytes) {
-    return ReadDocumentBytes(bytes, bytes.capacity());
+    return TessaryParser().Read(bytes, bytes.capacity());
 }
 
 }  // namespace tessary

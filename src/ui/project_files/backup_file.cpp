@@ -8,8 +8,6 @@
 #include <array>
 #include <utility>
 
-#include "files/project_store.h"
-
 namespace tessary::ui {
 namespace {
 
@@ -51,13 +49,13 @@ std::optional<BackupWork> WorkOf(const QString& text) {
 }  // namespace
 
 SaveResult WriteBackupFile(const std::filesystem::path& path, const ProjectParts& project,
-                           std::string_view entryDate) {
-    return SaveProject(path,
-                       WriteProject(ProjectFormat::Tessary, project, EntryDateText(entryDate)));
+                           std::string_view entryDate, ProjectFileMemory& memory) {
+    return memory.Save(path,
+                       memory.Write(ProjectFormat::Tessary, project, EntryDateText(entryDate)));
 }
 
-ProjectLoad ReadBackupFile(const std::filesystem::path& path) {
-    return LoadProject(path);
+ProjectLoad ReadBackupFile(const std::filesystem::path& path, ProjectFileMemory& memory) {
+    return memory.Load(path);
 }
 
 std::filesystem::path BackupNoteFile(const std::filesystem::path& backupFile) {

@@ -7,6 +7,7 @@
 
 #include "files/project_file.h"
 #include "files/project_format.h"
+#include "files/project_store.h"
 #include "files/safe_save.h"
 #include "files/tessary_file.h"
 
@@ -16,8 +17,10 @@ namespace tessary::ui {
 // keeps all the project knows and Load reads as any other. A backup an
 // earlier version left in the older project file reads too.
 [[nodiscard]] SaveResult WriteBackupFile(const std::filesystem::path& path,
-                                         const ProjectParts& project, std::string_view entryDate);
-[[nodiscard]] ProjectLoad ReadBackupFile(const std::filesystem::path& path);
+                                         const ProjectParts& project, std::string_view entryDate,
+                                         ProjectFileMemory& memory);
+[[nodiscard]] ProjectLoad ReadBackupFile(const std::filesystem::path& path,
+                                         ProjectFileMemory& memory);
 
 // What became of the work a backup holds: still unsaved (the window ended
 // without saving or closing), saved since, its window closed normally, or

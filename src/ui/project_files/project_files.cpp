@@ -229,7 +229,7 @@ void ProjectFiles::load(const std::string& path) {
     const BusyWhile busy(busy_);
     // Before it is read: a change while it is read counts as one since.
     const FileStamp read = StampOf(path);
-    ProjectLoad loaded = WorkAside<ProjectLoad>([path] { return LoadProject(path); });
+    ProjectLoad loaded = WorkAside<ProjectLoad>([this, path] { return fileMemory_.Load(path); });
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
              FailureDetail(path, loaded.failure()));
@@ -464,7 +464,7 @@ void ProjectFiles::backUpWhenDue() {
     // backup it describes.
     const BusyWhile busy(busy_);
     SaveResult saved = WorkAside<SaveResult>([&] {
-        SaveResult written = WriteBackupFile(backupFile_, parts, date);
+        SaveResult written = WriteBackupFile(backupFile_, parts, date, fileMemory_);
         return written.ok() ? WriteBackupNote(noteFile, note) : written;
     });
     if (!saved.ok()) {
@@ -528,7 +528,8 @@ bool ProjectFiles::recover() {
     ProjectLoad loaded = [this] {
         const BusyWhile busy(busy_);
         const std::filesystem::path backup = backupFile_;
-        return WorkAside<ProjectLoad>([backup] { return ReadBackupFile(backup); });
+        return WorkAside<ProjectLoad>(
+            [this, backup] { return ReadBackupFile(backup, fileMemory_); });
     }();
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
@@ -578,9 +579,10 @@ ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::pat
     const std::string date = EntryDateText(TodayShortDate());
     const BusyWhile busy(busy_);
     return WorkAside<ProjectSave>([&] {
-        const ProjectFileBytes written = WriteProject(format, parts, date);
-        return ProjectSave{written.lostCharacters, written.turnedQuotes,
-                           SaveProject(path, written)};
+        ProjectFileBytes written = fileMemory_.Write(format, parts, date);
+        ProjectSave saved{written.lostCharacters, written.turnedQuotes, {}};
+        saved.result = fileMemory_.Save(path, std::move(written));
+        return saved;
     });
 }
 

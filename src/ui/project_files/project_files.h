@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/project_file.h"
+#include "files/project_store.h"
 #include "ui/base/clock.h"
 #include "ui/base/prompts.h"
 #include "ui/document/feature_context.h"
@@ -126,6 +127,9 @@ class ProjectFiles final : public QObject {
     // Keep the Older Format was answered for the project open: not asked again.
     bool olderFormatKept_ = false;
     QString olderFileNote_;  // what the status bar said of the older file loaded last
+    // What Load, Save and the backup read and write files in: a large
+    // project's backup every minute takes no fresh memory.
+    ProjectFileMemory fileMemory_;
     QMenu* recentMenu_;
     QAction* askOlderFormat_;
 };
