@@ -76,11 +76,13 @@ BoxButtons ButtonsOf(MessageButtons buttons) {
                     QMessageBox::Apply,
                     QMessageBox::Cancel};
         // As office programs ask before they save in an older format: the
-        // format that keeps everything first, Escape cancels.
+        // format that keeps everything first, Escape cancels. Keeping the
+        // older format throws no file away: a button without the picture of
+        // one that discards.
         case MessageButtons::TessaryOlderCancel:
             return {
                 {{QMessageBox::Save, "Save as Tessary Project...", MessageAnswer::SaveAsTessary},
-                 {QMessageBox::Discard, "Keep the Older Format", MessageAnswer::KeepOlderFormat},
+                 {QMessageBox::Ignore, "Keep the Older Format", MessageAnswer::KeepOlderFormat},
                  kCancel},
                 QMessageBox::Save,
                 QMessageBox::Cancel};
