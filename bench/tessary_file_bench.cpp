@@ -53,9 +53,9 @@ void BM_WriteProject(benchmark::State& state) {
     std::size_t size = 0;
     std::string memory;
     for (auto _ : state) {
-        ProjectFileBytes written = tessary::WriteProject(
-            FormatOf(state), tessary::PartsOf(FullProject()), tessary::EntryDateText("12/5/2026"),
-            std::move(memory));
+        ProjectFileBytes written =
+            tessary::WriteProject(FormatOf(state), tessary::PartsOf(FullProject()),
+                                  tessary::EntryDateText("12/5/2026"), std::move(memory));
         size = written.bytes.size();
         benchmark::DoNotOptimize(written.bytes.data());
         memory = std::move(written.bytes);
@@ -110,9 +110,8 @@ void BM_SaveProject(benchmark::State& state) {
     tessary::ProjectFileMemory memory;
     std::size_t size = 0;
     for (auto _ : state) {
-        ProjectFileBytes written =
-            memory.Write(FormatOf(state), tessary::PartsOf(FullProject()),
-                         tessary::EntryDateText("12/5/2026"));
+        ProjectFileBytes written = memory.Write(FormatOf(state), tessary::PartsOf(FullProject()),
+                                                tessary::EntryDateText("12/5/2026"));
         size = written.bytes.size();
         if (!memory.Save(path, std::move(written)).ok()) {
             state.SkipWithError("cannot save the bench file");

@@ -38,9 +38,8 @@ ProjectLoad ProjectFileMemory::Load(const std::filesystem::path& path) {
 }
 
 ProjectLoad ProjectFileMemory::Read(const std::string& bytes) {
-    return FormatOfContent(bytes) == ProjectFormat::Tessary
-               ? parser_.Read(bytes, bytes.capacity())
-               : ReadProjectFile(bytes);
+    return FormatOfContent(bytes) == ProjectFormat::Tessary ? parser_.Read(bytes, bytes.capacity())
+                                                            : ReadProjectFile(bytes);
 }
 
 ProjectFileBytes ProjectFileMemory::Write(ProjectFormat format, const ProjectParts& project,

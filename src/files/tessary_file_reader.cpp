@@ -1,8 +1,8 @@
 #include <simdjson.h>
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +38,7 @@ struct JsonFault {
 };
 
 template <typename T>
-T Take(simdjson::simdjson_result<T>&& result) {
+T Take(simdjson::simdjson_result<T> result) {
     T value{};
     if (const simdjson::error_code error = std::move(result).get(value)) {
         throw JsonFault{error};
@@ -345,7 +345,7 @@ void ReadMembers(ondemand::object& object, const Place& place, const Table& tabl
                  LaterMembers& later, Read&& read) {
     KnownMembers<Table> known(table, place);
     for (auto member : object) {
-        ondemand::field field = Take(std::move(member));
+        ondemand::field field = Take(member);
         const std::string_view name = NameOf(field);
         const Place memberPlace = place.Member(name);
         if (const std::optional<std::size_t> index = known.Find(name, memberPlace)) {
@@ -465,7 +465,7 @@ SegmentTable ReadSegments(ondemand::value& value, const Place& place) {
             if (rows.size() == kMost) {
                 RefuseCount(list, place);
             }
-            ondemand::value row = Take(std::move(element));
+            ondemand::value row = Take(element);
             rows.push_back(ReadSegment(row, place.SegmentAt(static_cast<int>(rows.size()))));
         }
     } catch (const Refusal&) {
@@ -520,17 +520,27 @@ void CheckFormat(ondemand::object& document, const Place& top) {
     Take(document.reset());
 }
 
+// What a document that is no object is, as Kind names a value.
+std::string KindOfDocument(ondemand::document& document, json_type type) {
+    switch (type) {
+        case json_type::array:
+            return "a list";
+        case json_type::string:
+            return "a text";
+        case json_type::number:
+            return "a number";
+        case json_type::boolean:
+            return Take(document.get_bool()) ? "true" : "false";
+        default:
+            return "null";
+    }
+}
+
 LoadedProject ReadDocument(ondemand::document& document) {
     const Place top;
     if (const json_type type = Take(document.type()); type != json_type::object) {
         throw Refusal{"is not a Tessary project: the document is " +
-                      std::string(type == json_type::array    ? "a list"
-                                  : type == json_type::string ? "a text"
-                                  : type == json_type::number ? "a number"
-                                  : type == json_type::null   ? "null"
-                                  : Take(document.get_bool()) ? "true"
-                                                              : "false") +
-                      ", not an object"};
+                      KindOfDocument(document, type) + ", not an object"};
     }
     ondemand::object root = Take(document.get_object());
     CheckFormat(root, top);

@@ -349,14 +349,7 @@ TEST_F(QtPromptsTest, TheOlderFormatsQuestionInTheWindow) {
     real.setParent(window.get());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    Project header;
-    header.pn = "R-2291";
-    header.lsl = "10+00";
-    header.usl = "42+50";
-    SegmentTable table;
-    table.ResetToOneEmptyRow();
-    std::ofstream(PathIn("route.tsy"), std::ios::binary)
-        << WriteProjectFile(header, table, "1/5/2026");
+    WriteOlderProject("route.tsy");
     AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
         TypeFileName(dialog, PathIn("route.tsy"));
         static_cast<QDialog&>(dialog).accept();

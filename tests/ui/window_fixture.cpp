@@ -306,7 +306,7 @@ void WindowTest::StartSavedProject(const std::string& file) {
     EXPECT_FALSE(window->programState().unsavedChanges);
 }
 
-void WindowTest::LoadOlderProject(const std::string& file) {
+void WindowTest::WriteOlderProject(const std::string& file) const {
     Project header;
     header.pn = "R-2291";
     header.lsl = "10+00";
@@ -314,6 +314,10 @@ void WindowTest::LoadOlderProject(const std::string& file) {
     SegmentTable table;
     table.ResetToOneEmptyRow();
     std::ofstream(PathIn(file), std::ios::binary) << WriteProjectFile(header, table, "1/5/2026");
+}
+
+void WindowTest::LoadOlderProject(const std::string& file) {
+    WriteOlderProject(file);
     prompts.files.push_back(PathIn(file));
     window->findChild<QAction*>(QStringLiteral("loadCmd"))->trigger();
     EXPECT_EQ(window->document().fileFormat(), ProjectFormat::Older);

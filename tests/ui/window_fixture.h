@@ -136,7 +136,8 @@ class WindowTest : public ::testing::Test {
     void StartProject(const std::string& file = "project.tsy");
     // The same, saved: the header typed is no unsaved change.
     void StartSavedProject(const std::string& file = "project.tsy");
-    // Loads an older project file of that header and one empty segment, written as `file`.
+    // An older project file of that header and one empty segment, and its Load.
+    void WriteOlderProject(const std::string& file) const;
     void LoadOlderProject(const std::string& file = "older.tsy");
     // Types the segment's texts into its fields.
     void FillSegment(const SegmentFields& fields);

@@ -2,14 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ui/overview/settings_dialog_layout.h"
 
 namespace tessary::ui {
 namespace {
@@ -53,14 +52,11 @@ QuantityAssumptionsDialog::QuantityAssumptionsDialog(const QuantityAssumptions& 
                                                      QWidget* parent)
     : QDialog(parent),
       accepted_(current),
-      filterFabric_(new QCheckBox(QStringLiteral("&Filter fabric under riprap"), this)),
-      useAsDefault_(new QCheckBox(QStringLiteral("Use as &Default for New Projects"), this)),
-      refusal_(new QLabel(this)) {
+      filterFabric_(new QCheckBox(QStringLiteral("&Filter fabric under riprap"), this)) {
     setObjectName(QStringLiteral("QuantityAssumptions"));
     setWindowTitle(QStringLiteral("Quantity Assumptions"));
     auto* help = new QLabel(QString::fromLatin1(kHelp), this);
     help->setObjectName(QStringLiteral("assumptionsHelp"));
-    help->setWordWrap(true);
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < kLooks.size(); ++i) {
         const FieldLook& look = kLooks[i];
@@ -90,26 +86,10 @@ QuantityAssumptionsDialog::QuantityAssumptionsDialog(const QuantityAssumptions& 
     }
     filterFabric_->setObjectName(QStringLiteral("filterFabric"));
     form->addRow(QString(), filterFabric_);
-    useAsDefault_->setObjectName(QStringLiteral("useAsDefault"));
-    refusal_->setObjectName(QStringLiteral("assumptionRefusal"));
-    refusal_->setWordWrap(true);
-    refusal_->setStyleSheet(QStringLiteral("color: #b01c1c"));
-    refusal_->hide();
-
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
-            &QuantityAssumptionsDialog::restoreDefaults);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(help);
-    layout->addLayout(form);
-    layout->addWidget(useAsDefault_);
-    layout->addWidget(refusal_);
-    layout->addWidget(buttons);
+    const SettingsDialogParts parts =
+        LayOutSettingsDialog(*this, help, form, "assumptionRefusal", [this] { restoreDefaults(); });
+    useAsDefault_ = parts.useAsDefault;
+    refusal_ = parts.refusal;
     showAll(current);
 }
 

@@ -57,8 +57,8 @@ class QuantityAssumptionsDialog final : public QDialog {
     QuantityAssumptions accepted_;
     std::array<Field, 4> fields_;
     QCheckBox* filterFabric_;
-    QCheckBox* useAsDefault_;
-    QLabel* refusal_;
+    QCheckBox* useAsDefault_ = nullptr;
+    QLabel* refusal_ = nullptr;
 };
 
 }  // namespace tessary::ui

@@ -1,18 +1,16 @@
 #include "ui/overview/repose_angle_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <optional>
 
 #include "engine/number_text.h"
 #include "model/project_settings.h"
+#include "ui/overview/settings_dialog_layout.h"
 
 namespace tessary::ui {
 namespace {
@@ -25,16 +23,10 @@ const char* const kHelp =
 }  // namespace
 
 ReposeAngleDialog::ReposeAngleDialog(double current, QWidget* parent)
-    : QDialog(parent),
-      accepted_(current),
-      shown_(current),
-      angle_(new QLineEdit(this)),
-      useAsDefault_(new QCheckBox(QStringLiteral("Use as &Default for New Projects"), this)),
-      refusal_(new QLabel(this)) {
+    : QDialog(parent), accepted_(current), shown_(current), angle_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("ReposeAngle"));
     setWindowTitle(QStringLiteral("Angle of Repose"));
     auto* help = new QLabel(QString::fromLatin1(kHelp), this);
-    help->setWordWrap(true);
     angle_->setObjectName(QStringLiteral("reposeAngle"));
     auto* row = new QHBoxLayout;
     row->addWidget(angle_, 1);
@@ -43,26 +35,10 @@ ReposeAngleDialog::ReposeAngleDialog(double current, QWidget* parent)
     label->setBuddy(angle_);
     auto* form = new QFormLayout;
     form->addRow(label, row);
-    useAsDefault_->setObjectName(QStringLiteral("useAsDefault"));
-    refusal_->setObjectName(QStringLiteral("reposeAngleRefusal"));
-    refusal_->setWordWrap(true);
-    refusal_->setStyleSheet(QStringLiteral("color: #b01c1c"));
-    refusal_->hide();
-
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
-            &ReposeAngleDialog::restoreDefault);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(help);
-    layout->addLayout(form);
-    layout->addWidget(useAsDefault_);
-    layout->addWidget(refusal_);
-    layout->addWidget(buttons);
+    const SettingsDialogParts parts =
+        LayOutSettingsDialog(*this, help, form, "reposeAngleRefusal", [this] { restoreDefault(); });
+    useAsDefault_ = parts.useAsDefault;
+    refusal_ = parts.refusal;
     showAngle(current);
 }
 

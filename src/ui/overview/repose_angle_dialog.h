@@ -30,8 +30,8 @@ class ReposeAngleDialog final : public QDialog {
     double shown_;
     QString shownText_;
     QLineEdit* angle_;
-    QCheckBox* useAsDefault_;
-    QLabel* refusal_;
+    QCheckBox* useAsDefault_ = nullptr;
+    QLabel* refusal_ = nullptr;
 };
 
 }  // namespace tessary::ui
