@@ -293,9 +293,9 @@ int main(int argc, char* argv[]) {
     Report("Project Overview opens", [&] { overviewToggle->trigger(); });
     Report("Design run, Project Overview shown", [&] { click("OKCmd"); });
     Report("Quantity assumptions changed, overview shown", [&] {
-        QuantityAssumptions thicker;
-        thicker.concreteThicknessFt = 0.5;
-        window.document().setQuantityAssumptions(thicker);
+        ProjectSettings thicker = window.document().settings();
+        thicker.quantities.concreteThicknessFt = 0.5;
+        window.document().changeSettings(thicker);
     });
     const std::filesystem::path quantities = folder / "tessary-quantities.csv";
     std::filesystem::remove(quantities);

@@ -55,7 +55,7 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
     }
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& input : batch.inputs) {
-        DesignedRow designed = DesignSegmentRow(input, work.comparison);
+        DesignedRow designed = DesignSegmentRow(input, work.comparison, work.projectFile);
         const auto tell = [&batch, number](std::string_view mark, const std::string& note) {
             batch.messages += "row ";
             batch.messages += std::to_string(number);
@@ -130,8 +130,12 @@ bool ResultsOutput::Commit(std::ostream& err) {
 class RowDesigner::Jobs {
   public:
     Jobs(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
-        : work_{outputs.rowLines, nullptr, static_cast<bool>(outputs.keep), outputs.quantities,
-                outputs.comparison},
+        : work_{outputs.rowLines,
+                nullptr,
+                static_cast<bool>(outputs.keep),
+                outputs.quantities,
+                outputs.comparison,
+                outputs.projectFile},
           out_(out),
           err_(err),
           results_(outputs.results),

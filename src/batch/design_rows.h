@@ -43,6 +43,7 @@ struct BatchWork {
     bool keepRows = false;
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
+    std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -77,6 +78,7 @@ struct RowDesignerOutputs {
     std::function<void(DesignedRow&)> keep;
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
+    std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
 };
 
 // Designs rows as they are added, in batches on `jobs` threads (RowBatches),

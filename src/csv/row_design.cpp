@@ -35,7 +35,8 @@ std::string ColumnNote(const CsvColumn& column, std::string_view what) {
 
 // Notes what a project file would make of the row's texts; false when one is
 // too long for the file to hold, as Load would refuse the whole file then.
-bool FitsProjectFile(const Segment& row, std::vector<std::string>& notes) {
+bool FitsProjectFile(const Segment& row, std::optional<ProjectFormat> projectFile,
+                     std::vector<std::string>& notes) {
     std::vector<std::string> changed;
     bool fits = true;
     for (const CsvColumn& column : kCsvColumns) {
@@ -53,7 +54,7 @@ bool FitsProjectFile(const Segment& row, std::vector<std::string>& notes) {
                 column,
                 "has characters outside Windows-1252; the project file holds them as \"?\""));
         }
-        if (TurnsQuotesIntoApostrophes(text)) {
+        if (projectFile == ProjectFormat::Older && TurnsQuotesIntoApostrophes(text)) {
             changed.push_back(ColumnNote(
                 column, "has double quotes; the project file holds them as apostrophes"));
         }
@@ -80,7 +81,8 @@ void JudgeStoredRow(DesignedRow& designed, const SegmentFields& fields,
 
 }  // namespace
 
-DesignedRow DesignSegmentRow(const SegmentInput& input, const ComparisonSettings& settings) {
+DesignedRow DesignSegmentRow(const SegmentInput& input, const ComparisonSettings& settings,
+                             std::optional<ProjectFormat> projectFile) {
     CollectingHost host;
     DesignRunResult run = RunDesignOnFields(input.fields, input.designerMode, host);
 
@@ -88,7 +90,7 @@ DesignedRow DesignSegmentRow(const SegmentInput& input, const ComparisonSettings
     designed.notes = host.TakeTexts();
     designed.working = std::move(run.result);
     if (run.outcome == DesignOutcome::Stored && run.row &&
-        FitsProjectFile(*run.row, designed.notes)) {
+        FitsProjectFile(*run.row, projectFile, designed.notes)) {
         designed.stored = std::move(run.row);
         JudgeStoredRow(designed, input.fields, settings);
     } else if (designed.notes.empty() && !run.log.empty()) {

@@ -7,6 +7,7 @@
 
 #include "csv/segment_csv.h"
 #include "engine/lining_comparison.h"
+#include "files/project_format.h"
 #include "model/design_result.h"
 #include "model/segment_table.h"
 
@@ -27,10 +28,14 @@ struct DesignedRow {
 
 // Designs one row as Calculate does for a fresh segment with an empty log,
 // without pauses. A row with a text too long for a project file is not
-// stored, and one whose characters the file's code page lacks is noted.
-// Rows are designed each on their own, so any number may be designed at once.
-[[nodiscard]] DesignedRow DesignSegmentRow(const SegmentInput& input,
-                                           const ComparisonSettings& settings = {});
+// stored, and one whose characters the file's code page lacks is noted, as
+// are its double quotes where `projectFile`, the file the row goes into, is
+// an older project file, which holds them as apostrophes (none: no project
+// file is written). Rows are designed each on their own, so any number may
+// be designed at once.
+[[nodiscard]] DesignedRow DesignSegmentRow(
+    const SegmentInput& input, const ComparisonSettings& settings = {},
+    std::optional<ProjectFormat> projectFile = ProjectFormat::Older);
 
 // What became of one CSV row: numbered from 1 in the order of the data rows.
 struct RowOutcome {

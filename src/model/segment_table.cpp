@@ -10,6 +10,18 @@ SegmentTable::SegmentTable() {
     ResizePreserving(1);
 }
 
+SegmentTable SegmentTable::OfRows(std::vector<Segment> rows) {
+    if (rows.size() > static_cast<std::size_t>(kMaxSegments)) {
+        throw std::out_of_range("more than 32767 segments");
+    }
+    SegmentTable table;
+    if (!rows.empty()) {
+        table.rows_ = std::move(rows);
+        table.rows_.emplace_back();
+    }
+    return table;
+}
+
 void SegmentTable::ResetToOneEmptyRow() {
     rows_.clear();
     rows_.resize(2);

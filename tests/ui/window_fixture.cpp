@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/project_file.h"
+
 namespace tessary::ui::testing {
 
 MessageAnswer ScriptedPrompts::ShowMessage(const Message& message) {
@@ -24,6 +26,18 @@ MessageAnswer ScriptedPrompts::ShowMessage(const Message& message) {
     const MessageAnswer answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+CheckedAnswer ScriptedPrompts::ShowMessageWithCheckBox(const Message& message,
+                                                       const std::string& checkBox) {
+    checkBoxes.push_back(checkBox);
+    const MessageAnswer answer = ShowMessage(message);
+    bool ticked = false;
+    if (!ticks.empty()) {
+        ticked = ticks.front();
+        ticks.pop_front();
+    }
+    return {answer, ticked};
 }
 
 namespace {
@@ -193,6 +207,7 @@ WindowTest::~WindowTest() {
     EXPECT_TRUE(prompts.files.empty()) << "file dialogs scripted but never shown";
     EXPECT_TRUE(prompts.choices.empty()) << "choice questions scripted but never asked";
     EXPECT_TRUE(prompts.texts.empty()) << "text questions scripted but never asked";
+    EXPECT_TRUE(prompts.ticks.empty()) << "check boxes scripted but never shown";
 }
 
 void WindowTest::RestartWithReposeAngle(double degrees) {
@@ -289,6 +304,23 @@ void WindowTest::StartSavedProject(const std::string& file) {
     prompts.files.push_back(PathIn(file));
     window->findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
     EXPECT_FALSE(window->programState().unsavedChanges);
+}
+
+void WindowTest::WriteOlderProject(const std::string& file) const {
+    Project header;
+    header.pn = "R-2291";
+    header.lsl = "10+00";
+    header.usl = "42+50";
+    SegmentTable table;
+    table.ResetToOneEmptyRow();
+    std::ofstream(PathIn(file), std::ios::binary) << WriteProjectFile(header, table, "1/5/2026");
+}
+
+void WindowTest::LoadOlderProject(const std::string& file) {
+    WriteOlderProject(file);
+    prompts.files.push_back(PathIn(file));
+    window->findChild<QAction*>(QStringLiteral("loadCmd"))->trigger();
+    EXPECT_EQ(window->document().fileFormat(), ProjectFormat::Older);
 }
 
 void WindowTest::FillSegment(const SegmentFields& f) {

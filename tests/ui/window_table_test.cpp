@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include <QAction>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QIcon>

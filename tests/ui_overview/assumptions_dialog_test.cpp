@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/overview/assumption_settings.h"
+#include "ui/document/project_defaults.h"
 
 namespace tessary::ui {
 namespace {

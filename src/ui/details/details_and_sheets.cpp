@@ -9,7 +9,6 @@
 #include "ui/details/design_sheet.h"
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_dock.h"
-#include "ui/document/comparison_settings.h"
 #include "ui/document/project_document.h"
 #include "ui/support/command_table.h"
 #include "ui/support/offered_file.h"
@@ -80,9 +79,8 @@ std::optional<ChosenSheets> AskWhichSheets(Prompts& prompts, const SegmentView& 
 DetailsAndSheets::DetailsAndSheets(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      comparison_(ReadComparisonSettings(context.settings)),
       dock_(new SegmentDetailsDock(context.document, context.prompts, context.commands,
-                                   context.window, comparison_)),
+                                   context.window)),
       export_(context.commands.add(kExportSheets)) {
     connect(export_, &QAction::triggered, this, &DetailsAndSheets::exportDesignSheets);
     const ProjectDocument* document = &context.document;
@@ -128,7 +126,7 @@ void DetailsAndSheets::exportDesignSheets() {
         return;
     }
     const ExportOutcome outcome = ExportDesignSheets(
-        path, SheetHeader{document.header(), ProgramLine(), TodayText(), comparison_},
+        path, SheetHeader{document.header(), ProgramLine(), TodayText(), document.comparison()},
         sheets->sheets, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(
                 steps, step, context_.clock, &context_.window,

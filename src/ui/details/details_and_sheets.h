@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include "engine/lining_comparison.h"
 #include "ui/document/feature_context.h"
 
 class QAction;
@@ -25,8 +24,6 @@ class DetailsAndSheets final : public QObject {
     void updateExport();
 
     const FeatureContext context_;
-    // The side-slope checks' assumptions, read once from the settings.
-    ComparisonSettings comparison_;
     SegmentDetailsDock* dock_;
     QAction* export_;
 };

@@ -36,13 +36,14 @@ SegmentView SegmentOnScreen(const ProjectDocument& document) {
 }
 
 SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& prompts,
-                                       CommandTable& commands, QMainWindow& window,
-                                       const ComparisonSettings& settings)
+                                       CommandTable& commands, QMainWindow& window)
     : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", kToggle, commands,
                  window),
       document_(document),
       panel_(new SegmentDetailsPanel(prompts, this)) {
-    panel_->setComparisonSettings(settings);
+    panel_->setComparisonSettings(document.comparison());
+    connect(&document, &ProjectDocument::comparisonChanged, this,
+            [this] { panel_->setComparisonSettings(document_.comparison()); });
     setWidget(panel_);
     // Above or below the form it would leave neither room to work.
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

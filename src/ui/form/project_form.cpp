@@ -11,7 +11,6 @@
 
 #include "engine/design_run.h"
 #include "model/line_ends.h"
-#include "ui/document/comparison_settings.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
 #include "ui/form/field_keys.h"
@@ -52,9 +51,7 @@ void FillCountyList(QComboBox& county) {
 }  // namespace
 
 ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
-    : QObject(central),
-      document_(context.document),
-      comparison_(ReadComparisonSettings(context.settings)) {
+    : QObject(central), document_(context.document) {
     header_ = BuildHeaderFrame(central);
     segment_ = BuildSegmentFrame(central);
     navigation_ = new SegmentNavigation(context, *this);
@@ -308,7 +305,7 @@ void ProjectForm::setResultCaptions(const std::array<std::string, 6>& captions) 
 }
 
 std::optional<LiningHold> ProjectForm::showLiningHold(const Segment& row) {
-    std::optional<LiningHold> hold = DesignersLiningHold(row, comparison_);
+    std::optional<LiningHold> hold = DesignersLiningHold(row, document_.comparison());
     if (hold) {
         QLabel* liningType = segment_.resultLabels.back();
         liningType->setText(liningType->text() + FromStd(hold->labelMark));

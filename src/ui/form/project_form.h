@@ -84,7 +84,6 @@ class ProjectForm final : public QObject {
     void fillFields(const std::function<std::string(const InputFieldEntry&)>& textOf);
 
     ProjectDocument& document_;
-    const ComparisonSettings comparison_;
     HeaderControls header_;
     SegmentControls segment_;
     QFrame* commandStrip_ = nullptr;

@@ -23,12 +23,12 @@ constexpr CommandRow kOverviewLayout{"overviewLayoutCmd", "Overview L&ayout", ""
 }  // namespace
 
 ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
-                                         QMainWindow& window, const ComparisonSettings& comparison)
+                                         QMainWindow& window)
     : WindowDock(QStringLiteral("Project Overview"), "ProjectOverviewDock", kToggle, commands,
                  window),
       document_(document),
       panel_(new ProjectOverviewPanel(document.header(), document.table(),
-                                      document.quantityAssumptions(), comparison, this)),
+                                      document.quantityAssumptions(), document.comparison(), this)),
       scroll_(new QScrollArea(this)) {
     // Below the form on a low screen the panel may get less than its
     // minimum: it scrolls there rather than push the window past the
@@ -52,6 +52,7 @@ ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, Comman
     follow(&ProjectDocument::rowsRemoved);
     follow(&ProjectDocument::rowChanged);
     follow(&ProjectDocument::quantityAssumptionsChanged);
+    follow(&ProjectDocument::comparisonChanged);
     connect(&document, &ProjectDocument::headerChanged, this, &ProjectOverviewDock::headerChanged);
     window.addDockWidget(Qt::BottomDockWidgetArea, this);
     // Until the designer asks for it; a kept layout may show it again.

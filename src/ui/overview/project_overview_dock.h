@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/lining_comparison.h"
 #include "ui/support/window_dock.h"
 
 class QScrollArea;
@@ -11,15 +10,15 @@ class ProjectDocument;
 class ProjectOverviewPanel;
 
 // The Project Overview, docked beside the form. While it is shown it follows
-// every change of the project's segments, its station limits and the
-// quantity assumptions at once; hidden, it does no work and catches up when
+// every change of the project's segments, its station limits, its quantity
+// assumptions and its angle of repose at once; hidden, it does no work and catches up when
 // shown again. A segment the designer picks in it is asked for by number.
 class ProjectOverviewDock final : public WindowDock {
     Q_OBJECT
 
   public:
     ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
-                        QMainWindow& window, const ComparisonSettings& comparison);
+                        QMainWindow& window);
 
     // Beside the form, tabbed with the docks there, hidden until the
     // designer asks for it.

@@ -26,7 +26,7 @@ class ProjectOverviewPanel final : public QWidget {
     Q_OBJECT
 
   public:
-    // The header, table and assumptions must outlive the panel.
+    // The header, table, assumptions and comparison settings must outlive the panel.
     ProjectOverviewPanel(const Project& header, const SegmentTable& table,
                          const QuantityAssumptions& assumptions,
                          const ComparisonSettings& comparison, QWidget* parent = nullptr);
@@ -49,7 +49,7 @@ class ProjectOverviewPanel final : public QWidget {
     const Project& header_;
     const SegmentTable& table_;
     const QuantityAssumptions& assumptions_;
-    const ComparisonSettings comparison_;
+    const ComparisonSettings& comparison_;
     JudgementCache judgements_;
     std::shared_ptr<const ProjectOverview> overview_;
     AlongRoadView* road_;

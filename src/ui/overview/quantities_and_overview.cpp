@@ -11,12 +11,12 @@
 #include "quantities/segment_quantities.h"
 #include "ui/base/questions.h"
 #include "ui/details/sheet_page.h"
-#include "ui/document/comparison_settings.h"
+#include "ui/document/project_defaults.h"
 #include "ui/document/project_document.h"
-#include "ui/overview/assumption_settings.h"
 #include "ui/overview/project_overview_dock.h"
 #include "ui/overview/quantities_summary.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
+#include "ui/overview/repose_angle_dialog.h"
 #include "ui/support/command_table.h"
 #include "ui/support/offered_file.h"
 #include "ui/support/work_aside.h"
@@ -26,6 +26,8 @@ namespace {
 
 constexpr CommandRow kAssumptions{"quantityAssumptionsCmd", "&Quantity Assumptions...",
                                   "Ctrl+Shift+T", CommandAvailability::OpenAndIdle};
+constexpr CommandRow kReposeAngle{"reposeAngleCmd", "A&ngle of Repose...", "",
+                                  CommandAvailability::OpenAndIdle};
 constexpr CommandRow kExportQuantities{"exportQuantitiesCmd", "Export &Quantities as CSV...",
                                        "Ctrl+Shift+Q", CommandAvailability::OpenAndIdle};
 constexpr CommandRow kExportSummary{"exportSummaryCmd", "Export Quantities S&ummary as PDF...",
@@ -52,15 +54,13 @@ constexpr QuantitiesChoice kQuantitiesChoices[] = {
 QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      comparison_(ReadComparisonSettings(context.settings)),
-      dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
-                                    comparison_)) {
-    StoredAssumptions stored = LoadQuantityAssumptions(context.settings);
-    settingsRefusal_ = std::move(stored.refusal);
-    context.document.setQuantityAssumptions(stored.assumptions);
+      settingsRefusal_(LoadQuantityAssumptions(context.settings).refusal),
+      dock_(new ProjectOverviewDock(context.document, context.commands, context.window)) {
     connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
     connect(context.commands.add(kAssumptions), &QAction::triggered, this,
             &QuantitiesAndOverview::editAssumptions);
+    connect(context.commands.add(kReposeAngle), &QAction::triggered, this,
+            &QuantitiesAndOverview::editReposeAngle);
     connect(context.commands.add(kExportQuantities), &QAction::triggered, this,
             &QuantitiesAndOverview::exportQuantities);
     connect(context.commands.add(kExportSummary), &QAction::triggered, this,
@@ -78,8 +78,9 @@ void QuantitiesAndOverview::showChosen(int segmentNumber) {
     }
 }
 
-// The dialog holds the window while it is open; what OK accepts is kept for
-// the next run and shown by everything that shows quantities.
+// The dialog holds the window while it is open; what OK accepts is the
+// project's change, shown by everything that shows quantities, and kept for
+// new projects when the designer says so.
 void QuantitiesAndOverview::editAssumptions() {
     ProjectDocument& document = context_.document;
     if (document.state() != WindowState::Open) {
@@ -88,14 +89,40 @@ void QuantitiesAndOverview::editAssumptions() {
     auto* dialog = new QuantityAssumptionsDialog(document.quantityAssumptions(), &context_.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (settingsRefusal_) {
-        dialog->showRefusal("A kept value could not be read; its default is shown: " +
-                            *settingsRefusal_);
+        dialog->showRefusal(
+            "A default kept for new projects could not be read; the program's default stands "
+            "in its place: " +
+            *settingsRefusal_);
     }
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        settingsRefusal_.reset();
-        StoreQuantityAssumptions(context_.settings, dialog->assumptions());
-        context_.settings.sync();
-        context_.document.setQuantityAssumptions(dialog->assumptions());
+        ProjectSettings settings = context_.document.settings();
+        settings.quantities = dialog->assumptions();
+        if (dialog->useAsDefault()) {
+            settingsRefusal_.reset();
+            StoreQuantityAssumptions(context_.settings, settings.quantities);
+            context_.settings.sync();
+        }
+        context_.document.changeSettings(settings);
+    });
+    dialog->open();
+}
+
+// As the assumptions: the project's change, kept for new projects on request.
+void QuantitiesAndOverview::editReposeAngle() {
+    ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    auto* dialog = new ReposeAngleDialog(document.settings().stoneReposeDegrees, &context_.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        ProjectSettings settings = context_.document.settings();
+        settings.stoneReposeDegrees = dialog->degrees();
+        if (dialog->useAsDefault()) {
+            StoreReposeAngle(context_.settings, settings.stoneReposeDegrees);
+            context_.settings.sync();
+        }
+        context_.document.changeSettings(settings);
     });
     dialog->open();
 }
@@ -170,11 +197,11 @@ void QuantitiesAndOverview::exportSummary() {
     const QuantityAssumptions& assumptions = document.quantityAssumptions();
     auto overview = WorkAside<std::shared_ptr<const ProjectOverview>>([&] {
         return std::make_shared<const ProjectOverview>(
-            BuildProjectOverview(header, table, assumptions, comparison_));
+            BuildProjectOverview(header, table, assumptions, document.comparison()));
     });
-    const QuantitiesSummary summary(std::move(overview),
-                                    SheetHeader{header, ProgramLine(), TodayText(), comparison_},
-                                    LocalPaper());
+    const QuantitiesSummary summary(
+        std::move(overview), SheetHeader{header, ProgramLine(), TodayText(), document.comparison()},
+        LocalPaper());
     const ExportOutcome outcome = ExportQuantitiesSummary(
         *path, summary, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(

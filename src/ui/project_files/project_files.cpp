@@ -5,11 +5,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStringList>
+#include <algorithm>
 #include <string_view>
 
+#include "files/project_store.h"
 #include "ui/base/clock.h"
 #include "ui/base/questions.h"
+#include "ui/document/project_defaults.h"
 #include "ui/document/project_document.h"
 #include "ui/support/command_table.h"
 #include "ui/support/work_aside.h"
@@ -28,9 +32,22 @@ constexpr CommandRow kSaveProject{"saveCmd",  "Save Pr&oject", "Ctrl+O", Command
                                   "SaveFile", "save",          "Save",   "Ctrl+S"};
 constexpr CommandRow kSaveProjectAs{"saveAsCmd", "Save &As...", "Ctrl+Shift+S",
                                     CommandAvailability::Idle};
+constexpr CommandRow kSaveOlderCopy{"saveOlderCopyCmd", "Save a &Copy in the Older Format...", "",
+                                    CommandAvailability::OpenAndIdle};
+constexpr CommandRow kAskOlderFormat{"askOlderFormatCmd", "&Ask Before Saving in the Older Format",
+                                     "", CommandAvailability::Always};
 
-// Projects have no extension of their own: the dialogs show every file.
+// An older project file has any name: its dialogs show every file.
 constexpr std::string_view kEveryFileFilter = "*.*";
+constexpr std::string_view kTessaryFilter = "Tessary projects (*.tessary);;All files (*)";
+
+// The answer kept by "Do not ask again" to the older format's question:
+// "tessary" or "older"; none while Save asks.
+const QString kOlderFormatAnswerSetting = QStringLiteral("files/olderFormatAnswer");
+const QString kTessaryAnswer = QStringLiteral("tessary");
+const QString kOlderAnswer = QStringLiteral("older");
+constexpr const char* kDoNotAskAgain = "Do not ask again";
+constexpr const char* kOlderCopyTitle = "Save a Copy in the Older Format";
 
 const QString kRecentSetting = QStringLiteral("files/recentProjects");
 constexpr qsizetype kRecentProjects = 8;
@@ -56,6 +73,9 @@ constexpr double kBackupLookInterval = 5;
 
 constexpr const char* kRecoveryQuestion =
     "Tessary closed without saving your work. Recover the project from ";
+
+// How long the status bar tells what an older project file did not bring.
+constexpr int kOlderFileNoteMilliseconds = 20000;
 
 // Set while a file is read or written aside, when the window's timers may run.
 class BusyWhile {
@@ -85,6 +105,36 @@ std::string NamedPlaces(const std::vector<ItemPlace>& places) {
         text += ", and " + std::to_string(places.size() - kNamed) + " more";
     }
     return text;
+}
+
+std::string_view FilterOf(ProjectFormat format) {
+    return format == ProjectFormat::Tessary ? kTessaryFilter : kEveryFileFilter;
+}
+
+// What the question before an older file names: what a designer would miss
+// when the file is loaded again. Double quotes are told after the save, field
+// by field; a later version's items come only from a Tessary project file.
+std::vector<NotKeptInOlderFormat> WhatSaveAsksAbout(std::vector<NotKeptInOlderFormat> lost) {
+    std::erase_if(lost, [](const NotKeptInOlderFormat& item) {
+        return item.loss != OlderFormatLoss::ReturnPeriod &&
+               item.loss != OlderFormatLoss::QuantityAssumptions &&
+               item.loss != OlderFormatLoss::ReposeAngle &&
+               item.loss != OlderFormatLoss::Rainfall;
+    });
+    return lost;
+}
+
+// A project number as a file's name: without the blanks around it and with
+// no folder in it.
+std::string FileNameOf(const std::string& projectNumber) {
+    const std::size_t first = projectNumber.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    std::string name =
+        projectNumber.substr(first, projectNumber.find_last_not_of(" \t") - first + 1);
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name == "." || name == ".." ? std::string() : name;
 }
 
 // What the file holds otherwise than the fields do: characters that became
@@ -121,6 +171,12 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
             &ProjectFiles::saveProject);
     connect(context.commands.add(kSaveProjectAs), &QAction::triggered, this,
             &ProjectFiles::saveProjectAs);
+    connect(context.commands.add(kSaveOlderCopy), &QAction::triggered, this,
+            &ProjectFiles::saveOlderCopy);
+    askOlderFormat_ = context.commands.add(kAskOlderFormat);
+    askOlderFormat_->setCheckable(true);
+    askOlderFormat_->setChecked(!context.settings.contains(kOlderFormatAnswerSetting));
+    connect(askOlderFormat_, &QAction::toggled, this, &ProjectFiles::askBeforeOlderFormat);
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &context.window);
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("openRecentCmd"));
@@ -137,8 +193,10 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
     connect(document, &ProjectDocument::unsavedChanged, this,
             [this](bool unsaved) { changesToBackUp_ = changesToBackUp_ || unsaved; });
     // The work the backup held was saved, or dropped by the designer's answer.
-    connect(document, &ProjectDocument::projectReplaced, this,
-            [this] { noteWork(BackupWork::Closed); });
+    connect(document, &ProjectDocument::projectReplaced, this, [this] {
+        noteWork(BackupWork::Closed);
+        olderFormatKept_ = false;
+    });
     backupTimer_ = context.clock.Repeat(kBackupLookInterval, [this] { backUpChanges(); });
 }
 
@@ -148,9 +206,9 @@ void ProjectFiles::newProject() {
     }
     dialogFileName_.clear();
     const std::optional<std::string> chosen =
-        chooseFileToWrite("Create a new file to store your new data.");
+        chooseFileToWrite("Create a new file to store your new data.", kTessaryFilter);
     if (chosen) {
-        context_.document.startNewProject(*chosen);
+        context_.document.startNewProject(*chosen, LoadProjectDefaults(context_.settings));
         knowFile(*chosen);
         partlyRead_.reset();
     }
@@ -161,7 +219,7 @@ void ProjectFiles::loadProject() {
         return;
     }
     const std::optional<std::string> chosen =
-        chooseFile(FileDialogMode::Open, "Which file you want to load?");
+        chooseFile(FileDialogMode::Open, "Which file you want to load?", kEveryFileFilter);
     // A cancelled dialog leaves the project as it was, its header locked or not.
     if (chosen) {
         load(*chosen);
@@ -186,59 +244,149 @@ void ProjectFiles::load(const std::string& path) {
     const BusyWhile busy(busy_);
     // Before it is read: a change while it is read counts as one since.
     const FileStamp read = StampOf(path);
-    ProjectLoad loaded = WorkAside<ProjectLoad>([path] { return LoadProjectFile(path); });
+    ProjectLoad loaded = WorkAside<ProjectLoad>([this, path] { return fileMemory_.Load(path); });
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
              FailureDetail(path, loaded.failure()));
         return;
     }
-    context_.document.openProject(path, std::move(loaded->header), std::move(loaded->table),
-                                  std::move(loaded->rainfall));
+    const UnreadParts unread = loaded->unread;
+    openLoaded(path, std::move(*loaded));
     knownFile_ = path;
     knownStamp_ = read;
     remember(path);
     partlyRead_.reset();
-    if (loaded->unread.any()) {
-        partlyRead_ = PartlyRead{path, loaded->unread.Describe()};
+    if (unread.any()) {
+        partlyRead_ = PartlyRead{path, unread.Describe()};
         Tell(context_.prompts, kNotAllReadMessage + partlyRead_->unread + ".", MessageIcon::Warning,
              path);
     }
 }
 
 bool ProjectFiles::saveProject() {
+    return save(false);
+}
+
+bool ProjectFiles::saveProjectAs() {
+    return save(true);
+}
+
+bool ProjectFiles::save(bool withDialog) {
     ProjectDocument& document = context_.document;
     // A recovered project may have no file yet; before a project there is nothing to save.
     if (document.state() == WindowState::Empty) {
         return false;
     }
+    const ProjectFormat format = document.fileFormat();
+    if (format == ProjectFormat::Older) {
+        switch (chooseOlderOrTessary()) {
+            case OlderFormatChoice::Cancel:
+                return false;
+            case OlderFormatChoice::Tessary:
+                return saveInDialog(ProjectFormat::Tessary);
+            case OlderFormatChoice::Older:
+                break;
+        }
+    }
     const std::string& file = document.programState().activeFile;
-    if (!context_.commands.usesStandardKeys() || file.empty()) {
-        return saveProjectAs();
+    if (withDialog || !context_.commands.usesStandardKeys() || file.empty()) {
+        return saveInDialog(format);
     }
     // Another program wrote the file, or it was named and taken since.
     const bool changedSince = file != knownFile_ || StampOf(file) != knownStamp_;
-    return (!changedSince || MayWriteTo(context_.prompts, file)) && writeProject(file);
+    return (!changedSince || MayWriteTo(context_.prompts, file)) && writeProject(file, format);
 }
 
-bool ProjectFiles::saveProjectAs() {
-    ProjectDocument& document = context_.document;
-    if (document.state() == WindowState::Empty) {
+// Asked once for the project open, unless an answer is kept; the older file
+// as before when it loses nothing a designer would miss.
+ProjectFiles::OlderFormatChoice ProjectFiles::chooseOlderOrTessary() {
+    const ProjectDocument& document = context_.document;
+    const std::vector<NotKeptInOlderFormat> lost = WhatSaveAsksAbout(WhatTheOlderFormatCannotKeep(
+        document.header(), document.table(), document.settings(), document.rainfall(),
+        document.laterItems()));
+    if (lost.empty() || olderFormatKept_) {
+        return OlderFormatChoice::Older;
+    }
+    const QString kept = context_.settings.value(kOlderFormatAnswerSetting).toString();
+    if (kept == kTessaryAnswer || kept == kOlderAnswer) {
+        return kept == kTessaryAnswer ? OlderFormatChoice::Tessary : OlderFormatChoice::Older;
+    }
+    const CheckedAnswer answer = AskWithCheckBox(context_.prompts,
+                                                 Message{OlderFormatCannotKeepText(lost),
+                                                         {},
+                                                         MessageIcon::Warning,
+                                                         MessageButtons::TessaryOlderCancel},
+                                                 kDoNotAskAgain);
+    if (answer.answer != MessageAnswer::SaveAsTessary &&
+        answer.answer != MessageAnswer::KeepOlderFormat) {
+        return OlderFormatChoice::Cancel;
+    }
+    const bool tessary = answer.answer == MessageAnswer::SaveAsTessary;
+    if (answer.ticked) {
+        context_.settings.setValue(kOlderFormatAnswerSetting,
+                                   tessary ? kTessaryAnswer : kOlderAnswer);
+        askOlderFormat_->setChecked(false);
+    }
+    olderFormatKept_ = !tessary;
+    return tessary ? OlderFormatChoice::Tessary : OlderFormatChoice::Older;
+}
+
+// Options > Ask Before Saving in the Older Format: ticked, Save asks again;
+// unticked by hand, it keeps the older format as it came.
+void ProjectFiles::askBeforeOlderFormat(bool ask) {
+    if (ask) {
+        context_.settings.remove(kOlderFormatAnswerSetting);
+        olderFormatKept_ = false;
+    } else if (!context_.settings.contains(kOlderFormatAnswerSetting)) {
+        context_.settings.setValue(kOlderFormatAnswerSetting, kOlderAnswer);
+    }
+}
+
+// A name that ends in ".tessary" gets a Tessary project file, whatever the
+// project was saved in before.
+bool ProjectFiles::saveInDialog(ProjectFormat format) {
+    // The project's own name is offered, whatever the dialog showed last.
+    dialogFileName_ = offeredName(format);
+    const std::optional<std::string> chosen =
+        chooseFileToWrite("Save file as...", FilterOf(format));
+    if (!chosen) {
         return false;
     }
-    // The project's own name is offered, whatever the dialog showed last.
-    dialogFileName_ = document.programState().activeFile;
-    const std::optional<std::string> chosen = chooseFileToWrite("Save file as...");
-    return chosen && writeProject(*chosen);
+    return writeProject(*chosen, FormatForName(*chosen) == ProjectFormat::Tessary
+                                     ? ProjectFormat::Tessary
+                                     : format);
 }
 
-// The file names the project from now on, written or not.
-bool ProjectFiles::writeProject(const std::string& path) {
+// The project's own file is offered in its own format, once it was written
+// or when its name says so; an older file that becomes a Tessary project file
+// is offered beside itself, of the same name; a new project by its project number.
+std::string ProjectFiles::offeredName(ProjectFormat format) const {
+    const ProjectDocument& document = context_.document;
+    const std::string& file = document.programState().activeFile;
+    const bool written = file == knownFile_ && knownStamp_.exists;
+    if (FormatForName(file) == format ||
+        (format == document.fileFormat() && (written || format == ProjectFormat::Older))) {
+        return file;
+    }
+    const std::filesystem::path own(file);
+    std::string name = own.stem().string();
+    if (document.fileFormat() == ProjectFormat::Tessary) {
+        if (std::string number = FileNameOf(document.header().pn); !number.empty()) {
+            name = std::move(number);
+        }
+    }
+    return (own.parent_path() / (name + std::string(kTessaryExtension))).string();
+}
+
+// The file names the project from now on, written or not, and so does its format.
+bool ProjectFiles::writeProject(const std::string& path, ProjectFormat format) {
     if (!mayReplacePartlyRead(path)) {
         return false;
     }
     ProjectDocument& document = context_.document;
     document.setActiveFile(path);
-    const ProjectSave saved = saveProjectTo(path);
+    document.setFileFormat(format);
+    const ProjectSave saved = saveProjectTo(path, format);
     if (!saved.result.ok()) {
         Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
              FailureDetail(path, saved.result.failure->reason));
@@ -256,6 +404,40 @@ bool ProjectFiles::writeProject(const std::string& path) {
         Tell(context_.prompts, changed, MessageIcon::Warning);
     }
     return true;
+}
+
+void ProjectFiles::saveOlderCopy() {
+    const ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    const std::filesystem::path own(document.programState().activeFile);
+    dialogFileName_ = (own.parent_path() / (own.stem().string() + ".tsy")).string();
+    const std::optional<std::string> chosen = chooseFileToWrite(kOlderCopyTitle, kEveryFileFilter);
+    if (!chosen) {
+        return;
+    }
+    std::vector<NotKeptInOlderFormat> lost =
+        WhatTheOlderFormatCannotKeep(document.header(), document.table(), document.settings(),
+                                     document.rainfall(), document.laterItems());
+    const ProjectSave saved = saveProjectTo(*chosen, ProjectFormat::Older);
+    if (!saved.result.ok()) {
+        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+             FailureDetail(*chosen, saved.result.failure->reason));
+        return;
+    }
+    // The quotes are named field by field below.
+    std::erase_if(lost, [](const NotKeptInOlderFormat& item) {
+        return item.loss == OlderFormatLoss::DoubleQuotes;
+    });
+    std::string told = OlderFormatCannotKeepText(lost);
+    if (const std::string changed = ChangedTextsMessage(saved.lostCharacters, saved.turnedQuotes);
+        !changed.empty()) {
+        told += (told.empty() ? "" : "\n\n") + changed;
+    }
+    if (!told.empty()) {
+        Tell(context_.prompts, told, MessageIcon::Warning);
+    }
 }
 
 ProjectFiles::FileStamp ProjectFiles::StampOf(const std::string& path) {
@@ -301,18 +483,19 @@ void ProjectFiles::backUpWhenDue() {
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
     const ProjectDocument& document = context_.document;
     const Project header = document.header();
-    const SegmentTable& table = document.table();
+    const ProjectParts parts{header, document.table(), document.settings(), document.rainfall(),
+                             document.laterItems()};
     const std::string date = TodayShortDate();
     const bool unsaved = document.programState().unsavedChanges;
     BackupNote note{unsaved ? BackupWork::Unsaved : BackupWork::Saved,
-                    document.programState().activeFile, LocalTimeNow()};
+                    document.programState().activeFile, LocalTimeNow(), document.fileFormat()};
     const std::filesystem::path noteFile = BackupNoteFile(backupFile_);
     // Aside from the window, which keeps painting; the designer's input waits
     // until it is done, so the table stays as it is. The note follows the
     // backup it describes.
     const BusyWhile busy(busy_);
     SaveResult saved = WorkAside<SaveResult>([&] {
-        SaveResult written = WriteBackupFile(backupFile_, header, table, date);
+        SaveResult written = WriteBackupFile(backupFile_, parts, date, fileMemory_);
         return written.ok() ? WriteBackupNote(noteFile, note) : written;
     });
     if (!saved.ok()) {
@@ -376,7 +559,8 @@ bool ProjectFiles::recover() {
     ProjectLoad loaded = [this] {
         const BusyWhile busy(busy_);
         const std::filesystem::path backup = backupFile_;
-        return WorkAside<ProjectLoad>([backup] { return ReadBackupFile(backup); });
+        return WorkAside<ProjectLoad>(
+            [this, backup] { return ReadBackupFile(backup, fileMemory_); });
     }();
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
@@ -385,8 +569,9 @@ bool ProjectFiles::recover() {
     }
     ProjectDocument& document = context_.document;
     document.setHeaderLocked(false);
-    document.openProject(note_.projectFile, std::move(loaded->header), std::move(loaded->table),
-                         std::move(loaded->rainfall));
+    openLoaded(note_.projectFile, std::move(*loaded));
+    // The project's own file keeps the format it had.
+    document.setFileFormat(note_.projectFormat);
     document.markNeverSaved();
     // Its file as it is now: the one the designer worked on before.
     knowFile(note_.projectFile);
@@ -395,23 +580,48 @@ bool ProjectFiles::recover() {
     return true;
 }
 
+// An older project file keeps neither the return period, which stays as it
+// is on screen, nor the settings, which are those a new project starts with.
+void ProjectFiles::openLoaded(const std::string& file, LoadedProject loaded) {
+    const bool older = loaded.format == ProjectFormat::Older;
+    context_.document.openProject(file, std::move(loaded), LoadProjectDefaults(context_.settings));
+    QStatusBar* bar = context_.window.statusBar();
+    // The note is about the file it came with.
+    if (!olderFileNote_.isEmpty() && bar->currentMessage() == olderFileNote_) {
+        bar->clearMessage();
+    }
+    olderFileNote_.clear();
+    if (older) {
+        olderFileNote_ = QStringLiteral(
+                             "An older project file does not store the design return period: it "
+                             "stays as it was, %1 years.")
+                             .arg(QString::fromStdString(context_.document.header().drp));
+        bar->showMessage(olderFileNote_, kOlderFileNoteMilliseconds);
+    }
+}
+
 // The file is written aside from the window, which keeps painting; the
 // designer's input waits until it is done, so the table stays as it is.
-ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::path& path) {
-    const Project header = context_.document.header();
-    const SegmentTable& table = context_.document.table();
-    const std::string date = TodayShortDate();
+ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::path& path,
+                                                      ProjectFormat format) {
+    const ProjectDocument& document = context_.document;
+    const Project header = document.header();
+    const ProjectParts parts{header, document.table(), document.settings(), document.rainfall(),
+                             document.laterItems()};
+    const std::string date = EntryDateText(TodayShortDate());
     const BusyWhile busy(busy_);
     return WorkAside<ProjectSave>([&] {
-        const ProjectFileBytes written = WriteCheckedProjectFile(header, table, date);
-        return ProjectSave{written.lostCharacters, written.turnedQuotes,
-                           SaveProjectFile(path, written)};
+        ProjectFileBytes written = fileMemory_.Write(format, parts, date);
+        ProjectSave saved{written.lostCharacters, written.turnedQuotes, {}};
+        saved.result = fileMemory_.Save(path, std::move(written));
+        return saved;
     });
 }
 
-std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const char* title) {
+std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const char* title,
+                                                    std::string_view filter) {
     std::optional<std::string> chosen = context_.prompts.ChooseFile(
-        FileDialogRequest{mode, title, dialogFileName_, std::string(kEveryFileFilter)});
+        FileDialogRequest{mode, title, dialogFileName_, std::string(filter)});
     if (chosen) {
         dialogFileName_ = *chosen;
     }
@@ -419,8 +629,9 @@ std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const c
 }
 
 // The save dialog, then the overwrite question when the name chosen is taken.
-std::optional<std::string> ProjectFiles::chooseFileToWrite(const char* title) {
-    std::optional<std::string> chosen = chooseFile(FileDialogMode::Save, title);
+std::optional<std::string> ProjectFiles::chooseFileToWrite(const char* title,
+                                                           std::string_view filter) {
+    std::optional<std::string> chosen = chooseFile(FileDialogMode::Save, title, filter);
     if (chosen && !MayWriteTo(context_.prompts, *chosen)) {
         return std::nullopt;
     }

@@ -7,7 +7,6 @@
 
 #include "engine/number_text.h"
 #include "ui/base/questions.h"
-#include "ui/document/comparison_settings.h"
 #include "ui/document/project_document.h"
 #include "ui/segment_list/segment_edits.h"
 #include "ui/segment_list/segment_list_dock.h"
@@ -37,7 +36,7 @@ SegmentList::SegmentList(const FeatureContext& context)
       context_(context),
       edits_(new SegmentEdits(context)),
       dock_(new SegmentListDock(context.document, context.commands, context.window,
-                                ReadComparisonSettings(context.settings), edits_->actions())) {
+                                edits_->actions())) {
     connect(dock_, &SegmentListDock::segmentChosen, this, &SegmentList::showChosen);
     // The row chosen for deletion, unless the designer stayed on the segment on screen.
     connect(dock_, &SegmentListDock::deleteRequested, this, [this] {

@@ -127,10 +127,9 @@ void SizeCells(QTableView& view, const SegmentListModel& model) {
 }  // namespace
 
 SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& commands,
-                                 QMainWindow& window, const ComparisonSettings& settings,
-                                 std::vector<QAction*> rowActions)
+                                 QMainWindow& window, std::vector<QAction*> rowActions)
     : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", kToggle, commands, window),
-      model_(new SegmentListModel(document, this, settings)),
+      model_(new SegmentListModel(document, this)),
       filter_(new SegmentListFilter(document.table(), this)),
       view_(new SegmentListView(
           this, [this](int row) { emit segmentChosen(segmentAt(row)); },

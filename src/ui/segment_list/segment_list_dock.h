@@ -25,7 +25,7 @@ class SegmentListDock final : public WindowDock {
 
   public:
     SegmentListDock(const ProjectDocument& document, CommandTable& commands, QMainWindow& window,
-                    const ComparisonSettings& settings = {}, std::vector<QAction*> rowActions = {});
+                    std::vector<QAction*> rowActions = {});
 
     [[nodiscard]] QTableView* view() const { return view_; }
     // The row of the segment on screen selected: also after a row chosen

@@ -141,11 +141,10 @@ QFont BoldFont() {
 
 }  // namespace
 
-SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent,
-                                   const ComparisonSettings& settings)
+SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent)
     : QAbstractTableModel(parent),
       table_(document.table()),
-      settings_(settings),
+      settings_(document.comparison()),
       assumptions_(document.quantityAssumptions()),
       rows_(table_.segmentCount()),
       onScreen_(document.currentSN()) {
@@ -157,6 +156,8 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
             &SegmentListModel::markRowOnScreen);
     connect(&document, &ProjectDocument::quantityAssumptionsChanged, this,
             &SegmentListModel::assumptionsChanged);
+    connect(&document, &ProjectDocument::comparisonChanged, this,
+            &SegmentListModel::comparisonChanged);
 }
 
 int SegmentListModel::rowCount(const QModelIndex& parent) const {
@@ -298,6 +299,17 @@ void SegmentListModel::assumptionsChanged() {
     for (int column = 0; column < columnCount(); ++column) {
         if (IsQuantity(kColumns[static_cast<std::size_t>(column)].kind) && rows_ > 0) {
             emit dataChanged(index(0, column), index(rows_ - 1, column), {Qt::DisplayRole});
+        }
+    }
+}
+
+// The safety factors and the warnings of every row, judged anew.
+void SegmentListModel::comparisonChanged() {
+    judgements_.clear();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (kColumns[static_cast<std::size_t>(column)].kind == ColumnKind::SafetyFactor &&
+            rows_ > 0) {
+            emit dataChanged(index(0, column), index(rows_ - 1, column));
         }
     }
 }

@@ -25,8 +25,7 @@ class SegmentListModel final : public QAbstractTableModel {
     // for an empty cell or a number that is not one.
     static constexpr int kSortRole = Qt::UserRole + 1;
 
-    SegmentListModel(const ProjectDocument& document, QObject* parent,
-                     const ComparisonSettings& settings = {});
+    SegmentListModel(const ProjectDocument& document, QObject* parent);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -61,9 +60,10 @@ class SegmentListModel final : public QAbstractTableModel {
     [[nodiscard]] const SegmentQuantities& quantitiesOf(int row) const;
     [[nodiscard]] QVariant whyNoQuantities(int row) const;
     void assumptionsChanged();
+    void comparisonChanged();
 
     const SegmentTable& table_;
-    ComparisonSettings settings_;
+    const ComparisonSettings& settings_;
     const QuantityAssumptions& assumptions_;
     int rows_;
     int onScreen_ = 0;

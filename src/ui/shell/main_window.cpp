@@ -126,9 +126,9 @@ void MainWindow::createMenus() {
     QMenuBar& bar = *menuBar();
     fileMenu_ = commands_.addMenu(
         bar, "fileCmd", QStringLiteral("&File"),
-        {"newCmd", "loadCmd", "saveCmd", "saveAsCmd", nullptr, "viewCmd", "printerCmd", nullptr,
-         "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr, "exportQuantitiesCmd",
-         "exportSummaryCmd", nullptr, "unloadCmd"});
+        {"newCmd", "loadCmd", "saveCmd", "saveAsCmd", "saveOlderCopyCmd", nullptr, "viewCmd",
+         "printerCmd", nullptr, "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr,
+         "exportQuantitiesCmd", "exportSummaryCmd", nullptr, "unloadCmd"});
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
@@ -145,6 +145,7 @@ void MainWindow::createMenus() {
                                       "editHeaderCmd",
                                       nullptr,
                                       "quantityAssumptionsCmd",
+                                      "reposeAngleCmd",
                                       "projectRainfallCmd",
                                       nullptr,
                                       "insertSegmentCmd",
@@ -152,7 +153,8 @@ void MainWindow::createMenus() {
                                       "deleteSegmentCmd",
                                       nullptr,
                                       "continueStationsCmd",
-                                      "standardKeysCmd"});
+                                      "standardKeysCmd",
+                                      "askOlderFormatCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);

@@ -1,4 +1,4 @@
-#include "ui/overview/assumption_settings.h"
+#include "ui/document/project_defaults.h"
 
 #include <QSettings>
 #include <array>
@@ -19,6 +19,7 @@ constexpr std::array<SettingKey, 4> kKeys = {{
     {AssumptionValue::ConcreteThickness, "quantityAssumptions/concreteThicknessFt"},
 }};
 constexpr const char* kFilterFabricKey = "quantityAssumptions/filterFabric";
+constexpr const char* kReposeAngleKey = "comparison/stoneReposeDegrees";
 
 QString ShortestText(double value) {
     char text[32];
@@ -65,6 +66,21 @@ void StoreQuantityAssumptions(QSettings& settings, const QuantityAssumptions& as
     }
     settings.setValue(QString::fromLatin1(kFilterFabricKey),
                       assumptions.filterFabric ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+double LoadReposeAngle(const QSettings& settings) {
+    bool isNumber = false;
+    const double degrees = settings.value(QString::fromLatin1(kReposeAngleKey)).toDouble(&isNumber);
+    return isNumber && IsReposeAngle(degrees) ? degrees : kDefaultStoneReposeDegrees;
+}
+
+void StoreReposeAngle(QSettings& settings, double degrees) {
+    settings.setValue(QString::fromLatin1(kReposeAngleKey), ShortestText(degrees));
+}
+
+ProjectSettings LoadProjectDefaults(const QSettings& settings) {
+    return ProjectSettings{LoadQuantityAssumptions(settings).assumptions,
+                           LoadReposeAngle(settings)};
 }
 
 }  // namespace tessary::ui
