@@ -377,10 +377,10 @@ void LeaveUnsavedBackup(ShowcasePrompts& prompts, Clock& clock, const std::files
     EnterState(before, prompts, "results", QStringLiteral("42+50"));
     const ProjectDocument& work = before.document();
     ProjectFileMemory memory;
-    (void)WriteBackupFile(
-        backup,
-        ProjectParts{work.header(), work.table(), work.settings(), work.rainfall(), work.laterItems()},
-        TodayShortDate(), memory);
+    (void)WriteBackupFile(backup,
+                          ProjectParts{work.header(), work.table(), work.settings(),
+                                       work.rainfall(), work.laterItems()},
+                          TodayShortDate(), memory);
     (void)WriteBackupNote(
         BackupNoteFile(backup),
         {BackupWork::Unsaved, work.programState().activeFile, LocalTimeNow(), work.fileFormat()});

@@ -8,8 +8,7 @@ namespace {
 
 // Why bytes must not be saved, read back in `memory` as Load would read
 // them; none when they may. A file that would not load again is never saved.
-std::optional<SaveResult> RefuseToSave(const ProjectFileBytes& written,
-                                       ProjectFileMemory& memory) {
+std::optional<SaveResult> RefuseToSave(const ProjectFileBytes& written, ProjectFileMemory& memory) {
     const auto refused = [](std::string reason) {
         return SaveResult{SaveFailure{SaveStep::CheckContent, {}, std::move(reason)}};
     };

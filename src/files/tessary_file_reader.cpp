@@ -589,8 +589,9 @@ void CheckFormat(ondemand::object& document, const Place& top) {
     const std::int64_t whole =
         type == ondemand::number_type::signed_integer ? Take(version.get_int64()) : 0;
     if (type == ondemand::number_type::unsigned_integer || whole > layout::kVersion) {
-        throw DocumentRefusal{"This project was saved by a newer Tessary (format " + Shown(versionJson) +
-                      "); this version reads format " + std::to_string(layout::kVersion) + "."};
+        throw DocumentRefusal{"This project was saved by a newer Tessary (format " +
+                              Shown(versionJson) + "); this version reads format " +
+                              std::to_string(layout::kVersion) + "."};
     }
     if (whole < 1) {
         Refuse(versionPlace, "must be a whole number from 1, not " + Shown(versionJson));
@@ -618,7 +619,7 @@ LoadedProject ReadDocument(ondemand::document& document) {
     const Place top;
     if (const json_type type = Take(document.type()); type != json_type::object) {
         throw DocumentRefusal{"is not a Tessary project: the document is " +
-                      KindOfDocument(document, type) + ", not an object"};
+                              KindOfDocument(document, type) + ", not an object"};
     }
     ondemand::object root = Take(document.get_object());
     CheckFormat(root, top);

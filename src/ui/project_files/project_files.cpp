@@ -118,8 +118,7 @@ std::vector<NotKeptInOlderFormat> WhatSaveAsksAbout(std::vector<NotKeptInOlderFo
     std::erase_if(lost, [](const NotKeptInOlderFormat& item) {
         return item.loss != OlderFormatLoss::ReturnPeriod &&
                item.loss != OlderFormatLoss::QuantityAssumptions &&
-               item.loss != OlderFormatLoss::ReposeAngle &&
-               item.loss != OlderFormatLoss::Rainfall;
+               item.loss != OlderFormatLoss::ReposeAngle && item.loss != OlderFormatLoss::Rainfall;
     });
     return lost;
 }
@@ -301,9 +300,9 @@ bool ProjectFiles::save(bool withDialog) {
 // as before when it loses nothing a designer would miss.
 ProjectFiles::OlderFormatChoice ProjectFiles::chooseOlderOrTessary() {
     const ProjectDocument& document = context_.document;
-    const std::vector<NotKeptInOlderFormat> lost = WhatSaveAsksAbout(WhatTheOlderFormatCannotKeep(
-        document.header(), document.table(), document.settings(), document.rainfall(),
-        document.laterItems()));
+    const std::vector<NotKeptInOlderFormat> lost = WhatSaveAsksAbout(
+        WhatTheOlderFormatCannotKeep(document.header(), document.table(), document.settings(),
+                                     document.rainfall(), document.laterItems()));
     if (lost.empty() || olderFormatKept_) {
         return OlderFormatChoice::Older;
     }
