@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/design_run.h"
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "engine/design_run.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "model/report_cells.h"
 
 namespace {

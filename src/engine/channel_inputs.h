@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/checked_math.h"
-#include "engine/number_text.h"
 #include "engine/segment_fields.h"
+#include "model/number_text.h"
 
 namespace tessary {
 

@@ -4,10 +4,10 @@
 #include "engine/designer_check.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
 #include "engine/refused_numbers.h"
 #include "engine/riprap_gradation.h"
 #include "engine/trial_context.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/hydraulics.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
 #include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
 #include "engine/roughness.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/checked_math.h"
 #include "engine/lining_flow.h"
-#include "engine/number_text.h"
 #include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

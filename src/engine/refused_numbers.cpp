@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/number_text.h"
 #include "engine/quoted_text.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/messages.h"
-#include "engine/number_text.h"
 #include "engine/trial_context.h"
+#include "model/number_text.h"
 
 namespace tessary {
 

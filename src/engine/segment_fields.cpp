@@ -1,6 +1,6 @@
 #include "engine/segment_fields.h"
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "model/report_cells.h"
 
 namespace tessary {

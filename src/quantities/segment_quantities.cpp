@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/stored_type.h"
-#include "quantities/plain_decimal.h"
-#include "quantities/station.h"
+#include "model/number_text.h"
+#include "model/station.h"
 
 namespace tessary {
 namespace {
@@ -47,7 +47,7 @@ std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons
 
 // A dimension of the section: a number, and not negative.
 std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> value = ReadNumber(cell.text());
+    const std::optional<double> value = ParseNumber(cell.text());
     if (!value || !std::isfinite(*value)) {
         reasons.Add(what, cell.text(), "is not a number");
         return std::nullopt;

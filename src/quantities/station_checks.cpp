@@ -6,9 +6,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
+#include "model/station.h"
 #include "quantities/pay_items.h"
-#include "quantities/station.h"
 
 namespace tessary {
 namespace {

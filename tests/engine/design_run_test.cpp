@@ -14,8 +14,8 @@
 #include "engine/hydraulics.h"
 #include "engine/lining_comparison.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
 #include "engine/roughness.h"
+#include "model/number_text.h"
 #include "recording_host.h"
 
 namespace tessary {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "recording_host.h"
 
 namespace tessary {

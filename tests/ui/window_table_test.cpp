@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include <QAction>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QIcon>
@@ -20,8 +20,8 @@
 
 #include "batch/batch_commands.h"
 #include "engine/lining_comparison.h"
-#include "engine/number_text.h"
 #include "files/project_file.h"
+#include "model/number_text.h"
 #include "quantities/segment_quantities.h"
 #include "support/mixed_segment_rows.h"
 #include "window_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 namespace tessary::ui {
 namespace {

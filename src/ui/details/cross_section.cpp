@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 namespace tessary::ui {
 namespace {

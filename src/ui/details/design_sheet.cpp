@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/input_checks.h"
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
+#include "model/number_text.h"
 #include "ui/base/program_identity.h"
 #include "ui/details/comparison_columns.h"
 #include "ui/details/cross_section.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/number_text.h"
 #include "engine/riprap_gradation.h"
+#include "model/number_text.h"
 
 namespace tessary::ui {
 

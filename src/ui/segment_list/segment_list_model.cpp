@@ -9,10 +9,10 @@
 
 #include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
+#include "model/number_text.h"
+#include "model/station.h"
 #include "quantities/segment_quantities.h"
-#include "quantities/station.h"
 
 namespace tessary::ui {
 namespace {

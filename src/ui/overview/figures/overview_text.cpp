@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
-#include "quantities/station.h"
+#include "model/number_text.h"
+#include "model/station.h"
 
 namespace tessary::ui {
 namespace {

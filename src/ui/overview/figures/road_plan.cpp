@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/stored_type.h"
-#include "quantities/station.h"
+#include "model/station.h"
 
 namespace tessary::ui {
 namespace {

@@ -1,10 +1,8 @@
-#include "quantities/station.h"
+#include "model/station.h"
 
-#include <charconv>
 #include <cmath>
 
-#include "engine/number_text.h"
-#include "quantities/plain_decimal.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {
@@ -44,16 +42,7 @@ std::optional<double> ParseHundredsPlusFeet(std::string_view text) {
         number += '0';
     }
     number += feet;
-    if (const std::optional<double> plain = ReadPlainDecimal(number)) {
-        return plain;
-    }
-    double value = 0;
-    const std::from_chars_result read =
-        std::from_chars(number.data(), number.data() + number.size(), value);
-    if (read.ec != std::errc()) {
-        return std::nullopt;
-    }
-    return value;
+    return ParseNumber(number);
 }
 
 std::optional<double> OnARoad(std::optional<double> feet) {
@@ -70,7 +59,7 @@ std::optional<double> ParseStation(std::string_view text) {
     if (const std::optional<double> station = ParseHundredsPlusFeet(trimmed)) {
         return OnARoad(station);
     }
-    return OnARoad(ReadNumber(trimmed));
+    return OnARoad(ParseNumber(trimmed));
 }
 
 std::string StationText(double feet) {

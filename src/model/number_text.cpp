@@ -1,7 +1,8 @@
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 #include <locale.h>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -58,6 +59,39 @@ bool IsNumberGrammar(std::string_view t) {
     return i == t.size();
 }
 
+constexpr int kExactDigits = 15;  // 10^15 < 2^53: every such whole number is a double
+
+constexpr std::array<double, kExactDigits + 1> kExactPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Digits with at most one decimal point among them, 15 digits at most ("12",
+// "0.0067", "341.5"), as most texts a project holds are. Exact: the digits as
+// a whole number and the power of ten are both doubles without rounding, so
+// their quotient is the correctly rounded value of the decimal.
+std::optional<double> ReadPlainDecimal(std::string_view text) {
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (IsDigit(c)) {
+            if (++digits > kExactDigits) {
+                return std::nullopt;
+            }
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += point ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(whole) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+}
+
 // strtod in the "C" locale, so that a window toolkit setting LC_NUMERIC to a
 // comma locale cannot change how a field reads.
 double ParseInCLocale(const std::string& text) {
@@ -87,6 +121,9 @@ bool TypedAs(std::string_view text, std::string_view entry) {
 
 std::optional<double> ParseNumber(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);
+    if (const std::optional<double> plain = ReadPlainDecimal(trimmed)) {
+        return plain;
+    }
     if (!IsNumberGrammar(trimmed)) {
         return std::nullopt;
     }
