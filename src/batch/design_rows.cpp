@@ -21,9 +21,9 @@ void PutRowLine(std::int64_t number, const SegmentInput& input, const DesignedRo
                 const Put& put) {
     put(std::to_string(number));
     put("\t");
-    put(input.fields.ilsl);
+    put(input.fields.ilsl.text());
     put("\t");
-    put(input.fields.iusl);
+    put(input.fields.iusl.text());
     put("\t");
     put(designed.stored ? std::string_view(designed.stored->Type.text()) : "not stored");
     put("\n");

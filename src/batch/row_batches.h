@@ -14,7 +14,7 @@ namespace tessary {
 [[nodiscard]] inline std::size_t CellBytes(const SegmentInput& input) {
     std::size_t bytes = 0;
     for (const InputFieldEntry& entry : kInputFields) {
-        bytes += (input.fields.*entry.text).size();
+        bytes += (input.fields.*entry.entered).text().size();
     }
     return bytes;
 }

@@ -147,7 +147,8 @@ DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs) {
     for (const SegmentInput& input : inputs) {
         DesignedRow row = DesignSegmentRow(input);
         segments.rows.push_back(RowOutcome{
-            static_cast<std::int64_t>(designed.size()) + 1, input.fields.ilsl, input.fields.iusl,
+            static_cast<std::int64_t>(designed.size()) + 1, input.fields.ilsl.text(),
+            input.fields.iusl.text(),
             row.stored ? std::optional(row.stored->Type.text()) : std::nullopt, row.notes});
         designed.push_back(std::move(row));
     }

@@ -72,7 +72,7 @@ void Assign(SegmentInput& row, InputField field, std::string text) {
         }
         return;
     }
-    row.fields.Text(field) = std::move(text);
+    row.fields.SetText(field, std::move(text));
 }
 
 SegmentInput ReadRow(CsvRecord& record, const ColumnOrder& columns) {

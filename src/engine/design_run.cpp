@@ -7,6 +7,8 @@
 #include "engine/refused_numbers.h"
 #include "engine/riprap_gradation.h"
 #include "engine/trial_context.h"
+
+#include <cmath>
 #include "model/number_text.h"
 
 namespace tessary {
@@ -55,15 +57,22 @@ void RunTrialSequence(const TrialContext& ctx) {
     ConcreteTrial(ctx);
 }
 
-std::string StoredText(const SegmentFields& fields, const InputFieldEntry& entry) {
+// A field a row keeps reformatted, in its fixed format; a text that is no
+// finite number, or one the row keeps as typed, stays as it is.
+Cell StoredCell(const SegmentFields& fields, const InputFieldEntry& entry) {
+    const Cell& entered = fields.*entry.entered;
     const std::optional<StoredNumberFormat> format = StoredFormat(entry.field);
-    return format ? FormatFixedText(fields.*entry.text, format->decimals) : fields.*entry.text;
+    const std::optional<double> value = entered.number();
+    if (!format || !value || !std::isfinite(*value)) {
+        return entered;
+    }
+    return FormatFixedNumber(*value, format->decimals);
 }
 
 void ReformatInputs(SegmentFields& f) {
     for (const InputFieldEntry& entry : kInputFields) {
         if (StoredFormat(entry.field)) {
-            f.*entry.text = StoredText(f, entry);
+            f.*entry.entered = StoredCell(f, entry);
         }
     }
 }
@@ -75,14 +84,14 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const De
     Segment row;
     for (const InputFieldEntry& entry : kInputFields) {
         if (entry.cell != nullptr) {
-            row.*entry.cell = StoredText(fields, entry);
+            row.*entry.cell = StoredCell(fields, entry);
         }
     }
-    row.n = FormatFixed(result.n, kRoughnessDecimals);
-    row.v = FormatFixed(result.v, kVelocityDecimals);
-    row.Dn = FormatFixed(result.Dn, kDepthDecimals);
-    row.Dp = FormatFixed(result.Dp, kDepthDecimals);
-    row.D50 = FormatFixed(result.D50, kRoughnessDecimals);
+    row.n = FormatFixedNumber(result.n, kRoughnessDecimals);
+    row.v = FormatFixedNumber(result.v, kVelocityDecimals);
+    row.Dn = FormatFixedNumber(result.Dn, kDepthDecimals);
+    row.Dp = FormatFixedNumber(result.Dp, kDepthDecimals);
+    row.D50 = FormatFixedNumber(result.D50, kRoughnessDecimals);
     row.Type = result.Type;
     row.SN = currentSN;
     row.log = log;
@@ -106,9 +115,9 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
     const TrialContext ctx{inputs, run.result, run.log, host};
     std::optional<Lining> lining;
     if (designerMode) {
-        lining = LiningOfTypedCode(fields.lining);
+        lining = LiningOfTypedCode(fields.lining.text());
         if (!lining) {
-            host.Notify({UnknownLiningMessage(fields.lining), Severity::Warning});
+            host.Notify({UnknownLiningMessage(fields.lining.text()), Severity::Warning});
             run.outcome = DesignOutcome::UnknownLining;
             run.fieldOk = false;
             return std::nullopt;
@@ -159,7 +168,7 @@ bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost
 
 std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHost& host) {
     for (const InputFieldEntry& entry : kInputFields) {
-        if (!CheckEmptyField(fields.*entry.text, entry.caption, host)) {
+        if (!CheckEmptyField((fields.*entry.entered).text(), entry.caption, host)) {
             return entry.field;
         }
     }

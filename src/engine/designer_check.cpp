@@ -94,7 +94,7 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
         const NormalDepth depth = SolveNormalDepth(ctx.in, roughness, r);
         r.Dn = depth.d;
         r.n = depth.n;
-        r.v = Velocity(depth.R, depth.n, ctx.in);
+        r.v = MeanVelocity(depth.R, depth.n, ctx.in);
         r.Dp = DepthOfProtection(r.Dn);
     } catch (const ComputationFailed&) {
         const std::string_view text =

@@ -49,7 +49,7 @@ double ManningResidual(const SectionProperties& section, double n, const Channel
                Div(Mul(n, Q), Sqrt(S)));
 }
 
-double Velocity(double R, double n, const ChannelInputs& in) {
+double MeanVelocity(double R, double n, const ChannelInputs& in) {
     const double S = in.S.Value();
     return Mul(Sqrt(S), Mul(Pow(R, kRadiusExponent), Div(kManning, n)));
 }

@@ -41,7 +41,7 @@ SectionProperties SectionAt(double d, const ChannelInputs& in);
 double ManningResidual(const SectionProperties& section, double n, const ChannelInputs& in);
 
 // v = sqrt(S) (R^0.6667 (1.486 / n))
-double Velocity(double R, double n, const ChannelInputs& in);
+double MeanVelocity(double R, double n, const ChannelInputs& in);
 
 // tau = S (d 62.4), lb/ft^2
 double BottomShear(double d, const ChannelInputs& in);

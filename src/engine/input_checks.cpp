@@ -90,12 +90,12 @@ class CheckList {
 };
 
 void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& checks) {
-    const std::string& text = fields.Text(f.field);
-    if (text.empty()) {
+    const Cell& entered = fields.*EntryOf(f.field).entered;
+    if (entered.empty()) {
         checks.Problem(f.field, " is empty.");
         return;
     }
-    const std::optional<double> value = ParseNumber(text);
+    const std::optional<double> value = entered.number();
     if (!value) {
         checks.Problem(f.field, " is not a number.");
         return;
@@ -122,12 +122,12 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
 
 // A bottom width of zero is a V-ditch, which only its side slopes give a width.
 void CheckVDitch(const SegmentFields& fields, CheckList& checks) {
-    const std::optional<double> b = ParseNumber(fields.b);
+    const std::optional<double> b = fields.b.number();
     if (!b || *b != 0) {
         return;
     }
-    const std::optional<double> z1 = ParseNumber(fields.z1);
-    const std::optional<double> z2 = ParseNumber(fields.z2);
+    const std::optional<double> z1 = fields.z1.number();
+    const std::optional<double> z2 = fields.z2.number();
     if (z1 && z2 && *z1 + *z2 <= 0) {
         checks.Problem(InputField::b,
                        " is zero with no side slopes: the ditch has no cross-section.");

@@ -30,7 +30,7 @@ LiningFlow SolveFlow(const ChannelInputs& in, RoughnessRule&& rule, DesignResult
     flow.depth = SolveNormalDepth(in, rule, working);
     working.Dn = flow.depth.d;
     working.n = flow.depth.n;
-    flow.v = Velocity(flow.depth.R, flow.depth.n, in);
+    flow.v = MeanVelocity(flow.depth.R, flow.depth.n, in);
     working.v = flow.v;
     return flow;
 }

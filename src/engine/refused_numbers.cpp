@@ -18,8 +18,9 @@ std::string CellRange(int width, int decimals) {
            fraction;
 }
 
-std::optional<std::string> WhyRefused(InputField field, const std::string& text) {
-    const std::optional<double> value = ParseNumber(text);
+std::optional<std::string> WhyRefused(InputField field, const Cell& entered) {
+    const std::string& text = entered.text();
+    const std::optional<double> value = entered.number();
     if (!value) {
         return "is not a number: " + QuotedText(text);
     }
@@ -42,7 +43,7 @@ std::optional<RefusedNumber> FirstRefusedNumber(const SegmentFields& fields) {
         if (!IsNumberField(entry.field)) {
             continue;
         }
-        if (std::optional<std::string> reason = WhyRefused(entry.field, fields.*entry.text)) {
+        if (std::optional<std::string> reason = WhyRefused(entry.field, fields.*entry.entered)) {
             return RefusedNumber{entry.field, std::move(*reason)};
         }
     }

@@ -195,51 +195,65 @@ std::string FormatFromShortestForm(double value, int decimals) {
 
 }  // namespace
 
-std::string FormatFixed(double value, int decimals) {
+FixedNumber FormatFixedNumber(double value, int decimals) {
     // Quick path: scale, and round the product by its fraction. The product
     // is correctly rounded, so it lies on the same side of a half as the
     // exact scaled value, and so does the shortest form; only near a half
     // (where the shortest form may be the half itself) is that form needed.
     static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const auto shortest = [&] {
+        std::string text = FormatFromShortestForm(value, decimals);
+        const double read = *ParseNumber(text);
+        return FixedNumber{std::move(text), read};
+    };
     const double magnitude = std::fabs(value);
     if (decimals < 0 || decimals > 6 || !(magnitude < 1e15)) {
-        return FormatFromShortestForm(value, decimals);
+        return shortest();
     }
     const double scaled = magnitude * kPowersOfTen[decimals];
     if (!(scaled < 1e15)) {
-        return FormatFromShortestForm(value, decimals);
+        return shortest();
     }
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) <= 1e-14 * std::fmax(1.0, scaled)) {
-        return FormatFromShortestForm(value, decimals);
+        return shortest();
     }
     const auto kept = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    const bool negative = std::signbit(value) && kept != 0;
+    // The digits and their power of ten are both exact doubles, so their
+    // quotient is the correctly rounded value of the text, as reading it gives.
+    const double read = static_cast<double>(kept) / kPowersOfTen[decimals];
 
     char digits[24];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, kept);
     (void)ec;
     const int count = static_cast<int>(end - digits);
-    std::string out;
-    out.reserve(static_cast<size_t>(std::max(count, decimals + 1)) + 3);
-    if (std::signbit(value) && kept != 0) {
-        out += '-';
+    FixedNumber out{{}, negative ? -read : read};
+    std::string& text = out.text;
+    text.reserve(static_cast<size_t>(std::max(count, decimals + 1)) + 3);
+    if (negative) {
+        text += '-';
     }
     if (count <= decimals) {
-        out += '0';
+        text += '0';
         if (decimals > 0) {
-            out += '.';
-            out.append(static_cast<size_t>(decimals - count), '0');
-            out.append(digits, end);
+            text += '.';
+            text.append(static_cast<size_t>(decimals - count), '0');
+            text.append(digits, end);
         }
         return out;
     }
-    out.append(digits, end - decimals);
+    text.append(digits, end - decimals);
     if (decimals > 0) {
-        out += '.';
-        out.append(end - decimals, end);
+        text += '.';
+        text.append(end - decimals, end);
     }
     return out;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    return FormatFixedNumber(value, decimals).text;
 }
 
 std::string FormatFixedText(std::string_view text, int decimals) {

@@ -54,12 +54,15 @@ std::optional<double> OnARoad(std::optional<double> feet) {
 
 }  // namespace
 
-std::optional<double> ParseStation(std::string_view text) {
-    const std::string_view trimmed = TrimBlanks(text);
-    if (const std::optional<double> station = ParseHundredsPlusFeet(trimmed)) {
-        return OnARoad(station);
+std::optional<double> StationOf(std::string_view text, const std::optional<double>& number) {
+    if (number) {
+        return OnARoad(number);
     }
-    return OnARoad(ParseNumber(trimmed));
+    return OnARoad(ParseHundredsPlusFeet(TrimBlanks(text)));
+}
+
+std::optional<double> ParseStation(std::string_view text) {
+    return StationOf(text, ParseNumber(text));
 }
 
 std::string StationText(double feet) {

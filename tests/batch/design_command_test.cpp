@@ -403,8 +403,9 @@ TEST_F(DesignCommandTest, RowsOfLongCellsGiveTheLinesOfShortOnes) {
     std::int64_t number = 0;
     for (const SegmentInput& input : read.rows) {
         const DesignedRow designed = DesignSegmentRow(input);
-        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl + "\t" + input.fields.iusl +
-                    "\t" + (designed.stored ? designed.stored->Type.text() : "not stored") + "\n";
+        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl.text() + "\t" +
+                    input.fields.iusl.text() + "\t" +
+                    (designed.stored ? designed.stored->Type.text() : "not stored") + "\n";
         AppendDesignResultsLine(results, read.columns, input, designed);
     }
     EXPECT_NE(rowLines.find("\n9\t10+00\t12+50\t**PSRM\n"), std::string::npos);

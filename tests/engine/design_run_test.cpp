@@ -190,7 +190,7 @@ TEST(RunDesign, EmptyFieldsAreReportedOneAtATimeInTableOrder) {
     for (size_t first = 0; first < std::size(order); ++first) {
         SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
         for (size_t i = first; i < std::size(order); ++i)
-            fields.Text(order[i].first).clear();
+            fields.SetText(order[i].first, "");
         RecordingHost host;
         const DesignRunResult run = Calculate(fields, host, "kept");
         EXPECT_EQ(run.outcome, DesignOutcome::EmptyField);
@@ -223,7 +223,7 @@ TEST(RunDesign, ANumberFieldThatIsNotANumberIsRefused) {
         for (const auto& [field, text, message] : cases) {
             SCOPED_TRACE(std::string(text) + (designer ? " designer" : ""));
             SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-            fields.Text(field) = text;
+            fields.SetText(field, text);
             RecordingHost host;
             const DesignRunResult run = designer ? CalculateAs("CONC", fields, host, "kept")
                                                  : Calculate(fields, host, "kept");
@@ -262,7 +262,7 @@ TEST(RunDesign, ANumberBeyondItsReportCellIsRefused) {
     for (const auto& [field, text, refused] : cases) {
         SCOPED_TRACE(std::string(FieldCaption(field)) + " " + text);
         SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-        fields.Text(field) = text;
+        fields.SetText(field, text);
         RecordingHost host;
         const DesignRunResult run = Calculate(fields, host);
         EXPECT_EQ(run.outcome == DesignOutcome::RefusedNumber, refused);
@@ -289,7 +289,7 @@ TEST(RunDesign, ANumberBeyondItsReportCellIsRefused) {
            "Erosion Index is out of range: \"1e6\" (the report holds "
            "-999.9 to 9999.9)."}}) {
         SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-        fields.Text(field) = text;
+        fields.SetText(field, text);
         RecordingHost host;
         (void)Calculate(fields, host);
         ASSERT_EQ(host.messages.size(), 1u);
@@ -301,7 +301,7 @@ TEST(RunDesign, ANumberBeyondItsReportCellIsRefused) {
 // order, the first refused alone.
 TEST(RunDesign, NumbersAreCheckedAfterEveryEmptyField) {
     SegmentFields fields = Channel("12,5", "0.01", "2", "3", "x");
-    fields.side.clear();
+    fields.side = "";
     RecordingHost host;
     EXPECT_EQ(Calculate(fields, host).refusedField, InputField::side);
     fields.side = "RT";
@@ -435,7 +435,7 @@ TEST(DesignerCheck, FailuresShowAMessageAndAppendIt) {
         {"CONC", Channel("0", "0.05", "2", "3", "5"), kComputationFailedMessage},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.lining) + " q=" + c.fields.q + " s=" + c.fields.s);
+        SCOPED_TRACE(std::string(c.lining) + " q=" + c.fields.q.text() + " s=" + c.fields.s.text());
         RecordingHost host;
         const DesignRunResult run = CalculateAs(c.lining, c.fields, host, "earlier log");
         EXPECT_EQ(run.outcome, DesignOutcome::DesignerRejected);
@@ -465,7 +465,7 @@ TEST(RunDesign, BadInputsNeverHangCrashOrStoreNonNumbers) {
         for (const InputField field : numeric) {
             for (const char* text : texts) {
                 SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-                fields.Text(field) = text;
+                fields.SetText(field, text);
                 SCOPED_TRACE(std::string(lining ? lining : "sequence") + " field " +
                              std::string(FieldCaption(field)) + " = '" + text + "'");
                 RecordingHost host;
@@ -557,17 +557,18 @@ TEST(VDitch, TheDepthCarriesTheDischargeByManningsEquation) {
     };
     for (const VDitchCase& c : cases) {
         const SegmentFields& f = c.fields;
-        SCOPED_TRACE(std::string(c.lining) + " Q=" + f.q + " S=" + f.s + " z=" + f.z1 + "," + f.z2);
+        SCOPED_TRACE(std::string(c.lining) + " Q=" + f.q.text() + " S=" + f.s.text() +
+                     " z=" + f.z1.text() + "," + f.z2.text());
         RecordingHost host;
         const DesignRunResult run =
             *c.lining == '\0' ? Calculate(f, host) : CalculateAs(c.lining, f, host, "");
         ASSERT_EQ(run.outcome, DesignOutcome::Stored);
         EXPECT_EQ(run.row->Type.text(), c.type);
         EXPECT_TRUE(host.messages.empty());
-        const double Q = ParseNumber(f.q).value();
-        const double S = ParseNumber(f.s).value();
-        const double z1 = ParseNumber(f.z1).value();
-        const double z2 = ParseNumber(f.z2).value();
+        const double Q = f.q.number().value();
+        const double S = f.s.number().value();
+        const double z1 = f.z1.number().value();
+        const double z2 = f.z2.number().value();
         const DesignResult& r = run.result;
         ASSERT_GT(r.n, 0);
         EXPECT_NEAR(r.Dn, VDitchDepth(Q, r.n, S, z1, z2), r.Dn * 1e-9);

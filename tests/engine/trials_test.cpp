@@ -44,7 +44,7 @@ TEST(Hydraulics, GrassWorkedExample) {
     EXPECT_DOUBLE_EQ(depths[1], 1.5 * depths[0]);  // the first step is always -d0/2
     EXPECT_NEAR(depth.d, 1.28, 0.005);
     EXPECT_NEAR(depth.n, 0.0902, 0.00005);
-    EXPECT_NEAR(Velocity(depth.R, depth.n, in), 1.35, 0.005);
+    EXPECT_NEAR(MeanVelocity(depth.R, depth.n, in), 1.35, 0.005);
     EXPECT_NEAR(BottomShear(depth.d, in), 0.796, 0.001);
     EXPECT_NEAR(GrassPermissibleShear(5), 1.66, 0.005);
     // The stopping pass does not move the depth.

@@ -279,7 +279,7 @@ void ProjectForm::showSegment() {
 }
 
 void ProjectForm::showFields(const SegmentFields& fields) {
-    fillFields([&fields](const InputFieldEntry& entry) { return fields.*entry.text; });
+    fillFields([&fields](const InputFieldEntry& entry) { return (fields.*entry.entered).text(); });
 }
 
 // The fields a row keeps, each once, then the document once.
@@ -376,7 +376,7 @@ void ProjectForm::writeFieldsBack() {
 SegmentFields ProjectForm::fieldsShown() const {
     SegmentFields fields;
     for (const InputFieldEntry& entry : kInputFields) {
-        fields.*entry.text = segment_.text(entry.field).toStdString();
+        fields.*entry.entered = segment_.text(entry.field).toStdString();
     }
     return fields;
 }
