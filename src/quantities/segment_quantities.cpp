@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "engine/stored_type.h"
-#include "model/number_text.h"
-#include "model/station.h"
 
 namespace tessary {
 namespace {
@@ -38,7 +36,7 @@ class Reasons {
 };
 
 std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> feet = ParseStation(cell.text());
+    const std::optional<double> feet = cell.stationFeet();
     if (!feet) {
         reasons.Add(what, cell.text(), "is not a station");
     }
@@ -47,7 +45,7 @@ std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons
 
 // A dimension of the section: a number, and not negative.
 std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> value = ParseNumber(cell.text());
+    const std::optional<double> value = cell.number();
     if (!value || !std::isfinite(*value)) {
         reasons.Add(what, cell.text(), "is not a number");
         return std::nullopt;

@@ -11,7 +11,6 @@
 #include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
 #include "model/number_text.h"
-#include "model/station.h"
 #include "quantities/segment_quantities.h"
 
 namespace tessary::ui {
@@ -255,12 +254,12 @@ QVariant SegmentListModel::sortKey(int row, int column) const {
         case ColumnKind::SegmentNumber:
             return row + 1;
         case ColumnKind::Stored: {
-            const std::string& text = (table_.Row(row).*entry.cell).text();
+            const Cell& cell = table_.Row(row).*entry.cell;
             if (entry.alignment == kText) {
-                return text.empty() ? QVariant() : QVariant(QString::fromStdString(text));
+                return cell.empty() ? QVariant() : QVariant(QString::fromStdString(cell.text()));
             }
             const bool station = entry.cell == &Segment::ilsl || entry.cell == &Segment::iusl;
-            return number(station ? ParseStation(text) : ParseNumber(text));
+            return number(station ? cell.stationFeet() : cell.number());
         }
         case ColumnKind::SafetyFactor:
             return number(judgement(row).safetyFactor);

@@ -16,9 +16,9 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string StationOf(const std::string& text) {
-    const std::optional<double> feet = ParseStation(text);
-    return feet ? StationText(*feet) : Quoted(text);
+std::string StationOf(const Cell& station) {
+    const std::optional<double> feet = station.stationFeet();
+    return feet ? StationText(*feet) : Quoted(station.text());
 }
 
 std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
@@ -256,8 +256,8 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
         line.cells[static_cast<std::size_t>(column)] = std::move(text);
     };
     set(SegmentColumn::Segment, std::to_string(row + 1));
-    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start)));
-    set(SegmentColumn::End, std::string(TrimBlanks(texts.end)));
+    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start.text())));
+    set(SegmentColumn::End, std::string(TrimBlanks(texts.end.text())));
     set(SegmentColumn::Side, texts.side);
     set(SegmentColumn::Type, texts.type);
     if (!segment.quantities) {

@@ -70,8 +70,7 @@ ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& 
     overview.rows.reserve(count);
     for (int i = 0; i < table.segmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        overview.rows.push_back(
-            {row.ilsl.text(), row.iusl.text(), row.side.text(), row.Type.text()});
+        overview.rows.push_back({row.ilsl, row.iusl, row.side.text(), row.Type.text()});
     }
     overview.judgements = judgements.Judge(table, comparison);
     overview.quantities = ComputeQuantities(table, assumptions);
