@@ -96,13 +96,14 @@ void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison,
         out += LiningCode(a.lining);
         out += ',';
         out += VerdictText(a.verdict);
-        for (const std::optional<double>* value :
-             {&a.n, &a.normalDepth, &a.velocity, &a.froude, &a.bottomShear, &a.permissibleShear,
-              &a.safetyFactor, &a.d50, &a.protectionDepth}) {
-            AppendNumber(*value, out);
+        for (const std::optional<double>& value :
+             {a.n, ValueOf(a.normalDepth), ValueOf(a.velocity), a.froude, ValueOf(a.bottomShear),
+              ValueOf(a.permissibleShear), a.safetyFactor, ValueOf(a.d50),
+              ValueOf(a.protectionDepth)}) {
+            AppendNumber(value, out);
         }
         for (const Side side : kSides) {
-            AppendNumber(a.On(side).shear, out);
+            AppendNumber(ValueOf(a.On(side).shear), out);
             AppendNumber(a.On(side).safetyFactor, out);
         }
         out += '\n';

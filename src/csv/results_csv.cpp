@@ -49,8 +49,8 @@ void AppendResultCells(CsvLineWriter& line, const Segment& row,
     }
     const LiningAssessment none;
     const LiningAssessment& figures = chosen ? *chosen : none;
-    line.Number(figures.bottomShear);
-    line.Number(figures.permissibleShear);
+    line.Number(ValueOf(figures.bottomShear));
+    line.Number(ValueOf(figures.permissibleShear));
     line.Number(figures.safetyFactor);
 }
 

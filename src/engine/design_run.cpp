@@ -88,10 +88,10 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const De
         }
     }
     row.n = FormatFixedNumber(result.n, kRoughnessDecimals);
-    row.v = FormatFixedNumber(result.v, kVelocityDecimals);
-    row.Dn = FormatFixedNumber(result.Dn, kDepthDecimals);
-    row.Dp = FormatFixedNumber(result.Dp, kDepthDecimals);
-    row.D50 = FormatFixedNumber(result.D50, kRoughnessDecimals);
+    row.v = FormatFixedNumber(result.v.value(), kVelocityDecimals);
+    row.Dn = FormatFixedNumber(result.Dn.value(), kDepthDecimals);
+    row.Dp = FormatFixedNumber(result.Dp.value(), kDepthDecimals);
+    row.D50 = FormatFixedNumber(result.D50.value(), kRoughnessDecimals);
     row.Type = result.Type;
     row.SN = currentSN;
     row.log = log;

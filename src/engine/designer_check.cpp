@@ -65,8 +65,8 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
         if (riprap) {
             // Riprap is refused on steep slopes as soon as the first pass has
             // its section, before any stone is sized.
-            r.Dn = StartDepth(ctx.in);
-            SectionAt(r.Dn, ctx.in);
+            r.Dn = Length(StartDepth(ctx.in));
+            SectionAt(r.Dn.value(), ctx.in);
             if (ctx.in.S.Value() > kRiprapSlopeLimit) {
                 ReplaceLog(ctx, kRiprapUnstableSteep, kUseConcreteSteep);
                 return false;
@@ -83,7 +83,7 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
                 case Lining::RiprapTp3:
                 case Lining::RiprapTp1: {
                     const RiprapRoughnessResult rough = RiprapRoughness(d, R, ctx.in.S.Value());
-                    r.D50 = rough.D50;
+                    r.D50 = Length(rough.D50);
                     return rough.n;
                 }
                 case Lining::Concrete:
@@ -92,10 +92,10 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
             return ConcreteRoughness(d, nPrev);
         };
         const NormalDepth depth = SolveNormalDepth(ctx.in, roughness, r);
-        r.Dn = depth.d;
+        r.Dn = Length(depth.d);
         r.n = depth.n;
-        r.v = MeanVelocity(depth.R, depth.n, ctx.in);
-        r.Dp = DepthOfProtection(r.Dn);
+        r.v = Velocity(MeanVelocity(depth.R, depth.n, ctx.in));
+        r.Dp = Length(DepthOfProtection(depth.d));
     } catch (const ComputationFailed&) {
         const std::string_view text =
             lining == Lining::Grass ? kDesignerGrassFailedMessage : kComputationFailedMessage;
@@ -104,12 +104,12 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
         return false;
     }
 
-    const DesignerVerdict verdict = JudgeDesignerLining(lining, r.D50);
+    const DesignerVerdict verdict = JudgeDesignerLining(lining, r.D50.value());
     if (!verdict.accepted) {
         ReplaceLog(ctx, verdict.firstLine, verdict.secondLine);
         return false;
     }
-    r.D50 = verdict.D50;
+    r.D50 = Length(verdict.D50);
     r.Type = std::string(kDesignersMark) + std::string(LiningCode(lining));
     return true;
 }

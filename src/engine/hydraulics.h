@@ -67,7 +67,7 @@ struct NormalDepth {
 // its bottom): a computation failure, with the depth and n kept as 0.
 inline NormalDepth EndOfIteration(const NormalDepth& end, DesignResult& progress) {
     if (end.d <= 0 || end.n <= 0) {
-        progress.Dn = 0;
+        progress.Dn = Length(0);
         progress.n = 0;
         throw ComputationFailed();
     }
@@ -84,7 +84,7 @@ NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
                              DesignResult& progress) {
     using namespace hydraulic_constants;
     double d = StartDepth(in);
-    progress.Dn = d;
+    progress.Dn = Length(d);
     double h = checked::Div(d, 2);
     double rPrev = 0;
     double nPrev = 0;
@@ -108,7 +108,7 @@ NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
         }
         h = checked::Mul(h, checked::Mul(r, checked::Div(1, delta)));
         d = checked::Sub(d, h);
-        progress.Dn = d;
+        progress.Dn = Length(d);
         // Once a step stops moving the depth, one more pass makes depth,
         // radius and n belong together, and the iteration ends there.
         if (std::fabs(h) <= kStepTolerance * std::fmax(1.0, std::fabs(d))) {

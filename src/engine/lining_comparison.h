@@ -9,6 +9,7 @@
 #include "engine/side_shear.h"
 #include "model/design_result.h"
 #include "model/segment.h"
+#include "model/units.h"
 
 namespace tessary {
 
@@ -48,8 +49,8 @@ std::string_view SideName(Side side);
 struct SideAssessment {
     std::optional<double> K1;
     std::optional<double> K2;            // riprap; none where no stone stands on the side
-    std::optional<double> shear;         // K1 tau, lb/ft^2
-    std::optional<double> d50;           // riprap: (K1 / K2) D50, ft
+    std::optional<Shear> shear;          // K1 tau
+    std::optional<Length> d50;           // riprap: (K1 / K2) D50
     std::optional<double> safetyFactor;  // tau_p / side shear, or the gradation's size / side D50
     // The side holds by the bottom's rule, with the side's shear or stone.
     bool holds = true;
@@ -64,17 +65,17 @@ struct LiningAssessment {
     Lining lining = Lining::Grass;
     LiningVerdict verdict = LiningVerdict::Failed;
     std::optional<double> n;
-    std::optional<double> normalDepth;       // ft
-    std::optional<double> velocity;          // ft/s
-    std::optional<double> protectionDepth;   // ft
-    std::optional<double> flowArea;          // A at the normal depth, ft^2
-    std::optional<double> topWidth;          // T at the normal depth, ft
-    std::optional<double> froude;            // v / sqrt(32.2 A / T)
-    std::optional<double> bottomShear;       // lb/ft^2
-    std::optional<double> permissibleShear;  // lb/ft^2: grass and the mats
-    std::optional<double> safetyFactor;      // tau_p / tau, or the gradation's size / D50
-    std::optional<double> d50;               // riprap
-    std::array<SideAssessment, 2> sides;     // in kSides; empty without a bottom shear
+    std::optional<Length> normalDepth;
+    std::optional<Velocity> velocity;
+    std::optional<Length> protectionDepth;
+    std::optional<Area> flowArea;    // A at the normal depth
+    std::optional<Length> topWidth;  // T at the normal depth
+    std::optional<double> froude;    // v / sqrt(32.2 A / T)
+    std::optional<Shear> bottomShear;
+    std::optional<Shear> permissibleShear;  // grass and the mats
+    std::optional<double> safetyFactor;     // tau_p / tau, or the gradation's size / D50
+    std::optional<Length> d50;              // riprap
+    std::array<SideAssessment, 2> sides;    // in kSides; empty without a bottom shear
 
     [[nodiscard]] const SideAssessment& On(Side side) const {
         return sides[static_cast<std::size_t>(side)];

@@ -28,10 +28,10 @@ template <class RoughnessRule>
 LiningFlow SolveFlow(const ChannelInputs& in, RoughnessRule&& rule, DesignResult& working) {
     LiningFlow flow;
     flow.depth = SolveNormalDepth(in, rule, working);
-    working.Dn = flow.depth.d;
+    working.Dn = Length(flow.depth.d);
     working.n = flow.depth.n;
     flow.v = MeanVelocity(flow.depth.R, flow.depth.n, in);
-    working.v = flow.v;
+    working.v = Velocity(flow.v);
     return flow;
 }
 
@@ -43,7 +43,7 @@ LiningFlow SolveShearFlow(const ChannelInputs& in, RoughnessRule&& rule,
     LiningFlow flow = SolveFlow(in, rule, working);
     const double shear = BottomShear(flow.depth.d, in);
     flow.Dp = DepthOfProtection(flow.depth.d);
-    working.Dp = flow.Dp;
+    working.Dp = Length(flow.Dp);
     flow.shear = ShearComparison{shear, permissibleShear(in.EI.Value())};
     return flow;
 }
@@ -76,13 +76,13 @@ LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working) {
         in,
         [&](double d, double R, double) {
             const RiprapRoughnessResult rough = RiprapRoughness(d, R, in.S.Value());
-            working.D50 = rough.D50;
+            working.D50 = Length(rough.D50);
             return rough.n;
         },
         working);
-    flow.D50 = working.D50;
+    flow.D50 = working.D50.value();
     flow.Dp = DepthOfProtection(flow.depth.d);
-    working.Dp = flow.Dp;
+    working.Dp = Length(flow.Dp);
     return flow;
 }
 
@@ -90,7 +90,7 @@ LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working) {
     LiningFlow flow = SolveFlow(
         in, [](double d, double, double nPrev) { return ConcreteRoughness(d, nPrev); }, working);
     flow.Dp = DepthOfProtection(flow.depth.d);
-    working.Dp = flow.Dp;
+    working.Dp = Length(flow.Dp);
     return flow;
 }
 

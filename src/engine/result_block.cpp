@@ -14,11 +14,11 @@ std::string ResultBlock(const DesignResult& result, std::string_view recommendat
         block += value;
     };
     line(kRoughness, FormatFixed(result.n, kRoughnessDecimals));
-    line(kVelocity, FormatFixed(result.v, kVelocityDecimals));
-    line(kDepth, FormatFixed(result.Dn, kDepthDecimals));
-    line(kDepthOfProtection, FormatFixed(result.Dp, kDepthDecimals));
+    line(kVelocity, FormatFixed(result.v.value(), kVelocityDecimals));
+    line(kDepth, FormatFixed(result.Dn.value(), kDepthDecimals));
+    line(kDepthOfProtection, FormatFixed(result.Dp.value(), kDepthDecimals));
     if (withD50) {
-        line(kD50, FormatFixed(result.D50, kRoughnessDecimals));
+        line(kD50, FormatFixed(result.D50.value(), kRoughnessDecimals));
     }
     line(kRecommended, std::string(recommendation));
     block += kLineEnd;

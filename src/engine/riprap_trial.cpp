@@ -17,7 +17,7 @@ void RiprapTrial(const TrialContext& ctx) {
         return;
     }
     ctx.AppendLine(log_text::kDone);
-    r.Type = std::string(TrialGradation(r.D50));
+    r.Type = std::string(TrialGradation(r.D50.value()));
     if (r.Type.empty()) {
         return;
     }

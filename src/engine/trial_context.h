@@ -28,10 +28,10 @@ struct TrialContext {
     }
     void ResetNumbers() const {
         result.n = 0;
-        result.Dn = 0;
-        result.v = 0;
-        result.Dp = 0;
-        result.D50 = 0;
+        result.Dn = Length(0);
+        result.v = Velocity(0);
+        result.Dp = Length(0);
+        result.D50 = Length(0);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string_view>
 
 namespace tessary {
@@ -66,6 +67,15 @@ using PaidArea = Quantity<units::kSquareYards>;  // a lining's area as it is pai
 using DrainageArea = Quantity<units::kAcres>;    // what drains into a ditch
 using Volume = Quantity<units::kCubicYards>;     // riprap and concrete as they are paid
 using Weight = Quantity<units::kShortTons>;      // riprap as it is paid
+
+// An optional figure as a plain number in its unit, for a writer of numbers.
+template <const units::Unit& U>
+[[nodiscard]] constexpr std::optional<double> ValueOf(const std::optional<Quantity<U>>& figure) {
+    return figure ? std::optional<double>(figure->value()) : std::nullopt;
+}
+[[nodiscard]] constexpr std::optional<double> ValueOf(const std::optional<double>& figure) {
+    return figure;
+}
 
 // Manning's n, the erosion index, side slopes (horizontal per unit
 // vertical), Froude numbers and safety factors have no unit: they stay

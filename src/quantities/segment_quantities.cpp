@@ -79,28 +79,29 @@ void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
     const auto put = [&q](PayItem item, double value) { q.payItems[IndexOf(item)] = value; };
     switch (q.lining) {
         case Lining::Grass:
-            put(PayItem::Seeding, q.areaSy);
+            put(PayItem::Seeding, q.areaSy.value());
             break;
         case Lining::GlassFiberMat:
-            put(PayItem::GlassFiberMat, q.areaSy);
+            put(PayItem::GlassFiberMat, q.areaSy.value());
             break;
         case Lining::SoilReinforcingMat:
-            put(PayItem::SoilReinforcingMat, q.areaSy);
+            put(PayItem::SoilReinforcingMat, q.areaSy.value());
             break;
         case Lining::RiprapTp3:
         case Lining::RiprapTp1: {
-            const double volume = q.linedPerimeter * *RiprapThicknessFt(assumptions, q.lining) *
-                                  q.length / kCubicFeetPerCubicYard;
+            const double volume = q.linedPerimeter.value() *
+                                  *RiprapThicknessFt(assumptions, q.lining) * q.length.value() /
+                                  kCubicFeetPerCubicYard;
             put(PayItem::RiprapCy, volume);
             put(PayItem::RiprapTons, volume * assumptions.riprapTonsPerCy);
             if (assumptions.filterFabric) {
-                put(PayItem::FilterFabric, q.areaSy);
+                put(PayItem::FilterFabric, q.areaSy.value());
             }
             break;
         }
         case Lining::Concrete:
-            put(PayItem::ConcreteCy, q.linedPerimeter * assumptions.concreteThicknessFt * q.length /
-                                         kCubicFeetPerCubicYard);
+            put(PayItem::ConcreteCy, q.linedPerimeter.value() * assumptions.concreteThicknessFt *
+                                         q.length.value() / kCubicFeetPerCubicYard);
             break;
     }
 }
@@ -111,7 +112,7 @@ bool AllFinite(const LiningQuantities& q) {
             return false;
         }
     }
-    return std::isfinite(q.linedPerimeter) && std::isfinite(q.areaSy);
+    return std::isfinite(q.linedPerimeter.value()) && std::isfinite(q.areaSy.value());
 }
 
 }  // namespace
@@ -136,10 +137,11 @@ SegmentQuantities QuantitiesOf(const Segment& row, const QuantityAssumptions& as
     }
     LiningQuantities q;
     q.lining = *lining;
-    q.length = std::fabs(*end - *start);
-    q.linedHeight = *h;
-    q.linedPerimeter = *b + *h * std::sqrt(1 + *z1 * *z1) + *h * std::sqrt(1 + *z2 * *z2);
-    q.areaSy = q.linedPerimeter * q.length / kSquareFeetPerSquareYard;
+    q.length = Length(std::fabs(*end - *start));
+    q.linedHeight = Length(*h);
+    const double perimeter = *b + *h * std::sqrt(1 + *z1 * *z1) + *h * std::sqrt(1 + *z2 * *z2);
+    q.linedPerimeter = Length(perimeter);
+    q.areaSy = PaidArea(perimeter * q.length.value() / kSquareFeetPerSquareYard);
     PutPayItems(q, assumptions);
     if (!AllFinite(q)) {
         return {std::nullopt, "the quantities are " + std::string(kTooLargeToCompute)};

@@ -9,6 +9,7 @@
 #include "engine/lining_comparison.h"
 #include "model/segment.h"
 #include "model/segment_table.h"
+#include "model/units.h"
 #include "quantities/pay_items.h"
 #include "quantities/quantity_assumptions.h"
 
@@ -17,11 +18,11 @@ namespace tessary {
 // What one segment's lining takes, in feet and in the units it is paid in.
 struct LiningQuantities {
     Lining lining =
-        Lining::Grass;       // the lining paid for: a designer's text that is no code is concrete
-    double length = 0;       // L, ft: between the two stations
-    double linedHeight = 0;  // h, ft: the depth of protection
-    double linedPerimeter = 0;  // P, ft: the bottom and both slopes up to h
-    double areaSy = 0;          // A = P L / 9
+        Lining::Grass;      // the lining paid for: a designer's text that is no code is concrete
+    Length length;          // L: between the two stations
+    Length linedHeight;     // h: the depth of protection
+    Length linedPerimeter;  // P: the bottom and both slopes up to h
+    PaidArea areaSy;        // A = P L / 9
     // Each pay item the lining has; none where it does not apply.
     std::array<std::optional<double>, kPayItemCount> payItems{};
 

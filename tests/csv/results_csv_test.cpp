@@ -230,9 +230,10 @@ TEST(DesignResults, LineHoldsTheInputsAsGivenTheOutcomeAndTheStoredTexts) {
         }
         const LiningAssessment shear =
             c.figuresOf ? AssessLining(*c.figuresOf, c.input.fields) : LiningAssessment{};
-        for (const auto& [column, figure] : {std::pair{"bottom_shear", shear.bottomShear},
-                                             std::pair{"permissible_shear", shear.permissibleShear},
-                                             std::pair{"safety_factor", shear.safetyFactor}}) {
+        for (const auto& [column, figure] :
+             {std::pair{"bottom_shear", ValueOf(shear.bottomShear)},
+              std::pair{"permissible_shear", ValueOf(shear.permissibleShear)},
+              std::pair{"safety_factor", shear.safetyFactor}}) {
             std::string text;
             if (figure) {
                 AppendShortestNumber(text, *figure);
@@ -318,8 +319,8 @@ TEST(ProjectResults, EveryCountedRowFromItsStoredTexts) {
     const LiningAssessment shear = AssessLining(Lining::Grass, stored);
     std::string figures;
     CsvLineWriter writer(figures);
-    writer.Number(shear.bottomShear);
-    writer.Number(shear.permissibleShear);
+    writer.Number(ValueOf(shear.bottomShear));
+    writer.Number(ValueOf(shear.permissibleShear));
     writer.Number(shear.safetyFactor);
     EXPECT_TRUE(csv.find(figures + "\r\n") != std::string::npos) << figures;
     EXPECT_NE(AssessLining(Lining::Grass, grass.fields).bottomShear, shear.bottomShear);

@@ -129,9 +129,10 @@ bool GrassAssumedWithNumbers(const SegmentInput& input) {
     } catch (const ComputationFailed&) {
     }
     return FormatFixed(progress.n, kRoughnessDecimals) != FormatFixed(0, kRoughnessDecimals) ||
-           FormatFixed(progress.v, kVelocityDecimals) != FormatFixed(0, kVelocityDecimals) ||
-           FormatFixed(progress.Dn, kDepthDecimals) != FormatFixed(0, kDepthDecimals) ||
-           FormatFixed(progress.Dp, kDepthDecimals) != FormatFixed(0, kDepthDecimals);
+           FormatFixed(progress.v.value(), kVelocityDecimals) !=
+               FormatFixed(0, kVelocityDecimals) ||
+           FormatFixed(progress.Dn.value(), kDepthDecimals) != FormatFixed(0, kDepthDecimals) ||
+           FormatFixed(progress.Dp.value(), kDepthDecimals) != FormatFixed(0, kDepthDecimals);
 }
 
 // The rows the changes are meant to alter, as the program before them saw them.

@@ -571,11 +571,12 @@ TEST(VDitch, TheDepthCarriesTheDischargeByManningsEquation) {
         const double z2 = f.z2.number().value();
         const DesignResult& r = run.result;
         ASSERT_GT(r.n, 0);
-        EXPECT_NEAR(r.Dn, VDitchDepth(Q, r.n, S, z1, z2), r.Dn * 1e-9);
-        EXPECT_NEAR(VDitchDischarge(r.Dn, r.n, S, z1, z2), Q, Q * 1e-9);
+        const double Dn = r.Dn.value();
+        EXPECT_NEAR(Dn, VDitchDepth(Q, r.n, S, z1, z2), Dn * 1e-9);
+        EXPECT_NEAR(VDitchDischarge(Dn, r.n, S, z1, z2), Q, Q * 1e-9);
         // Continuity: the velocity is the discharge over the flow area.
-        EXPECT_NEAR(r.v, Q / ((z1 + z2) / 2 * r.Dn * r.Dn), r.v * 1e-9);
-        EXPECT_EQ(r.Dp, r.Dn + 0.5);
+        EXPECT_NEAR(r.v.value(), Q / ((z1 + z2) / 2 * Dn * Dn), r.v.value() * 1e-9);
+        EXPECT_EQ(r.Dp.value(), Dn + 0.5);
     }
 }
 
@@ -603,7 +604,7 @@ TEST(RunDesign, AnIterationEndingAtNoPositiveDepthFails) {
     EXPECT_EQ(run.captions[0], "N: 0.000");
     EXPECT_EQ(run.captions[2], "Dn: 0.0");
     EXPECT_EQ(run.result.n, 0);
-    EXPECT_EQ(run.result.Dn, 0);
+    EXPECT_EQ(run.result.Dn.value(), 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, kGrassAssumedMessage);
 
@@ -626,7 +627,7 @@ TEST(SolveNormalDepth, AnEndThatIsNotPositiveLeavesDepthAndRoughnessZero) {
         SolveNormalDepth(
             in, [&](double, double R, double) { return GrassRoughness(R, 0.012); }, progress),
         ComputationFailed);
-    EXPECT_EQ(progress.Dn, 0);
+    EXPECT_EQ(progress.Dn.value(), 0);
     EXPECT_EQ(progress.n, 0);
 }
 

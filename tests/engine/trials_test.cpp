@@ -48,7 +48,7 @@ TEST(Hydraulics, GrassWorkedExample) {
     EXPECT_NEAR(BottomShear(depth.d, in), 0.796, 0.001);
     EXPECT_NEAR(GrassPermissibleShear(5), 1.66, 0.005);
     // The stopping pass does not move the depth.
-    EXPECT_EQ(progress.Dn, depth.d);
+    EXPECT_EQ(progress.Dn.value(), depth.d);
     EXPECT_EQ(progress.n, depth.n);
 }
 
@@ -91,7 +91,7 @@ TEST(GrassTrial, RejectionAppendsOnlyDone) {
     EXPECT_EQ(run.result.Type, "");
     EXPECT_EQ(run.log, Lines({"Checking", "Done!"}));
     EXPECT_EQ(run.host.pauseSeconds, (std::vector<double>{0.1, 0.1}));
-    EXPECT_GT(run.result.Dn, 1.0);  // the grass values stay until the next trial
+    EXPECT_GT(run.result.Dn.value(), 1.0);  // the grass values stay until the next trial
 }
 
 SegmentFields WithSideSlopes(SegmentFields f, std::string z1, std::string z2) {
@@ -122,10 +122,10 @@ TEST(GrassTrial, AFailedComputationIsAssumedGrassWithNothingComputed) {
                   (Message{std::string(kGrassAssumedMessage), "Tessary - Beta", MessageIcon::None,
                            MessageButtons::Ok}));
         EXPECT_EQ(run.result.n, 0);
-        EXPECT_EQ(run.result.Dn, 0);
-        EXPECT_EQ(run.result.v, 0);
-        EXPECT_EQ(run.result.Dp, 0);
-        EXPECT_EQ(run.result.D50, 0);
+        EXPECT_EQ(run.result.Dn.value(), 0);
+        EXPECT_EQ(run.result.v.value(), 0);
+        EXPECT_EQ(run.result.Dp.value(), 0);
+        EXPECT_EQ(run.result.D50.value(), 0);
     }
 }
 
@@ -151,7 +151,7 @@ TEST(RiprapTrial, WorkedExamples) {
     for (const RiprapCase& c : cases) {
         TrialRun run(Channel(c.q, c.s, "2", c.z, "5"));
         run.Run(RiprapTrial);
-        EXPECT_NEAR(run.result.D50, c.D50, 0.005) << c.q << ' ' << c.s;
+        EXPECT_NEAR(run.result.D50.value(), c.D50, 0.005) << c.q << ' ' << c.s;
         EXPECT_EQ(run.result.Type, c.type);
         EXPECT_EQ(run.log, Lines({"Checking", "Done!"}) + c.block);
         // An accepted trial pauses twice, a rejected one once.
@@ -185,12 +185,12 @@ TEST(ConcreteTrial, WorkedExamples) {
     };
     for (const ConcreteCase& c : cases) {
         TrialRun run(Channel(c.q, c.s, "2", c.z, "5"));
-        run.result.D50 = 0.4;
+        run.result.D50 = Length(0.4);
         run.Run(ConcreteTrial);
         EXPECT_EQ(run.result.Type, "CONC");
-        EXPECT_NEAR(run.result.Dn, c.depth, 0.0005) << c.q;
+        EXPECT_NEAR(run.result.Dn.value(), c.depth, 0.0005) << c.q;
         EXPECT_EQ(run.result.n, c.n) << c.q;
-        EXPECT_EQ(run.result.D50, 0);
+        EXPECT_EQ(run.result.D50.value(), 0);
         const std::string block = run.log.substr(run.log.find("Velocity: "));
         EXPECT_EQ(block.rfind(std::string("Velocity: ") + c.v, 0), 0u) << block;
         EXPECT_NE(run.log.find(std::string("Depth: ") + c.dn + "\r\nDepth of Protection: " + c.dp +

@@ -404,12 +404,14 @@ CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
     const LiningAssessment& lining = details.comparison.Of(*details.choice.lining);
     picture.lining = lining.lining;
     if (details.choice.source == ChoiceSource::GrassAssumed ||
-        !PositiveAndFinite(lining.normalDepth) || !PositiveAndFinite(lining.protectionDepth)) {
+        !PositiveAndFinite(ValueOf(lining.normalDepth)) ||
+        !PositiveAndFinite(ValueOf(lining.protectionDepth))) {
         picture.emptyText = NoFlowText(details.choice, lining);
         return picture;
     }
-    picture.section = SectionDimensions{*f.b.number(), *f.z1.number(), *f.z2.number(),
-                                        *lining.normalDepth, *lining.protectionDepth};
+    picture.section =
+        SectionDimensions{*f.b.number(), *f.z1.number(), *f.z2.number(),
+                          lining.normalDepth->value(), lining.protectionDepth->value()};
     return picture;
 }
 

@@ -98,9 +98,9 @@ constexpr int kQuantityDecimals = 1;
 std::optional<double> FigureOf(ColumnKind kind, const LiningQuantities& quantities) {
     switch (kind) {
         case ColumnKind::Length:
-            return quantities.length;
+            return quantities.length.value();
         case ColumnKind::Area:
-            return quantities.areaSy;
+            return quantities.areaSy.value();
         case ColumnKind::RiprapTons:
             return quantities.Of(PayItem::RiprapTons);
         case ColumnKind::ConcreteCy:

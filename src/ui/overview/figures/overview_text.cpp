@@ -71,9 +71,9 @@ std::string QuantityLines(const SegmentQuantities& segment) {
         return "No quantities: " + segment.whyNone;
     }
     const LiningQuantities& q = *segment.quantities;
-    std::string text = "L " + ReadableNumber(q.length, kFeetDecimals) + " ft, P " +
-                       ReadableNumber(q.linedPerimeter, kFeetDecimals) + " ft, A " +
-                       ReadableNumber(q.areaSy, kPayDecimals) + " SY";
+    std::string text = "L " + ReadableNumber(q.length.value(), kFeetDecimals) + " ft, P " +
+                       ReadableNumber(q.linedPerimeter.value(), kFeetDecimals) + " ft, A " +
+                       ReadableNumber(q.areaSy.value(), kPayDecimals) + " SY";
     std::string items;
     for (const PayItemEntry& entry : kPayItems) {
         if (const std::optional<double>& value = q.Of(entry.item)) {
@@ -265,9 +265,9 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
         return line;
     }
     const LiningQuantities& q = *segment.quantities;
-    set(SegmentColumn::Length, ReadableNumber(q.length, kFeetDecimals));
-    set(SegmentColumn::Perimeter, ReadableNumber(q.linedPerimeter, kFeetDecimals));
-    set(SegmentColumn::Area, ReadableNumber(q.areaSy, kPayDecimals));
+    set(SegmentColumn::Length, ReadableNumber(q.length.value(), kFeetDecimals));
+    set(SegmentColumn::Perimeter, ReadableNumber(q.linedPerimeter.value(), kFeetDecimals));
+    set(SegmentColumn::Area, ReadableNumber(q.areaSy.value(), kPayDecimals));
     set(SegmentColumn::RiprapCy, Cell(q.Of(PayItem::RiprapCy), kPayDecimals));
     set(SegmentColumn::RiprapTons, Cell(q.Of(PayItem::RiprapTons), kPayDecimals));
     set(SegmentColumn::FilterFabric, Cell(q.Of(PayItem::FilterFabric), kPayDecimals));

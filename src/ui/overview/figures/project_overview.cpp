@@ -76,7 +76,7 @@ ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& 
     overview.quantities = ComputeQuantities(table, assumptions);
     for (std::size_t i = 0; i < count; ++i) {
         if (const std::optional<LiningQuantities>& q = overview.quantities.segments[i].quantities) {
-            overview.lengthBySide[IndexOf(SideGroupOf(overview.rows[i].side))] += q->length;
+            overview.lengthBySide[IndexOf(SideGroupOf(overview.rows[i].side))] += q->length.value();
         }
     }
     overview.findings = CheckStations(header, table);
