@@ -16,6 +16,7 @@
 #include "batch/design_rows.h"
 #include "batch/quantities_command.h"
 #include "batch/quantity_options.h"
+#include "batch/rainfall_command.h"
 #include "engine/side_shear.h"
 #include "files/project_file.h"
 #include "model/line_ends.h"
@@ -161,7 +162,8 @@ Exit status:
   1  design: some rows were not stored, or none (then, with -o, nothing is
      written); report, results, quantities, check, convert: the project file
      does not load; convert: the older project file written could not keep
-     all the project holds
+     all the project holds; rainfall: the file is not a rainfall, or gives
+     no intensity
   2  usage error, or a CSV that cannot be read (no file is written)
   3  design, convert: the project, the report or the results could not be
      saved; any command: memory ran out (nothing is replaced)
@@ -378,6 +380,8 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
         ->check(CLI::IsMember({"tessary", "older"}));
     convertApp->footer(kConvertFooter);
 
+    const RainfallCommandLine rainfall(app);
+
     try {
         std::reverse(arguments.begin(), arguments.end());
         app.parse(arguments);
@@ -411,6 +415,8 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
         status = RunCompareCommand(compareCsv, out, err, compareJobs, comparison);
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
+    } else if (rainfall.parsed()) {
+        status = rainfall.Run(out, err);
     }
     return static_cast<int>(WithStandardOutput(status, out, err));
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "batch/exit_code.h"
+#include "hydrology/rainfall.h"
+#include "hydrology/refusal.h"
+#include "hydrology/units.h"
+
+namespace CLI {
+class App;
+}
+
+namespace tessary {
+
+// A rainfall file named on the command line ("-": standard input), in any of
+// the rainfall's forms, told by its content; the source keeps the file's name
+// without its folder. A file that cannot be read is refused with the reason.
+[[nodiscard]] Refusable<Rainfall> ReadRainfallFile(const std::filesystem::path& name);
+
+struct RainfallCommand {
+    std::filesystem::path rainfallFile;
+    std::string returnPeriod;         // as the project's return period is typed
+    std::optional<Minutes> duration;  // none: every duration the design may read
+};
+
+// The intensities the program reads from a rainfall file for a return period,
+// as a CSV on `out`, the rainfall's source and return periods as one line on
+// `err`.
+ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, std::ostream& err);
+
+inline constexpr const char* kRainfallSummary =
+    "Print the rainfall intensities that a rainfall file gives for a return period.";
+
+extern const char* const kRainfallFooter;
+
+// tessary-batch rainfall FILE --return-period T [--duration MIN]: its
+// options on the command line, and its run once they are parsed.
+class RainfallCommandLine {
+  public:
+    explicit RainfallCommandLine(CLI::App& app);
+    // The options write into its members.
+    RainfallCommandLine(const RainfallCommandLine&) = delete;
+    RainfallCommandLine& operator=(const RainfallCommandLine&) = delete;
+
+    [[nodiscard]] bool parsed() const;
+    [[nodiscard]] ExitCode Run(std::ostream& out, std::ostream& err) const;
+
+  private:
+    CLI::App* command_;
+    std::string file_;
+    std::string returnPeriod_;
+    std::string duration_;
+};
+
+}  // namespace tessary

@@ -1,0 +1,96 @@
+#include "hydrology/rainfall_description.h"
+
+#include <array>
+#include <charconv>
+
+#include "hydrology/rainfall_intensity.h"
+
+namespace tessary {
+namespace {
+
+constexpr std::array<Minutes, 10> kEquationDurations = {{
+    {5},
+    {10},
+    {15},
+    {30},
+    {60},
+    {120},
+    {180},
+    {360},
+    {720},
+    {1440},
+}};
+
+std::string NoaaText(const NoaaSource& noaa) {
+    std::string text = "NOAA Atlas 14 Volume " + noaa.volume + " Version " + noaa.version;
+    text += noaa.series == PrecipitationSeries::PartialDuration ? ", partial duration series"
+                                                                : ", annual maximum series";
+    text += noaa.quantity == NoaaQuantity::Depth ? ", precipitation depths in "
+                                                 : ", precipitation intensities in ";
+    text += noaa.unit == NoaaUnit::Inches ? "inches" : "millimeters";
+    if (noaa.quantity == NoaaQuantity::Intensity) {
+        text += " per hour";
+    }
+    if (!noaa.latitude.empty()) {
+        text += ", latitude " + noaa.latitude;
+    }
+    if (!noaa.longitude.empty()) {
+        text += ", longitude " + noaa.longitude;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ShortestNumberText(double value) {
+    std::array<char, 32> text{};
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), written.ptr};
+}
+
+std::string ReturnPeriodsText(const std::vector<ReturnPeriod>& periods) {
+    std::string text;
+    for (size_t i = 0; i < periods.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == periods.size() ? " and " : ", ";
+        }
+        text += periods[i].text;
+    }
+    return text + " years";
+}
+
+std::string RainfallSourceText(const RainfallSource& source) {
+    std::string text;
+    switch (source.form) {
+        case RainfallForm::NoaaAtlas14:
+            text = source.noaa ? NoaaText(*source.noaa) : "NOAA Atlas 14";
+            break;
+        case RainfallForm::IdfEquation:
+            text = "IDF equations i = B / (Tc + D)^E";
+            break;
+        case RainfallForm::IntensityTable:
+            text = "a table of intensities";
+            break;
+    }
+    if (!source.fileName.empty()) {
+        text += ", file " + source.fileName;
+    }
+    return text;
+}
+
+std::vector<Minutes> ListedDurations(const Rainfall& rainfall) {
+    const auto* table = std::get_if<IntensityTable>(&rainfall.intensities);
+    if (table == nullptr) {
+        return {kEquationDurations.begin(), kEquationDurations.end()};
+    }
+    std::vector<Minutes> durations;
+    for (const Minutes duration : table->durations) {
+        if (duration <= kLongestTimeOfConcentration) {
+            durations.push_back(duration);
+        }
+    }
+    return durations;
+}
+
+}  // namespace tessary

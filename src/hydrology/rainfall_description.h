@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hydrology/rainfall.h"
+#include "hydrology/units.h"
+
+namespace tessary {
+
+// The shortest text that reads back as the same double: "7.908", "1e-05".
+[[nodiscard]] std::string ShortestNumberText(double value);
+
+// "2, 10 and 25 years"
+[[nodiscard]] std::string ReturnPeriodsText(const std::vector<ReturnPeriod>& periods);
+
+// Where the rainfall comes from, on one line: "NOAA Atlas 14 Volume 2
+// Version 3, partial duration series, precipitation depths in inches,
+// latitude 37.7781, longitude -81.1882, file beckley.csv".
+[[nodiscard]] std::string RainfallSourceText(const RainfallSource& source);
+
+// The durations whose intensities show the rainfall as the design reads
+// it: a table's own up to 24 hours, and for an equation 5, 10, 15, 30 and
+// 60 minutes, 2, 3, 6, 12 and 24 hours.
+[[nodiscard]] std::vector<Minutes> ListedDurations(const Rainfall& rainfall);
+
+}  // namespace tessary
