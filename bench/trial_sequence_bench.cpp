@@ -16,7 +16,7 @@ using namespace tessary;
 
 class SilentHost : public DesignHost {
   public:
-    void Pause(double, const std::string&) override {}
+    void Progress(const std::string&) override {}
     void Notify(const Notification&) override {}
 };
 

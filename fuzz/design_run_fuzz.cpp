@@ -28,7 +28,7 @@ void Require(bool condition) {
 
 class QuietHost : public tessary::DesignHost {
   public:
-    void Pause(double, const std::string&) override {}
+    void Progress(const std::string&) override {}
     void Notify(const tessary::Notification&) override {}
 };
 

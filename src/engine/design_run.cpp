@@ -14,26 +14,11 @@
 namespace tessary {
 namespace {
 
-struct ResultEntry {
-    std::string_view captionPrefix;
-    Cell Segment::*cell;
-};
-
-// The results in the order of their labels.
-constexpr std::array<ResultEntry, std::tuple_size_v<ResultCaptions>> kResults = {{
-    {"N: ", &Segment::n},
-    {"V: ", &Segment::v},
-    {"Dn: ", &Segment::Dn},
-    {"Dp: ", &Segment::Dp},
-    {"D50: ", &Segment::D50},
-    {"Lining Type: ", &Segment::Type},
-}};
-
 // The trial sequence: the first trial that leaves a Type ends it.
 void RunTrialSequence(const TrialContext& ctx) {
     using namespace log_text;
     ctx.log.assign(kComputing);
-    ctx.Pause();
+    ctx.Progress();
     ctx.AppendLine(kCheckingGrass);
     GrassTrial(ctx);
     if (!ctx.result.Type.empty())
@@ -98,8 +83,8 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const De
     return row;
 }
 
-// The run on fields the caller keeps: everything but the fields and captions
-// the window shows. `run` comes with the working result and the log to start
+// The run on fields the caller keeps: everything but the reformatted fields
+// to show. `run` comes with the working result and the log to start
 // from. The designer's lining, when the run recognised one.
 std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode, int currentSN,
                                   DesignRunResult& run, DesignHost& host) {
@@ -142,18 +127,6 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
 }
 
 }  // namespace
-
-ResultCaptions ResultCaptionsOf(const Segment& row) {
-    ResultCaptions captions;
-    for (size_t i = 0; i < captions.size(); ++i) {
-        captions[i] = std::string(kResults[i].captionPrefix) + (row.*kResults[i].cell).text();
-    }
-    return captions;
-}
-
-ResultCaptions BareResultCaptions() {
-    return ResultCaptionsOf(Segment{});
-}
 
 bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost& host) {
     if (!text.empty()) {
@@ -198,7 +171,6 @@ DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
     }
     if (run.row) {
         ReformatInputs(run.fields);
-        run.captions = ResultCaptionsOf(*run.row);
     }
     return run;
 }

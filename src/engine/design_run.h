@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +11,12 @@
 
 namespace tessary {
 
-// What Calculate starts from: the window's fields and state at that moment.
+// What Calculate starts from: the segment's fields and the state of the
+// designer's work at that moment.
 struct DesignRequest {
     SegmentFields fields;
     bool designerMode = false;
-    std::string log;      // the text of the result box
+    std::string log;      // the result log as it stands
     int currentSN = 0;    // the row that a stored result goes to
     DesignResult result;  // the working result left by the run before
 };
@@ -27,34 +27,20 @@ enum class DesignOutcome {
                        // shown, nothing else changed
     Stored,            // a lining was found or accepted: show and store the row
     DesignerRejected,  // the designer's lining failed its check: verdict in the log
-    NoLining,          // concrete could not be computed: nothing stored, no unsaved change
+    NoLining,          // concrete could not be computed: nothing stored
     UnknownLining,     // the designer's text names no lining: its message was shown,
                        // nothing else changed
 };
 
-// The captions of the six result labels (RuffCoeV, VelocityV, DeepV, DpV,
-// D50V, TypeV): each result's prefix and the row's formatted result.
-using ResultCaptions = std::array<std::string, 6>;
-ResultCaptions ResultCaptionsOf(const Segment& row);
-// The prefixes alone, as the labels read before any result.
-ResultCaptions BareResultCaptions();
-
 struct DesignRunResult {
     DesignOutcome outcome = DesignOutcome::EmptyField;
-    std::optional<InputField> refusedField;  // the field to focus after EmptyField or
+    std::optional<InputField> refusedField;  // the field refused by EmptyField or
                                              // RefusedNumber
     SegmentFields fields;                    // the input texts, reformatted when stored
     DesignResult result;                     // the working result after the run
-    std::string log;                         // the new text of the result box
-    ResultCaptions captions;                 // set when stored
+    std::string log;                         // the result log after the run
     std::optional<Segment> row;              // the row to store at currentSN
     bool fieldOk = false;
-
-    // The window marks the project changed after any run that passed the field check,
-    // except one that found no lining at all.
-    [[nodiscard]] bool SetsUnsavedChanges() const {
-        return outcome == DesignOutcome::Stored || outcome == DesignOutcome::DesignerRejected;
-    }
 };
 
 // The empty-field check of one field: shows "Field <caption> is empty!" and
@@ -75,8 +61,8 @@ std::optional<InputField> FirstRefusedField(const SegmentFields& fields, DesignH
 DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host);
 
 // The same run for a fresh segment with an empty log, on fields the caller
-// keeps: the result has the row to store but neither the fields nor the
-// captions the window shows, so that the texts are copied once, into the row.
+// keeps: the result has the row to store but not the reformatted fields, so
+// that the texts are copied once, into the row.
 DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode, DesignHost& host);
 
 }  // namespace tessary

@@ -20,10 +20,10 @@ inline constexpr std::array<Lining, 6> kLiningOrder = {
     Lining::Grass,     Lining::GlassFiberMat, Lining::SoilReinforcingMat,
     Lining::RiprapTp3, Lining::RiprapTp1,     Lining::Concrete};
 
-// "GRASS", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC": the codes of the lining box.
+// "GRASS", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC": the codes a designer names a lining by.
 std::string_view LiningCode(Lining lining);
 
-// The lining of a code of the lining box; none for any other text.
+// The lining of one of those codes; none for any other text.
 std::optional<Lining> LiningOfCode(std::string_view code);
 
 enum class LiningVerdict {
@@ -105,7 +105,7 @@ struct LiningComparison {
 };
 
 // Every lining for one segment's field texts, as the trials would find it;
-// the stored design and the log are not touched. The lining box is not read.
+// the stored design and the log are not touched. The lining field is not read.
 LiningComparison CompareLinings(const SegmentFields& fields,
                                 const ComparisonSettings& settings = {});
 

@@ -13,7 +13,7 @@ struct ShearComparison {
     double permissible;  // what the lining withstands, lb/ft^2
 };
 
-// The flow that a lining's trial computes for a segment, without its pauses,
+// The flow that a lining's trial computes for a segment, without its steps,
 // log lines or outcome: the trials and the lining comparison share it.
 struct LiningFlow {
     NormalDepth depth;                     // d, R, n and A of the last pass

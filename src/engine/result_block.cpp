@@ -8,9 +8,9 @@ std::string ResultBlock(const DesignResult& result, std::string_view recommendat
     using namespace log_text;
     std::string block;
     block.reserve(200);
-    const auto line = [&block](std::string_view label, const std::string& value) {
+    const auto line = [&block](std::string_view heading, const std::string& value) {
         block += kLineEnd;
-        block += label;
+        block += heading;
         block += value;
     };
     line(kRoughness, FormatFixed(result.n, kRoughnessDecimals));

@@ -7,7 +7,7 @@ namespace tessary {
 
 void RiprapTrial(const TrialContext& ctx) {
     DesignResult& r = ctx.result;
-    ctx.Pause();
+    ctx.Progress();
     ctx.ResetNumbers();
     try {
         RiprapFlow(ctx.in, r);
@@ -21,7 +21,7 @@ void RiprapTrial(const TrialContext& ctx) {
     if (r.Type.empty()) {
         return;
     }
-    ctx.Pause();
+    ctx.Progress();
     ctx.log += ResultBlock(r, r.Type, true);
 }
 

@@ -44,8 +44,8 @@ inline constexpr std::size_t kInputFieldCount = 12;
 inline constexpr std::array<std::string_view, 1> kChannelGeometries = {"Trapezoidal"};
 inline constexpr std::array<std::string_view, 3> kChannelLocations = {"RT", "LT", "MED"};
 
-// The texts of a segment's input fields as the window holds them, each read
-// as it is set (Cell); a fresh segment starts with the window's initial
+// The texts of a segment's input fields as the designer typed them, each
+// read as it is set (Cell); a fresh segment starts with the fields' initial
 // texts.
 struct SegmentFields {
     Cell ilsl;

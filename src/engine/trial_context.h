@@ -10,18 +10,17 @@
 
 namespace tessary {
 
-inline constexpr double kPauseSeconds = 0.1;
-
 // What a lining trial works on: the segment's numbers, the working result,
-// the result log and the host that pauses and shows messages. A trial reports
-// its outcome only through result.Type ("" = its lining is not stable).
+// the result log and the host that follows it and takes notifications. A
+// trial reports its outcome only through result.Type ("" = its lining is not
+// stable).
 struct TrialContext {
     const ChannelInputs& in;
     DesignResult& result;
     std::string& log;
     DesignHost& host;
 
-    void Pause() const { host.Pause(kPauseSeconds, log); }
+    void Progress() const { host.Progress(log); }
     void AppendLine(std::string_view line) const {
         log += kLineEnd;
         log += line;

@@ -39,7 +39,7 @@ template <class Number>
 }
 
 // The inputs of a record whose cells bear the segment's names: a stored row
-// or the fields of a segment on screen.
+// or the fields of a segment being edited.
 template <class Cells>
 [[nodiscard]] SegmentInputs InputsOf(const Cells& cells) {
     return SegmentInputs{EnteredStation(cells.ilsl),

@@ -21,6 +21,7 @@
 namespace tessary {
 namespace {
 
+using testing::Captions;
 using testing::Channel;
 using testing::Lines;
 using testing::RecordingHost;
@@ -124,20 +125,19 @@ TEST(RunDesign, FullLogOfEveryOutcome) {
         EXPECT_EQ(run.outcome, DesignOutcome::Stored);
         EXPECT_EQ(run.log, c.log);
         for (size_t i = 0; i < 6; ++i)
-            EXPECT_EQ(run.captions[i], c.captions[i]);
-        EXPECT_EQ(host.pauseSeconds, std::vector<double>(c.pauses, 0.1));
+            EXPECT_EQ(Captions(run)[i], c.captions[i]);
+        EXPECT_EQ(host.logsAtSteps.size(), c.pauses);
         ASSERT_TRUE(run.row.has_value());
         EXPECT_EQ(run.row->log.text(), c.log);
         EXPECT_EQ(run.row->Type.text(), std::string(c.captions[5]).substr(13));
         EXPECT_EQ(run.row->SN, 4);
-        EXPECT_TRUE(run.SetsUnsavedChanges());
     }
 }
 
 TEST(RunDesign, LogGrowsLineByLineBetweenPauses) {
     RecordingHost host;
     Calculate(Channel("10", "0.01", "2", "3", "5"), host);
-    EXPECT_EQ(host.logsAtPauses,
+    EXPECT_EQ(host.logsAtSteps,
               (std::vector<std::string>{"Computing.......",
                                         Lines({"Computing.......", "Checking Grass Iteration..."}),
                                         kGrassChecked}));
@@ -196,12 +196,10 @@ TEST(RunDesign, EmptyFieldsAreReportedOneAtATimeInTableOrder) {
         EXPECT_EQ(run.outcome, DesignOutcome::EmptyField);
         EXPECT_EQ(run.refusedField, order[first].first);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], (Message{order[first].second, "Empty Field Error",
-                                             MessageIcon::Warning, MessageButtons::Ok}));
+        EXPECT_EQ(host.messages[0], (Notification{order[first].second, Severity::InputError}));
         EXPECT_EQ(run.log, "kept");
         EXPECT_FALSE(run.row.has_value());
-        EXPECT_TRUE(host.pauseSeconds.empty());
-        EXPECT_FALSE(run.SetsUnsavedChanges());
+        EXPECT_TRUE(host.logsAtSteps.empty());
     }
 }
 
@@ -229,14 +227,11 @@ TEST(RunDesign, ANumberFieldThatIsNotANumberIsRefused) {
                                                  : Calculate(fields, host, "kept");
             EXPECT_EQ(run.outcome, DesignOutcome::RefusedNumber);
             EXPECT_EQ(run.refusedField, field);
-            EXPECT_EQ(host.messages,
-                      (std::vector<Message>{
-                          {message, "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}}));
+            EXPECT_EQ(host.messages, (std::vector<Notification>{{message, Severity::Warning}}));
             EXPECT_EQ(run.log, "kept");
             EXPECT_FALSE(run.row);
             EXPECT_FALSE(run.fieldOk);
-            EXPECT_TRUE(host.pauseSeconds.empty());
-            EXPECT_FALSE(run.SetsUnsavedChanges());
+            EXPECT_TRUE(host.logsAtSteps.empty());
         }
     }
 }
@@ -364,7 +359,7 @@ TEST(DesignerCheck, VerdictsOfTheDesignersLining) {
         RecordingHost host;
         const DesignRunResult run =
             CalculateAs(c.lining, Channel(c.q, c.s, "2", c.z, "5"), host, "earlier log");
-        EXPECT_TRUE(host.pauseSeconds.empty());
+        EXPECT_TRUE(host.logsAtSteps.empty());
         EXPECT_TRUE(host.messages.empty());
         if (c.log.empty()) {
             EXPECT_EQ(run.outcome, DesignOutcome::Stored);
@@ -380,7 +375,6 @@ TEST(DesignerCheck, VerdictsOfTheDesignersLining) {
             EXPECT_EQ(run.log, c.log);
             EXPECT_EQ(run.result.Type, "before");
             EXPECT_FALSE(run.row.has_value());
-            EXPECT_TRUE(run.SetsUnsavedChanges());
         }
     }
 }
@@ -389,8 +383,8 @@ TEST(DesignerCheck, ConcreteRuleGivesTheSameDepthAsTheConcreteTrial) {
     RecordingHost host;
     const DesignRunResult designer =
         CalculateAs("CONC", Channel("10", "0.01", "2", "4", "5"), host, "");
-    EXPECT_EQ(designer.captions[2], "Dn: 0.5");
-    EXPECT_EQ(designer.captions[1], "V: 4.78");
+    EXPECT_EQ(Captions(designer)[2], "Dn: 0.5");
+    EXPECT_EQ(Captions(designer)[1], "V: 4.78");
 }
 
 TEST(DesignerCheck, RiprapLimitsAreInclusiveWhereTheTrialsAreNot) {
@@ -442,8 +436,7 @@ TEST(DesignerCheck, FailuresShowAMessageAndAppendIt) {
         EXPECT_FALSE(run.fieldOk);
         EXPECT_EQ(run.log, Lines({"earlier log", c.text}));
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], (Message{std::string(c.text), "Tessary - Beta",
-                                             MessageIcon::None, MessageButtons::Ok}));
+        EXPECT_EQ(host.messages[0], (Notification{std::string(c.text), Severity::Note}));
     }
 }
 
@@ -473,7 +466,7 @@ TEST(RunDesign, BadInputsNeverHangCrashOrStoreNonNumbers) {
                     lining ? CalculateAs(lining, fields, host, "") : Calculate(fields, host);
                 EXPECT_NE(run.outcome, DesignOutcome::EmptyField);
                 EXPECT_FALSE(HoldsNanOrInf(run.log));
-                for (const std::string& caption : run.captions)
+                for (const std::string& caption : Captions(run))
                     EXPECT_FALSE(HoldsNanOrInf(caption));
                 if (run.row) {
                     for (const Cell* cell : {&run.row->n, &run.row->v, &run.row->Dn, &run.row->Dp,
@@ -601,8 +594,8 @@ TEST(RunDesign, AnIterationEndingAtNoPositiveDepthFails) {
     const DesignRunResult run = Calculate(slot, host);
     ASSERT_TRUE(run.row);
     EXPECT_EQ(run.row->Type.text(), "*Grass");
-    EXPECT_EQ(run.captions[0], "N: 0.000");
-    EXPECT_EQ(run.captions[2], "Dn: 0.0");
+    EXPECT_EQ(Captions(run)[0], "N: 0.000");
+    EXPECT_EQ(Captions(run)[2], "Dn: 0.0");
     EXPECT_EQ(run.result.n, 0);
     EXPECT_EQ(run.result.Dn.value(), 0);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -652,15 +645,15 @@ TEST(DesignerCheck, TextsThatNameNoLiningAreRefused) {
         EXPECT_EQ(run.outcome, DesignOutcome::UnknownLining);
         EXPECT_FALSE(run.fieldOk);
         EXPECT_FALSE(run.row);
-        EXPECT_FALSE(run.SetsUnsavedChanges());
         EXPECT_EQ(run.log, "earlier log");
         EXPECT_EQ(run.result.Type, "before");
-        EXPECT_TRUE(host.pauseSeconds.empty());
+        EXPECT_TRUE(host.logsAtSteps.empty());
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0],
-                  (Message{"The lining " + quoted +
-                               " is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.",
-                           "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}));
+        EXPECT_EQ(
+            host.messages[0],
+            (Notification{"The lining " + quoted +
+                              " is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.",
+                          Severity::Warning}));
     }
 }
 

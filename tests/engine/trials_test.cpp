@@ -90,7 +90,7 @@ TEST(GrassTrial, RejectionAppendsOnlyDone) {
     run.Run(GrassTrial);
     EXPECT_EQ(run.result.Type, "");
     EXPECT_EQ(run.log, Lines({"Checking", "Done!"}));
-    EXPECT_EQ(run.host.pauseSeconds, (std::vector<double>{0.1, 0.1}));
+    EXPECT_EQ(run.host.logsAtSteps.size(), 2u);
     EXPECT_GT(run.result.Dn.value(), 1.0);  // the grass values stay until the next trial
 }
 
@@ -119,8 +119,7 @@ TEST(GrassTrial, AFailedComputationIsAssumedGrassWithNothingComputed) {
         EXPECT_EQ(run.log, Lines({"Checking", kGrassAssumedMessage}));
         ASSERT_EQ(run.host.messages.size(), 1u);
         EXPECT_EQ(run.host.messages[0],
-                  (Message{std::string(kGrassAssumedMessage), "Tessary - Beta", MessageIcon::None,
-                           MessageButtons::Ok}));
+                  (Notification{std::string(kGrassAssumedMessage), Severity::Note}));
         EXPECT_EQ(run.result.n, 0);
         EXPECT_EQ(run.result.Dn.value(), 0);
         EXPECT_EQ(run.result.v.value(), 0);
@@ -155,7 +154,7 @@ TEST(RiprapTrial, WorkedExamples) {
         EXPECT_EQ(run.result.Type, c.type);
         EXPECT_EQ(run.log, Lines({"Checking", "Done!"}) + c.block);
         // An accepted trial pauses twice, a rejected one once.
-        EXPECT_EQ(run.host.pauseSeconds.size(), std::string(c.type).empty() ? 1u : 2u);
+        EXPECT_EQ(run.host.logsAtSteps.size(), std::string(c.type).empty() ? 1u : 2u);
     }
 }
 
@@ -221,8 +220,8 @@ TEST(FailedTrial, ConcreteWarnsThatNoLiningWasComputed) {
     EXPECT_EQ(run.result.Type, "");
     EXPECT_EQ(run.log, Lines({"Checking", kNoLiningMessage}));
     ASSERT_EQ(run.host.messages.size(), 1u);
-    EXPECT_EQ(run.host.messages[0], (Message{std::string(kNoLiningMessage), "Tessary - Beta",
-                                             MessageIcon::Warning, MessageButtons::Ok}));
+    EXPECT_EQ(run.host.messages[0],
+              (Notification{std::string(kNoLiningMessage), Severity::Warning}));
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/segment_fields.h"
-#include "model/program_state.h"
 #include "model/project.h"
 #include "model/segment_table.h"
 #include "quantities/quantity_assumptions.h"
+#include "ui/document/program_state.h"
 #include "ui/document/window_state.h"
 
 namespace tessary::ui {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <vector>
 
-#include "engine/design_run.h"
 #include "model/line_ends.h"
 #include "ui/document/comparison_settings.h"
 #include "ui/form/calculate_command.h"
@@ -17,6 +16,7 @@
 #include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
 #include "ui/form/header_editing.h"
+#include "ui/form/result_captions.h"
 #include "ui/form/segment_leaving.h"
 #include "ui/form/segment_navigation.h"
 #include "ui/support/command_table.h"
