@@ -25,7 +25,7 @@ void PutRowLine(std::int64_t number, const SegmentInput& input, const DesignedRo
     put("\t");
     put(input.fields.iusl.text());
     put("\t");
-    put(designed.stored ? std::string_view(designed.stored->Type.text()) : "not stored");
+    put(designed.results ? std::string_view(designed.results->Type.text()) : "not stored");
     put("\n");
 }
 
@@ -55,7 +55,9 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
     }
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& input : batch.inputs) {
-        DesignedRow designed = DesignSegmentRow(input, work.comparison);
+        // A row that goes into no project is written out only.
+        DesignedRow designed = DesignSegmentRow(
+            input, work.comparison, work.keepRows ? RunKeeps::Row : RunKeeps::ResultsOnly);
         const auto tell = [&batch, number](std::string_view mark, const std::string& note) {
             batch.messages += "row ";
             batch.messages += std::to_string(number);

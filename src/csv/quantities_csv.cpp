@@ -103,7 +103,7 @@ void AppendQuantityResultsHeader(CsvLineWriter& line) {
     }
 }
 
-void AppendQuantityResultsCells(CsvLineWriter& line, const Segment* stored,
+void AppendQuantityResultsCells(CsvLineWriter& line, const QuantitySource* stored,
                                 const QuantityAssumptions& assumptions) {
     std::optional<LiningQuantities> q;
     if (stored != nullptr) {

@@ -18,7 +18,7 @@ void ConcreteTrial(const TrialContext& ctx) {
     }
     ctx.AppendLine(log_text::kDone);
     ctx.Progress();
-    ctx.log += ResultBlock(r, log_text::kConcreteName, false);
+    ctx.AppendResultBlock(log_text::kConcreteName, false);
     r.Type = "CONC";
 }
 

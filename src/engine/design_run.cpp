@@ -17,7 +17,7 @@ namespace {
 // The trial sequence: the first trial that leaves a Type ends it.
 void RunTrialSequence(const TrialContext& ctx) {
     using namespace log_text;
-    ctx.log.assign(kComputing);
+    ctx.StartLog(kComputing);
     ctx.Progress();
     ctx.AppendLine(kCheckingGrass);
     GrassTrial(ctx);
@@ -62,9 +62,18 @@ void ReformatInputs(SegmentFields& f) {
     }
 }
 
+ResultCells ResultCellsFrom(const DesignResult& result) {
+    return ResultCells{FormatFixedNumber(result.n, kRoughnessDecimals),
+                       FormatFixedNumber(result.v.value(), kVelocityDecimals),
+                       FormatFixedNumber(result.Dn.value(), kDepthDecimals),
+                       FormatFixedNumber(result.Dp.value(), kDepthDecimals),
+                       FormatFixedNumber(result.D50.value(), kRoughnessDecimals),
+                       result.Type};
+}
+
 // The row is made from the fields as typed, so that a long text is copied
 // once, into the row.
-Segment RowToStore(const SegmentFields& fields, const std::string& log, const DesignResult& result,
+Segment RowToStore(const SegmentFields& fields, const std::string& log, const ResultCells& results,
                    int currentSN) {
     Segment row;
     for (const InputFieldEntry& entry : kInputFields) {
@@ -72,12 +81,12 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const De
             row.*entry.cell = StoredCell(fields, entry);
         }
     }
-    row.n = FormatFixedNumber(result.n, kRoughnessDecimals);
-    row.v = FormatFixedNumber(result.v.value(), kVelocityDecimals);
-    row.Dn = FormatFixedNumber(result.Dn.value(), kDepthDecimals);
-    row.Dp = FormatFixedNumber(result.Dp.value(), kDepthDecimals);
-    row.D50 = FormatFixedNumber(result.D50.value(), kRoughnessDecimals);
-    row.Type = result.Type;
+    row.n = results.n;
+    row.v = results.v;
+    row.Dn = results.Dn;
+    row.Dp = results.Dp;
+    row.D50 = results.D50;
+    row.Type = results.Type;
     row.SN = currentSN;
     row.log = log;
     return row;
@@ -87,7 +96,7 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const De
 // to show. `run` comes with the working result and the log to start
 // from. The designer's lining, when the run recognised one.
 std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode, int currentSN,
-                                  DesignRunResult& run, DesignHost& host) {
+                                  RunKeeps keeps, DesignRunResult& run, DesignHost& host) {
     if (const std::optional<InputField> refused = FirstRefusedField(fields, host)) {
         run.outcome = fields.Text(*refused).empty() ? DesignOutcome::EmptyField
                                                     : DesignOutcome::RefusedNumber;
@@ -97,7 +106,10 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
     }
 
     const ChannelInputs inputs = ChannelInputs::FromFields(fields);
-    const TrialContext ctx{inputs, run.result, run.log, host};
+    // A designer's check writes only its verdict, which a row left out
+    // quotes: its log is always kept.
+    const bool keepLog = keeps == RunKeeps::Row || designerMode;
+    const TrialContext ctx{inputs, run.result, run.log, host, keepLog};
     std::optional<Lining> lining;
     if (designerMode) {
         lining = LiningOfTypedCode(fields.lining.text());
@@ -121,7 +133,10 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
         }
     }
 
-    run.row = RowToStore(fields, run.log, run.result, currentSN);
+    run.results = ResultCellsFrom(run.result);
+    if (keeps == RunKeeps::Row) {
+        run.row = RowToStore(fields, run.log, *run.results, currentSN);
+    }
     run.outcome = DesignOutcome::Stored;
     return lining;
 }
@@ -163,8 +178,8 @@ DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
     DesignRunResult run;
     run.result = request.result;
     run.log = request.log;
-    const std::optional<Lining> designers =
-        RunOnFields(request.fields, request.designerMode, request.currentSN, run, host);
+    const std::optional<Lining> designers = RunOnFields(
+        request.fields, request.designerMode, request.currentSN, RunKeeps::Row, run, host);
     run.fields = request.fields;
     if (designers) {
         run.fields.lining = std::string(LiningCode(*designers));
@@ -175,11 +190,19 @@ DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
     return run;
 }
 
-DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode,
-                                  DesignHost& host) {
+DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode, DesignHost& host,
+                                  RunKeeps keeps) {
     DesignRunResult run;
-    (void)RunOnFields(fields, designerMode, 0, run, host);
+    (void)RunOnFields(fields, designerMode, 0, keeps, run, host);
     return run;
+}
+
+std::array<const Cell*, 6> ResultCellsOf(const Segment& row) {
+    return {&row.n, &row.v, &row.Dn, &row.Dp, &row.D50, &row.Type};
+}
+
+std::array<const Cell*, 6> ResultCellsOf(const ResultCells& results) {
+    return {&results.n, &results.v, &results.Dn, &results.Dp, &results.D50, &results.Type};
 }
 
 }  // namespace tessary

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,23 @@ enum class DesignOutcome {
                        // nothing else changed
 };
 
+// The cells of a row that a design run fills from its result: the formatted
+// numbers and the outcome's Type.
+struct ResultCells {
+    Cell n;
+    Cell v;
+    Cell Dn;
+    Cell Dp;
+    Cell D50;
+    Cell Type;
+
+    friend bool operator==(const ResultCells&, const ResultCells&) = default;
+};
+
+// The result cells of a stored row, in the order above.
+[[nodiscard]] std::array<const Cell*, 6> ResultCellsOf(const Segment& row);
+[[nodiscard]] std::array<const Cell*, 6> ResultCellsOf(const ResultCells& results);
+
 struct DesignRunResult {
     DesignOutcome outcome = DesignOutcome::EmptyField;
     std::optional<InputField> refusedField;  // the field refused by EmptyField or
@@ -39,7 +57,8 @@ struct DesignRunResult {
     SegmentFields fields;                    // the input texts, reformatted when stored
     DesignResult result;                     // the working result after the run
     std::string log;                         // the result log after the run
-    std::optional<Segment> row;              // the row to store at currentSN
+    std::optional<ResultCells> results;      // set when stored
+    std::optional<Segment> row;              // the row to store at currentSN, when asked for
     bool fieldOk = false;
 };
 
@@ -60,9 +79,17 @@ std::optional<InputField> FirstRefusedField(const SegmentFields& fields, DesignH
 // check in designer mode), formatting and the row to store.
 DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host);
 
+// What a run on fields the caller keeps makes of a segment it stores.
+enum class RunKeeps {
+    Row,          // the row to store, its log included: a project takes it
+    ResultsOnly,  // the result cells alone, and no log of the trials: for a row
+                  // whose results are only written out
+};
+
 // The same run for a fresh segment with an empty log, on fields the caller
-// keeps: the result has the row to store but not the reformatted fields, so
-// that the texts are copied once, into the row.
-DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode, DesignHost& host);
+// keeps: the result has the row to store (or only its result cells) but not
+// the reformatted fields, so that the texts are copied once, into the row.
+DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode, DesignHost& host,
+                                  RunKeeps keeps = RunKeeps::Row);
 
 }  // namespace tessary

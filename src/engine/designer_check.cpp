@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/hydraulics.h"
+#include "engine/lining_flow.h"
 #include "engine/messages.h"
 #include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
@@ -72,14 +73,18 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
                 return false;
             }
         }
+        // The terms that are the same in every pass, taken once.
+        GrassRule grass(ctx.in);
+        const double glassFiberMatScale = MatScaleTerm(kGlassFiberMat);
+        const double soilReinforcingMatScale = MatScaleTerm(kSoilReinforcingMat);
         const auto roughness = [&](double d, double R, double nPrev) {
             switch (lining) {
                 case Lining::Grass:
-                    return GrassRoughness(R, ctx.in.S.Value());
+                    return grass(d, R, nPrev);
                 case Lining::GlassFiberMat:
-                    return MatRoughness(R, kGlassFiberMat);
+                    return MatRoughnessWith(R, kGlassFiberMat, glassFiberMatScale);
                 case Lining::SoilReinforcingMat:
-                    return MatRoughness(R, kSoilReinforcingMat);
+                    return MatRoughnessWith(R, kSoilReinforcingMat, soilReinforcingMatScale);
                 case Lining::RiprapTp3:
                 case Lining::RiprapTp1: {
                     const RiprapRoughnessResult rough = RiprapRoughness(d, R, ctx.in.S.Value());

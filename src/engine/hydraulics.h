@@ -35,9 +35,31 @@ struct SectionProperties {
 // m = k / (sqrt(z1^2 + 1) + sqrt(z2^2 + 1)).
 double StartDepth(const ChannelInputs& in);
 
+// The trapezoid's part of a section, the same at every depth: the bottom
+// width, the side slopes' sum and their wetted perimeter per foot of depth.
+struct SectionShape {
+    double b;
+    double zSum;        // z1 + z2
+    double sideFactor;  // sqrt(z1^2 + 1) + sqrt(z2^2 + 1)
+};
+
+// What every pass of the iteration takes from the segment, the same in every
+// pass: the section's shape, Q and sqrt(S). Computing it fails where the
+// first pass's section or residual would.
+struct ChannelShape {
+    SectionShape section;
+    double Q;
+    double rootS;  // sqrt(S)
+};
+SectionShape SectionShapeOf(const ChannelInputs& in);
+ChannelShape ShapeOf(const ChannelInputs& in);
+
+// A = b d + (z1 + z2) (d (d 0.5)), P = b + (sqrt(z1^2 + 1) + sqrt(z2^2 + 1)) d, R = A / P
+SectionProperties SectionAt(double d, const SectionShape& shape);
 SectionProperties SectionAt(double d, const ChannelInputs& in);
 
 // Zero where Manning's equation carries exactly Q at this section and n.
+double ManningResidual(const SectionProperties& section, double n, const ChannelShape& shape);
 double ManningResidual(const SectionProperties& section, double n, const ChannelInputs& in);
 
 // v = sqrt(S) (R^0.6667 (1.486 / n))
@@ -89,12 +111,13 @@ NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
     double rPrev = 0;
     double nPrev = 0;
     bool lastPass = false;
+    const ChannelShape shape = ShapeOf(in);
     for (int pass = 1;; ++pass) {
-        const SectionProperties section = SectionAt(d, in);
+        const SectionProperties section = SectionAt(d, shape.section);
         const double n = rule(d, section.R, nPrev);
         progress.n = n;
         nPrev = n;
-        const double r = ManningResidual(section, n, in);
+        const double r = ManningResidual(section, n, shape);
         if (lastPass || r == 0) {
             return EndOfIteration(NormalDepth{d, section.R, n, section.A}, progress);
         }

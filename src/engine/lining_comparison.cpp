@@ -323,10 +323,11 @@ std::optional<LiningAssessment> AssessStoredRow(const Segment& row,
     return AssessLining(*lining, StoredFields(row), settings);
 }
 
-std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const DesignResult& run,
+std::optional<LiningAssessment> AssessDesignedRow(std::string_view storedType,
+                                                  const DesignResult& run,
                                                   const SegmentFields& fields,
                                                   const ComparisonSettings& settings) {
-    const StoredType type = DecodeStoredType(stored.Type.text());
+    const StoredType type = DecodeStoredType(storedType);
     const std::optional<Lining> lining = type.JudgedLining();
     if (!lining) {
         return std::nullopt;

@@ -120,12 +120,13 @@ LiningAssessment AssessLining(Lining lining, const SegmentFields& fields,
 std::optional<LiningAssessment> AssessStoredRow(const Segment& row,
                                                 const ComparisonSettings& settings = {});
 
-// The same for a row a design run has just stored from `fields`, from the
-// run's own numbers where it keeps them (its normal depth and the trial's
-// stone size), which spares computing the flow a second time; computed anew
-// for a designer's riprap, whose stone size the check replaced by the
-// gradation's.
-std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const DesignResult& run,
+// The same for a row a design run has just stored from `fields` with the
+// Type `storedType`, from the run's own numbers where it keeps them (its
+// normal depth and the trial's stone size), which spares computing the flow
+// a second time; computed anew for a designer's riprap, whose stone size the
+// check replaced by the gradation's.
+std::optional<LiningAssessment> AssessDesignedRow(std::string_view storedType,
+                                                  const DesignResult& run,
                                                   const SegmentFields& fields,
                                                   const ComparisonSettings& settings = {});
 

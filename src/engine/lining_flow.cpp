@@ -8,11 +8,11 @@ using namespace checked;
 
 double GrassPermissibleShear(double EI) {
     return Add(Mul(0.007470954, Pow(EI, 3)),
-               Sub(Sub(3.638528, Mul(0.1693771, EI)), Mul(0.08256547, Pow(EI, 2))));
+               Sub(Sub(3.638528, Mul(0.1693771, EI)), Mul(0.08256547, Square(EI))));
 }
 
 double GlassFiberMatPermissibleShear(double EI) {
-    return Add(Sub(Add(3.681676, Mul(0.2834514, EI)), Mul(0.1688301, Pow(EI, 2))),
+    return Add(Sub(Add(3.681676, Mul(0.2834514, EI)), Mul(0.1688301, Square(EI))),
                Mul(0.01167647, Pow(EI, 3)));
 }
 
@@ -50,17 +50,23 @@ LiningFlow SolveShearFlow(const ChannelInputs& in, RoughnessRule&& rule,
 
 LiningFlow MatFlow(const ChannelInputs& in, const MatConstants& mat,
                    double (*permissibleShear)(double), DesignResult& working) {
+    const double scaleTerm = MatScaleTerm(mat);
     return SolveShearFlow(
-        in, [&](double, double R, double) { return MatRoughness(R, mat); }, permissibleShear,
-        working);
+        in, [&](double, double R, double) { return MatRoughnessWith(R, mat, scaleTerm); },
+        permissibleShear, working);
 }
 
 }  // namespace
 
+double GrassRule::operator()(double /*d*/, double R, double /*nPrev*/) {
+    if (!slopeTerm_) {
+        slopeTerm_ = GrassSlopeTerm(in_.S.Value());
+    }
+    return GrassRoughnessWith(R, *slopeTerm_);
+}
+
 LiningFlow GrassFlow(const ChannelInputs& in, DesignResult& working) {
-    return SolveShearFlow(
-        in, [&](double, double R, double) { return GrassRoughness(R, in.S.Value()); },
-        GrassPermissibleShear, working);
+    return SolveShearFlow(in, GrassRule(in), GrassPermissibleShear, working);
 }
 
 LiningFlow GlassFiberMatFlow(const ChannelInputs& in, DesignResult& working) {

@@ -33,6 +33,19 @@ LiningFlow SoilReinforcingMatFlow(const ChannelInputs& in, DesignResult& working
 LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working);
 LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working);
 
+// The grass roughness rule of one iteration, rule(d, R, nPrev): the slope's
+// term is taken at the first pass, where the rule would take it, and kept for
+// the others.
+class GrassRule {
+  public:
+    explicit GrassRule(const ChannelInputs& in) : in_(in) {}
+    double operator()(double d, double R, double nPrev);
+
+  private:
+    const ChannelInputs& in_;
+    std::optional<double> slopeTerm_;
+};
+
 // Permissible shears, lb/ft^2, for an erosion index.
 double GrassPermissibleShear(double EI);
 double GlassFiberMatPermissibleShear(double EI);

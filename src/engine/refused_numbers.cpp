@@ -18,6 +18,22 @@ std::string CellRange(int width, int decimals) {
            fraction;
 }
 
+// Whether a finite number's fixed text fills at most `width` characters. A
+// number well inside the cell's range fits whatever its rounding; one near
+// its ends is formatted to tell.
+bool FitsCell(double value, const StoredNumberFormat& format) {
+    const int integerDigits = format.reportCellWidth - format.decimals - 1;
+    double surelyFits = 1;
+    for (int i = 1; i < integerDigits; ++i) {
+        surelyFits *= 10;  // the room of one digit less, for a minus sign
+    }
+    if (std::fabs(value) < surelyFits - 1) {
+        return true;
+    }
+    return FormatFixed(value, format.decimals).size() <=
+           static_cast<std::size_t>(format.reportCellWidth);
+}
+
 std::optional<std::string> WhyRefused(InputField field, const Cell& entered) {
     const std::string& text = entered.text();
     const std::optional<double> value = entered.number();
@@ -28,8 +44,7 @@ std::optional<std::string> WhyRefused(InputField field, const Cell& entered) {
     if (!format) {
         return std::nullopt;
     }
-    if (!std::isfinite(*value) || FormatFixed(*value, format->decimals).size() >
-                                      static_cast<std::size_t>(format->reportCellWidth)) {
+    if (!std::isfinite(*value) || !FitsCell(*value, *format)) {
         return "is out of range: " + QuotedText(text) + " (the report holds " +
                CellRange(format->reportCellWidth, format->decimals) + ")";
     }

@@ -25,4 +25,10 @@ std::string ResultBlock(const DesignResult& result, std::string_view recommendat
     return block;
 }
 
+void TrialContext::AppendResultBlock(std::string_view recommendation, bool withD50) const {
+    if (keepLog) {
+        log += ResultBlock(result, recommendation, withD50);
+    }
+}
+
 }  // namespace tessary

@@ -22,7 +22,7 @@ void RiprapTrial(const TrialContext& ctx) {
         return;
     }
     ctx.Progress();
-    ctx.log += ResultBlock(r, r.Type, true);
+    ctx.AppendResultBlock(r.Type, true);
 }
 
 }  // namespace tessary

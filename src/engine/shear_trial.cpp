@@ -14,7 +14,7 @@ void ConcludeShearTrial(const TrialContext& ctx, const ShearComparison& comparis
         ctx.result.Type = "";
         return;
     }
-    ctx.log += ResultBlock(ctx.result, recommendation, false);
+    ctx.AppendResultBlock(recommendation, false);
     ctx.result.Type = std::string(code);
 }
 

@@ -19,12 +19,23 @@ struct TrialContext {
     DesignResult& result;
     std::string& log;
     DesignHost& host;
+    // Off for a run whose log no one reads: its lines are not written.
+    bool keepLog = true;
 
     void Progress() const { host.Progress(log); }
-    void AppendLine(std::string_view line) const {
-        log += kLineEnd;
-        log += line;
+    void StartLog(std::string_view line) const {
+        if (keepLog) {
+            log.assign(line);
+        }
     }
+    void AppendLine(std::string_view line) const {
+        if (keepLog) {
+            log += kLineEnd;
+            log += line;
+        }
+    }
+    // The block a trial appends when its lining holds (ResultBlock).
+    void AppendResultBlock(std::string_view recommendation, bool withD50) const;
     void ResetNumbers() const {
         result.n = 0;
         result.Dn = Length(0);

@@ -4,7 +4,26 @@
 
 namespace tessary {
 
+namespace {
+
+// Whether a text may be a number or a station: its first character past the
+// blanks begins one. Most texts that are neither (a location, a geometry, a
+// Type, a log) are told by it at once.
+bool MayBeFigure(std::string_view text) {
+    const std::string_view trimmed = TrimBlanks(text);
+    if (trimmed.empty()) {
+        return false;
+    }
+    const char first = trimmed.front();
+    return (first >= '0' && first <= '9') || first == '.' || first == '+' || first == '-';
+}
+
+}  // namespace
+
 void Cell::Read() {
+    if (!MayBeFigure(*value_)) {
+        return;
+    }
     const std::optional<double> number = ParseNumber(*value_);
     number_ = number.has_value();
     reading_ = number.value_or(0);

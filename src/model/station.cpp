@@ -1,5 +1,7 @@
 #include "model/station.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/number_text.h"
@@ -37,12 +39,22 @@ std::optional<double> ParseHundredsPlusFeet(std::string_view text) {
             return std::nullopt;
         }
     }
-    std::string number(text.substr(0, hundredsDigits));
-    if (wholeFeetDigits == 1) {
-        number += '0';
+    // Most stations are short enough to be put together on the stack.
+    const std::size_t length = hundredsDigits + (wholeFeetDigits == 1 ? 1 : 0) + feet.size();
+    std::array<char, 32> shortNumber{};
+    std::string longNumber;
+    char* number = shortNumber.data();
+    if (length > shortNumber.size()) {
+        longNumber.resize(length);
+        number = longNumber.data();
     }
-    number += feet;
-    return ParseNumber(number);
+    char* end =
+        std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(hundredsDigits), number);
+    if (wholeFeetDigits == 1) {
+        *end++ = '0';
+    }
+    end = std::copy(feet.begin(), feet.end(), end);
+    return ParseNumber(std::string_view(number, static_cast<std::size_t>(end - number)));
 }
 
 std::optional<double> OnARoad(std::optional<double> feet) {

@@ -58,7 +58,7 @@ std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reaso
 }
 
 // The lining that the row's Type pays for, or the reason there is none.
-std::optional<Lining> PaidLining(const Segment& row, Reasons& reasons) {
+std::optional<Lining> PaidLining(const QuantitySource& row, Reasons& reasons) {
     const StoredType type = DecodeStoredType(row.Type.text());
     if (type.source == TypeSource::GrassAssumed) {
         reasons.Add("*Grass: grass was assumed, no depth was computed");
@@ -117,7 +117,7 @@ bool AllFinite(const LiningQuantities& q) {
 
 }  // namespace
 
-SegmentQuantities QuantitiesOf(const Segment& row, const QuantityAssumptions& assumptions) {
+SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumptions& assumptions) {
     Reasons reasons;
     const std::optional<Lining> lining = PaidLining(row, reasons);
     if (!lining && row.Type.empty()) {

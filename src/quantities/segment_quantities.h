@@ -45,9 +45,29 @@ struct SegmentQuantities {
     friend bool operator==(const SegmentQuantities&, const SegmentQuantities&) = default;
 };
 
-// From the texts the row stores, as a saved project holds them.
-[[nodiscard]] SegmentQuantities QuantitiesOf(const Segment& row,
+// The cells a segment's quantities come from, as a stored row keeps them.
+struct QuantitySource {
+    const Cell& Type;
+    const Cell& ilsl;
+    const Cell& iusl;
+    const Cell& b;
+    const Cell& z1;
+    const Cell& z2;
+    const Cell& Dp;
+
+    [[nodiscard]] static QuantitySource Of(const Segment& row) {
+        return {row.Type, row.ilsl, row.iusl, row.b, row.z1, row.z2, row.Dp};
+    }
+};
+
+// From the texts the row stores, as a saved project holds them, and what
+// they read as.
+[[nodiscard]] SegmentQuantities QuantitiesOf(const QuantitySource& row,
                                              const QuantityAssumptions& assumptions);
+[[nodiscard]] inline SegmentQuantities QuantitiesOf(const Segment& row,
+                                                    const QuantityAssumptions& assumptions) {
+    return QuantitiesOf(QuantitySource::Of(row), assumptions);
+}
 
 // Each pay item summed by side and over the project. A segment without
 // quantities adds nothing, and is counted on its side, so that it never

@@ -292,7 +292,7 @@ TEST(AssessDesignedRow, IsTheComparisonsFiguresOfTheStoredLining) {
             const std::optional<Lining> chosen =
                 DecodeStoredType(run.row->Type.text()).JudgedLining();
             const std::optional<LiningAssessment> designed =
-                AssessDesignedRow(*run.row, run.result, f);
+                AssessDesignedRow(run.row->Type.text(), run.result, f);
             const std::optional<LiningAssessment> stored = AssessStoredRow(*run.row);
             if (!chosen) {
                 ASSERT_EQ(designed, std::nullopt);
