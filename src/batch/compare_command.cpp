@@ -1,5 +1,6 @@
 #include "batch/compare_command.h"
 
+#include <atomic>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -168,6 +169,9 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
         }
     };
     bool rowsLeftOut = false;
+    // Standard output is written where the batches are taken; the reader
+    // learns from this whether it still takes them.
+    std::atomic<bool> writing = true;
     RowBatches<ComparisonBatch> batches(
         jobs, [&settings](ComparisonBatch& batch) { CompareRowBatch(batch, settings); },
         [&](ComparisonBatch& batch) {
@@ -176,6 +180,7 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
             err.flush();
             out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
             rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
+            writing = static_cast<bool>(out);
         });
     const CsvReading reading = ReadCsvRows(
         segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
@@ -183,7 +188,7 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
         // No use reading on once standard output fails.
         [&] {
             batches.WaitForRoom();
-            return static_cast<bool>(out);
+            return writing.load();
         },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&] {

@@ -1,5 +1,6 @@
 #include "batch/design_rows.h"
 
+#include <atomic>
 #include <ostream>
 #include <thread>
 
@@ -232,7 +233,7 @@ class RowDesigner::Jobs {
     ResultsOutput* results_;
     std::function<void(DesignedRow&)> keep_;
     bool headerWritten_ = false;
-    bool writing_ = true;
+    std::atomic<bool> writing_ = true;  // written where the batches are taken, read by the reader
     std::int64_t rowCount_ = 0;
     std::int64_t storedCount_ = 0;
     RowBatches<RowBatch> batches_;  // last: its workers stop before the rest goes

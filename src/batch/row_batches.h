@@ -56,9 +56,13 @@ class RowBatches {
 
     using Step = typename OrderedJobs<Batch>::Step;
 
+    // `take` runs on a thread of its own once there are workers: what it
+    // shares with the caller needs a lock or an atomic.
     RowBatches(int jobs, Step work, Step take)
-        : jobs_(jobs, std::move(work), std::move(take), kBytesUnderWay,
-                [](const Batch& batch) { return batch.HeldBytes(); }) {
+        : jobs_(
+              jobs, std::move(work), std::move(take), kBytesUnderWay,
+              [](const Batch& batch) { return batch.HeldBytes(); },
+              OrderedJobs<Batch>::StartStdThread, TakeOn::OwnThread) {
         batch_.inputs.reserve(kRows);
     }
 

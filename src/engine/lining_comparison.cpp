@@ -298,13 +298,13 @@ std::optional<Lining> LiningComparison::RunChoice() const {
 
 LiningComparison CompareLinings(const SegmentFields& fields, const ComparisonSettings& settings) {
     const ChannelInputs in = ChannelInputs::FromFields(fields);
-    auto [riprapTp3, riprapTp1] = AssessRiprap(in, settings);
+    const auto [riprapTp3, riprapTp1] = AssessRiprap(in, settings);
     return LiningComparison{{
         AssessLiningAt(Lining::Grass, in, settings),
         AssessLiningAt(Lining::GlassFiberMat, in, settings),
         AssessLiningAt(Lining::SoilReinforcingMat, in, settings),
-        std::move(riprapTp3),
-        std::move(riprapTp1),
+        riprapTp3,
+        riprapTp1,
         AssessLiningAt(Lining::Concrete, in, settings),
     }};
 }

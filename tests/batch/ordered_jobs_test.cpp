@@ -168,6 +168,51 @@ TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
     }
 }
 
+// Taken on a thread of their own, the batches still come in order, and a
+// failure still comes out where the caller submits or waits.
+TEST(OrderedJobs, TakenOnAThreadOfTheirOwnInOrder) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> taken;
+    bool onCaller = false;
+    {
+        OrderedJobs<Batch> ordered(
+            4, Work,
+            [&](Batch& batch) {
+                taken.push_back(batch.number);
+                onCaller = onCaller || std::this_thread::get_id() == caller;
+            },
+            std::numeric_limits<std::size_t>::max(), {}, OrderedJobs<Batch>::StartStdThread,
+            TakeOn::OwnThread);
+        for (int i = 0; i < 2000; ++i) {
+            ordered.Submit(Batch{i, 0, {}});
+        }
+        ordered.Finish();
+        ASSERT_EQ(taken.size(), 2000u);
+        EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
+        EXPECT_FALSE(onCaller);
+    }
+    std::vector<int> beforeFailure;
+    OrderedJobs<Batch> failing(
+        3,
+        [](Batch& batch) {
+            if (batch.number == 5) {
+                throw std::runtime_error("out of memory");
+            }
+        },
+        [&beforeFailure](Batch& batch) { beforeFailure.push_back(batch.number); },
+        std::numeric_limits<std::size_t>::max(), {}, OrderedJobs<Batch>::StartStdThread,
+        TakeOn::OwnThread);
+    EXPECT_THROW(
+        {
+            for (int i = 0; i < 100; ++i) {
+                failing.Submit(Batch{i, 0, {}});
+            }
+            failing.Finish();
+        },
+        std::runtime_error);
+    EXPECT_EQ(beforeFailure, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 // Rows whose output is large beside their cells, as a comparison's is: a
 // kilobyte a row from rows of a few bytes.
 struct Wordy {
