@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tessary {
@@ -145,8 +146,13 @@ TEST(OrderedJobs, FewerThreadsWhenTheSystemGivesFewer) {
     }
 }
 
+// Taken on the caller's thread or on their own, the batches before the
+// failure are taken and the failure comes out where the caller submits or
+// waits.
 TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
-    for (const int jobs : {1, 3}) {
+    for (const auto& [jobs, takeOn] :
+         {std::pair{1, TakeOn::CallersThread}, std::pair{3, TakeOn::CallersThread},
+          std::pair{3, TakeOn::OwnThread}}) {
         std::vector<int> taken;
         OrderedJobs<Batch> ordered(
             jobs,
@@ -155,7 +161,9 @@ TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
                     throw std::runtime_error("out of memory");
                 }
             },
-            [&taken](Batch& batch) { taken.push_back(batch.number); });
+            [&taken](Batch& batch) { taken.push_back(batch.number); },
+            std::numeric_limits<std::size_t>::max(), {}, OrderedJobs<Batch>::StartStdThread,
+            takeOn);
         EXPECT_THROW(
             {
                 for (int i = 0; i < 100; ++i) {
@@ -168,8 +176,7 @@ TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
     }
 }
 
-// Taken on a thread of their own, the batches still come in order, and a
-// failure still comes out where the caller submits or waits.
+// Taken on a thread of their own, the batches still come in order.
 TEST(OrderedJobs, TakenOnAThreadOfTheirOwnInOrder) {
     const std::thread::id caller = std::this_thread::get_id();
     std::vector<int> taken;
@@ -191,26 +198,6 @@ TEST(OrderedJobs, TakenOnAThreadOfTheirOwnInOrder) {
         EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
         EXPECT_FALSE(onCaller);
     }
-    std::vector<int> beforeFailure;
-    OrderedJobs<Batch> failing(
-        3,
-        [](Batch& batch) {
-            if (batch.number == 5) {
-                throw std::runtime_error("out of memory");
-            }
-        },
-        [&beforeFailure](Batch& batch) { beforeFailure.push_back(batch.number); },
-        std::numeric_limits<std::size_t>::max(), {}, OrderedJobs<Batch>::StartStdThread,
-        TakeOn::OwnThread);
-    EXPECT_THROW(
-        {
-            for (int i = 0; i < 100; ++i) {
-                failing.Submit(Batch{i, 0, {}});
-            }
-            failing.Finish();
-        },
-        std::runtime_error);
-    EXPECT_EQ(beforeFailure, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 // Rows whose output is large beside their cells, as a comparison's is: a
