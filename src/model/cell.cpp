@@ -21,20 +21,20 @@ bool MayBeFigure(std::string_view text) {
 }  // namespace
 
 void Cell::Read() {
-    if (!MayBeFigure(*value_)) {
+    if (!MayBeFigure(text_)) {
         return;
     }
-    const std::optional<double> number = ParseNumber(*value_);
+    const std::optional<double> number = ParseNumber(text_);
     number_ = number.has_value();
     reading_ = number.value_or(0);
-    if (const std::optional<double> feet = StationOf(*value_, number)) {
+    if (const std::optional<double> feet = StationOf(text_, number)) {
         station_ = true;
         reading_ = *feet;
     }
 }
 
 void Cell::ReadStation() {
-    station_ = StationOf(*value_, reading_).has_value();
+    station_ = StationOf(text_, reading_).has_value();
 }
 
 }  // namespace tessary

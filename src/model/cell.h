@@ -21,19 +21,17 @@ namespace tessary {
 class Cell {
   public:
     Cell() = default;
-    Cell(std::string text) : value_(std::move(text)) { Read(); }
+    Cell(std::string text) : text_(std::move(text)), set_(true) { Read(); }
     Cell(const char* text) : Cell(std::string(text)) {}
     // A number in a fixed format, whose value is known without reading it.
     Cell(FixedNumber number)
-        : value_(std::move(number.text)), reading_(number.value), number_(true) {
+        : text_(std::move(number.text)), reading_(number.value), set_(true), number_(true) {
         ReadStation();
     }
 
-    [[nodiscard]] bool isSet() const { return value_.has_value(); }
-    [[nodiscard]] const std::string& text() const {
-        static const std::string empty;
-        return value_ ? *value_ : empty;
-    }
+    [[nodiscard]] bool isSet() const { return set_; }
+    // An unset cell's text is empty.
+    [[nodiscard]] const std::string& text() const { return text_; }
     [[nodiscard]] bool empty() const { return text().empty(); }
 
     // The number the text is (infinite for one too large for a double); none
@@ -59,10 +57,11 @@ class Cell {
     void Read();
     void ReadStation();
 
-    std::optional<std::string> value_;
+    std::string text_;
     // The number, or the station's feet when the text is a station and no
     // number (a number of feet is its own station).
     double reading_ = 0;
+    bool set_ = false;
     bool number_ = false;
     bool station_ = false;
 };
