@@ -1,7 +1,8 @@
 // Any document the Tessary project file's reader accepts must survive a write
-// and a second read (the same project, later members included, and the same
-// bytes when written again), and must make an older project file that reads
-// back into the same rows, double quotes as apostrophes.
+// and a second read (the same project, its rainfall and later members
+// included, and the same bytes when written again), and must make an older
+// project file that reads back into the same rows, double quotes as
+// apostrophes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -21,7 +22,7 @@ ProjectFileBytes Written(ProjectFormat format, const LoadedProject& project) {
 
 bool SameProject(const LoadedProject& a, const LoadedProject& b) {
     return a.header == b.header && a.table == b.table && a.settings == b.settings &&
-           a.later == b.later;
+           a.rainfall == b.rainfall && a.later == b.later;
 }
 
 std::string Cleaned(std::string text) {

@@ -8,15 +8,16 @@ set(rules
     "engine:engine model"
     "quantities:quantities engine model"
     "hydrology:hydrology engine model"
-    "files:files model"
+    "files:files hydrology model"
     "report:report model"
     "csv:csv quantities engine files model"
     "batch:batch csv hydrology quantities engine files report model version"
     "ui/base:ui/base engine model version"
     "ui/overview/figures:ui/overview/figures quantities engine model"
     "ui/overview:ui/overview ui/overview/figures ui/details ui/document ui/support ui/base csv quantities engine files model Qt"
+    "ui/rainfall:ui/rainfall ui/document ui/support ui/base csv files hydrology Qt"
     "ui/support:ui/support ui/base files Qt"
-    "ui/document:ui/document ui/base quantities engine model Qt"
+    "ui/document:ui/document ui/base quantities files hydrology engine model Qt"
     "ui/editing:ui/editing ui/document ui/support ui/base Qt"
     "ui/form:ui/form ui/document ui/support ui/base engine model Qt"
     "ui/project_files:ui/project_files ui/document ui/support ui/base files model Qt"
@@ -25,7 +26,7 @@ set(rules
     "ui/csv_exchange:ui/csv_exchange ui/document ui/support ui/base csv quantities files engine model Qt"
     "ui/printing:ui/printing ui/document ui/support ui/base report model Qt"
     "ui/help:ui/help ui/document ui/support ui/base Qt"
-    "ui/shell:ui/shell ui/editing ui/form ui/project_files ui/segment_list ui/details ui/overview ui/csv_exchange ui/printing ui/help ui/document ui/support ui/base files Qt"
+    "ui/shell:ui/shell ui/editing ui/form ui/project_files ui/segment_list ui/details ui/overview ui/rainfall ui/csv_exchange ui/printing ui/help ui/document ui/support ui/base files Qt"
     "app:ui/shell ui/help ui/project_files ui/support Qt")
 
 set(broken "")

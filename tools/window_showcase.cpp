@@ -27,14 +27,22 @@
 // three saved projects; the Options menu with Standard Editing Keys off, and on.
 //   window_showcase recovery
 // The question at start on the work of a run that ended without saving it.
+//   window_showcase rainfall [noaa|idf|table|refused|other-period|none]
+// Options > Project Rainfall... open: an NOAA Atlas 14 table imported (the
+// default), IDF equations or a table of intensities used, an NOAA table
+// refused with its line, the header's return period one the table lacks, or
+// no rainfall yet.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -61,6 +69,7 @@ class ShowcasePrompts final : public Prompts {
     // The project file a Save or New Project dialog answers with.
     std::string saveAs = "/tmp/tessary-showcase/R-2291.tsy";
     std::string segmentsCsv = TESSARY_SOURCE_DIR "/examples/segments.csv";
+    std::string rainfallCsv = TESSARY_SOURCE_DIR "/tests/hydrology/noaa_depth_inches.csv";
 
     MessageAnswer ShowMessage(const Message& message) override {
         return real != nullptr ? real->ShowMessage(message) : MessageAnswer::Ok;
@@ -68,6 +77,9 @@ class ShowcasePrompts final : public Prompts {
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
         if (request.filter == "PDF files (*.pdf)") {
             return "/tmp/tessary-showcase/sheets.pdf";
+        }
+        if (request.title == "Import NOAA Atlas 14 CSV") {
+            return rainfallCsv;
         }
         if (request.mode == FileDialogMode::Open && request.filter == "CSV files (*.csv)") {
             return segmentsCsv;
@@ -215,7 +227,8 @@ void EnterState(MainWindow& window, const std::string& state, const QString& upp
         if (state == "goto") {
             window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
         }
-    } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-")) {
+    } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-") ||
+               state == "rainfall") {
         StartProject(window);
     } else if (state != "empty" && state != "recovery") {
         StartProject(window);
@@ -247,6 +260,46 @@ void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::str
             window.findChild<QAction*>(QStringLiteral("standardKeysCmd"))->trigger();
         }
         OpenMenu(window, "opCmd");
+    }
+}
+
+// The rainfall dialog over the window, in the state the option names.
+void ShowRainfall(MainWindow& window, ShowcasePrompts& prompts, const std::string& option) {
+    if (option == "other-period") {
+        Type(window, "drp", "15");
+    }
+    window.findChild<QAction*>(QStringLiteral("projectRainfallCmd"))->trigger();
+    auto* dialog = window.findChild<QDialog*>(QStringLiteral("ProjectRainfall"));
+    const auto press = [dialog](const char* name) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    };
+    if (option == "idf") {
+        auto* equations = dialog->findChild<QTableWidget*>(QStringLiteral("idfEquations"));
+        const char* rows[][4] = {{"2", "38.6", "8.2", "0.79"},   {"5", "46.1", "8.8", "0.78"},
+                                 {"10", "52.4", "9.3", "0.78"},  {"25", "60.2", "9.9", "0.77"},
+                                 {"50", "66.8", "10.4", "0.77"}, {"100", "73.5", "10.9", "0.76"}};
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                equations->setItem(row, column,
+                                   new QTableWidgetItem(QString::fromLatin1(rows[row][column])));
+            }
+        }
+        dialog->findChild<QTabWidget*>(QStringLiteral("rainfallForms"))->setCurrentIndex(1);
+        press("useEquations");
+    } else if (option == "table") {
+        dialog->findChild<QTabWidget*>(QStringLiteral("rainfallForms"))->setCurrentIndex(2);
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("intensityTable"))
+            ->setPlainText(QStringLiteral("minutes\t2\t10\t25\n5\t5.5\t7.2\t8.4\n"
+                                          "15\t4.1\t5.3\t6.2\n30\t2.9\t3.8\t4.5\n"
+                                          "60\t2.0\t2.7\t3.2\n120\t1.2\t1.7\t2.0\n"));
+        press("useTable");
+    } else if (option != "none") {
+        press("importNoaa");
+    }
+    if (option == "refused") {
+        prompts.rainfallCsv = TESSARY_SOURCE_DIR "/fuzz/corpus/rainfall/noaa_cut_row.csv";
+        press("importNoaa");
     }
 }
 
@@ -368,6 +421,10 @@ int main(int argc, char* argv[]) {
         Click(window, "MakeChanges");
         Type(window, "lining", "RRTP1");
     }
-    ApplyOption(window, option);
+    if (state == "rainfall") {
+        ShowRainfall(window, prompts, option);
+    } else {
+        ApplyOption(window, option);
+    }
     return QApplication::exec();
 }

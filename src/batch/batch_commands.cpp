@@ -335,9 +335,10 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     const ProjectFormat format = FormatForName(*command.projectFile);
     NoteChangedHeaderTexts(command.header, format, err);
     const ProjectSettings settings{command.assumptions, command.comparison.stoneReposeDegrees};
+    const std::optional<ProjectRainfall> noRainfall;
     const LaterItems none;
-    const ProjectFileBytes written =
-        WriteProject(format, {command.header, table, settings, none}, EntryDateText(command.today));
+    const ProjectFileBytes written = WriteProject(
+        format, {command.header, table, settings, noRainfall, none}, EntryDateText(command.today));
     if (!outputs.Save(written, out, err)) {
         return ExitCode::NotWritten;
     }

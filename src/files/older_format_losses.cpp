@@ -44,10 +44,9 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
 
 }  // namespace
 
-std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(const Project& header,
-                                                               const SegmentTable& table,
-                                                               const ProjectSettings& settings,
-                                                               const LaterItems& later) {
+std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(
+    const Project& header, const SegmentTable& table, const ProjectSettings& settings,
+    const std::optional<ProjectRainfall>& rainfall, const LaterItems& later) {
     std::vector<NotKeptInOlderFormat> notKept;
     if (header.drp != kDefaultReturnPeriod) {
         notKept.push_back({OlderFormatLoss::ReturnPeriod, "the return period " + header.drp});
@@ -59,6 +58,11 @@ std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(const Project& he
         notKept.push_back(
             {OlderFormatLoss::ReposeAngle,
              "the angle of repose " + JsonNumberText(settings.stoneReposeDegrees) + " degrees"});
+    }
+    if (rainfall) {
+        const std::string& file = rainfall->rainfall.source.fileName;
+        notKept.push_back(
+            {OlderFormatLoss::Rainfall, "the rainfall" + (file.empty() ? "" : " from " + file)});
     }
     if (const std::size_t quoted = TextsWithQuotes(header, table); quoted > 0) {
         notKept.push_back({OlderFormatLoss::DoubleQuotes, "the double quotes of " +

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/project_rainfall.h"
 #include "model/later_items.h"
 #include "model/project.h"
 #include "model/project_settings.h"
@@ -17,6 +19,7 @@ enum class OlderFormatLoss {
     ReturnPeriod,         // other than the default 25
     QuantityAssumptions,  // other than the defaults
     ReposeAngle,          // other than 42 degrees
+    Rainfall,             // any
     DoubleQuotes,         // the older file holds them as apostrophes
     LaterItems,           // what a later version of the Tessary file added
 };
@@ -32,7 +35,7 @@ struct NotKeptInOlderFormat {
 // Empty when an older project file keeps the whole project.
 [[nodiscard]] std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(
     const Project& header, const SegmentTable& table, const ProjectSettings& settings,
-    const LaterItems& later);
+    const std::optional<ProjectRainfall>& rainfall, const LaterItems& later);
 
 inline constexpr std::string_view kOlderFormatCannotKeep =
     "This project holds what the older project format cannot keep: ";

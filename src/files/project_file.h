@@ -9,6 +9,7 @@
 
 #include "files/older_format_losses.h"
 #include "files/project_format.h"
+#include "files/project_rainfall.h"
 #include "files/safe_save.h"
 #include "model/later_items.h"
 #include "model/project.h"
@@ -81,6 +82,8 @@ struct LoadedProject {
     Project header;
     SegmentTable table;
     ProjectSettings settings;
+    // The project's rainfall; none from an older project file.
+    std::optional<ProjectRainfall> rainfall;
     LaterItems later;
     ProjectFormat format = ProjectFormat::Older;
     // What an older project file could not keep of the project as it was read.

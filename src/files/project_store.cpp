@@ -31,7 +31,8 @@ std::string EntryDateText(std::string_view shortDate) {
 }
 
 ProjectParts PartsOf(const LoadedProject& project) {
-    return ProjectParts{project.header, project.table, project.settings, project.later};
+    return ProjectParts{project.header, project.table, project.settings, project.rainfall,
+                        project.later};
 }
 
 ProjectFileBytes WriteProject(ProjectFormat format, const ProjectParts& project,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "files/project_file.h"
+#include "files/project_rainfall.h"
 #include "model/later_items.h"
 #include "model/project.h"
 #include "model/project_settings.h"
@@ -22,11 +24,12 @@ struct ProjectParts {
     const Project& header;
     const SegmentTable& table;
     const ProjectSettings& settings;
+    const std::optional<ProjectRainfall>& rainfall;
     const LaterItems& later;
 };
 
 // The bytes of a Tessary project file of the header, the counted rows, the
-// settings and the later items; `entryDateText` is the whole entry-date text
+// settings, the rainfall and the later items; `entryDateText` is the whole entry-date text
 // ("Last Entry Date: 12/5/2026"). A character the code page lacks becomes
 // "?" and is noted; bytes that the reader would refuse (a text or the file
 // over its limit) carry the refusal and are never saved.

@@ -25,7 +25,7 @@ static_assert(kTessaryReadPadding >= simdjson::SIMDJSON_PADDING);
 
 // Why the document is refused. Thrown inside the reader only and caught where
 // it starts, so that every check can stop the reading in one line.
-struct Refusal {
+struct DocumentRefusal {
     std::string reason;
 };
 
@@ -86,7 +86,7 @@ class Place {
 };
 
 [[noreturn]] void Refuse(const Place& place, const std::string& what) {
-    throw Refusal{place.Where() + " " + what};
+    throw DocumentRefusal{place.Where() + " " + what};
 }
 
 // What a value is, as a refusal names it: "a text", "a number", "null".
@@ -176,12 +176,14 @@ simdjson::dom::object ObjectOf(element value, const Place& place) {
 }
 
 // The members of one object that this version knows, by their places in a
-// table of names: each may come once, and the required ones must come. The
-// name after the last one found is tried first, as the writer orders them.
+// table of names: each may come once, and the required ones, the table's
+// first, must come. The name after the last one found is tried first, as the
+// writer orders them.
 template <typename Table>
 class KnownMembers {
   public:
-    KnownMembers(const Table& table, const Place& place) : table_(table), place_(place) {}
+    KnownMembers(const Table& table, const Place& place, std::size_t required)
+        : table_(table), place_(place), required_(required) {}
 
     // The member's place in the table, none for a member this version does not know.
     std::optional<std::size_t> Find(std::string_view name, const Place& member) {
@@ -200,7 +202,7 @@ class KnownMembers {
     }
 
     void RequireAll() const {
-        for (std::size_t i = 0; i < table_.size(); ++i) {
+        for (std::size_t i = 0; i < required_ && i < table_.size(); ++i) {
             if ((seen_ & (1u << i)) == 0) {
                 Refuse(place_.Member(table_[i].name), "is missing");
             }
@@ -210,6 +212,7 @@ class KnownMembers {
   private:
     const Table& table_;
     const Place& place_;
+    std::size_t required_;
     std::uint32_t seen_ = 0;
     std::size_t next_ = 0;
 };
@@ -229,11 +232,12 @@ void KeepLater(LaterMembers& later, std::string_view name, element value, const 
     later.push_back(LaterMember{std::string(name), simdjson::minify(value)});
 }
 
-// Calls `read(index, value, place)` for each known member and keeps the others.
+// Calls `read(index, value, place)` for each known member and keeps the
+// others; the table's first `required` members must come.
 template <typename Table, typename Read>
-void ReadMembers(element value, const Place& place, const Table& table, bool required,
+void ReadMembers(element value, const Place& place, const Table& table, std::size_t required,
                  LaterMembers& later, Read&& read) {
-    KnownMembers<Table> known(table, place);
+    KnownMembers<Table> known(table, place, required);
     for (const simdjson::dom::key_value_pair member : ObjectOf(value, place)) {
         const Place memberPlace = place.Member(member.key);
         if (const std::optional<std::size_t> index = known.Find(member.key, memberPlace)) {
@@ -242,14 +246,12 @@ void ReadMembers(element value, const Place& place, const Table& table, bool req
             KeepLater(later, member.key, member.value, memberPlace);
         }
     }
-    if (required) {
-        known.RequireAll();
-    }
+    known.RequireAll();
 }
 
 Project ReadHeader(element value, const Place& place, LaterMembers& later) {
     Project header;
-    ReadMembers(value, place, layout::kHeaderMembers, true, later,
+    ReadMembers(value, place, layout::kHeaderMembers, layout::kHeaderMembers.size(), later,
                 [&header](std::size_t i, element member, const Place& memberPlace) {
                     header.*layout::kHeaderMembers[i].field = TextOf(member, memberPlace);
                 });
@@ -265,7 +267,7 @@ QuantityAssumptions ReadAssumptions(element value, const Place& place, LaterMemb
         {layout::kFilterFabric},
     }};
     QuantityAssumptions assumptions;
-    ReadMembers(value, place, kNames, true, later,
+    ReadMembers(value, place, kNames, kNames.size(), later,
                 [&assumptions](std::size_t i, element member, const Place& memberPlace) {
                     if (i == layout::kAssumptionMembers.size()) {
                         bool filterFabric = false;
@@ -288,15 +290,88 @@ QuantityAssumptions ReadAssumptions(element value, const Place& place, LaterMemb
     return assumptions;
 }
 
-ProjectSettings ReadSettings(element value, const Place& place, LaterItems& later) {
-    static constexpr std::array<Named, 2> kNames = {
-        {{layout::kQuantityAssumptions}, {layout::kReposeAngle}}};
+// A text that only a Tessary project file holds, never the older one: of
+// any character UTF-8 has (which the parser has checked).
+std::string_view Utf8TextOf(element value, const Place& place) {
+    std::string_view text;
+    if (value.get_string().get(text) != simdjson::SUCCESS) {
+        Refuse(place, "must be a text, not " + Kind(value));
+    }
+    return text;
+}
+
+RainfallForm RainfallFormOf(element value, const Place& place) {
+    const std::string_view name = Utf8TextOf(value, place);
+    for (const layout::RainfallFormName& form : layout::kRainfallForms) {
+        if (form.name == name) {
+            return form.form;
+        }
+    }
+    Refuse(place, "must be \"noaa_atlas_14\", \"idf_equations\" or \"intensity_table\", not " +
+                      Shown(value));
+}
+
+// No file's name without its folder is longer.
+constexpr std::size_t kLongestFileName = 4096;
+
+// The rainfall's text is read again by its form's reader: a text that the
+// reader refuses refuses the document, with the line and the reason.
+ProjectRainfall ReadRainfall(element value, const Place& place) {
+    static constexpr std::array<Named, 4> kNames = {{{layout::kRainfallForm},
+                                                     {layout::kRainfallFileName},
+                                                     {layout::kRainfallFileDate},
+                                                     {layout::kRainfallText}}};
+    RainfallForm form = RainfallForm::IntensityTable;
+    RainfallFile file;
+    std::string_view text;
+    LaterMembers later;
+    ReadMembers(
+        value, place, kNames, kNames.size(), later,
+        [&](std::size_t i, element member, const Place& memberPlace) {
+            if (i == 0) {
+                form = RainfallFormOf(member, memberPlace);
+            } else if (i == 1) {
+                file.name = Utf8TextOf(member, memberPlace);
+                if (file.name.size() > kLongestFileName) {
+                    Refuse(memberPlace, "is longer than any file's name");
+                }
+            } else if (i == 2) {
+                const std::string_view date = Utf8TextOf(member, memberPlace);
+                file.date = ParseCalendarDate(date);
+                if (!date.empty() && !file.date) {
+                    Refuse(memberPlace,
+                           "must be a date such as \"2026-03-14\" or empty, not " + Shown(member));
+                }
+            } else {
+                text = Utf8TextOf(member, memberPlace);
+            }
+        });
+    Refusable<ProjectRainfall> read = ReadProjectRainfall(form, std::string(text), file);
+    if (!read) {
+        const Refusal& refusal = read.refusal();
+        throw DocumentRefusal{place.Member(layout::kRainfallText).Where() +
+                              (refusal.line > 0 ? ", " : " ") + refusal.Message()};
+    }
+    read->laterMembers = std::move(later);
+    return std::move(*read);
+}
+
+ProjectSettings ReadSettings(element value, const Place& place, LoadedProject& loaded) {
+    static constexpr std::array<Named, 3> kNames = {
+        {{layout::kQuantityAssumptions}, {layout::kReposeAngle}, {layout::kRainfall}}};
+    // A project without a rainfall has no member for it.
+    constexpr std::size_t kRequired = 2;
     ProjectSettings settings;
-    ReadMembers(value, place, kNames, true, later.settings,
-                [&settings, &later](std::size_t i, element member, const Place& memberPlace) {
+    LaterItems& later = loaded.later;
+    ReadMembers(value, place, kNames, kRequired, later.settings,
+                [&settings, &loaded](std::size_t i, element member, const Place& memberPlace) {
                     if (i == 0) {
                         settings.quantities =
-                            ReadAssumptions(member, memberPlace, later.quantityAssumptions);
+                            ReadAssumptions(member, memberPlace, loaded.later.quantityAssumptions);
+                        return;
+                    }
+                    if (i == 2) {
+                        loaded.rainfall = ReadRainfall(member, memberPlace);
                         return;
                     }
                     const double degrees = NumberOf(member, memberPlace);
@@ -311,7 +386,7 @@ ProjectSettings ReadSettings(element value, const Place& place, LaterItems& late
 
 Segment ReadSegment(element value, const Place& place) {
     Segment row;
-    ReadMembers(value, place, layout::kSegmentMembers, false, row.laterMembers,
+    ReadMembers(value, place, layout::kSegmentMembers, 0, row.laterMembers,
                 [&row](std::size_t i, element member, const Place& memberPlace) {
                     const layout::SegmentMember& known = layout::kSegmentMembers[i];
                     if (known.cell == nullptr) {
@@ -351,11 +426,11 @@ SegmentTable ReadSegments(element value, const Place& place) {
 void CheckFormat(simdjson::dom::object document, const Place& top) {
     element format;
     if (document[layout::kFormat].get(format) != simdjson::SUCCESS) {
-        throw Refusal{"is not a Tessary project: it has no \"format\""};
+        throw DocumentRefusal{"is not a Tessary project: it has no \"format\""};
     }
     std::string_view name;
     if (format.get_string().get(name) != simdjson::SUCCESS || name != layout::kFormatName) {
-        throw Refusal{"is not a Tessary project: its \"format\" is " + Shown(format)};
+        throw DocumentRefusal{"is not a Tessary project: its \"format\" is " + Shown(format)};
     }
     const Place versionPlace = top.Member(layout::kVersionMember);
     element version;
@@ -367,8 +442,9 @@ void CheckFormat(simdjson::dom::object document, const Place& top) {
         Refuse(versionPlace, "must be a whole number, not " + Shown(version));
     }
     if (type == element_type::UINT64 || version.get_int64().value_unsafe() > layout::kVersion) {
-        throw Refusal{"This project was saved by a newer Tessary (format " + Shown(version) +
-                      "); this version reads format " + std::to_string(layout::kVersion) + "."};
+        throw DocumentRefusal{"This project was saved by a newer Tessary (format " +
+                              Shown(version) + "); this version reads format " +
+                              std::to_string(layout::kVersion) + "."};
     }
     if (version.get_int64().value_unsafe() < 1) {
         Refuse(versionPlace, "must be a whole number from 1, not " + Shown(version));
@@ -379,8 +455,8 @@ LoadedProject ReadDocument(element root) {
     const Place top;
     simdjson::dom::object document;
     if (root.get_object().get(document) != simdjson::SUCCESS) {
-        throw Refusal{"is not a Tessary project: the document is " + Kind(root) +
-                      ", not an object"};
+        throw DocumentRefusal{"is not a Tessary project: the document is " + Kind(root) +
+                              ", not an object"};
     }
     CheckFormat(document, top);
     static constexpr std::array<Named, 5> kNames = {{{layout::kFormat},
@@ -390,12 +466,12 @@ LoadedProject ReadDocument(element root) {
                                                      {layout::kSegments}}};
     LoadedProject loaded;
     loaded.format = ProjectFormat::Tessary;
-    ReadMembers(root, top, kNames, true, loaded.later.document,
+    ReadMembers(root, top, kNames, kNames.size(), loaded.later.document,
                 [&loaded](std::size_t i, element member, const Place& memberPlace) {
                     if (i == 2) {
                         loaded.header = ReadHeader(member, memberPlace, loaded.later.header);
                     } else if (i == 3) {
-                        loaded.settings = ReadSettings(member, memberPlace, loaded.later);
+                        loaded.settings = ReadSettings(member, memberPlace, loaded);
                     } else if (i == 4) {
                         loaded.table = ReadSegments(member, memberPlace);
                     }
@@ -421,10 +497,10 @@ ProjectLoad ReadDocumentBytes(std::string_view bytes, bool padded) {
     }
     try {
         LoadedProject loaded = ReadDocument(root);
-        loaded.notKeptInOlderFormat = WhatTheOlderFormatCannotKeep(loaded.header, loaded.table,
-                                                                   loaded.settings, loaded.later);
+        loaded.notKeptInOlderFormat = WhatTheOlderFormatCannotKeep(
+            loaded.header, loaded.table, loaded.settings, loaded.rainfall, loaded.later);
         return loaded;
-    } catch (const Refusal& refusal) {
+    } catch (const DocumentRefusal& refusal) {
         return ProjectLoad::Failed(refusal.reason);
     }
 }

@@ -121,7 +121,7 @@ class TessaryWriter {
     }
 
     void Settings(ObjectWriter& document, const ProjectSettings& settings,
-                  const LaterItems& later) {
+                  const std::optional<ProjectRainfall>& rainfall, const LaterItems& later) {
         document.Name(layout::kSettings);
         ObjectWriter object(out(), document.depth() + 1);
         object.Name(layout::kQuantityAssumptions);
@@ -136,7 +136,32 @@ class TessaryWriter {
         assumptions.End();
         object.Name(layout::kReposeAngle);
         Number(settings.stoneReposeDegrees);
+        if (rainfall) {
+            RainfallObject(object, *rainfall);
+        }
         Later(object, later.settings);
+        object.End();
+    }
+
+    // Its texts are UTF-8 (ReadProjectRainfall made sure) and go as they are:
+    // the older file never holds them.
+    void RainfallObject(ObjectWriter& settings, const ProjectRainfall& rainfall) {
+        settings.Name(layout::kRainfall);
+        ObjectWriter object(out(), settings.depth() + 1);
+        object.Name(layout::kRainfallForm);
+        for (const layout::RainfallFormName& form : layout::kRainfallForms) {
+            if (form.form == rainfall.rainfall.source.form) {
+                AppendJsonString(out(), form.name);
+            }
+        }
+        object.Name(layout::kRainfallFileName);
+        AppendJsonString(out(), rainfall.rainfall.source.fileName);
+        object.Name(layout::kRainfallFileDate);
+        AppendJsonString(out(),
+                         rainfall.fileDate ? CalendarDateText(*rainfall.fileDate) : std::string());
+        object.Name(layout::kRainfallText);
+        AppendJsonString(out(), rainfall.text);
+        Later(object, rainfall.laterMembers);
         object.End();
     }
 
@@ -176,7 +201,8 @@ class TessaryWriter {
 // allocated once for an ordinary project.
 std::size_t EstimateSize(const ProjectParts& project) {
     constexpr std::size_t kPerSegment = 520;  // names, quotes, indents, line ends
-    std::size_t size = 1024 + project.header.ProjectDesc.size();
+    std::size_t size = 1024 + project.header.ProjectDesc.size() +
+                       (project.rainfall ? project.rainfall->text.size() * 9 / 8 : 0);
     for (int i = 0; i < project.table.segmentCount(); ++i) {
         const Segment& row = project.table.Row(i);
         size += kPerSegment;
@@ -201,7 +227,7 @@ ProjectFileBytes WriteTessaryFile(const ProjectParts& project, std::string_view 
     document.Name(layout::kVersionMember);
     writer.Number(layout::kVersion);
     writer.Header(document, project.header, entryDateText, project.later.header);
-    writer.Settings(document, project.settings, project.later);
+    writer.Settings(document, project.settings, project.rainfall, project.later);
     document.Name(layout::kSegments);
     ObjectWriter segments(writer.out(), 1, '[', ']');
     for (int i = 0; i < project.table.segmentCount(); ++i) {

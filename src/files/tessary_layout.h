@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "hydrology/rainfall.h"
 #include "model/cell.h"
 #include "model/project.h"
 #include "model/quantity_assumptions.h"
@@ -28,6 +29,25 @@ inline constexpr std::string_view kQuantityAssumptions = "quantity_assumptions";
 inline constexpr std::string_view kReposeAngle = "stone_repose_angle_degrees";
 inline constexpr std::string_view kFilterFabric = "filter_fabric_under_riprap";
 inline constexpr std::string_view kRowIndex = "row_index";
+
+// The project's rainfall, in the settings when the project has one: its
+// form, its file's name and date (empty for a table typed in) and its text
+// as read, last, as it is the long one.
+inline constexpr std::string_view kRainfall = "rainfall";
+inline constexpr std::string_view kRainfallForm = "form";
+inline constexpr std::string_view kRainfallFileName = "file_name";
+inline constexpr std::string_view kRainfallFileDate = "file_date";
+inline constexpr std::string_view kRainfallText = "text";
+
+struct RainfallFormName {
+    RainfallForm form;
+    std::string_view name;
+};
+inline constexpr std::array<RainfallFormName, 3> kRainfallForms = {{
+    {RainfallForm::NoaaAtlas14, "noaa_atlas_14"},
+    {RainfallForm::IdfEquation, "idf_equations"},
+    {RainfallForm::IntensityTable, "intensity_table"},
+}};
 
 struct HeaderMember {
     std::string_view name;

@@ -35,8 +35,7 @@ Refusable<double> ReadCoefficient(std::int64_t line, const ReturnPeriod& period,
 }
 
 // "10, 62.5, 11.2, 0.82"
-Refusable<IdfCoefficients> ReadEquationRow(std::int64_t line,
-                                           const std::vector<std::string_view>& cells,
+Refusable<IdfCoefficients> ReadEquationRow(std::int64_t line, const std::vector<std::string>& cells,
                                            const ReturnPeriod& period) {
     const Refusable<double> b = ReadCoefficient(line, period, "B", cells[1], 0, "");
     if (!b) {
@@ -67,7 +66,7 @@ Refusable<IdfCoefficients> ReadEquationRow(std::int64_t line,
 
 }  // namespace
 
-bool IsIdfEquationHeader(std::span<const std::string_view> cells) {
+bool IsIdfEquationHeader(std::span<const std::string> cells) {
     return cells.size() == 4 && !cells[0].empty() && !ParseNumber(cells[0]) &&
            EqualsNoCase(cells[1], "B") && EqualsNoCase(cells[2], "D") &&
            EqualsNoCase(cells[3], "E");
@@ -79,7 +78,12 @@ Refusable<Rainfall> ReadIdfEquationCsv(std::string_view text, std::string_view f
         return lines.refusal();
     }
     const RainfallLine& header = lines->front();
-    if (!IsIdfEquationHeader(SplitCells(header.text, kCellSeparators))) {
+    const char delimiter = CellDelimiterOf(header.text);
+    const Refusable<std::vector<std::string>> headerCells = ReadCells(header, delimiter);
+    if (!headerCells) {
+        return headerCells.refusal();
+    }
+    if (!IsIdfEquationHeader(*headerCells)) {
         return Refusal{header.number, std::string(kExpectedHeader)};
     }
     Rainfall rainfall{
@@ -90,7 +94,11 @@ Refusable<Rainfall> ReadIdfEquationCsv(std::string_view text, std::string_view f
         if (line.text.empty()) {
             continue;
         }
-        const std::vector<std::string_view> cells = SplitCells(line.text, kCellSeparators);
+        const Refusable<std::vector<std::string>> read = ReadCells(line, delimiter);
+        if (!read) {
+            return read.refusal();
+        }
+        const std::vector<std::string>& cells = *read;
         if (cells.size() != 4) {
             return Refusal{line.number, "expected a return period and its B, D and E, not " +
                                             std::to_string(cells.size()) + " cells"};

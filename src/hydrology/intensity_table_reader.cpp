@@ -17,10 +17,14 @@ constexpr std::string_view kExpectedHeader =
     "\"minutes,2,10,25\"";
 
 // "10, 5.82, 7.01, 7.95": the duration in minutes, then in/hr.
-std::optional<Refusal> ReadTableRow(const RainfallLine& line,
+std::optional<Refusal> ReadTableRow(const RainfallLine& line, char delimiter,
                                     const std::vector<ReturnPeriod>& periods,
                                     IntensityTableBuilder& table) {
-    const std::vector<std::string_view> cells = SplitCells(line.text, kCellSeparators);
+    const Refusable<std::vector<std::string>> read = ReadCells(line, delimiter);
+    if (!read) {
+        return read.refusal();
+    }
+    const std::vector<std::string>& cells = *read;
     const std::optional<double> minutes = ParseNumber(cells.front());
     if (!minutes || !std::isfinite(*minutes) || *minutes <= 0) {
         return Refusal{line.number, "the duration \"" + std::string(cells.front()) +
@@ -41,11 +45,11 @@ std::optional<Refusal> ReadTableRow(const RainfallLine& line,
 
 }  // namespace
 
-bool IsIntensityTableHeader(std::span<const std::string_view> cells) {
+bool IsIntensityTableHeader(std::span<const std::string> cells) {
     if (cells.size() < 2 || cells[0].empty() || ParseNumber(cells[0])) {
         return false;
     }
-    for (const std::string_view cell : cells.subspan(1)) {
+    for (const std::string& cell : cells.subspan(1)) {
         if (!ParseNumber(cell)) {
             return false;
         }
@@ -59,7 +63,12 @@ Refusable<Rainfall> ReadIntensityTable(std::string_view text, std::string_view f
         return lines.refusal();
     }
     const RainfallLine& header = lines->front();
-    const std::vector<std::string_view> headerCells = SplitCells(header.text, kCellSeparators);
+    const char delimiter = CellDelimiterOf(header.text);
+    const Refusable<std::vector<std::string>> read = ReadCells(header, delimiter);
+    if (!read) {
+        return read.refusal();
+    }
+    const std::vector<std::string>& headerCells = *read;
     if (headerCells.size() < 2 || headerCells[0].empty() || ParseNumber(headerCells[0])) {
         return Refusal{header.number, std::string(kExpectedHeader)};
     }
@@ -73,7 +82,8 @@ Refusable<Rainfall> ReadIntensityTable(std::string_view text, std::string_view f
         if ((*lines)[i].text.empty()) {
             continue;
         }
-        if (std::optional<Refusal> refusal = ReadTableRow((*lines)[i], *periods, table)) {
+        if (std::optional<Refusal> refusal =
+                ReadTableRow((*lines)[i], delimiter, *periods, table)) {
             return *refusal;
         }
     }

@@ -267,7 +267,11 @@ class NoaaReader {
         if (AtEnd()) {
             return At("no " + Quoted(kAriHeader) + " line after " + Quoted(kEstimates));
         }
-        const std::vector<std::string_view> header = SplitCells(Line().text, ",");
+        const Refusable<std::vector<std::string>> cells = ReadCells(Line(), ',');
+        if (!cells) {
+            return cells.refusal();
+        }
+        const std::vector<std::string>& header = *cells;
         if (StartsWithNoCase(header.front(), kAepHeader)) {
             return At(
                 "the table gives annual exceedance probabilities: save it by average "
@@ -306,8 +310,11 @@ class NoaaReader {
     // "10-min:, 0.624,0.711,..."
     std::optional<Refusal> ReadRow(const std::vector<ReturnPeriod>& periods,
                                    IntensityTableBuilder& table) const {
-        const std::vector<std::string_view> cells = SplitCells(Line().text, ",");
-        std::string_view label = cells.front();
+        const Refusable<std::vector<std::string>> cells = ReadCells(Line(), ',');
+        if (!cells) {
+            return cells.refusal();
+        }
+        std::string_view label = cells->front();
         const std::optional<Minutes> duration =
             label.ends_with(':') ? DurationOf(label.substr(0, label.size() - 1)) : std::nullopt;
         if (!duration) {
@@ -315,7 +322,7 @@ class NoaaReader {
         }
         label.remove_suffix(1);
         const Refusable<std::vector<double>> values =
-            ReadRowValues(Line().number, label, std::span(cells).subspan(1), periods);
+            ReadRowValues(Line().number, label, std::span(*cells).subspan(1), periods);
         if (!values) {
             return values.refusal();
         }

@@ -21,21 +21,26 @@ constexpr std::array<Minutes, 10> kEquationDurations = {{
     {1440},
 }};
 
-std::string NoaaText(const NoaaSource& noaa) {
-    std::string text = "NOAA Atlas 14 Volume " + noaa.volume + " Version " + noaa.version;
-    text += noaa.series == PrecipitationSeries::PartialDuration ? ", partial duration series"
-                                                                : ", annual maximum series";
+std::string SeriesText(const NoaaSource& noaa) {
+    std::string text = noaa.series == PrecipitationSeries::PartialDuration
+                           ? "partial duration series"
+                           : "annual maximum series";
     text += noaa.quantity == NoaaQuantity::Depth ? ", precipitation depths in "
                                                  : ", precipitation intensities in ";
     text += noaa.unit == NoaaUnit::Inches ? "inches" : "millimeters";
     if (noaa.quantity == NoaaQuantity::Intensity) {
         text += " per hour";
     }
+    return text;
+}
+
+std::string LocationText(const NoaaSource& noaa) {
+    std::string text;
     if (!noaa.latitude.empty()) {
-        text += ", latitude " + noaa.latitude;
+        text = "latitude " + noaa.latitude;
     }
     if (!noaa.longitude.empty()) {
-        text += ", longitude " + noaa.longitude;
+        text += (text.empty() ? "" : ", ") + std::string("longitude ") + noaa.longitude;
     }
     return text;
 }
@@ -60,21 +65,38 @@ std::string ReturnPeriodsText(const std::vector<ReturnPeriod>& periods) {
     return text + " years";
 }
 
-std::string RainfallSourceText(const RainfallSource& source) {
-    std::string text;
+RainfallSourceParts RainfallSourcePartsOf(const RainfallSource& source) {
+    RainfallSourceParts parts;
     switch (source.form) {
         case RainfallForm::NoaaAtlas14:
-            text = source.noaa ? NoaaText(*source.noaa) : "NOAA Atlas 14";
+            parts.kind = "NOAA Atlas 14";
+            if (source.noaa) {
+                parts.kind += " Volume " + source.noaa->volume + " Version " + source.noaa->version;
+                parts.series = SeriesText(*source.noaa);
+                parts.location = LocationText(*source.noaa);
+            }
             break;
         case RainfallForm::IdfEquation:
-            text = "IDF equations i = B / (Tc + D)^E";
+            parts.kind = "IDF equations i = B / (Tc + D)^E";
             break;
         case RainfallForm::IntensityTable:
-            text = "a table of intensities";
+            parts.kind = "a table of intensities";
             break;
     }
-    if (!source.fileName.empty()) {
-        text += ", file " + source.fileName;
+    parts.fileName = source.fileName;
+    return parts;
+}
+
+std::string RainfallSourceText(const RainfallSource& source) {
+    const RainfallSourceParts parts = RainfallSourcePartsOf(source);
+    std::string text = parts.kind;
+    for (const std::string* part : {&parts.series, &parts.location}) {
+        if (!part->empty()) {
+            text += ", " + *part;
+        }
+    }
+    if (!parts.fileName.empty()) {
+        text += ", file " + parts.fileName;
     }
     return text;
 }

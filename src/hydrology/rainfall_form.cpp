@@ -15,11 +15,14 @@ Refusable<Rainfall> ReadRainfall(std::string_view text, std::string_view fileNam
     if (StartsWithNoCase(TrimBlanks(first.text), "Point precipitation frequency estimates")) {
         return ReadNoaaRainfall(text, fileName);
     }
-    const std::vector<std::string_view> cells = SplitCells(first.text, kCellSeparators);
-    if (IsIdfEquationHeader(cells)) {
+    const Refusable<std::vector<std::string>> cells = ReadCells(first, CellDelimiterOf(first.text));
+    if (!cells) {
+        return cells.refusal();
+    }
+    if (IsIdfEquationHeader(*cells)) {
         return ReadIdfEquationCsv(text, fileName);
     }
-    if (IsIntensityTableHeader(cells)) {
+    if (IsIntensityTableHeader(*cells)) {
         return ReadIntensityTable(text, fileName);
     }
     return Refusal{first.number,

@@ -1,5 +1,7 @@
 #include "hydrology/rainfall_text.h"
 
+#include <csv.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,43 @@ std::string_view WithoutEmptyCellsAtEnd(std::string_view line) {
 std::string YearValue(const ReturnPeriod& period) {
     return "the " + period.text + "-year value";
 }
+
+// The blanks around a cell: spaces and tabs, but a tab only where it does
+// not part the cells.
+int IsSpaceOrTab(unsigned char c) {
+    return c == ' ' || c == '\t' ? 1 : 0;
+}
+int IsSpace(unsigned char c) {
+    return c == ' ' ? 1 : 0;
+}
+
+void TakeCell(void* text, size_t length, void* cells) {
+    static_cast<std::vector<std::string>*>(cells)->emplace_back(
+        text == nullptr ? std::string() : std::string(static_cast<const char*>(text), length));
+}
+
+// A line is one record: its end needs no notice.
+void EndRecord(int, void*) {}
+
+// libcsv's parser, freed however the reading ends.
+class CsvParser {
+  public:
+    CsvParser() : ready_(csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) == 0) {}
+    ~CsvParser() {
+        if (ready_) {
+            csv_free(&parser_);
+        }
+    }
+    CsvParser(const CsvParser&) = delete;
+    CsvParser& operator=(const CsvParser&) = delete;
+
+    [[nodiscard]] bool ready() const { return ready_; }
+    csv_parser* get() { return &parser_; }
+
+  private:
+    csv_parser parser_{};
+    bool ready_;
+};
 
 }  // namespace
 
@@ -61,25 +100,50 @@ Refusable<std::vector<RainfallLine>> FilledRainfallLines(std::string_view text) 
     return lines;
 }
 
-std::vector<std::string_view> SplitCells(std::string_view line, std::string_view separators) {
-    std::vector<std::string_view> cells;
-    size_t start = 0;
-    while (true) {
-        const size_t end = line.find_first_of(separators, start);
-        cells.push_back(TrimBlanks(line.substr(start, end - start)));
-        if (end == std::string_view::npos) {
-            return cells;
-        }
-        start = end + 1;
+Refusable<std::vector<std::string>> ReadCells(const RainfallLine& line, char delimiter) {
+    CsvParser parser;
+    if (!parser.ready()) {
+        return Refusal{line.number, "out of memory"};
     }
+    csv_set_delim(parser.get(), delimiter);
+    csv_set_space_func(parser.get(), delimiter == '\t' ? IsSpace : IsSpaceOrTab);
+    std::vector<std::string> cells;
+    const std::string_view text = line.text;
+    if (csv_parse(parser.get(), text.data(), text.size(), TakeCell, EndRecord, &cells) !=
+        text.size()) {
+        return Refusal{line.number, csv_error(parser.get()) == CSV_EPARSE
+                                        ? "a double quote out of place in a cell"
+                                        : csv_strerror(csv_error(parser.get()))};
+    }
+    if (csv_fini(parser.get(), TakeCell, EndRecord, &cells) != 0) {
+        return Refusal{line.number, csv_error(parser.get()) == CSV_EPARSE
+                                        ? "a quoted cell does not close on its line"
+                                        : csv_strerror(csv_error(parser.get()))};
+    }
+    if (cells.empty()) {
+        cells.emplace_back();
+    }
+    return cells;
+}
+
+char CellDelimiterOf(std::string_view headerLine) {
+    return headerLine.find('\t') != std::string_view::npos &&
+                   headerLine.find(',') == std::string_view::npos
+               ? '\t'
+               : ',';
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
-    for (const std::string_view word : SplitCells(text, " \t")) {
-        if (!word.empty()) {
-            words.push_back(word);
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t begin = text.find_first_not_of(" \t", start);
+        if (begin == std::string_view::npos) {
+            break;
         }
+        const size_t end = std::min(text.find_first_of(" \t", begin), text.size());
+        words.push_back(text.substr(begin, end - begin));
+        start = end;
     }
     return words;
 }
@@ -119,9 +183,9 @@ Refusable<ReturnPeriod> ReadReturnPeriod(std::int64_t line, std::string_view cel
 }
 
 Refusable<std::vector<ReturnPeriod>> ReadReturnPeriods(std::int64_t line,
-                                                       std::span<const std::string_view> cells) {
+                                                       std::span<const std::string> cells) {
     std::vector<ReturnPeriod> periods;
-    for (const std::string_view cell : cells) {
+    for (const std::string& cell : cells) {
         Refusable<ReturnPeriod> period = ReadReturnPeriod(line, cell, periods);
         if (!period) {
             return period.refusal();
@@ -135,7 +199,7 @@ Refusable<std::vector<ReturnPeriod>> ReadReturnPeriods(std::int64_t line,
 }
 
 Refusable<std::vector<double>> ReadRowValues(std::int64_t line, std::string_view row,
-                                             std::span<const std::string_view> cells,
+                                             std::span<const std::string> cells,
                                              const std::vector<ReturnPeriod>& periods) {
     const std::string label = std::string(row) + ": ";
     if (cells.size() > periods.size()) {
@@ -144,7 +208,8 @@ Refusable<std::vector<double>> ReadRowValues(std::int64_t line, std::string_view
     }
     std::vector<double> values;
     for (size_t i = 0; i < periods.size(); ++i) {
-        const std::string_view cell = i < cells.size() ? cells[i] : std::string_view();
+        const std::string_view cell =
+            i < cells.size() ? std::string_view(cells[i]) : std::string_view();
         if (cell.empty()) {
             return Refusal{line, label + YearValue(periods[i]) + " is missing"};
         }

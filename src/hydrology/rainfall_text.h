@@ -31,10 +31,12 @@ struct RainfallLine {
 // larger than any rainfall table, is refused.
 [[nodiscard]] Refusable<std::vector<RainfallLine>> FilledRainfallLines(std::string_view text);
 
-// The cells of a line split at any of the separators, each without blanks
-// around it.
-[[nodiscard]] std::vector<std::string_view> SplitCells(std::string_view line,
-                                                       std::string_view separators);
+// The cells of a line as a CSV record, separated by `delimiter`, each
+// without the blanks around it; a quoted cell may hold the delimiter. A
+// double quote out of place, or a quoted cell that does not close on its
+// line, is refused with the line. A blank line has one empty cell.
+[[nodiscard]] Refusable<std::vector<std::string>> ReadCells(const RainfallLine& line,
+                                                            char delimiter);
 
 // The words of a text, at blanks.
 [[nodiscard]] std::vector<std::string_view> Words(std::string_view text);
@@ -49,22 +51,24 @@ struct RainfallLine {
 
 // The return periods of a header: numbers of years above 0, each once.
 [[nodiscard]] Refusable<std::vector<ReturnPeriod>> ReadReturnPeriods(
-    std::int64_t line, std::span<const std::string_view> cells);
+    std::int64_t line, std::span<const std::string> cells);
 
 // The values of a row, one for each return period, each a number above 0.
 // `row` names the row in a refusal ("5-min").
 [[nodiscard]] Refusable<std::vector<double>> ReadRowValues(
-    std::int64_t line, std::string_view row, std::span<const std::string_view> cells,
+    std::int64_t line, std::string_view row, std::span<const std::string> cells,
     const std::vector<ReturnPeriod>& periods);
 
 // A value that a conversion took out of what a double holds, or to 0.
 [[nodiscard]] std::optional<Refusal> OutOfRange(std::int64_t line, std::string_view row,
                                                 const ReturnPeriod& period, double value);
 
-// Where the two CSV forms have their cells, and how their headers are told.
-inline constexpr std::string_view kCellSeparators = ",\t";
-[[nodiscard]] bool IsIdfEquationHeader(std::span<const std::string_view> cells);
-[[nodiscard]] bool IsIntensityTableHeader(std::span<const std::string_view> cells);
+// The two forms typed or pasted separate their cells by commas, or by tabs
+// as a spreadsheet copies them: by tabs when the header line holds a tab and
+// no comma. How their headers are told.
+[[nodiscard]] char CellDelimiterOf(std::string_view headerLine);
+[[nodiscard]] bool IsIdfEquationHeader(std::span<const std::string> cells);
+[[nodiscard]] bool IsIntensityTableHeader(std::span<const std::string> cells);
 
 // An intensity table built row by row: each row's duration after the last
 // one's, each intensity below the last row's of its return period.

@@ -21,11 +21,12 @@ constexpr std::string_view kEntryDate = "Last Entry Date: 12/5/2026";
 
 const ProjectSettings kDefaults;
 const LaterItems kNoLaterItems;
+const std::optional<ProjectRainfall> kNoRainfall;
 
 std::string TessaryBytes(const Project& header, const SegmentTable& table,
                          const ProjectSettings& settings = kDefaults,
                          const LaterItems& later = kNoLaterItems) {
-    return WriteTessaryFile({header, table, settings, later}, kEntryDate).bytes;
+    return WriteTessaryFile({header, table, settings, kNoRainfall, later}, kEntryDate).bytes;
 }
 
 SegmentTable TwoRows() {
@@ -300,7 +301,7 @@ TEST(TessaryFileTest, CharactersTheCodePageLacksAreWrittenAsQuestionMarks) {
     row.ilsl = "10+00 \xE2\x82\xAC";  // the euro sign is in the code page
     table.StoreRow(0, row);
     const ProjectFileBytes written =
-        WriteTessaryFile({header, table, kDefaults, kNoLaterItems}, kEntryDate);
+        WriteTessaryFile({header, table, kDefaults, kNoRainfall, kNoLaterItems}, kEntryDate);
     EXPECT_EQ(written.lostCharacters,
               (std::vector<ItemPlace>{{0, 2}, kReturnPeriodPlace, {1, 19}}));
     EXPECT_EQ(ItemName(kReturnPeriodPlace), "design return period");
@@ -317,8 +318,8 @@ TEST(TessaryFileTest, WriterRefusesWhatTheReaderWouldRefuse) {
     Segment row = CalculatedRow(0);
     row.log = std::string(kMaxProjectItemBytes + 1, 'x');
     table.StoreRow(0, row);
-    const ProjectFileBytes written =
-        WriteTessaryFile({SampleProject(), table, kDefaults, kNoLaterItems}, kEntryDate);
+    const ProjectFileBytes written = WriteTessaryFile(
+        {SampleProject(), table, kDefaults, kNoRainfall, kNoLaterItems}, kEntryDate);
     EXPECT_EQ(written.refusal,
               "the result log of segment 1 is longer than 64 MB, more than an item of a project "
               "file may hold");
@@ -448,8 +449,9 @@ TEST_F(ProjectStoreTest, SaveWritesEitherFormatThroughTheSafeSave) {
     const ProjectSettings settings{QuantityAssumptions{}, 40};
     for (const ProjectFormat format : {ProjectFormat::Tessary, ProjectFormat::Older}) {
         const auto path = Path("saved");
-        const ProjectFileBytes written = WriteProject(
-            format, {header, table, settings, kNoLaterItems}, EntryDateText("1/2/2026"));
+        const ProjectFileBytes written =
+            WriteProject(format, {header, table, settings, kNoRainfall, kNoLaterItems},
+                         EntryDateText("1/2/2026"));
         ASSERT_TRUE(SaveProject(path, written).ok());
         const ProjectLoad loaded = LoadProject(path);
         ASSERT_TRUE(loaded) << loaded.failure();
@@ -464,7 +466,8 @@ TEST_F(ProjectStoreTest, SaveWritesEitherFormatThroughTheSafeSave) {
 TEST_F(ProjectStoreTest, SaveRefusesBytesThatDoNotReadBack) {
     const auto path = Write("kept.tessary", "the earlier file");
     ProjectFileBytes broken = WriteProject(
-        ProjectFormat::Tessary, {SampleProject(), TwoRows(), kDefaults, kNoLaterItems}, kEntryDate);
+        ProjectFormat::Tessary, {SampleProject(), TwoRows(), kDefaults, kNoRainfall, kNoLaterItems},
+        kEntryDate);
     broken.bytes.insert(broken.bytes.find("\"header\""), "\"version\": 1, ");
     const SaveResult saved = SaveProject(path, broken);
     ASSERT_FALSE(saved.ok());

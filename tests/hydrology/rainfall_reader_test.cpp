@@ -110,6 +110,12 @@ TEST(RainfallForms, EquationsAndTypedTables) {
                                     "60, 2.0, 2.7\n\n"));
     EXPECT_EQ(std::get<IntensityTable>(typed.intensities),
               (IntensityTable{{{5}, {15}, {60}}, {{{5.5}, {4.1}, {2.0}}, {{7.2}, {5.3}, {2.7}}}}));
+    // Cells are CSV's: quoted, one may hold the delimiter or a quote.
+    EXPECT_EQ(typed, test::MustRead("\"Duration, \"\"min\"\"\", \"2\",10\n5,5.5,7.2\n15,4.1,5.3\n"
+                                    "60,2.0,\"2.7\"\n"));
+    EXPECT_EQ(equations, test::MustRead("\"return period\",\"B\",D,E\n\"10\",62.5,11.2,0.82\n"
+                                        "25,75,12,0.8\n",
+                                        "county.csv"));
 }
 
 struct Refused {
@@ -173,6 +179,8 @@ TEST(NoaaRainfall, RefusalsNameTheLineAndTheReason) {
          "line 16: 10-min: 11 values for 10 return periods"},
         {"a value of 0", Replaced(noaa, "0.624,0.711", "0.624,0"),
          "line 16: 10-min: the 2-year value, 0, is not above 0"},
+        {"a quote out of place", Replaced(noaa, "0.624,0.711", "0.624,0.7\"11"),
+         "line 16: a double quote out of place in a cell"},
         {"a value out of range", Replaced(noaa, "0.624,0.711", "0.624,1e400"),
          "line 16: 10-min: the 2-year value is out of the range of numbers the program holds"},
         {"a duration that is none", Replaced(noaa, "15-min:", "15-minutes:"),
@@ -224,6 +232,12 @@ TEST(RainfallForms, RefusalsNameTheLineAndTheReason) {
         {"a table's missing value", "minutes,2,10\n5,5.5,7.2\n15,4.1\n",
          "line 3: 15 minutes: the 10-year value is missing"},
         {"a table without rows", "minutes,2,10\n", "line 1: the table has no durations"},
+        {"a quote inside a cell", "minutes,2,10\n5,5\"5,7.2\n",
+         "line 2: a double quote out of place in a cell"},
+        {"a quoted cell left open", "T,B,D,E\n10,\"62.5,11.2,0.82\n25,75,12,0.8\n",
+         "line 2: a quoted cell does not close on its line"},
+        {"a quote in the first line", "\"minutes,2,10\n5,5.5,7.2\n",
+         "line 1: a quoted cell does not close on its line"},
     });
     // Told the form, a reader refuses any other.
     EXPECT_EQ(ReadNoaaRainfall(test::kTypedTable, "").refusal().Message(),

@@ -120,6 +120,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"opCmd", "nextCmd", "Nex&t", "Ctrl+T"},
         {"opCmd", "dispCmd", "&Display", "Ctrl+D"},
         {"opCmd", "quantityAssumptionsCmd", "&Quantity Assumptions...", "Ctrl+Shift+T"},
+        {"opCmd", "projectRainfallCmd", "&Project Rainfall...", "Ctrl+Shift+R"},
         {"helpCmd", "userCmd", "&User Guide", "Ctrl+U"},
         {"helpCmd", "aboutCmd", "&About", "Ctrl+A"},
         {"editMenu", "undoCmd", "&Undo", "Ctrl+Z"},
@@ -179,11 +180,11 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     EXPECT_EQ(view[4]->objectName(), QStringLiteral("overviewLayoutCmd"));
     EXPECT_TRUE(view[5]->isSeparator());
     EXPECT_EQ(view[6]->objectName(), QStringLiteral("goToSegmentCmd"));
-    // The eight first entries, then Edit Project Header and the
-    // assumptions after a separator each of their own, then the segment edits
-    // and the two options.
+    // The eight first entries, then Edit Project Header and the project's
+    // assumptions and rainfall after a separator each of their own, then the
+    // segment edits and the two options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
-    const std::array<const char*, 19> optionEntries = {"newSeg",
+    const std::array<const char*, 20> optionEntries = {"newSeg",
                                                        "compCmd",
                                                        "typeCmd",
                                                        nullptr,
@@ -195,6 +196,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
                                                        "editHeaderCmd",
                                                        nullptr,
                                                        "quantityAssumptionsCmd",
+                                                       "projectRainfallCmd",
                                                        nullptr,
                                                        "insertSegmentCmd",
                                                        "duplicateSegmentCmd",

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "hydrology/rainfall_fixture.h"
+
 namespace tessary::ui {
 namespace {
 
@@ -36,7 +38,7 @@ class ProjectDocumentTest : public testing::Test {
     void Open(const SegmentTable& table) {
         Project header;
         header.pn = "R-2291";
-        document.openProject("/work/route.tsy", header, table);
+        document.openProject("/work/route.tsy", header, table, std::nullopt);
     }
 
     ProjectDocument document;
@@ -156,6 +158,52 @@ TEST_F(ProjectDocumentTest, ShowingASegmentIsHeardEvenWhereItAlreadyIs) {
     document.showSegment(2);
     EXPECT_EQ(shown.count(), 2);
     EXPECT_EQ(current.count(), 1);
+}
+
+ProjectRainfall Rainfall(RainfallForm form, const std::string& text, const std::string& file) {
+    Refusable<ProjectRainfall> read = ReadProjectRainfall(form, text, {file, std::nullopt});
+    EXPECT_TRUE(read) << read.refusal().Message();
+    return read ? *read : ProjectRainfall{};
+}
+
+// The rainfall is a project value like the header's: each change of it undone
+// and done again on the stack, unsaved until it comes back to what was
+// saved; a project opened brings its own, a new one none.
+TEST_F(ProjectDocumentTest, TheRainfallChangesOnTheUndoStack) {
+    const ProjectRainfall noaa =
+        Rainfall(RainfallForm::NoaaAtlas14, test::NoaaDepthInchesText(), "beckley.csv");
+    const ProjectRainfall equations =
+        Rainfall(RainfallForm::IdfEquation, test::kIdfEquations, "county.csv");
+    Open(TableOf(2));
+    document.showSegment(1);
+    QSignalSpy changed(&document, &ProjectDocument::rainfallChanged);
+    QSignalSpy shown(&document, &ProjectDocument::segmentShown);
+
+    document.setRainfall(noaa);
+    document.setRainfall(noaa);  // the same: no change
+    document.setRainfall(equations);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(document.rainfall(), equations);
+    EXPECT_TRUE(document.programState().unsavedChanges);
+    EXPECT_EQ(document.undoStack().undoText(), QStringLiteral("Project Rainfall Change"));
+    document.undo();
+    EXPECT_EQ(document.rainfall(), noaa);
+    document.undo();
+    EXPECT_EQ(document.rainfall(), std::nullopt);
+    EXPECT_FALSE(document.programState().unsavedChanges);
+    document.redo();
+    EXPECT_EQ(document.rainfall(), noaa);
+    EXPECT_EQ(changed.count(), 5);
+    EXPECT_EQ(shown.count(), 0);  // the segment on screen stays
+    EXPECT_EQ(document.currentSN(), 1);
+
+    document.openProject("/work/other.tsy", {}, TableOf(1), equations);
+    EXPECT_EQ(document.rainfall(), equations);
+    EXPECT_EQ(changed.count(), 6);
+    EXPECT_FALSE(document.undoStack().canUndo());
+    document.startNewProject("/work/next.tsy");
+    EXPECT_EQ(document.rainfall(), std::nullopt);
+    EXPECT_EQ(changed.count(), 7);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class SegmentListTest : public testing::Test {
             row.ilsl = std::to_string(10 + i) + "+00";
             table.StoreRow(i, row);
         }
-        document.openProject("/work/route.tsy", {}, table);
+        document.openProject("/work/route.tsy", {}, table, std::nullopt);
     }
 
     [[nodiscard]] QAbstractItemModel& Model() const { return *list.dock()->view()->model(); }

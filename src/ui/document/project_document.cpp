@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/document/header_command.h"
+#include "ui/document/rainfall_command.h"
 #include "ui/document/table_commands.h"
 
 namespace tessary::ui {
@@ -27,19 +28,25 @@ void ProjectDocument::startNewProject(const std::string& file) {
     SegmentTable table;
     table.ResetToOneEmptyRow();
     headerLocked_ = false;
-    replaceProject(std::move(header), std::move(table), file, ProjectOrigin::New);
+    // A rainfall is of its project's place: a new project has none until one is set.
+    replaceProject(std::move(header), std::move(table), std::nullopt, file, ProjectOrigin::New);
 }
 
-void ProjectDocument::openProject(const std::string& file, Project header, SegmentTable table) {
+void ProjectDocument::openProject(const std::string& file, Project header, SegmentTable table,
+                                  std::optional<ProjectRainfall> rainfall) {
     header.drp = header_.drp;
-    replaceProject(std::move(header), std::move(table), file, ProjectOrigin::Loaded);
+    replaceProject(std::move(header), std::move(table), std::move(rainfall), file,
+                   ProjectOrigin::Loaded);
 }
 
-void ProjectDocument::replaceProject(Project header, SegmentTable table, const std::string& file,
-                                     ProjectOrigin origin) {
+void ProjectDocument::replaceProject(Project header, SegmentTable table,
+                                     std::optional<ProjectRainfall> rainfall,
+                                     const std::string& file, ProjectOrigin origin) {
     undoStack_.clear();
     header_ = std::move(header);
     table_ = std::move(table);
+    const bool rainfallChanges = rainfall != rainfall_;
+    rainfall_ = std::move(rainfall);
     program_.activeFile = file;
     // The segment on screen is in the new table before anyone reads it.
     const bool moved = program_.currentSN != 0;
@@ -49,6 +56,9 @@ void ProjectDocument::replaceProject(Project header, SegmentTable table, const s
         emit currentSegmentChanged(0);
     }
     emit headerChanged();
+    if (rainfallChanges) {
+        emit rainfallChanged();
+    }
     if (origin == ProjectOrigin::New) {
         emit headerLockChanged(headerLocked_);
     }
@@ -249,6 +259,12 @@ void ProjectDocument::setQuantityAssumptions(const QuantityAssumptions& assumpti
     if (!(assumptions == quantityAssumptions_)) {
         quantityAssumptions_ = assumptions;
         emit quantityAssumptionsChanged();
+    }
+}
+
+void ProjectDocument::setRainfall(std::optional<ProjectRainfall> rainfall) {
+    if (rainfall != rainfall_) {
+        undoStack_.push(new RainfallCommand(*this, std::move(rainfall)));
     }
 }
 

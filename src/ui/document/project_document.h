@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/segment_fields.h"
+#include "files/project_rainfall.h"
 #include "model/project.h"
 #include "model/segment_table.h"
 #include "quantities/quantity_assumptions.h"
@@ -47,13 +48,18 @@ class ProjectDocument final : public QObject {
     [[nodiscard]] const QuantityAssumptions& quantityAssumptions() const {
         return quantityAssumptions_;
     }
+    // The project's rainfall, none until one is set: what its discharges
+    // are computed from, under the header's return period.
+    [[nodiscard]] const std::optional<ProjectRainfall>& rainfall() const { return rainfall_; }
 
     // A whole project in place of the one open, its first segment on
     // screen: New Project's empty one (the return period and the county
-    // stay as typed) or one loaded from `file` (the return period stays).
-    // Nothing done before can be undone, and nothing is unsaved.
+    // stay as typed, and it has no rainfall) or one loaded from `file` (the
+    // return period stays). Nothing done before can be undone, and nothing
+    // is unsaved.
     void startNewProject(const std::string& file);
-    void openProject(const std::string& file, Project header, SegmentTable table);
+    void openProject(const std::string& file, Project header, SegmentTable table,
+                     std::optional<ProjectRainfall> rainfall);
 
     // Calculate stores a segment's row, from the fields as they were typed.
     void storeSegment(int index, Segment row, SegmentFields typed);
@@ -108,6 +114,9 @@ class ProjectDocument final : public QObject {
     // A part of the window asks for a field of the form to be edited.
     void requestFieldFocus(InputField field);
     void setQuantityAssumptions(const QuantityAssumptions& assumptions);
+    // The project's rainfall set, changed or taken away: a change on the undo
+    // stack, none when it is the same.
+    void setRainfall(std::optional<ProjectRainfall> rainfall);
 
   signals:
     void tableReplaced();
@@ -130,13 +139,15 @@ class ProjectDocument final : public QObject {
     void stateChanged(tessary::ui::WindowState state);
     void fieldFocusRequested(tessary::InputField field);
     void quantityAssumptionsChanged();
+    void rainfallChanged();
 
   private:
     friend class TableCommand;
     friend class HeaderCommand;
+    friend class RainfallCommand;
 
-    void replaceProject(Project header, SegmentTable table, const std::string& file,
-                        ProjectOrigin origin);
+    void replaceProject(Project header, SegmentTable table, std::optional<ProjectRainfall> rainfall,
+                        const std::string& file, ProjectOrigin origin);
     void followCleanState(bool clean);
     void setUnsaved(bool unsaved);
     void show(const DocumentCommand& command, bool undone);
@@ -149,6 +160,7 @@ class ProjectDocument final : public QObject {
     bool headerLocked_ = false;
     QUndoStack undoStack_;
     QuantityAssumptions quantityAssumptions_;
+    std::optional<ProjectRainfall> rainfall_;
     std::function<bool()> mayLeaveSegment_;
 };
 

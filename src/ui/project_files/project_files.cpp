@@ -133,6 +133,7 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
     connect(document, &ProjectDocument::rowChanged, this, changed);
     connect(document, &ProjectDocument::rowsInserted, this, changed);
     connect(document, &ProjectDocument::rowsRemoved, this, changed);
+    connect(document, &ProjectDocument::rainfallChanged, this, changed);
     connect(document, &ProjectDocument::unsavedChanged, this,
             [this](bool unsaved) { changesToBackUp_ = changesToBackUp_ || unsaved; });
     // The work the backup held was saved, or dropped by the designer's answer.
@@ -191,7 +192,8 @@ void ProjectFiles::load(const std::string& path) {
              FailureDetail(path, loaded.failure()));
         return;
     }
-    context_.document.openProject(path, std::move(loaded->header), std::move(loaded->table));
+    context_.document.openProject(path, std::move(loaded->header), std::move(loaded->table),
+                                  std::move(loaded->rainfall));
     knownFile_ = path;
     knownStamp_ = read;
     remember(path);
@@ -383,7 +385,8 @@ bool ProjectFiles::recover() {
     }
     ProjectDocument& document = context_.document;
     document.setHeaderLocked(false);
-    document.openProject(note_.projectFile, std::move(loaded->header), std::move(loaded->table));
+    document.openProject(note_.projectFile, std::move(loaded->header), std::move(loaded->table),
+                         std::move(loaded->rainfall));
     document.markNeverSaved();
     // Its file as it is now: the one the designer worked on before.
     knowFile(note_.projectFile);

@@ -22,6 +22,7 @@
 #include "ui/overview/quantities_and_overview.h"
 #include "ui/printing/report_printing.h"
 #include "ui/project_files/project_files.h"
+#include "ui/rainfall/rainfall_editing.h"
 #include "ui/segment_list/segment_list.h"
 #include "ui/shell/status_panels.h"
 #include "ui/shell/window_layout.h"
@@ -91,6 +92,7 @@ void MainWindow::createFeatures(const WindowServices& services) {
     new DetailsAndSheets(context);
     new SegmentList(context);
     new QuantitiesAndOverview(context);
+    new RainfallEditing(context);
     for (WindowDock* dock : findChildren<WindowDock*>()) {
         commandKeys_->giveCommandsPriorityWithin(dock);
     }
@@ -130,12 +132,27 @@ void MainWindow::createMenus() {
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
-    optionsMenu_ =
-        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
-                          {"newSeg", "compCmd", "typeCmd", nullptr, "prevCmd", "nextCmd", nullptr,
-                           "dispCmd", nullptr, "editHeaderCmd", nullptr, "quantityAssumptionsCmd",
-                           nullptr, "insertSegmentCmd", "duplicateSegmentCmd", "deleteSegmentCmd",
-                           nullptr, "continueStationsCmd", "standardKeysCmd"});
+    optionsMenu_ = commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
+                                     {"newSeg",
+                                      "compCmd",
+                                      "typeCmd",
+                                      nullptr,
+                                      "prevCmd",
+                                      "nextCmd",
+                                      nullptr,
+                                      "dispCmd",
+                                      nullptr,
+                                      "editHeaderCmd",
+                                      nullptr,
+                                      "quantityAssumptionsCmd",
+                                      "projectRainfallCmd",
+                                      nullptr,
+                                      "insertSegmentCmd",
+                                      "duplicateSegmentCmd",
+                                      "deleteSegmentCmd",
+                                      nullptr,
+                                      "continueStationsCmd",
+                                      "standardKeysCmd"});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
