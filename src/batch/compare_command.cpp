@@ -120,6 +120,7 @@ constexpr std::size_t kOutputBytesPerRow = 1024;
 struct ComparisonBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
     std::vector<SegmentInput> inputs;
+    UnreadRows records;    // the rows' cells, read where they are compared
     std::string lines;     // standard output: the comparison CSV's lines
     std::string messages;  // standard error: "row N: " lines
     bool rowsLeftOut = false;
@@ -172,8 +173,13 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
     // Standard output is written where the batches are taken; the reader
     // learns from this whether it still takes them.
     std::atomic<bool> writing = true;
+    ColumnOrder columns;  // set as the first row is read, before any is compared
     RowBatches<ComparisonBatch> batches(
-        jobs, [&settings](ComparisonBatch& batch) { CompareRowBatch(batch, settings); },
+        jobs,
+        [&settings, &columns](ComparisonBatch& batch) {
+            ReadRecords(batch, columns);
+            CompareRowBatch(batch, settings);
+        },
         [&](ComparisonBatch& batch) {
             writeHeader();
             err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
@@ -182,9 +188,14 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
             rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
             writing = static_cast<bool>(out);
         });
-    const CsvReading reading = ReadCsvRows(
+    const CsvReading reading = ReadCsvRecords(
         segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&batches](SegmentInput&& row, const ColumnOrder&) { batches.Add(std::move(row)); },
+        [&batches, &columns](CsvRecord& row, const ColumnOrder& header) {
+            if (columns.empty()) {
+                columns = header;
+            }
+            batches.Add(row);
+        },
         // No use reading on once standard output fails.
         [&] {
             batches.WaitForRoom();

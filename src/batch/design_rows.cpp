@@ -140,17 +140,26 @@ class RowDesigner::Jobs {
           results_(outputs.results),
           keep_(std::move(outputs.keep)),
           batches_(
-              jobs, [this](RowBatch& batch) { DesignRowBatch(batch, work_); },
+              jobs,
+              [this](RowBatch& batch) {
+                  ReadRecords(batch, columns_);
+                  DesignRowBatch(batch, work_);
+              },
               [this](RowBatch& batch) { Take(batch); }) {}
 
     void UseColumns(const ColumnOrder& columns) {
-        if (results_ != nullptr && !work_.resultsColumns) {
-            columns_ = columns;
+        if (columnsGiven_) {
+            return;
+        }
+        columns_ = columns;
+        columnsGiven_ = true;
+        if (results_ != nullptr) {
             work_.resultsColumns = &columns_;
         }
     }
 
     void Add(SegmentInput&& input) { batches_.Add(std::move(input)); }
+    void Add(CsvRecord& record) { batches_.Add(record); }
 
     void WaitForRoom() { batches_.WaitForRoom(); }
 
@@ -227,7 +236,8 @@ class RowDesigner::Jobs {
     }
 
     BatchWork work_;
-    ColumnOrder columns_;
+    ColumnOrder columns_;  // as the header line names them
+    bool columnsGiven_ = false;
     std::ostream& out_;
     std::ostream& err_;
     ResultsOutput* results_;
@@ -250,6 +260,10 @@ void RowDesigner::UseColumns(const ColumnOrder& columns) {
 
 void RowDesigner::Add(SegmentInput&& input) {
     jobs_->Add(std::move(input));
+}
+
+void RowDesigner::Add(CsvRecord& record) {
+    jobs_->Add(record);
 }
 
 void RowDesigner::WaitForRoom() {
