@@ -362,11 +362,12 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
             columnsGiven = true;
         }
     };
-    const CsvReading reading = ReadCsvRows(
+    // The rows' cells are read where the rows are designed.
+    const CsvReading reading = ReadCsvRecords(
         command.segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&](SegmentInput&& row, const ColumnOrder& columns) {
+        [&](CsvRecord& row, const ColumnOrder& columns) {
             giveColumns(columns);
-            designer.Add(std::move(row));
+            designer.Add(row);
         },
         [&designer] {
             designer.WaitForRoom();

@@ -35,7 +35,7 @@ void SegmentTable::ResizePreserving(int count) {
     if (rows > rows_.capacity()) {
         // Room for twice the rows, up to the limit: New Record on a loaded
         // project then adds its row without moving every other one, which
-        // on the largest projects the designer would feel as a pause. Room
+        // on the largest projects the designer would feel as a delay. Room
         // not yet used is address space only.
         rows_.reserve(std::min(static_cast<std::size_t>(kMaxSegments) + 1, 2 * rows));
     }

@@ -406,8 +406,9 @@ TEST_F(DesignCommandTest, RowsOfLongCellsGiveTheLinesOfShortOnes) {
     std::int64_t number = 0;
     for (const SegmentInput& input : read.rows) {
         const DesignedRow designed = DesignSegmentRow(input, {}, std::nullopt);
-        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl + "\t" + input.fields.iusl +
-                    "\t" + (designed.stored ? designed.stored->Type.text() : "not stored") + "\n";
+        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl.text() + "\t" +
+                    input.fields.iusl.text() + "\t" +
+                    (designed.stored ? designed.stored->Type.text() : "not stored") + "\n";
         AppendDesignResultsLine(results, read.columns, input, designed);
         AppendDesignResultsLine(resultsWithProject, read.columns, input,
                                 DesignSegmentRow(input, {}, ProjectFormat::Older));

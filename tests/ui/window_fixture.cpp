@@ -324,23 +324,23 @@ void WindowTest::LoadOlderProject(const std::string& file) {
 }
 
 void WindowTest::FillSegment(const SegmentFields& f) {
-    const std::pair<const char*, const std::string*> fields[] = {
+    const std::pair<const char*, const Cell*> fields[] = {
         {"ilsl", &f.ilsl}, {"iusl", &f.iusl}, {"da", &f.da},    {"q", &f.q},
         {"s", &f.s},       {"ei", &f.ei},     {"b", &f.b},      {"z1", &f.z1},
         {"z2", &f.z2},     {"cg", &f.cg},     {"side", &f.side}};
     for (const auto& [name, text] : fields) {
-        TypeInto(name, QString::fromStdString(*text));
+        TypeInto(name, QString::fromStdString(text->text()));
     }
 }
 
 void WindowTest::EnterSegment(const SegmentFields& f) {
     Find<QWidget>("ilsl")->setFocus();
-    for (const std::string* text :
+    for (const Cell* text :
          {&f.ilsl, &f.iusl, &f.cg, &f.side, &f.da, &f.q, &f.s, &f.ei, &f.b, &f.z1, &f.z2}) {
         QWidget* field = Focused();
         SelectAllIn(field);
         QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, QString::fromStdString(*text));
+        QTest::keyClicks(field, QString::fromStdString(text->text()));
         Press(Qt::Key_Return);
     }
 }

@@ -19,7 +19,7 @@
 
 #include "batch/batch_commands.h"
 #include "batch/quantities_command.h"
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "support/mixed_segment_rows.h"
 #include "ui/overview/along_road_view.h"
 #include "ui/overview/project_overview_panel.h"

@@ -13,11 +13,11 @@
 #include "files/project_format.h"
 #include "files/project_rainfall.h"
 #include "model/later_items.h"
-#include "model/program_state.h"
 #include "model/project.h"
 #include "model/project_settings.h"
 #include "model/segment_table.h"
 #include "quantities/quantity_assumptions.h"
+#include "ui/document/program_state.h"
 #include "ui/document/window_state.h"
 
 namespace tessary::ui {

@@ -13,6 +13,7 @@
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/form/project_form.h"
+#include "ui/form/result_captions.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
@@ -25,9 +26,13 @@ constexpr CommandRow kCalculate{
 
 }  // namespace
 
-void FormDesignHost::Pause(double seconds, const std::string& log) {
+bool MarksProjectChanged(DesignOutcome outcome) {
+    return outcome == DesignOutcome::Stored || outcome == DesignOutcome::DesignerRejected;
+}
+
+void FormDesignHost::Progress(const std::string& log) {
     form_.setLog(log);
-    context_.clock.Wait(seconds);
+    context_.clock.Wait(kPauseSeconds);
 }
 
 void FormDesignHost::Notify(const Notification& notification) {
@@ -81,14 +86,14 @@ bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFiel
     const bool stored = run.outcome == DesignOutcome::Stored && run.row;
     if (stored) {
         form_.showFields(run.fields);
-        form_.setResultCaptions(run.captions);
+        form_.setResultCaptions(ResultCaptionsOf(*run.row));
         document.storeSegment(document.currentSN(), *run.row, typed);
         segment.logView->hide();
         tellHold(form_.showLiningHold(*run.row));
     }
     form_.unlockSegmentFields();
     document.setState(WindowState::Open);
-    if (run.SetsUnsavedChanges()) {
+    if (MarksProjectChanged(run.outcome)) {
         document.markUnsaved();
     }
     // A lining that passed its check ends designer mode; a rejected one stays

@@ -15,14 +15,22 @@ namespace tessary::ui {
 
 class ProjectForm;
 
+// How long a design run waits at each step of its log, so that the
+// designer sees the log grow line by line.
+inline constexpr double kPauseSeconds = 0.1;
+
+// Whether a run's outcome marks the project changed: any run that passed the
+// field check, except one that found no lining at all.
+[[nodiscard]] bool MarksProjectChanged(DesignOutcome outcome);
+
 // The host of a design run and of the field checks: the designer sees their
-// notifications as message boxes, and a run's pauses let the form repaint
-// the growing log.
+// notifications as message boxes, and the run pauses at each step of its log
+// while the form repaints it.
 class FormDesignHost final : public DesignHost {
   public:
     FormDesignHost(const FeatureContext& context, ProjectForm& form)
         : context_(context), form_(form) {}
-    void Pause(double seconds, const std::string& log) override;
+    void Progress(const std::string& log) override;
     void Notify(const Notification& notification) override;
 
   private:

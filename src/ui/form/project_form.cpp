@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <vector>
 
-#include "engine/design_run.h"
 #include "model/line_ends.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
 #include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
 #include "ui/form/header_editing.h"
+#include "ui/form/result_captions.h"
 #include "ui/form/segment_leaving.h"
 #include "ui/form/segment_navigation.h"
 #include "ui/support/command_table.h"
@@ -276,7 +276,7 @@ void ProjectForm::showSegment() {
 }
 
 void ProjectForm::showFields(const SegmentFields& fields) {
-    fillFields([&fields](const InputFieldEntry& entry) { return fields.*entry.text; });
+    fillFields([&fields](const InputFieldEntry& entry) { return (fields.*entry.entered).text(); });
 }
 
 // The fields a row keeps, each once, then the document once.
@@ -373,7 +373,7 @@ void ProjectForm::writeFieldsBack() {
 SegmentFields ProjectForm::fieldsShown() const {
     SegmentFields fields;
     for (const InputFieldEntry& entry : kInputFields) {
-        fields.*entry.text = segment_.text(entry.field).toStdString();
+        fields.*entry.entered = segment_.text(entry.field).toStdString();
     }
     return fields;
 }

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <optional>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "model/project_settings.h"
 #include "ui/overview/settings_dialog_layout.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/segment_list/segment_edits.h"

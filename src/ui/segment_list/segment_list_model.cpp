@@ -9,10 +9,9 @@
 
 #include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
+#include "model/number_text.h"
 #include "quantities/segment_quantities.h"
-#include "quantities/station.h"
 
 namespace tessary::ui {
 namespace {
@@ -99,9 +98,9 @@ constexpr int kQuantityDecimals = 1;
 std::optional<double> FigureOf(ColumnKind kind, const LiningQuantities& quantities) {
     switch (kind) {
         case ColumnKind::Length:
-            return quantities.length;
+            return quantities.length.value();
         case ColumnKind::Area:
-            return quantities.areaSy;
+            return quantities.areaSy.value();
         case ColumnKind::RiprapTons:
             return quantities.Of(PayItem::RiprapTons);
         case ColumnKind::ConcreteCy:
@@ -256,12 +255,12 @@ QVariant SegmentListModel::sortKey(int row, int column) const {
         case ColumnKind::SegmentNumber:
             return row + 1;
         case ColumnKind::Stored: {
-            const std::string& text = (table_.Row(row).*entry.cell).text();
+            const Cell& cell = table_.Row(row).*entry.cell;
             if (entry.alignment == kText) {
-                return text.empty() ? QVariant() : QVariant(QString::fromStdString(text));
+                return cell.empty() ? QVariant() : QVariant(QString::fromStdString(cell.text()));
             }
             const bool station = entry.cell == &Segment::ilsl || entry.cell == &Segment::iusl;
-            return number(station ? ParseStation(text) : ParseNumber(text));
+            return number(station ? cell.stationFeet() : cell.number());
         }
         case ColumnKind::SafetyFactor:
             return number(judgement(row).safetyFactor);

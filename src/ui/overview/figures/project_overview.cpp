@@ -70,14 +70,13 @@ ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& 
     overview.rows.reserve(count);
     for (int i = 0; i < table.segmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        overview.rows.push_back(
-            {row.ilsl.text(), row.iusl.text(), row.side.text(), row.Type.text()});
+        overview.rows.push_back({row.ilsl, row.iusl, row.side.text(), row.Type.text()});
     }
     overview.judgements = judgements.Judge(table, comparison);
     overview.quantities = ComputeQuantities(table, assumptions);
     for (std::size_t i = 0; i < count; ++i) {
         if (const std::optional<LiningQuantities>& q = overview.quantities.segments[i].quantities) {
-            overview.lengthBySide[IndexOf(SideGroupOf(overview.rows[i].side))] += q->length;
+            overview.lengthBySide[IndexOf(SideGroupOf(overview.rows[i].side))] += q->length.value();
         }
     }
     overview.findings = CheckStations(header, table);
