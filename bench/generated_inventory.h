@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 namespace tessary::bench {
 

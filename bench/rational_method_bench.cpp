@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/number_text.h"
 #include "hydrology/rainfall_reader.h"
 #include "hydrology/rational_method.h"
+#include "model/number_text.h"
 
 namespace {
 

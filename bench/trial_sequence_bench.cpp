@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/design_run.h"
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using namespace tessary;
 
 class SilentHost : public DesignHost {
   public:
-    void Pause(double, const std::string&) override {}
+    void Progress(const std::string&) override {}
     void Notify(const Notification&) override {}
 };
 

@@ -13,7 +13,7 @@
 
 #include "engine/design_run.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "model/report_cells.h"
 
 namespace {
@@ -28,7 +28,7 @@ void Require(bool condition) {
 
 class QuietHost : public tessary::DesignHost {
   public:
-    void Pause(double, const std::string&) override {}
+    void Progress(const std::string&) override {}
     void Notify(const tessary::Notification&) override {}
 };
 
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const tessary::InputFieldEntry& entry : tessary::kInputFields) {
         const InputField field = entry.field;
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        request.fields.Text(field) = std::string(rest.substr(0, end));
+        request.fields.SetText(field, std::string(rest.substr(0, end)));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
 
@@ -121,10 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                       {&row.ei, tessary::kErosionIndexCellWidth}}) {
         Require(cell->text().size() <= static_cast<std::size_t>(width));
     }
-    RequireFormattedInput(request.fields.da, row.da.text());
-    RequireFormattedInput(request.fields.q, row.q.text());
-    RequireFormattedInput(request.fields.s, row.s.text());
-    RequireFormattedInput(request.fields.ei, row.ei.text());
+    RequireFormattedInput(request.fields.da.text(), row.da.text());
+    RequireFormattedInput(request.fields.q.text(), row.q.text());
+    RequireFormattedInput(request.fields.s.text(), row.s.text());
+    RequireFormattedInput(request.fields.ei.text(), row.ei.text());
     RequireLogNumbers(row.log.text());
     return 0;
 }

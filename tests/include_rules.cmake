@@ -7,7 +7,7 @@ set(rules
     "model:model"
     "engine:engine model"
     "quantities:quantities engine model"
-    "hydrology:hydrology engine"
+    "hydrology:hydrology engine model"
     "files:files hydrology model"
     "report:report model"
     "csv:csv quantities engine files model"

@@ -31,8 +31,8 @@ int Panel(const char* project, const char* out, int width, int height) {
         return 1;
     }
     const QuantityAssumptions assumptions;
-    ui::ProjectOverviewPanel panel(loaded->header, loaded->table, assumptions,
-                                   ComparisonSettings{});
+    const ComparisonSettings comparison;
+    ui::ProjectOverviewPanel panel(loaded->header, loaded->table, assumptions, comparison);
     panel.resize(width, height);
     panel.show();
     QApplication::processEvents();

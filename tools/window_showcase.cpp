@@ -32,6 +32,9 @@
 // default), IDF equations or a table of intensities used, an NOAA table
 // refused with its line, the header's return period one the table lacks, or
 // no rainfall yet.
+//   window_showcase older-format
+// The question Save asks before an older project file, loaded and given a
+// return period of 50 years and assumptions of its own, loses them.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -49,6 +52,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -73,6 +77,11 @@ class ShowcasePrompts final : public Prompts {
 
     MessageAnswer ShowMessage(const Message& message) override {
         return real != nullptr ? real->ShowMessage(message) : MessageAnswer::Ok;
+    }
+    CheckedAnswer ShowMessageWithCheckBox(const Message& message,
+                                          const std::string& checkBox) override {
+        return real != nullptr ? real->ShowMessageWithCheckBox(message, checkBox)
+                               : CheckedAnswer{MessageAnswer::KeepOlderFormat, false};
     }
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
         if (request.filter == "PDF files (*.pdf)") {
@@ -215,7 +224,8 @@ void StartProject(MainWindow& window, const QString& upperLimit = QStringLiteral
 }
 
 // The project and segments a state starts from.
-void EnterState(MainWindow& window, const std::string& state, const QString& upperLimit) {
+void EnterState(MainWindow& window, ShowcasePrompts& prompts, const std::string& state,
+                const QString& upperLimit) {
     const auto outcome = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
                                       [&](const OutcomeSegment& o) { return o.state == state; });
     if (outcome != std::end(kOutcomes)) {
@@ -240,6 +250,21 @@ void EnterState(MainWindow& window, const std::string& state, const QString& upp
         if (state == "goto") {
             Run(window, "importSegmentsCmd");
         }
+    } else if (state == "older-format") {
+        Project header;
+        header.pn = "R-2291";
+        header.lsl = "10+00";
+        header.usl = "42+50";
+        SegmentTable table;
+        table.ResetToOneEmptyRow();
+        const std::string older = "/tmp/tessary-showcase/R-2291.tsy";
+        std::ofstream(older, std::ios::binary) << WriteProjectFile(header, table, "1/5/2026");
+        prompts.saveAs = older;
+        window.findChild<QAction*>(QStringLiteral("loadCmd"))->trigger();
+        Type(window, "drp", "50");
+        ProjectSettings settings = window.document().settings();
+        settings.quantities.concreteThicknessFt = 0.5;
+        window.document().changeSettings(settings);
     } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-") ||
                state == "rainfall") {
         StartProject(window);
@@ -363,11 +388,16 @@ void LeaveUnsavedBackup(ShowcasePrompts& prompts, Clock& clock, const std::files
     MainWindow before({prompts, clock, backup, settings});
     before.show();
     (void)QTest::qWaitForWindowExposed(&before);
-    EnterState(before, "results", QStringLiteral("42+50"));
+    EnterState(before, prompts, "results", QStringLiteral("42+50"));
     const ProjectDocument& work = before.document();
-    (void)WriteBackupFile(backup, work.header(), work.table(), TodayShortDate());
-    (void)WriteBackupNote(BackupNoteFile(backup),
-                          {BackupWork::Unsaved, work.programState().activeFile, LocalTimeNow()});
+    ProjectFileMemory memory;
+    (void)WriteBackupFile(backup,
+                          ProjectParts{work.header(), work.table(), work.settings(),
+                                       work.rainfall(), work.laterItems()},
+                          TodayShortDate(), memory);
+    (void)WriteBackupNote(
+        BackupNoteFile(backup),
+        {BackupWork::Unsaved, work.programState().activeFile, LocalTimeNow(), work.fileFormat()});
 }
 
 }  // namespace
@@ -399,7 +429,7 @@ int main(int argc, char* argv[]) {
     window.show();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     (void)QTest::qWaitForWindowExposed(&window);
-    EnterState(window, state,
+    EnterState(window, prompts, state,
                ownInventory ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("42+50"));
     if (state == "log") {
         Click(window, "SoftBttn1");
@@ -420,6 +450,11 @@ int main(int argc, char* argv[]) {
                     QString::fromLatin1(state == "goto" ? "goToSegmentCmd" : "importSegmentsCmd"))
                 ->trigger();
         });
+    }
+    if (state == "older-format") {
+        prompts.real = &realPrompts;
+        QTimer::singleShot(
+            300, [&window] { window.findChild<QAction*>(QStringLiteral("saveCmd"))->trigger(); });
     }
     if (state == "question") {
         QTimer::singleShot(300, [&window] {

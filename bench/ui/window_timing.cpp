@@ -309,9 +309,9 @@ int main(int argc, char* argv[]) {
     report("Project Overview opens", [&] { overviewToggle->trigger(); });
     report("Design run, Project Overview shown", [&] { click("OKCmd"); });
     report("Quantity assumptions changed, overview shown", [&] {
-        QuantityAssumptions thicker;
-        thicker.concreteThicknessFt = 0.5;
-        window.document().setQuantityAssumptions(thicker);
+        ProjectSettings thicker = window.document().settings();
+        thicker.quantities.concreteThicknessFt = 0.5;
+        window.document().changeSettings(thicker);
     });
     const std::filesystem::path quantities = folder / "tessary-quantities.csv";
     std::filesystem::remove(quantities);
@@ -388,8 +388,11 @@ int main(int argc, char* argv[]) {
     report("Delete Segment, overview shown", [&] { trigger("deleteSegmentCmd"); });
     report("Undo of the delete, overview shown", [&] { trigger("undoCmd"); });
     report("Redo of the delete, overview shown", [&] { trigger("redoCmd"); });
-    report("Quantity assumptions back, overview shown",
-           [&] { window.document().setQuantityAssumptions(QuantityAssumptions{}); });
+    report("Quantity assumptions back, overview shown", [&] {
+        ProjectSettings back = window.document().settings();
+        back.quantities = QuantityAssumptions{};
+        window.document().changeSettings(back);
+    });
     report("Design run, overview shown (32766 segments)", [&] { click("OKCmd"); });
     return 0;
 }

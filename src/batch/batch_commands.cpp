@@ -313,9 +313,10 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
             ++stored;
         }
     };
+    const ProjectFormat format = FormatForName(*command.projectFile);
     RowDesigner designer(command.jobs,
                          {RowLinesWanted(command), outputs.results(), store,
-                          QuantityAssumptionsOf(command), command.comparison},
+                          QuantityAssumptionsOf(command), command.comparison, format},
                          out, err);
     designer.UseColumns(rows->columns);
     for (std::vector<SegmentInput>& piece : rows->pieces) {
@@ -332,7 +333,6 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         return ExitCode::RowsLeftOut;
     }
     table.ResizePreserving(stored);
-    const ProjectFormat format = FormatForName(*command.projectFile);
     NoteChangedHeaderTexts(command.header, format, err);
     const ProjectSettings settings{command.assumptions, command.comparison.stoneReposeDegrees};
     const std::optional<ProjectRainfall> noRainfall;
@@ -353,7 +353,7 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     }
     RowDesigner designer(command.jobs,
                          {RowLinesWanted(command), &results, nullptr,
-                          QuantityAssumptionsOf(command), command.comparison},
+                          QuantityAssumptionsOf(command), command.comparison, std::nullopt},
                          out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
@@ -362,11 +362,12 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
             columnsGiven = true;
         }
     };
-    const CsvReading reading = ReadCsvRows(
+    // The rows' cells are read where the rows are designed.
+    const CsvReading reading = ReadCsvRecords(
         command.segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&](SegmentInput&& row, const ColumnOrder& columns) {
+        [&](CsvRecord& row, const ColumnOrder& columns) {
             giveColumns(columns);
-            designer.Add(std::move(row));
+            designer.Add(row);
         },
         [&designer] {
             designer.WaitForRoom();

@@ -21,10 +21,10 @@
 #include "batch/quantities_command.h"
 #include "batch/quantity_options.h"
 #include "batch/rainfall_command.h"
-#include "engine/number_text.h"
 #include "engine/side_shear.h"
 #include "files/project_file.h"
 #include "model/line_ends.h"
+#include "model/number_text.h"
 #include "version/program_version.h"
 
 namespace tessary {

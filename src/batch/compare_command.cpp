@@ -1,5 +1,6 @@
 #include "batch/compare_command.h"
 
+#include <atomic>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -76,7 +77,7 @@ void AppendNumber(const std::optional<double>& value, std::string& out) {
 // lining column names one, else the first stable lining.
 std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningComparison& comparison) {
     if (row.designerMode) {
-        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining)) {
+        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining.text())) {
             return JudgedChoice{comparison.Of(*lining), true};
         }
     }
@@ -96,13 +97,14 @@ void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison,
         out += LiningCode(a.lining);
         out += ',';
         out += VerdictText(a.verdict);
-        for (const std::optional<double>* value :
-             {&a.n, &a.normalDepth, &a.velocity, &a.froude, &a.bottomShear, &a.permissibleShear,
-              &a.safetyFactor, &a.d50, &a.protectionDepth}) {
-            AppendNumber(*value, out);
+        for (const std::optional<double>& value :
+             {a.n, ValueOf(a.normalDepth), ValueOf(a.velocity), a.froude, ValueOf(a.bottomShear),
+              ValueOf(a.permissibleShear), a.safetyFactor, ValueOf(a.d50),
+              ValueOf(a.protectionDepth)}) {
+            AppendNumber(value, out);
         }
         for (const Side side : kSides) {
-            AppendNumber(a.On(side).shear, out);
+            AppendNumber(ValueOf(a.On(side).shear), out);
             AppendNumber(a.On(side).safetyFactor, out);
         }
         out += '\n';
@@ -118,6 +120,7 @@ constexpr std::size_t kOutputBytesPerRow = 1024;
 struct ComparisonBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
     std::vector<SegmentInput> inputs;
+    UnreadRows records;    // the rows' cells, read where they are compared
     std::string lines;     // standard output: the comparison CSV's lines
     std::string messages;  // standard error: "row N: " lines
     bool rowsLeftOut = false;
@@ -167,22 +170,36 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
         }
     };
     bool rowsLeftOut = false;
+    // Standard output is written where the batches are taken; the reader
+    // learns from this whether it still takes them.
+    std::atomic<bool> writing = true;
+    ColumnOrder columns;  // set as the first row is read, before any is compared
     RowBatches<ComparisonBatch> batches(
-        jobs, [&settings](ComparisonBatch& batch) { CompareRowBatch(batch, settings); },
+        jobs,
+        [&settings, &columns](ComparisonBatch& batch) {
+            ReadRecords(batch, columns);
+            CompareRowBatch(batch, settings);
+        },
         [&](ComparisonBatch& batch) {
             writeHeader();
             err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
             err.flush();
             out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
             rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
+            writing = static_cast<bool>(out);
         });
-    const CsvReading reading = ReadCsvRows(
+    const CsvReading reading = ReadCsvRecords(
         segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&batches](SegmentInput&& row, const ColumnOrder&) { batches.Add(std::move(row)); },
+        [&batches, &columns](CsvRecord& row, const ColumnOrder& header) {
+            if (columns.empty()) {
+                columns = header;
+            }
+            batches.Add(row);
+        },
         // No use reading on once standard output fails.
         [&] {
             batches.WaitForRoom();
-            return static_cast<bool>(out);
+            return writing.load();
         },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&] {

@@ -20,20 +20,38 @@ bool CsvReading::Faulty(const std::filesystem::path& segmentsCsv, std::ostream& 
     return !failure.empty() || error;
 }
 
+namespace {
+
+CsvReading ReadWith(SegmentCsvReader& reader, const std::filesystem::path& segmentsCsv,
+                    const std::function<bool()>& goOn, const std::function<void()>& waiting) {
+    CsvReading reading;
+    reading.failure = ReadInputPieces(
+        segmentsCsv, [&](std::string_view piece) { return reader.Feed(piece) && goOn(); }, waiting);
+    if (reading.failure.empty() && goOn()) {
+        reading.error = reader.Finish().error;
+    }
+    reading.columns = reader.columns();
+    return reading;
+}
+
+}  // namespace
+
 CsvReading ReadCsvRows(const std::filesystem::path& segmentsCsv, SegmentCsvReader::Limits limits,
                        const std::function<void(SegmentInput&&, const ColumnOrder&)>& take,
                        const std::function<bool()>& goOn, const std::function<void()>& waiting) {
     std::optional<SegmentCsvReader> reader;
     reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->columns()); }, limits);
-    CsvReading reading;
-    reading.failure = ReadInputPieces(
-        segmentsCsv, [&](std::string_view piece) { return reader->Feed(piece) && goOn(); },
-        waiting);
-    if (reading.failure.empty() && goOn()) {
-        reading.error = reader->Finish().error;
-    }
-    reading.columns = reader->columns();
-    return reading;
+    return ReadWith(*reader, segmentsCsv, goOn, waiting);
+}
+
+CsvReading ReadCsvRecords(const std::filesystem::path& segmentsCsv, SegmentCsvReader::Limits limits,
+                          const std::function<void(CsvRecord&, const ColumnOrder&)>& take,
+                          const std::function<bool()>& goOn, const std::function<void()>& waiting) {
+    std::optional<SegmentCsvReader> reader;
+    reader.emplace(
+        SegmentCsvReader::RecordsUnread{},
+        [&](CsvRecord& record) { take(record, *reader->columns()); }, limits);
+    return ReadWith(*reader, segmentsCsv, goOn, waiting);
 }
 
 }  // namespace tessary

@@ -31,4 +31,12 @@ CsvReading ReadCsvRows(const std::filesystem::path& segmentsCsv, SegmentCsvReade
                        const std::function<bool()>& goOn,
                        const std::function<void()>& waiting = {});
 
+// The same, handing on each row's record with its cells unread
+// (ReadSegmentRow reads them), so that the reading thread only splits the
+// CSV and the threads that design the rows read their cells.
+CsvReading ReadCsvRecords(const std::filesystem::path& segmentsCsv, SegmentCsvReader::Limits limits,
+                          const std::function<void(CsvRecord&, const ColumnOrder&)>& take,
+                          const std::function<bool()>& goOn,
+                          const std::function<void()>& waiting = {});
+
 }  // namespace tessary

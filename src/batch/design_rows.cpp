@@ -1,5 +1,6 @@
 #include "batch/design_rows.h"
 
+#include <atomic>
 #include <ostream>
 #include <thread>
 
@@ -21,11 +22,11 @@ void PutRowLine(std::int64_t number, const SegmentInput& input, const DesignedRo
                 const Put& put) {
     put(std::to_string(number));
     put("\t");
-    put(input.fields.ilsl);
+    put(input.fields.ilsl.text());
     put("\t");
-    put(input.fields.iusl);
+    put(input.fields.iusl.text());
     put("\t");
-    put(designed.stored ? std::string_view(designed.stored->Type.text()) : "not stored");
+    put(designed.results ? std::string_view(designed.results->Type.text()) : "not stored");
     put("\n");
 }
 
@@ -55,7 +56,10 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
     }
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& input : batch.inputs) {
-        DesignedRow designed = DesignSegmentRow(input, work.comparison);
+        // A row that goes into no project is written out only.
+        DesignedRow designed =
+            DesignSegmentRow(input, work.comparison, work.projectFile,
+                             work.keepRows ? RunKeeps::Row : RunKeeps::ResultsOnly);
         const auto tell = [&batch, number](std::string_view mark, const std::string& note) {
             batch.messages += "row ";
             batch.messages += std::to_string(number);
@@ -130,24 +134,37 @@ bool ResultsOutput::Commit(std::ostream& err) {
 class RowDesigner::Jobs {
   public:
     Jobs(int jobs, RowDesignerOutputs outputs, std::ostream& out, std::ostream& err)
-        : work_{outputs.rowLines, nullptr, static_cast<bool>(outputs.keep), outputs.quantities,
-                outputs.comparison},
+        : work_{outputs.rowLines,
+                nullptr,
+                static_cast<bool>(outputs.keep),
+                outputs.quantities,
+                outputs.comparison,
+                outputs.projectFile},
           out_(out),
           err_(err),
           results_(outputs.results),
           keep_(std::move(outputs.keep)),
           batches_(
-              jobs, [this](RowBatch& batch) { DesignRowBatch(batch, work_); },
+              jobs,
+              [this](RowBatch& batch) {
+                  ReadRecords(batch, columns_);
+                  DesignRowBatch(batch, work_);
+              },
               [this](RowBatch& batch) { Take(batch); }) {}
 
     void UseColumns(const ColumnOrder& columns) {
-        if (results_ != nullptr && !work_.resultsColumns) {
-            columns_ = columns;
+        if (columnsGiven_) {
+            return;
+        }
+        columns_ = columns;
+        columnsGiven_ = true;
+        if (results_ != nullptr) {
             work_.resultsColumns = &columns_;
         }
     }
 
     void Add(SegmentInput&& input) { batches_.Add(std::move(input)); }
+    void Add(CsvRecord& record) { batches_.Add(record); }
 
     void WaitForRoom() { batches_.WaitForRoom(); }
 
@@ -224,13 +241,14 @@ class RowDesigner::Jobs {
     }
 
     BatchWork work_;
-    ColumnOrder columns_;
+    ColumnOrder columns_;  // as the header line names them
+    bool columnsGiven_ = false;
     std::ostream& out_;
     std::ostream& err_;
     ResultsOutput* results_;
     std::function<void(DesignedRow&)> keep_;
     bool headerWritten_ = false;
-    bool writing_ = true;
+    std::atomic<bool> writing_ = true;  // written where the batches are taken, read by the reader
     std::int64_t rowCount_ = 0;
     std::int64_t storedCount_ = 0;
     RowBatches<RowBatch> batches_;  // last: its workers stop before the rest goes
@@ -247,6 +265,10 @@ void RowDesigner::UseColumns(const ColumnOrder& columns) {
 
 void RowDesigner::Add(SegmentInput&& input) {
     jobs_->Add(std::move(input));
+}
+
+void RowDesigner::Add(CsvRecord& record) {
+    jobs_->Add(record);
 }
 
 void RowDesigner::WaitForRoom() {

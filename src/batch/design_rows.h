@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/row_batches.h"
 #include "csv/row_design.h"
 #include "csv/segment_csv.h"
 #include "files/safe_save.h"
@@ -21,6 +22,7 @@ namespace tessary {
 struct RowBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
     std::vector<SegmentInput> inputs;
+    UnreadRows records;                 // rows whose cells are read where they are designed
     std::vector<DesignedRow> designed;  // when the rows go into a project
     std::string rowLines;               // standard output: "N<tab>start<tab>end<tab>type"
     std::string messages;               // standard error: "row N: " lines, warnings last
@@ -43,6 +45,7 @@ struct BatchWork {
     bool keepRows = false;
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
+    std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -77,6 +80,7 @@ struct RowDesignerOutputs {
     std::function<void(DesignedRow&)> keep;
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
+    std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
 };
 
 // Designs rows as they are added, in batches on `jobs` threads (RowBatches),
@@ -93,6 +97,8 @@ class RowDesigner {
     // The CSV's columns, as its header line names them: before the first row.
     void UseColumns(const ColumnOrder& columns);
     void Add(SegmentInput&& input);
+    // A row's record, its cells read where the row is designed.
+    void Add(CsvRecord& record);
     // Before more of the CSV is read: waits while rows too large to share
     // the memory allowed for the rows under way are designed.
     void WaitForRoom();

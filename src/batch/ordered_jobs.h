@@ -17,10 +17,19 @@
 
 namespace tessary {
 
+// Where the finished batches are taken.
+enum class TakeOn {
+    CallersThread,  // while the caller submits or waits
+    OwnThread,      // a thread of their own, so that a caller that makes the
+                    // batches never waits on what taking them costs (writing
+                    // them out), nor taking them on making more
+};
+
 // Runs `work` on each batch on worker threads and hands the finished batches
-// to `take` on the caller's thread, in the order they were submitted, so that
-// the outcome is the same for any number of jobs. With one job both run on
-// the caller's thread as each batch is submitted. A worker is started only
+// to `take` (on the caller's thread, or on one of their own), in the order
+// they were submitted, so that the outcome is the same for any number of
+// jobs. With one job both run on the caller's thread as each batch is
+// submitted. A worker is started only
 // when a batch finds every worker busy, up to one per job: jobs that the
 // budget leaves nothing to do cost no thread. When the system cannot start a
 // worker (memory or processes running short) the batches go to those it
@@ -41,8 +50,10 @@ class OrderedJobs {
 
     OrderedJobs(int jobs, Step work, Step take,
                 std::size_t weightBudget = std::numeric_limits<std::size_t>::max(),
-                Weigh weigh = {}, StartThread start = StartStdThread)
+                Weigh weigh = {}, StartThread start = StartStdThread,
+                TakeOn takeOn = TakeOn::CallersThread)
         : mostWorkers_(jobs > 1 ? static_cast<std::size_t>(jobs) : 0),
+          takeOn_(takeOn),
           maxUnderWay_(std::max<std::size_t>(mostWorkers_, 1) * kBatchesPerJob),
           weightBudget_(weightBudget),
           work_(std::move(work)),
@@ -59,8 +70,12 @@ class OrderedJobs {
             queued_.clear();
         }
         workToDo_.notify_all();
+        workDone_.notify_all();
         for (std::thread& worker : workers_) {
             worker.join();
+        }
+        if (taker_.joinable()) {
+            taker_.join();
         }
     }
 
@@ -77,7 +92,7 @@ class OrderedJobs {
         }
         auto slot = std::make_unique<Slot>(std::move(batch), weight);
         std::unique_lock lock(mutex_);
-        TakeFinishedUntil(lock, [this, weight] {
+        WaitUntil(lock, [this, weight] {
             return underWay_.empty() ||
                    (underWay_.size() < maxUnderWay_ && weightUnderWay_ <= weightBudget_ &&
                     weight <= weightBudget_ - weightUnderWay_);
@@ -90,6 +105,7 @@ class OrderedJobs {
             take_(slot->batch);
             return;
         }
+        StartTakerIfWanted();
         weightUnderWay_ += weight;
         queued_.push_back(slot.get());
         underWay_.push_back(std::move(slot));
@@ -101,13 +117,13 @@ class OrderedJobs {
     // before making more.
     void WaitForRoom() {
         std::unique_lock lock(mutex_);
-        TakeFinishedUntil(lock, [this] { return weightUnderWay_ <= weightBudget_; });
+        WaitUntil(lock, [this] { return weightUnderWay_ <= weightBudget_; });
     }
 
     // Waits for every batch and takes the rest.
     void Finish() {
         std::unique_lock lock(mutex_);
-        TakeFinishedUntil(lock, [this] { return underWay_.empty(); });
+        WaitUntil(lock, [this] { return underWay_.empty() && !taking_; });
     }
 
     // The threads started so far besides the caller's.
@@ -116,12 +132,12 @@ class OrderedJobs {
         return workers_.size();
     }
 
-  private:
-    static constexpr std::size_t kBatchesPerJob = 3;
-
     static std::thread StartStdThread(std::function<void()> body) {
         return std::thread(std::move(body));
     }
+
+  private:
+    static constexpr std::size_t kBatchesPerJob = 3;
 
     // false when the system refuses another thread; no more are asked for then.
     bool StartWorker() {
@@ -142,6 +158,72 @@ class OrderedJobs {
         bool done = false;
         std::exception_ptr failure;
     };
+
+    // Waits until `enough` holds: taking the finished batches meanwhile, or
+    // while the thread of their own takes them. A failure of the work or of
+    // taking comes out here.
+    template <class Enough>
+    void WaitUntil(std::unique_lock<std::mutex>& lock, Enough enough) {
+        if (!taker_.joinable()) {
+            TakeFinishedUntil(lock, enough);
+            return;
+        }
+        while (!failure_ && !enough()) {
+            roomMade_.wait(lock);
+        }
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
+    }
+
+    // A thread of their own takes the batches, once there are workers.
+    void StartTakerIfWanted() {
+        if (takeOn_ != TakeOn::OwnThread || taker_.joinable() || mostWorkers_ == 0) {
+            return;
+        }
+        try {
+            taker_ = start_([this] { TakeUntilStopped(); });
+        } catch (const std::system_error&) {
+            takeOn_ = TakeOn::CallersThread;
+        } catch (const std::bad_alloc&) {
+            takeOn_ = TakeOn::CallersThread;
+        }
+    }
+
+    // The taker's loop: each batch at the front as soon as it is done. A
+    // batch's weight counts until it has been taken, so that what taking it
+    // holds stays within the budget too.
+    void TakeUntilStopped() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            workDone_.wait(lock, [this] {
+                return stopping_ || (!underWay_.empty() && underWay_.front()->done);
+            });
+            if (stopping_) {
+                return;
+            }
+            std::unique_ptr<Slot> slot = std::move(underWay_.front());
+            underWay_.pop_front();
+            taking_ = true;
+            lock.unlock();
+            std::exception_ptr failure = slot->failure;
+            if (!failure) {
+                try {
+                    take_(slot->batch);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            lock.lock();
+            taking_ = false;
+            weightUnderWay_ -= slot->weight;
+            roomMade_.notify_all();
+            if (failure) {
+                failure_ = failure;
+                return;
+            }
+        }
+    }
 
     // Takes the finished batches at the front until `enough` holds, waiting
     // for the workers meanwhile.
@@ -193,12 +275,13 @@ class OrderedJobs {
                 slot->weight = *weighed;
             }
             slot->done = true;
-            workDone_.notify_one();
+            workDone_.notify_all();
         }
     }
 
     // Set once, on the caller's thread, before or while the lock is held.
     std::size_t mostWorkers_;  // none: every batch is done on the caller's thread
+    TakeOn takeOn_;
     const std::size_t maxUnderWay_;
     const std::size_t weightBudget_;
     const Step work_;
@@ -208,12 +291,16 @@ class OrderedJobs {
     mutable std::mutex mutex_;
     std::condition_variable workToDo_;
     std::condition_variable workDone_;
+    std::condition_variable roomMade_;            // a batch has been taken, on the taker's thread
     std::deque<std::unique_ptr<Slot>> underWay_;  // submitted and not yet taken, in order
     std::deque<Slot*> queued_;                    // not yet started
     std::size_t weightUnderWay_ = 0;
     std::size_t idle_ = 0;  // workers waiting for a batch
     bool stopping_ = false;
+    bool taking_ = false;         // the taker is in `take`
+    std::exception_ptr failure_;  // of the work or of taking, seen by the taker
     std::vector<std::thread> workers_;
+    std::thread taker_;
 };
 
 }  // namespace tessary

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "csv/csv_input.h"
-#include "engine/number_text.h"
 #include "hydrology/rainfall_description.h"
 #include "hydrology/rainfall_intensity.h"
 #include "hydrology/rainfall_reader.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,9 +16,49 @@ namespace tessary {
 [[nodiscard]] inline std::size_t CellBytes(const SegmentInput& input) {
     std::size_t bytes = 0;
     for (const InputFieldEntry& entry : kInputFields) {
-        bytes += (input.fields.*entry.text).size();
+        bytes += (input.fields.*entry.entered).text().size();
     }
     return bytes;
+}
+
+// Rows handed on with their cells unread: each row's line and its cells, one
+// for each column of the header, all in one run so that no row needs room
+// of its own.
+struct UnreadRows {
+    std::vector<std::int64_t> lines;
+    std::vector<std::string> cells;
+
+    // Moves the record's cells away.
+    void Add(CsvRecord& record) {
+        lines.push_back(record.line);
+        for (std::string& cell : record.fields) {
+            cells.push_back(std::move(cell));
+        }
+    }
+    [[nodiscard]] std::size_t size() const { return lines.size(); }
+};
+
+// The bytes of a row's cells as its record holds them, unread.
+[[nodiscard]] inline std::size_t CellBytes(const CsvRecord& record) {
+    std::size_t bytes = 0;
+    for (const std::string& cell : record.fields) {
+        bytes += cell.size();
+    }
+    return bytes;
+}
+
+// A batch's rows read from the records it was handed, on the thread that
+// works on it: where the rows' cells enter.
+template <class Batch>
+void ReadRecords(Batch& batch, const ColumnOrder& columns) {
+    UnreadRows& unread = batch.records;
+    batch.inputs.reserve(batch.inputs.size() + unread.size());
+    const std::span<std::string> cells(unread.cells);
+    for (std::size_t i = 0; i < unread.size(); ++i) {
+        batch.inputs.push_back(ReadSegmentRow(
+            unread.lines[i], cells.subspan(i * columns.size(), columns.size()), columns));
+    }
+    unread = {};
 }
 
 // What rows take in memory: each row's fields, and the bytes of its cells.
@@ -44,8 +86,9 @@ namespace tessary {
 // that budget and the largest row, whatever the number of jobs.
 //
 // Batch has `firstNumber`, the data row number of its first row, `inputs`,
-// its rows, `EstimatedBytes(rows, cellBytes)`, what a batch of rows is
-// expected to hold once its work is done, and `HeldBytes()`, what it holds.
+// its rows, or `records`, their records unread (ReadRecords reads them),
+// `EstimatedBytes(rows, cellBytes)`, what a batch of rows is expected to
+// hold once its work is done, and `HeldBytes()`, what it holds.
 template <class Batch>
 class RowBatches {
   public:
@@ -56,19 +99,31 @@ class RowBatches {
 
     using Step = typename OrderedJobs<Batch>::Step;
 
+    // `take` runs on a thread of its own once there are workers: what it
+    // shares with the caller needs a lock or an atomic.
     RowBatches(int jobs, Step work, Step take)
-        : jobs_(jobs, std::move(work), std::move(take), kBytesUnderWay,
-                [](const Batch& batch) { return batch.HeldBytes(); }) {
-        batch_.inputs.reserve(kRows);
-    }
+        : jobs_(
+              jobs, std::move(work), std::move(take), kBytesUnderWay,
+              [](const Batch& batch) { return batch.HeldBytes(); },
+              OrderedJobs<Batch>::StartStdThread, TakeOn::OwnThread) {}
 
     void Add(SegmentInput&& input) {
         batchBytes_ += CellBytes(input);
-        batch_.inputs.push_back(std::move(input));
-        if (batch_.inputs.size() >= kRows || batchBytes_ >= kCellBytes ||
-            Batch::EstimatedBytes(batch_.inputs.size(), batchBytes_) >= kBatchBytes) {
-            Send();
+        if (batch_.inputs.capacity() == 0) {
+            batch_.inputs.reserve(kRows);
         }
+        batch_.inputs.push_back(std::move(input));
+        Added();
+    }
+    // Moves the record's cells away. The batch's rows go into room made once.
+    void Add(CsvRecord& record) {
+        batchBytes_ += CellBytes(record);
+        if (batch_.records.lines.capacity() == 0) {
+            batch_.records.lines.reserve(kRows);
+            batch_.records.cells.reserve(kRows * record.fields.size());
+        }
+        batch_.records.Add(record);
+        Added();
     }
 
     // Before more rows are read: waits while a batch too large to share the
@@ -78,23 +133,32 @@ class RowBatches {
     // Sends the rows gathered so far and waits until every batch is taken;
     // more rows may follow.
     void Flush() {
-        if (!batch_.inputs.empty()) {
+        if (rows_ > 0) {
             Send();
         }
         jobs_.Finish();
     }
 
   private:
+    void Added() {
+        ++rows_;
+        if (rows_ >= kRows || batchBytes_ >= kCellBytes ||
+            Batch::EstimatedBytes(rows_, batchBytes_) >= kBatchBytes) {
+            Send();
+        }
+    }
+
     void Send() {
         Batch next;
-        next.firstNumber = batch_.firstNumber + static_cast<std::int64_t>(batch_.inputs.size());
-        next.inputs.reserve(kRows);
-        const std::size_t expected = Batch::EstimatedBytes(batch_.inputs.size(), batchBytes_);
+        next.firstNumber = batch_.firstNumber + static_cast<std::int64_t>(rows_);
+        const std::size_t expected = Batch::EstimatedBytes(rows_, batchBytes_);
         batchBytes_ = 0;
+        rows_ = 0;
         jobs_.Submit(std::exchange(batch_, std::move(next)), expected);
     }
 
     Batch batch_;
+    std::size_t rows_ = 0;  // in the batch being gathered
     std::size_t batchBytes_ = 0;
     OrderedJobs<Batch> jobs_;  // last: its workers stop before the rest goes
 };

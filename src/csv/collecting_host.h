@@ -10,7 +10,7 @@ namespace tessary {
 // Keeps the text of every notification; nothing waits.
 class CollectingHost : public DesignHost {
   public:
-    void Pause(double, const std::string&) override {}
+    void Progress(const std::string&) override {}
     void Notify(const Notification& notification) override { texts_.push_back(notification.text); }
     [[nodiscard]] std::vector<std::string> TakeTexts() { return std::move(texts_); }
 

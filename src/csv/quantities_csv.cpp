@@ -45,10 +45,10 @@ void AppendQuantitiesLine(std::string& out, int index, const Segment& row,
         line.Text(cell->text());
     }
     const std::optional<LiningQuantities>& q = segment.quantities;
-    line.Number(q ? std::optional(q->length) : std::nullopt);
-    line.Number(q ? std::optional(q->linedHeight) : std::nullopt);
-    line.Number(q ? std::optional(q->linedPerimeter) : std::nullopt);
-    line.Number(q ? std::optional(q->areaSy) : std::nullopt);
+    line.Number(q ? std::optional(q->length.value()) : std::nullopt);
+    line.Number(q ? std::optional(q->linedHeight.value()) : std::nullopt);
+    line.Number(q ? std::optional(q->linedPerimeter.value()) : std::nullopt);
+    line.Number(q ? std::optional(q->areaSy.value()) : std::nullopt);
     for (const PayItemEntry& entry : kPayItems) {
         line.Number(q ? q->Of(entry.item) : std::nullopt);
     }
@@ -103,14 +103,14 @@ void AppendQuantityResultsHeader(CsvLineWriter& line) {
     }
 }
 
-void AppendQuantityResultsCells(CsvLineWriter& line, const Segment* stored,
+void AppendQuantityResultsCells(CsvLineWriter& line, const QuantitySource* stored,
                                 const QuantityAssumptions& assumptions) {
     std::optional<LiningQuantities> q;
     if (stored != nullptr) {
         q = QuantitiesOf(*stored, assumptions).quantities;
     }
-    line.Number(q ? std::optional(q->length) : std::nullopt);
-    line.Number(q ? std::optional(q->areaSy) : std::nullopt);
+    line.Number(q ? std::optional(q->length.value()) : std::nullopt);
+    line.Number(q ? std::optional(q->areaSy.value()) : std::nullopt);
     for (const PayItem item :
          {PayItem::RiprapCy, PayItem::RiprapTons, PayItem::FilterFabric, PayItem::ConcreteCy}) {
         line.Number(q ? q->Of(item) : std::nullopt);

@@ -29,7 +29,7 @@ inline constexpr std::array<std::string_view, 6> kQuantityResultColumns = {
 // The quantity columns of a results line; empty cells for a row not stored
 // or without quantities.
 void AppendQuantityResultsHeader(CsvLineWriter& line);
-void AppendQuantityResultsCells(CsvLineWriter& line, const Segment* stored,
+void AppendQuantityResultsCells(CsvLineWriter& line, const QuantitySource* stored,
                                 const QuantityAssumptions& assumptions);
 
 }  // namespace tessary

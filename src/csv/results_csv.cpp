@@ -42,15 +42,17 @@ void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
 }
 
 // The stored results and the chosen lining's shear figures.
-void AppendResultCells(CsvLineWriter& line, const Segment& row,
+void AppendResultCells(CsvLineWriter& line, const std::array<const Cell*, 6>& results,
                        const std::optional<LiningAssessment>& chosen) {
-    for (const Cell* cell : {&row.Type, &row.n, &row.v, &row.Dn, &row.Dp, &row.D50}) {
-        line.Text(cell->text());
+    // The Type first, then the numbers in their order.
+    line.Text(results[5]->text());
+    for (std::size_t i = 0; i < 5; ++i) {
+        line.Text(results[i]->text());
     }
     const LiningAssessment none;
     const LiningAssessment& figures = chosen ? *chosen : none;
-    line.Number(figures.bottomShear);
-    line.Number(figures.permissibleShear);
+    line.Number(ValueOf(figures.bottomShear));
+    line.Number(ValueOf(figures.permissibleShear));
     line.Number(figures.safetyFactor);
 }
 
@@ -160,14 +162,21 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
         append(kWarningMark, warning);
     }
     line.Text(message);
-    if (designed.stored) {
-        AppendResultCells(line, *designed.stored, designed.chosen);
+    if (designed.results) {
+        AppendResultCells(line, ResultCellsOf(*designed.results), designed.chosen);
     } else {
         AppendEmptyResultCells(line);
     }
     if (quantities != nullptr) {
-        AppendQuantityResultsCells(line, designed.stored ? &*designed.stored : nullptr,
-                                   *quantities);
+        std::optional<QuantitySource> source;
+        if (designed.results) {
+            // The cells the row would keep: its fields as typed, its results.
+            const ResultCells& results = *designed.results;
+            const SegmentFields& f = input.fields;
+            source.emplace(
+                QuantitySource{results.Type, f.ilsl, f.iusl, f.b, f.z1, f.z2, results.Dp});
+        }
+        AppendQuantityResultsCells(line, source ? &*source : nullptr, *quantities);
     }
     line.End();
 }
@@ -192,9 +201,10 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
                       ? DecodeStoredType(row.Type.text()).designerText
                       : (row.*column.stored).text());
     }
-    AppendResultCells(line, row, AssessStoredRow(row));
+    AppendResultCells(line, ResultCellsOf(row), AssessStoredRow(row));
     if (quantities != nullptr) {
-        AppendQuantityResultsCells(line, &row, *quantities);
+        const QuantitySource source = QuantitySource::Of(row);
+        AppendQuantityResultsCells(line, &source, *quantities);
     }
     line.End();
 }

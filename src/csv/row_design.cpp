@@ -33,13 +33,30 @@ std::string ColumnNote(const CsvColumn& column, std::string_view what) {
     return "column \"" + std::string(column.name) + "\" " + std::string(what);
 }
 
-// Notes what a project file would make of the row's texts; false when one is
-// too long for the file to hold, as Load would refuse the whole file then.
-bool FitsProjectFile(const Segment& row, std::vector<std::string>& notes) {
+// The text a stored row would keep for a column: the field as typed, or the
+// Type for the lining. None for a number the row keeps reformatted: a fixed
+// format's text is short and plain ASCII, which a project file holds as it is.
+const std::string* KeptText(const CsvColumn& column, const SegmentFields& fields,
+                            const ResultCells& results) {
+    if (column.field == InputField::lining) {
+        return &results.Type.text();
+    }
+    return StoredFormat(column.field) ? nullptr : &fields.Text(column.field);
+}
+
+// Notes what a project file would make of the texts a row would keep, its
+// double quotes where `projectFile` is an older project file; false when one
+// is too long for the file to hold, as Load would refuse the whole file then.
+bool FitsProjectFile(const SegmentFields& fields, const ResultCells& results,
+                     std::optional<ProjectFormat> projectFile, std::vector<std::string>& notes) {
     std::vector<std::string> changed;
     bool fits = true;
     for (const CsvColumn& column : kCsvColumns) {
-        const std::string& text = (row.*column.stored).text();
+        const std::string* kept = KeptText(column, fields, results);
+        if (kept == nullptr) {
+            continue;
+        }
+        const std::string& text = *kept;
         const Cp1252Measure measure = MeasureAsCp1252(text);
         if (measure.length > kMaxProjectItemBytes) {
             notes.push_back(ColumnNote(column, "is longer than " + Megabytes(kMaxProjectItemBytes) +
@@ -53,7 +70,7 @@ bool FitsProjectFile(const Segment& row, std::vector<std::string>& notes) {
                 column,
                 "has characters outside Windows-1252; the project file holds them as \"?\""));
         }
-        if (TurnsQuotesIntoApostrophes(text)) {
+        if (projectFile == ProjectFormat::Older && TurnsQuotesIntoApostrophes(text)) {
             changed.push_back(ColumnNote(
                 column, "has double quotes; the project file holds them as apostrophes"));
         }
@@ -67,11 +84,11 @@ bool FitsProjectFile(const Segment& row, std::vector<std::string>& notes) {
 // The chosen lining's figures and what the input checks say of the stored row.
 void JudgeStoredRow(DesignedRow& designed, const SegmentFields& fields,
                     const ComparisonSettings& settings) {
-    designed.chosen = AssessDesignedRow(*designed.stored, designed.working, fields, settings);
+    const std::string& type = designed.results->Type.text();
+    designed.chosen = AssessDesignedRow(type, designed.working, fields, settings);
     std::optional<JudgedChoice> judged;
     if (designed.chosen) {
-        judged = JudgedChoice{*designed.chosen,
-                              DecodeStoredType(designed.stored->Type.text()).IsDesigners()};
+        judged = JudgedChoice{*designed.chosen, DecodeStoredType(type).IsDesigners()};
     }
     for (InputCheck& check : CheckSegmentInputs(fields, judged)) {
         designed.warnings.push_back(std::move(check.text));
@@ -80,15 +97,17 @@ void JudgeStoredRow(DesignedRow& designed, const SegmentFields& fields,
 
 }  // namespace
 
-DesignedRow DesignSegmentRow(const SegmentInput& input, const ComparisonSettings& settings) {
+DesignedRow DesignSegmentRow(const SegmentInput& input, const ComparisonSettings& settings,
+                             std::optional<ProjectFormat> projectFile, RunKeeps keeps) {
     CollectingHost host;
-    DesignRunResult run = RunDesignOnFields(input.fields, input.designerMode, host);
+    DesignRunResult run = RunDesignOnFields(input.fields, input.designerMode, host, keeps);
 
     DesignedRow designed;
     designed.notes = host.TakeTexts();
     designed.working = std::move(run.result);
-    if (run.outcome == DesignOutcome::Stored && run.row &&
-        FitsProjectFile(*run.row, designed.notes)) {
+    if (run.outcome == DesignOutcome::Stored && run.results &&
+        FitsProjectFile(input.fields, *run.results, projectFile, designed.notes)) {
+        designed.results = std::move(run.results);
         designed.stored = std::move(run.row);
         JudgeStoredRow(designed, input.fields, settings);
     } else if (designed.notes.empty() && !run.log.empty()) {
@@ -108,8 +127,9 @@ bool DesignedSegments::NoneStored() const {
 }
 
 int StoreDesignedRowsFrom(SegmentTable& table, int first, std::vector<DesignedRow>& designed) {
-    const auto stored = static_cast<int>(std::count_if(
-        designed.begin(), designed.end(), [](const DesignedRow& row) { return row.isStored(); }));
+    const auto stored = static_cast<int>(
+        std::count_if(designed.begin(), designed.end(),
+                      [](const DesignedRow& row) { return row.stored.has_value(); }));
     if (stored == 0) {
         return 0;
     }
@@ -147,8 +167,9 @@ DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs) {
     for (const SegmentInput& input : inputs) {
         DesignedRow row = DesignSegmentRow(input);
         segments.rows.push_back(RowOutcome{
-            static_cast<std::int64_t>(designed.size()) + 1, input.fields.ilsl, input.fields.iusl,
-            row.stored ? std::optional(row.stored->Type.text()) : std::nullopt, row.notes});
+            static_cast<std::int64_t>(designed.size()) + 1, input.fields.ilsl.text(),
+            input.fields.iusl.text(),
+            row.results ? std::optional(row.results->Type.text()) : std::nullopt, row.notes});
         designed.push_back(std::move(row));
     }
     segments.table = StoreDesignedRows(designed);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "csv/segment_csv.h"
+#include "engine/design_run.h"
 #include "engine/lining_comparison.h"
+#include "files/project_format.h"
 #include "model/design_result.h"
 #include "model/segment_table.h"
 
@@ -14,23 +16,31 @@ namespace tessary {
 
 // What designing one CSV row gives.
 struct DesignedRow {
-    std::optional<Segment> stored;   // the row to store; its SN is set where it is stored
-    std::vector<std::string> notes;  // message boxes, the verdict of a left-out row, file notes
+    std::optional<ResultCells> results;  // the results of a row that is stored
+    std::optional<Segment> stored;       // the row to store, when asked for; its SN is set where
+                                         // it is stored
+    std::vector<std::string> notes;      // message boxes, the verdict of a left-out row, file notes
     // The input checks of a stored row, as the segment details show them.
     std::vector<std::string> warnings;
     DesignResult working;  // the run's numbers before they were formatted
     // The stored lining as the lining comparison computes it; none without one.
     std::optional<LiningAssessment> chosen;
 
-    [[nodiscard]] bool isStored() const { return stored.has_value(); }
+    [[nodiscard]] bool isStored() const { return results.has_value(); }
 };
 
 // Designs one row as Calculate does for a fresh segment with an empty log,
 // without pauses. A row with a text too long for a project file is not
-// stored, and one whose characters the file's code page lacks is noted.
-// Rows are designed each on their own, so any number may be designed at once.
-[[nodiscard]] DesignedRow DesignSegmentRow(const SegmentInput& input,
-                                           const ComparisonSettings& settings = {});
+// stored, and one whose characters the file's code page lacks is noted, as
+// are its double quotes where `projectFile`, the file the row goes into, is
+// an older project file, which holds them as apostrophes (none: no project
+// file is written). Rows are designed each on their own, so any number may
+// be designed at once. A row whose results are only written out needs
+// neither its row nor its log (RunKeeps::ResultsOnly).
+[[nodiscard]] DesignedRow DesignSegmentRow(
+    const SegmentInput& input, const ComparisonSettings& settings = {},
+    std::optional<ProjectFormat> projectFile = ProjectFormat::Older,
+    RunKeeps keeps = RunKeeps::Row);
 
 // What became of one CSV row: numbered from 1 in the order of the data rows.
 struct RowOutcome {

@@ -72,16 +72,11 @@ void Assign(SegmentInput& row, InputField field, std::string text) {
         }
         return;
     }
-    row.fields.Text(field) = std::move(text);
+    row.fields.SetText(field, std::move(text));
 }
 
 SegmentInput ReadRow(CsvRecord& record, const ColumnOrder& columns) {
-    SegmentInput row;
-    row.line = record.line;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        Assign(row, columns[i], std::move(record.fields[i]));
-    }
-    return row;
+    return ReadSegmentRow(record.line, record.fields, columns);
 }
 
 }  // namespace
@@ -108,9 +103,10 @@ const std::string& SegmentInput::Cell(InputField column) const {
 // next), the records, then the header and the rows.
 class SegmentCsvReader::State {
   public:
-    State(RowSink sink, Limits limits)
+    State(RowSink sink, RecordSink recordSink, Limits limits)
         : records_(kMaxSegmentCsvCellBytes, [this](CsvRecord& r) { return Take(r); }),
           sink_(std::move(sink)),
+          recordSink_(std::move(recordSink)),
           projectLimits_(limits == Limits::Project) {
         // A header of more names than there are columns names one twice or
         // one that is unknown among the first of them.
@@ -222,7 +218,9 @@ class SegmentCsvReader::State {
                                              " segments"};
         }
         ++rowCount_;
-        if (sink_) {
+        if (recordSink_) {
+            recordSink_(record);
+        } else if (sink_) {
             sink_(ReadRow(record, *columns_));
         } else {
             rows_.push_back(ReadRow(record, *columns_));
@@ -231,7 +229,8 @@ class SegmentCsvReader::State {
     }
 
     CsvRecordReader records_;
-    RowSink sink_;  // none: the rows are kept
+    RowSink sink_;           // none: the rows are kept, or their records handed on
+    RecordSink recordSink_;  // the records of rows left unread
     bool projectLimits_;
     std::int64_t rowCount_ = 0;
     std::size_t total_ = 0;
@@ -243,10 +242,24 @@ class SegmentCsvReader::State {
     std::optional<CsvError> error_;
 };
 
-SegmentCsvReader::SegmentCsvReader() : state_(std::make_unique<State>(nullptr, Limits::Project)) {}
+SegmentCsvReader::SegmentCsvReader()
+    : state_(std::make_unique<State>(nullptr, nullptr, Limits::Project)) {}
 
 SegmentCsvReader::SegmentCsvReader(RowSink sink, Limits limits)
-    : state_(std::make_unique<State>(std::move(sink), limits)) {}
+    : state_(std::make_unique<State>(std::move(sink), nullptr, limits)) {}
+
+SegmentCsvReader::SegmentCsvReader(RecordsUnread, RecordSink sink, Limits limits)
+    : state_(std::make_unique<State>(nullptr, std::move(sink), limits)) {}
+
+SegmentInput ReadSegmentRow(std::int64_t line, std::span<std::string> cells,
+                            const ColumnOrder& columns) {
+    SegmentInput row;
+    row.line = line;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        Assign(row, columns[i], std::move(cells[i]));
+    }
+    return row;
+}
 
 SegmentCsvReader::~SegmentCsvReader() = default;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -84,10 +85,19 @@ inline constexpr std::size_t kMaxSegmentCsvCellBytes = kMaxProjectItemBytes;
 class SegmentCsvReader {
   public:
     using RowSink = std::function<void(SegmentInput&&)>;
+    // Takes a data row's record, its cells not yet read (ReadSegmentRow);
+    // it may move the cells away.
+    using RecordSink = std::function<void(CsvRecord&)>;
     enum class Limits { Project, CellsOnly };
+    // Whether the reader reads each row's cells or hands its record on.
+    struct RecordsUnread {};
 
     SegmentCsvReader();
     explicit SegmentCsvReader(RowSink sink, Limits limits = Limits::CellsOnly);
+    // Hands each data row's record on as it came, checked against the
+    // header, for its cells to be read where the row is designed: a reader
+    // that only splits the CSV keeps up with many threads designing.
+    SegmentCsvReader(RecordsUnread, RecordSink sink, Limits limits = Limits::CellsOnly);
     ~SegmentCsvReader();
     SegmentCsvReader(const SegmentCsvReader&) = delete;
     SegmentCsvReader& operator=(const SegmentCsvReader&) = delete;
@@ -107,5 +117,11 @@ class SegmentCsvReader {
 
 // The whole CSV at once.
 [[nodiscard]] SegmentCsv ReadSegmentCsv(std::string_view bytes);
+
+// A data row's cells, as a SegmentCsvReader that hands records on gave them
+// (one for each column of the header, which began at `line`), read into a
+// row: where its cells enter. The cells are moved away.
+[[nodiscard]] SegmentInput ReadSegmentRow(std::int64_t line, std::span<std::string> cells,
+                                          const ColumnOrder& columns);
 
 }  // namespace tessary

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "engine/checked_math.h"
-#include "engine/number_text.h"
 #include "engine/segment_fields.h"
 
 namespace tessary {
 
-// A field's text read as a number. Reading it fails at the moment a step
-// needs it, so that a bad text stops the computation where the value enters.
+// A field's number. Taking it fails at the moment a step needs it, so that a
+// text that is no number, or a number too large, stops the computation where
+// the value enters.
 class NumberInput {
   public:
-    explicit NumberInput(std::string_view text) : value_(ParseNumber(text)) {}
+    template <class Number>
+    explicit NumberInput(const Entered<Number>& entered) {
+        if (entered.IsNumber()) {
+            value_ = ValueOf(entered.number());
+        }
+    }
     [[nodiscard]] double Value() const {
         if (!value_) {
             throw ComputationFailed();
@@ -24,6 +28,12 @@ class NumberInput {
     [[nodiscard]] const std::optional<double>& Read() const { return value_; }
 
   private:
+    static double ValueOf(double number) { return number; }
+    template <class Q>
+    static double ValueOf(const Q& quantity) {
+        return quantity.value();
+    }
+
     std::optional<double> value_;
 };
 
@@ -36,10 +46,12 @@ struct ChannelInputs {
     NumberInput z2;  // right side slope
     NumberInput EI;  // erosion index
 
-    static ChannelInputs FromFields(const SegmentFields& f) {
-        return ChannelInputs{NumberInput(f.q),  NumberInput(f.s),  NumberInput(f.b),
-                             NumberInput(f.z1), NumberInput(f.z2), NumberInput(f.ei)};
+    static ChannelInputs Of(const SegmentInputs& in) {
+        return ChannelInputs{NumberInput(in.discharge),      NumberInput(in.slope),
+                             NumberInput(in.bottomWidth),    NumberInput(in.leftSideSlope),
+                             NumberInput(in.rightSideSlope), NumberInput(in.erosionIndex)};
     }
+    static ChannelInputs FromFields(const SegmentFields& f) { return Of(f.Inputs()); }
 };
 
 }  // namespace tessary

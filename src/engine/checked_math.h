@@ -41,6 +41,14 @@ inline double Div(double a, double b) {
     return Finite(a / b);
 }
 
+// x^2 by multiplication. An optimizing compiler already turns pow(x, 2) into
+// this product, so the program as it is built for use squares so; written
+// out, every build agrees (the C library's own pow(x, 2) differs in the last
+// bit for some x). A cube stays with Pow: as a product it would round twice.
+inline double Square(double x) {
+    return Mul(x, x);
+}
+
 inline double Sqrt(double x) {
     if (x < 0) {
         throw ComputationFailed();

@@ -7,7 +7,7 @@ namespace tessary {
 void ConcreteTrial(const TrialContext& ctx) {
     DesignResult& r = ctx.result;
     ctx.ResetNumbers();
-    ctx.Pause();
+    ctx.Progress();
     try {
         ConcreteFlow(ctx.in, r);
     } catch (const ComputationFailed&) {
@@ -17,8 +17,8 @@ void ConcreteTrial(const TrialContext& ctx) {
         return;
     }
     ctx.AppendLine(log_text::kDone);
-    ctx.Pause();
-    ctx.log += ResultBlock(r, log_text::kConcreteName, false);
+    ctx.Progress();
+    ctx.AppendResultBlock(log_text::kConcreteName, false);
     r.Type = "CONC";
 }
 

@@ -4,7 +4,7 @@
 
 namespace tessary {
 
-// How much a notification asks of the designer. The window decides how each
+// How much a notification asks of the designer. Whoever shows it decides how each
 // looks; the command line keeps only the text.
 enum class Severity {
     Note,        // the run went on with an assumption, or a lining could not be computed
@@ -22,14 +22,16 @@ struct Notification {
     friend bool operator==(const Notification&, const Notification&) = default;
 };
 
-// What a design run needs of whoever runs it: the window pauses (letting the
-// log repaint) and shows notifications; the command line and the tests
-// neither wait nor block.
+// What a design run needs of whoever runs it: it follows the log as it
+// grows and takes the notifications. A host that shows the log may let the
+// designer watch each step; the command line and the tests neither wait nor
+// block.
 class DesignHost {
   public:
     virtual ~DesignHost() = default;
-    // Every caller passes 0.1 s; the log shown should be `log`.
-    virtual void Pause(double seconds, const std::string& log) = 0;
+    // The log has come to a step the designer follows: the start of the
+    // sequence and of each trial, and the moment before a trial's result.
+    virtual void Progress(const std::string& log) = 0;
     virtual void Notify(const Notification& notification) = 0;
 };
 

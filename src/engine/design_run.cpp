@@ -4,34 +4,21 @@
 #include "engine/designer_check.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
 #include "engine/refused_numbers.h"
 #include "engine/riprap_gradation.h"
 #include "engine/trial_context.h"
 
+#include <cmath>
+#include "model/number_text.h"
+
 namespace tessary {
 namespace {
-
-struct ResultEntry {
-    std::string_view captionPrefix;
-    Cell Segment::*cell;
-};
-
-// The results in the order of their labels.
-constexpr std::array<ResultEntry, std::tuple_size_v<ResultCaptions>> kResults = {{
-    {"N: ", &Segment::n},
-    {"V: ", &Segment::v},
-    {"Dn: ", &Segment::Dn},
-    {"Dp: ", &Segment::Dp},
-    {"D50: ", &Segment::D50},
-    {"Lining Type: ", &Segment::Type},
-}};
 
 // The trial sequence: the first trial that leaves a Type ends it.
 void RunTrialSequence(const TrialContext& ctx) {
     using namespace log_text;
-    ctx.log.assign(kComputing);
-    ctx.Pause();
+    ctx.StartLog(kComputing);
+    ctx.Progress();
     ctx.AppendLine(kCheckingGrass);
     GrassTrial(ctx);
     if (!ctx.result.Type.empty())
@@ -55,45 +42,61 @@ void RunTrialSequence(const TrialContext& ctx) {
     ConcreteTrial(ctx);
 }
 
-std::string StoredText(const SegmentFields& fields, const InputFieldEntry& entry) {
+// A field a row keeps reformatted, in its fixed format; a text that is no
+// finite number, or one the row keeps as typed, stays as it is.
+Cell StoredCell(const SegmentFields& fields, const InputFieldEntry& entry) {
+    const Cell& entered = fields.*entry.entered;
     const std::optional<StoredNumberFormat> format = StoredFormat(entry.field);
-    return format ? FormatFixedText(fields.*entry.text, format->decimals) : fields.*entry.text;
+    const std::optional<double> value = entered.number();
+    if (!format || !value || !std::isfinite(*value)) {
+        return entered;
+    }
+    return FormatFixedNumber(*value, format->decimals);
 }
 
 void ReformatInputs(SegmentFields& f) {
     for (const InputFieldEntry& entry : kInputFields) {
         if (StoredFormat(entry.field)) {
-            f.*entry.text = StoredText(f, entry);
+            f.*entry.entered = StoredCell(f, entry);
         }
     }
 }
 
+ResultCells ResultCellsFrom(const DesignResult& result) {
+    return ResultCells{FormatFixedNumber(result.n, kRoughnessDecimals),
+                       FormatFixedNumber(result.v.value(), kVelocityDecimals),
+                       FormatFixedNumber(result.Dn.value(), kDepthDecimals),
+                       FormatFixedNumber(result.Dp.value(), kDepthDecimals),
+                       FormatFixedNumber(result.D50.value(), kRoughnessDecimals),
+                       result.Type};
+}
+
 // The row is made from the fields as typed, so that a long text is copied
 // once, into the row.
-Segment RowToStore(const SegmentFields& fields, const std::string& log, const DesignResult& result,
+Segment RowToStore(const SegmentFields& fields, const std::string& log, const ResultCells& results,
                    int currentSN) {
     Segment row;
     for (const InputFieldEntry& entry : kInputFields) {
         if (entry.cell != nullptr) {
-            row.*entry.cell = StoredText(fields, entry);
+            row.*entry.cell = StoredCell(fields, entry);
         }
     }
-    row.n = FormatFixed(result.n, kRoughnessDecimals);
-    row.v = FormatFixed(result.v, kVelocityDecimals);
-    row.Dn = FormatFixed(result.Dn, kDepthDecimals);
-    row.Dp = FormatFixed(result.Dp, kDepthDecimals);
-    row.D50 = FormatFixed(result.D50, kRoughnessDecimals);
-    row.Type = result.Type;
+    row.n = results.n;
+    row.v = results.v;
+    row.Dn = results.Dn;
+    row.Dp = results.Dp;
+    row.D50 = results.D50;
+    row.Type = results.Type;
     row.SN = currentSN;
     row.log = log;
     return row;
 }
 
-// The run on fields the caller keeps: everything but the fields and captions
-// the window shows. `run` comes with the working result and the log to start
+// The run on fields the caller keeps: everything but the reformatted fields
+// to show. `run` comes with the working result and the log to start
 // from. The designer's lining, when the run recognised one.
 std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode, int currentSN,
-                                  DesignRunResult& run, DesignHost& host) {
+                                  RunKeeps keeps, DesignRunResult& run, DesignHost& host) {
     if (const std::optional<InputField> refused = FirstRefusedField(fields, host)) {
         run.outcome = fields.Text(*refused).empty() ? DesignOutcome::EmptyField
                                                     : DesignOutcome::RefusedNumber;
@@ -103,12 +106,15 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
     }
 
     const ChannelInputs inputs = ChannelInputs::FromFields(fields);
-    const TrialContext ctx{inputs, run.result, run.log, host};
+    // A designer's check writes only its verdict, which a row left out
+    // quotes: its log is always kept.
+    const bool keepLog = keeps == RunKeeps::Row || designerMode;
+    const TrialContext ctx{inputs, run.result, run.log, host, keepLog};
     std::optional<Lining> lining;
     if (designerMode) {
-        lining = LiningOfTypedCode(fields.lining);
+        lining = LiningOfTypedCode(fields.lining.text());
         if (!lining) {
-            host.Notify({UnknownLiningMessage(fields.lining), Severity::Warning});
+            host.Notify({UnknownLiningMessage(fields.lining.text()), Severity::Warning});
             run.outcome = DesignOutcome::UnknownLining;
             run.fieldOk = false;
             return std::nullopt;
@@ -127,24 +133,15 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
         }
     }
 
-    run.row = RowToStore(fields, run.log, run.result, currentSN);
+    run.results = ResultCellsFrom(run.result);
+    if (keeps == RunKeeps::Row) {
+        run.row = RowToStore(fields, run.log, *run.results, currentSN);
+    }
     run.outcome = DesignOutcome::Stored;
     return lining;
 }
 
 }  // namespace
-
-ResultCaptions ResultCaptionsOf(const Segment& row) {
-    ResultCaptions captions;
-    for (size_t i = 0; i < captions.size(); ++i) {
-        captions[i] = std::string(kResults[i].captionPrefix) + (row.*kResults[i].cell).text();
-    }
-    return captions;
-}
-
-ResultCaptions BareResultCaptions() {
-    return ResultCaptionsOf(Segment{});
-}
 
 bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost& host) {
     if (!text.empty()) {
@@ -159,7 +156,7 @@ bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost
 
 std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHost& host) {
     for (const InputFieldEntry& entry : kInputFields) {
-        if (!CheckEmptyField(fields.*entry.text, entry.caption, host)) {
+        if (!CheckEmptyField((fields.*entry.entered).text(), entry.caption, host)) {
             return entry.field;
         }
     }
@@ -181,24 +178,31 @@ DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host) {
     DesignRunResult run;
     run.result = request.result;
     run.log = request.log;
-    const std::optional<Lining> designers =
-        RunOnFields(request.fields, request.designerMode, request.currentSN, run, host);
+    const std::optional<Lining> designers = RunOnFields(
+        request.fields, request.designerMode, request.currentSN, RunKeeps::Row, run, host);
     run.fields = request.fields;
     if (designers) {
         run.fields.lining = std::string(LiningCode(*designers));
     }
     if (run.row) {
         ReformatInputs(run.fields);
-        run.captions = ResultCaptionsOf(*run.row);
     }
     return run;
 }
 
-DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode,
-                                  DesignHost& host) {
+DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode, DesignHost& host,
+                                  RunKeeps keeps) {
     DesignRunResult run;
-    (void)RunOnFields(fields, designerMode, 0, run, host);
+    (void)RunOnFields(fields, designerMode, 0, keeps, run, host);
     return run;
+}
+
+std::array<const Cell*, 6> ResultCellsOf(const Segment& row) {
+    return {&row.n, &row.v, &row.Dn, &row.Dp, &row.D50, &row.Type};
+}
+
+std::array<const Cell*, 6> ResultCellsOf(const ResultCells& results) {
+    return {&results.n, &results.v, &results.Dn, &results.Dp, &results.D50, &results.Type};
 }
 
 }  // namespace tessary

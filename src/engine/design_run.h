@@ -12,11 +12,12 @@
 
 namespace tessary {
 
-// What Calculate starts from: the window's fields and state at that moment.
+// What Calculate starts from: the segment's fields and the state of the
+// designer's work at that moment.
 struct DesignRequest {
     SegmentFields fields;
     bool designerMode = false;
-    std::string log;      // the text of the result box
+    std::string log;      // the result log as it stands
     int currentSN = 0;    // the row that a stored result goes to
     DesignResult result;  // the working result left by the run before
 };
@@ -27,34 +28,38 @@ enum class DesignOutcome {
                        // shown, nothing else changed
     Stored,            // a lining was found or accepted: show and store the row
     DesignerRejected,  // the designer's lining failed its check: verdict in the log
-    NoLining,          // concrete could not be computed: nothing stored, no unsaved change
+    NoLining,          // concrete could not be computed: nothing stored
     UnknownLining,     // the designer's text names no lining: its message was shown,
                        // nothing else changed
 };
 
-// The captions of the six result labels (RuffCoeV, VelocityV, DeepV, DpV,
-// D50V, TypeV): each result's prefix and the row's formatted result.
-using ResultCaptions = std::array<std::string, 6>;
-ResultCaptions ResultCaptionsOf(const Segment& row);
-// The prefixes alone, as the labels read before any result.
-ResultCaptions BareResultCaptions();
+// The cells of a row that a design run fills from its result: the formatted
+// numbers and the outcome's Type.
+struct ResultCells {
+    Cell n;
+    Cell v;
+    Cell Dn;
+    Cell Dp;
+    Cell D50;
+    Cell Type;
+
+    friend bool operator==(const ResultCells&, const ResultCells&) = default;
+};
+
+// The result cells of a stored row, in the order above.
+[[nodiscard]] std::array<const Cell*, 6> ResultCellsOf(const Segment& row);
+[[nodiscard]] std::array<const Cell*, 6> ResultCellsOf(const ResultCells& results);
 
 struct DesignRunResult {
     DesignOutcome outcome = DesignOutcome::EmptyField;
-    std::optional<InputField> refusedField;  // the field to focus after EmptyField or
+    std::optional<InputField> refusedField;  // the field refused by EmptyField or
                                              // RefusedNumber
     SegmentFields fields;                    // the input texts, reformatted when stored
     DesignResult result;                     // the working result after the run
-    std::string log;                         // the new text of the result box
-    ResultCaptions captions;                 // set when stored
-    std::optional<Segment> row;              // the row to store at currentSN
+    std::string log;                         // the result log after the run
+    std::optional<ResultCells> results;      // set when stored
+    std::optional<Segment> row;              // the row to store at currentSN, when asked for
     bool fieldOk = false;
-
-    // The window marks the project changed after any run that passed the field check,
-    // except one that found no lining at all.
-    [[nodiscard]] bool SetsUnsavedChanges() const {
-        return outcome == DesignOutcome::Stored || outcome == DesignOutcome::DesignerRejected;
-    }
 };
 
 // The empty-field check of one field: shows "Field <caption> is empty!" and
@@ -74,9 +79,17 @@ std::optional<InputField> FirstRefusedField(const SegmentFields& fields, DesignH
 // check in designer mode), formatting and the row to store.
 DesignRunResult RunDesign(const DesignRequest& request, DesignHost& host);
 
+// What a run on fields the caller keeps makes of a segment it stores.
+enum class RunKeeps {
+    Row,          // the row to store, its log included: a project takes it
+    ResultsOnly,  // the result cells alone, and no log of the trials: for a row
+                  // whose results are only written out
+};
+
 // The same run for a fresh segment with an empty log, on fields the caller
-// keeps: the result has the row to store but neither the fields nor the
-// captions the window shows, so that the texts are copied once, into the row.
-DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode, DesignHost& host);
+// keeps: the result has the row to store (or only its result cells) but not
+// the reformatted fields, so that the texts are copied once, into the row.
+DesignRunResult RunDesignOnFields(const SegmentFields& fields, bool designerMode, DesignHost& host,
+                                  RunKeeps keeps = RunKeeps::Row);
 
 }  // namespace tessary

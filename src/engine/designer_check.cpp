@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/hydraulics.h"
+#include "engine/lining_flow.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
 #include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
 #include "engine/roughness.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {
@@ -65,25 +66,29 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
         if (riprap) {
             // Riprap is refused on steep slopes as soon as the first pass has
             // its section, before any stone is sized.
-            r.Dn = StartDepth(ctx.in);
-            SectionAt(r.Dn, ctx.in);
+            r.Dn = Length(StartDepth(ctx.in));
+            SectionAt(r.Dn.value(), ctx.in);
             if (ctx.in.S.Value() > kRiprapSlopeLimit) {
                 ReplaceLog(ctx, kRiprapUnstableSteep, kUseConcreteSteep);
                 return false;
             }
         }
+        // The terms that are the same in every pass, taken once.
+        GrassRule grass(ctx.in);
+        const double glassFiberMatScale = MatScaleTerm(kGlassFiberMat);
+        const double soilReinforcingMatScale = MatScaleTerm(kSoilReinforcingMat);
         const auto roughness = [&](double d, double R, double nPrev) {
             switch (lining) {
                 case Lining::Grass:
-                    return GrassRoughness(R, ctx.in.S.Value());
+                    return grass(d, R, nPrev);
                 case Lining::GlassFiberMat:
-                    return MatRoughness(R, kGlassFiberMat);
+                    return MatRoughnessWith(R, kGlassFiberMat, glassFiberMatScale);
                 case Lining::SoilReinforcingMat:
-                    return MatRoughness(R, kSoilReinforcingMat);
+                    return MatRoughnessWith(R, kSoilReinforcingMat, soilReinforcingMatScale);
                 case Lining::RiprapTp3:
                 case Lining::RiprapTp1: {
                     const RiprapRoughnessResult rough = RiprapRoughness(d, R, ctx.in.S.Value());
-                    r.D50 = rough.D50;
+                    r.D50 = Length(rough.D50);
                     return rough.n;
                 }
                 case Lining::Concrete:
@@ -92,10 +97,10 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
             return ConcreteRoughness(d, nPrev);
         };
         const NormalDepth depth = SolveNormalDepth(ctx.in, roughness, r);
-        r.Dn = depth.d;
+        r.Dn = Length(depth.d);
         r.n = depth.n;
-        r.v = Velocity(depth.R, depth.n, ctx.in);
-        r.Dp = DepthOfProtection(r.Dn);
+        r.v = Velocity(MeanVelocity(depth.R, depth.n, ctx.in));
+        r.Dp = Length(DepthOfProtection(depth.d));
     } catch (const ComputationFailed&) {
         const std::string_view text =
             lining == Lining::Grass ? kDesignerGrassFailedMessage : kComputationFailedMessage;
@@ -104,12 +109,12 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
         return false;
     }
 
-    const DesignerVerdict verdict = JudgeDesignerLining(lining, r.D50);
+    const DesignerVerdict verdict = JudgeDesignerLining(lining, r.D50.value());
     if (!verdict.accepted) {
         ReplaceLog(ctx, verdict.firstLine, verdict.secondLine);
         return false;
     }
-    r.D50 = verdict.D50;
+    r.D50 = Length(verdict.D50);
     r.Type = std::string(kDesignersMark) + std::string(LiningCode(lining));
     return true;
 }

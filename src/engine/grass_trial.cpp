@@ -8,7 +8,7 @@ namespace tessary {
 void GrassTrial(const TrialContext& ctx) {
     DesignResult& r = ctx.result;
     ctx.ResetNumbers();
-    ctx.Pause();
+    ctx.Progress();
     ShearComparison comparison{};
     try {
         comparison = *GrassFlow(ctx.in, r).shear;

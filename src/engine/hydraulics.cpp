@@ -33,23 +33,40 @@ double StartDepth(const ChannelInputs& in) {
     return Pow(Div(Mul(kStartDepthFactor, Q), Mul(b, Sqrt(S))), kStartDepthExponent);
 }
 
-SectionProperties SectionAt(double d, const ChannelInputs& in) {
+SectionShape SectionShapeOf(const ChannelInputs& in) {
     const double b = in.b.Value();
     const double z1 = in.z1.Value();
     const double z2 = in.z2.Value();
-    const double A = Add(Mul(b, d), Mul(Add(z1, z2), Mul(d, Mul(d, 0.5))));
-    const double P = Add(b, Mul(Add(Sqrt(Add(Mul(z1, z1), 1)), Sqrt(Add(Mul(z2, z2), 1))), d));
+    const double zSum = Add(z1, z2);
+    const double sideFactor = Add(Sqrt(Add(Mul(z1, z1), 1)), Sqrt(Add(Mul(z2, z2), 1)));
+    return SectionShape{b, zSum, sideFactor};
+}
+
+ChannelShape ShapeOf(const ChannelInputs& in) {
+    const SectionShape section = SectionShapeOf(in);
+    return ChannelShape{section, in.Q.Value(), Sqrt(in.S.Value())};
+}
+
+SectionProperties SectionAt(double d, const SectionShape& shape) {
+    const double A = Add(Mul(shape.b, d), Mul(shape.zSum, Mul(d, Mul(d, 0.5))));
+    const double P = Add(shape.b, Mul(shape.sideFactor, d));
     return SectionProperties{A, P, Div(A, P)};
 }
 
-double ManningResidual(const SectionProperties& section, double n, const ChannelInputs& in) {
-    const double Q = in.Q.Value();
-    const double S = in.S.Value();
-    return Sub(Mul(section.A, Mul(Pow(section.R, kRadiusExponent), kManning)),
-               Div(Mul(n, Q), Sqrt(S)));
+SectionProperties SectionAt(double d, const ChannelInputs& in) {
+    return SectionAt(d, SectionShapeOf(in));
 }
 
-double Velocity(double R, double n, const ChannelInputs& in) {
+double ManningResidual(const SectionProperties& section, double n, const ChannelShape& shape) {
+    return Sub(Mul(section.A, Mul(Pow(section.R, kRadiusExponent), kManning)),
+               Div(Mul(n, shape.Q), shape.rootS));
+}
+
+double ManningResidual(const SectionProperties& section, double n, const ChannelInputs& in) {
+    return ManningResidual(section, n, ShapeOf(in));
+}
+
+double MeanVelocity(double R, double n, const ChannelInputs& in) {
     const double S = in.S.Value();
     return Mul(Sqrt(S), Mul(Pow(R, kRadiusExponent), Div(kManning, n)));
 }

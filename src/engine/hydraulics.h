@@ -35,13 +35,35 @@ struct SectionProperties {
 // m = k / (sqrt(z1^2 + 1) + sqrt(z2^2 + 1)).
 double StartDepth(const ChannelInputs& in);
 
+// The trapezoid's part of a section, the same at every depth: the bottom
+// width, the side slopes' sum and their wetted perimeter per foot of depth.
+struct SectionShape {
+    double b;
+    double zSum;        // z1 + z2
+    double sideFactor;  // sqrt(z1^2 + 1) + sqrt(z2^2 + 1)
+};
+
+// What every pass of the iteration takes from the segment, the same in every
+// pass: the section's shape, Q and sqrt(S). Computing it fails where the
+// first pass's section or residual would.
+struct ChannelShape {
+    SectionShape section;
+    double Q;
+    double rootS;  // sqrt(S)
+};
+SectionShape SectionShapeOf(const ChannelInputs& in);
+ChannelShape ShapeOf(const ChannelInputs& in);
+
+// A = b d + (z1 + z2) (d (d 0.5)), P = b + (sqrt(z1^2 + 1) + sqrt(z2^2 + 1)) d, R = A / P
+SectionProperties SectionAt(double d, const SectionShape& shape);
 SectionProperties SectionAt(double d, const ChannelInputs& in);
 
 // Zero where Manning's equation carries exactly Q at this section and n.
+double ManningResidual(const SectionProperties& section, double n, const ChannelShape& shape);
 double ManningResidual(const SectionProperties& section, double n, const ChannelInputs& in);
 
 // v = sqrt(S) (R^0.6667 (1.486 / n))
-double Velocity(double R, double n, const ChannelInputs& in);
+double MeanVelocity(double R, double n, const ChannelInputs& in);
 
 // tau = S (d 62.4), lb/ft^2
 double BottomShear(double d, const ChannelInputs& in);
@@ -67,7 +89,7 @@ struct NormalDepth {
 // its bottom): a computation failure, with the depth and n kept as 0.
 inline NormalDepth EndOfIteration(const NormalDepth& end, DesignResult& progress) {
     if (end.d <= 0 || end.n <= 0) {
-        progress.Dn = 0;
+        progress.Dn = Length(0);
         progress.n = 0;
         throw ComputationFailed();
     }
@@ -84,17 +106,18 @@ NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
                              DesignResult& progress) {
     using namespace hydraulic_constants;
     double d = StartDepth(in);
-    progress.Dn = d;
+    progress.Dn = Length(d);
     double h = checked::Div(d, 2);
     double rPrev = 0;
     double nPrev = 0;
     bool lastPass = false;
+    const ChannelShape shape = ShapeOf(in);
     for (int pass = 1;; ++pass) {
-        const SectionProperties section = SectionAt(d, in);
+        const SectionProperties section = SectionAt(d, shape.section);
         const double n = rule(d, section.R, nPrev);
         progress.n = n;
         nPrev = n;
-        const double r = ManningResidual(section, n, in);
+        const double r = ManningResidual(section, n, shape);
         if (lastPass || r == 0) {
             return EndOfIteration(NormalDepth{d, section.R, n, section.A}, progress);
         }
@@ -108,7 +131,7 @@ NormalDepth SolveNormalDepth(const ChannelInputs& in, RoughnessRule&& rule,
         }
         h = checked::Mul(h, checked::Mul(r, checked::Div(1, delta)));
         d = checked::Sub(d, h);
-        progress.Dn = d;
+        progress.Dn = Length(d);
         // Once a step stops moving the depth, one more pass makes depth,
         // radius and n belong together, and the iteration ends there.
         if (std::fabs(h) <= kStepTolerance * std::fmax(1.0, std::fabs(d))) {

@@ -8,9 +8,9 @@
 
 #include "engine/checked_math.h"
 #include "engine/lining_flow.h"
-#include "engine/number_text.h"
 #include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {
@@ -90,12 +90,12 @@ class CheckList {
 };
 
 void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& checks) {
-    const std::string& text = fields.Text(f.field);
-    if (text.empty()) {
+    const Cell& entered = fields.*EntryOf(f.field).entered;
+    if (entered.empty()) {
         checks.Problem(f.field, " is empty.");
         return;
     }
-    const std::optional<double> value = ParseNumber(text);
+    const std::optional<double> value = entered.number();
     if (!value) {
         checks.Problem(f.field, " is not a number.");
         return;
@@ -122,12 +122,12 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
 
 // A bottom width of zero is a V-ditch, which only its side slopes give a width.
 void CheckVDitch(const SegmentFields& fields, CheckList& checks) {
-    const std::optional<double> b = ParseNumber(fields.b);
+    const std::optional<double> b = fields.b.number();
     if (!b || *b != 0) {
         return;
     }
-    const std::optional<double> z1 = ParseNumber(fields.z1);
-    const std::optional<double> z2 = ParseNumber(fields.z2);
+    const std::optional<double> z1 = fields.z1.number();
+    const std::optional<double> z2 = fields.z2.number();
     if (z1 && z2 && *z1 + *z2 <= 0) {
         checks.Problem(InputField::b,
                        " is zero with no side slopes: the ditch has no cross-section.");
@@ -147,43 +147,49 @@ void CheckSupercritical(const LiningAssessment& flow, CheckList& checks) {
 constexpr int kShearDecimals = 2;
 constexpr int kFactorDecimals = 2;
 
-std::string Shear(double shear) {
-    return FormatFixed(shear, kShearDecimals) + " lb/ft\u00B2";
+// A figure with its unit's symbol: "2.30 lb/ft²".
+template <class Q>
+std::string WithUnit(Q figure, int decimals) {
+    return FormatFixed(figure.value(), decimals) + " " + std::string(Q::kUnit.symbol);
+}
+
+std::string ShearText(Shear shear) {
+    return WithUnit(shear, kShearDecimals);
 }
 
 std::string Factor(double factor) {
     return FormatFixed(factor, kFactorDecimals);
 }
 
-std::string Stone(double D50) {
-    return FormatFixed(D50, kRoughnessDecimals) + " ft";
+std::string StoneText(Length D50) {
+    return WithUnit(D50, kRoughnessDecimals);
 }
 
 // "RRTP3 (up to 0.573 ft)": the stones a gradation takes, as the riprap trial judges them.
 std::string Gradation(Lining lining) {
-    return std::string(LiningCode(lining)) + (lining == Lining::RiprapTp3
-                                                  ? " (up to " + Stone(kRiprapTp3Size) + ")"
-                                                  : " (below " + Stone(kRiprapTp1Size) + ")");
+    return std::string(LiningCode(lining)) +
+           (lining == Lining::RiprapTp3 ? " (up to " + StoneText(Length(kRiprapTp3Size)) + ")"
+                                        : " (below " + StoneText(Length(kRiprapTp1Size)) + ")");
 }
 
 // Why a lining that does not hold fails: "bottom shear 2.30 lb/ft² exceeds
 // the permissible 1.66 lb/ft²" or "the flow needs stone of D50 0.712 ft,
 // which RRTP3 (up to 0.573 ft) does not hold"; empty when the figures are
 // missing.
-std::string ShearExceeded(std::string_view what, const std::optional<double>& shear,
-                          const std::optional<double>& permissible) {
+std::string ShearExceeded(std::string_view what, const std::optional<Shear>& shear,
+                          const std::optional<Shear>& permissible) {
     if (!shear || !permissible) {
         return {};
     }
-    return std::string(what) + " " + Shear(*shear) + " exceeds the permissible " +
-           Shear(*permissible);
+    return std::string(what) + " " + ShearText(*shear) + " exceeds the permissible " +
+           ShearText(*permissible);
 }
 
-std::string StoneTooLarge(std::string_view what, Lining lining, const std::optional<double>& D50) {
+std::string StoneTooLarge(std::string_view what, Lining lining, const std::optional<Length>& D50) {
     if (!D50) {
         return {};
     }
-    return std::string(what) + " stone of D50 " + Stone(*D50) + ", which " + Gradation(lining) +
+    return std::string(what) + " stone of D50 " + StoneText(*D50) + ", which " + Gradation(lining) +
            " does not hold";
 }
 

@@ -17,7 +17,7 @@ enum class CheckSeverity {
               // segment holds a text the program does not know
 };
 
-// A remark on one field of the segment on screen. It never stops Calculate.
+// A remark on one field of the segment being edited. It never stops Calculate.
 struct InputCheck {
     InputField field;
     CheckSeverity severity;

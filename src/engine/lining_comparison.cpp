@@ -20,12 +20,12 @@ std::optional<LiningFlow> TryFlow(FlowRule flow, const ChannelInputs& in) {
     }
 }
 
-// A figure shown beside the verdict; when it cannot be computed it stays
-// empty and the verdict stands.
-template <class Figure>
-std::optional<double> TryFigure(Figure&& figure) {
+// A figure shown beside the verdict, in its unit; when it cannot be
+// computed it stays empty and the verdict stands.
+template <class Number = double, class Figure>
+std::optional<Number> TryFigure(Figure&& figure) {
     try {
-        return figure();
+        return Number(figure());
     } catch (const ComputationFailed&) {
         return std::nullopt;
     }
@@ -70,20 +70,22 @@ LiningAssessment Computed(Lining lining, const LiningFlow& flow, const ChannelIn
     LiningAssessment a = Unavailable(lining, LiningVerdict::Stable);
     const double d = flow.depth.d;
     a.n = flow.depth.n;
-    a.normalDepth = d;
-    a.velocity = flow.v;
-    a.protectionDepth = flow.Dp;
-    a.flowArea = flow.depth.A;
-    a.topWidth = TryFigure([&] { return TopWidth(d, in); });
+    a.normalDepth = Length(d);
+    a.velocity = Velocity(flow.v);
+    a.protectionDepth = Length(flow.Dp);
+    a.flowArea = Area(flow.depth.A);
+    a.topWidth = TryFigure<Length>([&] { return TopWidth(d, in); });
     if (a.topWidth) {
-        a.froude = TryFigure([&] { return FroudeNumber(flow.v, flow.depth.A, *a.topWidth); });
+        a.froude =
+            TryFigure([&] { return FroudeNumber(flow.v, flow.depth.A, a.topWidth->value()); });
     }
-    a.bottomShear = flow.shear ? flow.shear->shear : TryFigure([&] { return BottomShear(d, in); });
+    a.bottomShear = flow.shear ? Shear(flow.shear->shear)
+                               : TryFigure<Shear>([&] { return BottomShear(d, in); });
     return a;
 }
 
 void JudgeByShear(LiningAssessment& a, const ShearComparison& shear) {
-    a.permissibleShear = shear.permissible;
+    a.permissibleShear = Shear(shear.permissible);
     a.safetyFactor = TryFigure([&] { return checked::Div(shear.permissible, shear.shear); });
     // As the trial: only a shear above the permissible one rejects.
     a.verdict = shear.shear > shear.permissible ? LiningVerdict::Unstable : LiningVerdict::Stable;
@@ -99,15 +101,16 @@ bool GradationHolds(Lining lining, double D50) {
 }
 
 void JudgeGradation(LiningAssessment& a, double D50) {
-    a.d50 = D50;
+    a.d50 = Length(D50);
     a.safetyFactor = TryFigure([&] { return checked::Div(GradationSize(a.lining), D50); });
     a.verdict = GradationHolds(a.lining, D50) ? LiningVerdict::Stable : LiningVerdict::Unstable;
 }
 
 // Grass and the mats hold on a side as on the bottom, against the side's shear.
 void JudgeSideByShear(SideAssessment& side, double permissible) {
-    side.safetyFactor = TryFigure([&] { return checked::Div(permissible, *side.shear); });
-    side.holds = !(*side.shear > permissible);
+    const double shear = side.shear->value();
+    side.safetyFactor = TryFigure([&] { return checked::Div(permissible, shear); });
+    side.holds = !(shear > permissible);
 }
 
 // Riprap on a side needs a larger stone; none stands on a side steeper than its angle of repose.
@@ -118,11 +121,12 @@ void JudgeSideStone(SideAssessment& side, Lining lining, double z, double D50,
         side.holds = false;
         return;
     }
-    side.d50 = TryFigure([&] { return checked::Mul(checked::Div(*side.K1, *side.K2), D50); });
+    side.d50 =
+        TryFigure<Length>([&] { return checked::Mul(checked::Div(*side.K1, *side.K2), D50); });
     if (side.d50) {
-        side.safetyFactor =
-            TryFigure([&] { return checked::Div(GradationSize(lining), *side.d50); });
-        side.holds = GradationHolds(lining, *side.d50);
+        const double sideD50 = side.d50->value();
+        side.safetyFactor = TryFigure([&] { return checked::Div(GradationSize(lining), sideD50); });
+        side.holds = GradationHolds(lining, sideD50);
     }
 }
 
@@ -138,14 +142,14 @@ void AssessSides(LiningAssessment& a, const ChannelInputs& in, const ComparisonS
         }
         SideAssessment& s = a.sides[static_cast<std::size_t>(side)];
         s.K1 = SideShearFactor(*z);
-        s.shear = TryFigure([&] { return checked::Mul(*s.K1, *a.bottomShear); });
+        s.shear = TryFigure<Shear>([&] { return checked::Mul(*s.K1, a.bottomShear->value()); });
         if (!s.shear) {
             continue;
         }
         if (a.permissibleShear) {
-            JudgeSideByShear(s, *a.permissibleShear);
+            JudgeSideByShear(s, a.permissibleShear->value());
         } else if (a.d50) {
-            JudgeSideStone(s, a.lining, *z, *a.d50, settings);
+            JudgeSideStone(s, a.lining, *z, a.d50->value(), settings);
         }
     }
 }
@@ -202,15 +206,16 @@ double (*PermissibleShearOf(Lining lining))(double) {
 std::optional<LiningFlow> FlowOfRun(Lining lining, const DesignResult& run,
                                     const ChannelInputs& in) {
     try {
-        const SectionProperties section = SectionAt(run.Dn, in);
+        const double d = run.Dn.value();
+        const SectionProperties section = SectionAt(d, in);
         LiningFlow flow;
-        flow.depth = NormalDepth{run.Dn, section.R, run.n, section.A};
-        flow.v = run.v;
-        flow.Dp = run.Dp;
-        flow.D50 = run.D50;
+        flow.depth = NormalDepth{d, section.R, run.n, section.A};
+        flow.v = run.v.value();
+        flow.Dp = run.Dp.value();
+        flow.D50 = run.D50.value();
         if (!IsRiprap(lining) && lining != Lining::Concrete) {
             flow.shear =
-                ShearComparison{BottomShear(run.Dn, in), PermissibleShearOf(lining)(in.EI.Value())};
+                ShearComparison{BottomShear(d, in), PermissibleShearOf(lining)(in.EI.Value())};
         }
         return flow;
     } catch (const ComputationFailed&) {
@@ -293,13 +298,13 @@ std::optional<Lining> LiningComparison::RunChoice() const {
 
 LiningComparison CompareLinings(const SegmentFields& fields, const ComparisonSettings& settings) {
     const ChannelInputs in = ChannelInputs::FromFields(fields);
-    auto [riprapTp3, riprapTp1] = AssessRiprap(in, settings);
+    const auto [riprapTp3, riprapTp1] = AssessRiprap(in, settings);
     return LiningComparison{{
         AssessLiningAt(Lining::Grass, in, settings),
         AssessLiningAt(Lining::GlassFiberMat, in, settings),
         AssessLiningAt(Lining::SoilReinforcingMat, in, settings),
-        std::move(riprapTp3),
-        std::move(riprapTp1),
+        riprapTp3,
+        riprapTp1,
         AssessLiningAt(Lining::Concrete, in, settings),
     }};
 }
@@ -318,10 +323,11 @@ std::optional<LiningAssessment> AssessStoredRow(const Segment& row,
     return AssessLining(*lining, StoredFields(row), settings);
 }
 
-std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const DesignResult& run,
+std::optional<LiningAssessment> AssessDesignedRow(std::string_view storedType,
+                                                  const DesignResult& run,
                                                   const SegmentFields& fields,
                                                   const ComparisonSettings& settings) {
-    const StoredType type = DecodeStoredType(stored.Type.text());
+    const StoredType type = DecodeStoredType(storedType);
     const std::optional<Lining> lining = type.JudgedLining();
     if (!lining) {
         return std::nullopt;

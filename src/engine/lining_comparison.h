@@ -9,6 +9,7 @@
 #include "engine/side_shear.h"
 #include "model/design_result.h"
 #include "model/segment.h"
+#include "model/units.h"
 
 namespace tessary {
 
@@ -19,10 +20,10 @@ inline constexpr std::array<Lining, 6> kLiningOrder = {
     Lining::Grass,     Lining::GlassFiberMat, Lining::SoilReinforcingMat,
     Lining::RiprapTp3, Lining::RiprapTp1,     Lining::Concrete};
 
-// "GRASS", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC": the codes of the lining box.
+// "GRASS", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC": the codes a designer names a lining by.
 std::string_view LiningCode(Lining lining);
 
-// The lining of a code of the lining box; none for any other text.
+// The lining of one of those codes; none for any other text.
 std::optional<Lining> LiningOfCode(std::string_view code);
 
 enum class LiningVerdict {
@@ -48,8 +49,8 @@ std::string_view SideName(Side side);
 struct SideAssessment {
     std::optional<double> K1;
     std::optional<double> K2;            // riprap; none where no stone stands on the side
-    std::optional<double> shear;         // K1 tau, lb/ft^2
-    std::optional<double> d50;           // riprap: (K1 / K2) D50, ft
+    std::optional<Shear> shear;          // K1 tau
+    std::optional<Length> d50;           // riprap: (K1 / K2) D50
     std::optional<double> safetyFactor;  // tau_p / side shear, or the gradation's size / side D50
     // The side holds by the bottom's rule, with the side's shear or stone.
     bool holds = true;
@@ -64,17 +65,17 @@ struct LiningAssessment {
     Lining lining = Lining::Grass;
     LiningVerdict verdict = LiningVerdict::Failed;
     std::optional<double> n;
-    std::optional<double> normalDepth;       // ft
-    std::optional<double> velocity;          // ft/s
-    std::optional<double> protectionDepth;   // ft
-    std::optional<double> flowArea;          // A at the normal depth, ft^2
-    std::optional<double> topWidth;          // T at the normal depth, ft
-    std::optional<double> froude;            // v / sqrt(32.2 A / T)
-    std::optional<double> bottomShear;       // lb/ft^2
-    std::optional<double> permissibleShear;  // lb/ft^2: grass and the mats
-    std::optional<double> safetyFactor;      // tau_p / tau, or the gradation's size / D50
-    std::optional<double> d50;               // riprap
-    std::array<SideAssessment, 2> sides;     // in kSides; empty without a bottom shear
+    std::optional<Length> normalDepth;
+    std::optional<Velocity> velocity;
+    std::optional<Length> protectionDepth;
+    std::optional<Area> flowArea;    // A at the normal depth
+    std::optional<Length> topWidth;  // T at the normal depth
+    std::optional<double> froude;    // v / sqrt(32.2 A / T)
+    std::optional<Shear> bottomShear;
+    std::optional<Shear> permissibleShear;  // grass and the mats
+    std::optional<double> safetyFactor;     // tau_p / tau, or the gradation's size / D50
+    std::optional<Length> d50;              // riprap
+    std::array<SideAssessment, 2> sides;    // in kSides; empty without a bottom shear
 
     [[nodiscard]] const SideAssessment& On(Side side) const {
         return sides[static_cast<std::size_t>(side)];
@@ -104,7 +105,7 @@ struct LiningComparison {
 };
 
 // Every lining for one segment's field texts, as the trials would find it;
-// the stored design and the log are not touched. The lining box is not read.
+// the stored design and the log are not touched. The lining field is not read.
 LiningComparison CompareLinings(const SegmentFields& fields,
                                 const ComparisonSettings& settings = {});
 
@@ -119,12 +120,13 @@ LiningAssessment AssessLining(Lining lining, const SegmentFields& fields,
 std::optional<LiningAssessment> AssessStoredRow(const Segment& row,
                                                 const ComparisonSettings& settings = {});
 
-// The same for a row a design run has just stored from `fields`, from the
-// run's own numbers where it keeps them (its normal depth and the trial's
-// stone size), which spares computing the flow a second time; computed anew
-// for a designer's riprap, whose stone size the check replaced by the
-// gradation's.
-std::optional<LiningAssessment> AssessDesignedRow(const Segment& stored, const DesignResult& run,
+// The same for a row a design run has just stored from `fields` with the
+// Type `storedType`, from the run's own numbers where it keeps them (its
+// normal depth and the trial's stone size), which spares computing the flow
+// a second time; computed anew for a designer's riprap, whose stone size the
+// check replaced by the gradation's.
+std::optional<LiningAssessment> AssessDesignedRow(std::string_view storedType,
+                                                  const DesignResult& run,
                                                   const SegmentFields& fields,
                                                   const ComparisonSettings& settings = {});
 

@@ -8,11 +8,11 @@ using namespace checked;
 
 double GrassPermissibleShear(double EI) {
     return Add(Mul(0.007470954, Pow(EI, 3)),
-               Sub(Sub(3.638528, Mul(0.1693771, EI)), Mul(0.08256547, Pow(EI, 2))));
+               Sub(Sub(3.638528, Mul(0.1693771, EI)), Mul(0.08256547, Square(EI))));
 }
 
 double GlassFiberMatPermissibleShear(double EI) {
-    return Add(Sub(Add(3.681676, Mul(0.2834514, EI)), Mul(0.1688301, Pow(EI, 2))),
+    return Add(Sub(Add(3.681676, Mul(0.2834514, EI)), Mul(0.1688301, Square(EI))),
                Mul(0.01167647, Pow(EI, 3)));
 }
 
@@ -28,10 +28,10 @@ template <class RoughnessRule>
 LiningFlow SolveFlow(const ChannelInputs& in, RoughnessRule&& rule, DesignResult& working) {
     LiningFlow flow;
     flow.depth = SolveNormalDepth(in, rule, working);
-    working.Dn = flow.depth.d;
+    working.Dn = Length(flow.depth.d);
     working.n = flow.depth.n;
-    flow.v = Velocity(flow.depth.R, flow.depth.n, in);
-    working.v = flow.v;
+    flow.v = MeanVelocity(flow.depth.R, flow.depth.n, in);
+    working.v = Velocity(flow.v);
     return flow;
 }
 
@@ -43,24 +43,30 @@ LiningFlow SolveShearFlow(const ChannelInputs& in, RoughnessRule&& rule,
     LiningFlow flow = SolveFlow(in, rule, working);
     const double shear = BottomShear(flow.depth.d, in);
     flow.Dp = DepthOfProtection(flow.depth.d);
-    working.Dp = flow.Dp;
+    working.Dp = Length(flow.Dp);
     flow.shear = ShearComparison{shear, permissibleShear(in.EI.Value())};
     return flow;
 }
 
 LiningFlow MatFlow(const ChannelInputs& in, const MatConstants& mat,
                    double (*permissibleShear)(double), DesignResult& working) {
+    const double scaleTerm = MatScaleTerm(mat);
     return SolveShearFlow(
-        in, [&](double, double R, double) { return MatRoughness(R, mat); }, permissibleShear,
-        working);
+        in, [&](double, double R, double) { return MatRoughnessWith(R, mat, scaleTerm); },
+        permissibleShear, working);
 }
 
 }  // namespace
 
+double GrassRule::operator()(double /*d*/, double R, double /*nPrev*/) {
+    if (!slopeTerm_) {
+        slopeTerm_ = GrassSlopeTerm(in_.S.Value());
+    }
+    return GrassRoughnessWith(R, *slopeTerm_);
+}
+
 LiningFlow GrassFlow(const ChannelInputs& in, DesignResult& working) {
-    return SolveShearFlow(
-        in, [&](double, double R, double) { return GrassRoughness(R, in.S.Value()); },
-        GrassPermissibleShear, working);
+    return SolveShearFlow(in, GrassRule(in), GrassPermissibleShear, working);
 }
 
 LiningFlow GlassFiberMatFlow(const ChannelInputs& in, DesignResult& working) {
@@ -76,13 +82,13 @@ LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working) {
         in,
         [&](double d, double R, double) {
             const RiprapRoughnessResult rough = RiprapRoughness(d, R, in.S.Value());
-            working.D50 = rough.D50;
+            working.D50 = Length(rough.D50);
             return rough.n;
         },
         working);
-    flow.D50 = working.D50;
+    flow.D50 = working.D50.value();
     flow.Dp = DepthOfProtection(flow.depth.d);
-    working.Dp = flow.Dp;
+    working.Dp = Length(flow.Dp);
     return flow;
 }
 
@@ -90,7 +96,7 @@ LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working) {
     LiningFlow flow = SolveFlow(
         in, [](double d, double, double nPrev) { return ConcreteRoughness(d, nPrev); }, working);
     flow.Dp = DepthOfProtection(flow.depth.d);
-    working.Dp = flow.Dp;
+    working.Dp = Length(flow.Dp);
     return flow;
 }
 

@@ -13,7 +13,7 @@ struct ShearComparison {
     double permissible;  // what the lining withstands, lb/ft^2
 };
 
-// The flow that a lining's trial computes for a segment, without its pauses,
+// The flow that a lining's trial computes for a segment, without its steps,
 // log lines or outcome: the trials and the lining comparison share it.
 struct LiningFlow {
     NormalDepth depth;                     // d, R, n and A of the last pass
@@ -32,6 +32,19 @@ LiningFlow GlassFiberMatFlow(const ChannelInputs& in, DesignResult& working);
 LiningFlow SoilReinforcingMatFlow(const ChannelInputs& in, DesignResult& working);
 LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working);
 LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working);
+
+// The grass roughness rule of one iteration, rule(d, R, nPrev): the slope's
+// term is taken at the first pass, where the rule would take it, and kept for
+// the others.
+class GrassRule {
+  public:
+    explicit GrassRule(const ChannelInputs& in) : in_(in) {}
+    double operator()(double d, double R, double nPrev);
+
+  private:
+    const ChannelInputs& in_;
+    std::optional<double> slopeTerm_;
+};
 
 // Permissible shears, lb/ft^2, for an erosion index.
 double GrassPermissibleShear(double EI);

@@ -12,7 +12,7 @@ void MatTrial(const TrialContext& ctx, LiningFlow (*matFlow)(const ChannelInputs
               std::string_view recommendation, std::string_view code) {
     DesignResult& r = ctx.result;
     ctx.ResetNumbers();
-    ctx.Pause();
+    ctx.Progress();
     ShearComparison comparison{};
     try {
         comparison = *matFlow(ctx.in, r).shear;

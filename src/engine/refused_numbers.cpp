@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/number_text.h"
 #include "engine/quoted_text.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {
@@ -18,8 +18,25 @@ std::string CellRange(int width, int decimals) {
            fraction;
 }
 
-std::optional<std::string> WhyRefused(InputField field, const std::string& text) {
-    const std::optional<double> value = ParseNumber(text);
+// Whether a finite number's fixed text fills at most `width` characters. A
+// number well inside the cell's range fits whatever its rounding; one near
+// its ends is formatted to tell.
+bool FitsCell(double value, const StoredNumberFormat& format) {
+    const int integerDigits = format.reportCellWidth - format.decimals - 1;
+    double surelyFits = 1;
+    for (int i = 1; i < integerDigits; ++i) {
+        surelyFits *= 10;  // the room of one digit less, for a minus sign
+    }
+    if (std::fabs(value) < surelyFits - 1) {
+        return true;
+    }
+    return FormatFixed(value, format.decimals).size() <=
+           static_cast<std::size_t>(format.reportCellWidth);
+}
+
+std::optional<std::string> WhyRefused(InputField field, const Cell& entered) {
+    const std::string& text = entered.text();
+    const std::optional<double> value = entered.number();
     if (!value) {
         return "is not a number: " + QuotedText(text);
     }
@@ -27,8 +44,7 @@ std::optional<std::string> WhyRefused(InputField field, const std::string& text)
     if (!format) {
         return std::nullopt;
     }
-    if (!std::isfinite(*value) || FormatFixed(*value, format->decimals).size() >
-                                      static_cast<std::size_t>(format->reportCellWidth)) {
+    if (!std::isfinite(*value) || !FitsCell(*value, *format)) {
         return "is out of range: " + QuotedText(text) + " (the report holds " +
                CellRange(format->reportCellWidth, format->decimals) + ")";
     }
@@ -42,7 +58,7 @@ std::optional<RefusedNumber> FirstRefusedNumber(const SegmentFields& fields) {
         if (!IsNumberField(entry.field)) {
             continue;
         }
-        if (std::optional<std::string> reason = WhyRefused(entry.field, fields.*entry.text)) {
+        if (std::optional<std::string> reason = WhyRefused(entry.field, fields.*entry.entered)) {
             return RefusedNumber{entry.field, std::move(*reason)};
         }
     }

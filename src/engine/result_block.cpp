@@ -1,6 +1,6 @@
 #include "engine/messages.h"
-#include "engine/number_text.h"
 #include "engine/trial_context.h"
+#include "model/number_text.h"
 
 namespace tessary {
 
@@ -8,21 +8,27 @@ std::string ResultBlock(const DesignResult& result, std::string_view recommendat
     using namespace log_text;
     std::string block;
     block.reserve(200);
-    const auto line = [&block](std::string_view label, const std::string& value) {
+    const auto line = [&block](std::string_view heading, const std::string& value) {
         block += kLineEnd;
-        block += label;
+        block += heading;
         block += value;
     };
     line(kRoughness, FormatFixed(result.n, kRoughnessDecimals));
-    line(kVelocity, FormatFixed(result.v, kVelocityDecimals));
-    line(kDepth, FormatFixed(result.Dn, kDepthDecimals));
-    line(kDepthOfProtection, FormatFixed(result.Dp, kDepthDecimals));
+    line(kVelocity, FormatFixed(result.v.value(), kVelocityDecimals));
+    line(kDepth, FormatFixed(result.Dn.value(), kDepthDecimals));
+    line(kDepthOfProtection, FormatFixed(result.Dp.value(), kDepthDecimals));
     if (withD50) {
-        line(kD50, FormatFixed(result.D50, kRoughnessDecimals));
+        line(kD50, FormatFixed(result.D50.value(), kRoughnessDecimals));
     }
     line(kRecommended, std::string(recommendation));
     block += kLineEnd;
     return block;
+}
+
+void TrialContext::AppendResultBlock(std::string_view recommendation, bool withD50) const {
+    if (keepLog) {
+        log += ResultBlock(result, recommendation, withD50);
+    }
 }
 
 }  // namespace tessary

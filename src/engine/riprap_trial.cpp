@@ -7,7 +7,7 @@ namespace tessary {
 
 void RiprapTrial(const TrialContext& ctx) {
     DesignResult& r = ctx.result;
-    ctx.Pause();
+    ctx.Progress();
     ctx.ResetNumbers();
     try {
         RiprapFlow(ctx.in, r);
@@ -17,12 +17,12 @@ void RiprapTrial(const TrialContext& ctx) {
         return;
     }
     ctx.AppendLine(log_text::kDone);
-    r.Type = std::string(TrialGradation(r.D50));
+    r.Type = std::string(TrialGradation(r.D50.value()));
     if (r.Type.empty()) {
         return;
     }
-    ctx.Pause();
-    ctx.log += ResultBlock(r, r.Type, true);
+    ctx.Progress();
+    ctx.AppendResultBlock(r.Type, true);
 }
 
 }  // namespace tessary

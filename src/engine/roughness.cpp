@@ -33,17 +33,32 @@ constexpr double kConcreteShallowLimit = 0.5;
 constexpr double kConcreteDeepLimit = 2;
 }  // namespace
 
-double GrassRoughness(double R, double S) {
-    const double L =
-        Mul(Ln(Mul(Pow(R, kGrassRadiusExponent), Pow(S, kGrassSlopeExponent))), kLogToCommon);
+double GrassSlopeTerm(double S) {
+    return Pow(S, kGrassSlopeExponent);
+}
+
+double GrassRoughnessWith(double R, double slopeTerm) {
+    const double L = Mul(Ln(Mul(Pow(R, kGrassRadiusExponent), slopeTerm)), kLogToCommon);
     return Div(Pow(R, kGrassNumeratorExponent), Add(kGrassIntercept, Mul(kGrassSlope, L)));
 }
 
-double MatRoughness(double R, const MatConstants& mat) {
+double GrassRoughness(double R, double S) {
+    return GrassRoughnessWith(R, GrassSlopeTerm(S));
+}
+
+double MatScaleTerm(const MatConstants& mat) {
+    return Pow(mat.k, kMatExponent);
+}
+
+double MatRoughnessWith(double R, const MatConstants& mat, double scaleTerm) {
     const double ratio = Div(R, mat.k);
     const double L = Mul(Ln(ratio), kLogToCommon);
-    return Div(Mul(Pow(mat.k, kMatExponent), Pow(ratio, kMatExponent)),
+    return Div(Mul(scaleTerm, Pow(ratio, kMatExponent)),
                Mul(Add(mat.a, Mul(mat.c, L)), kMatDivisor));
+}
+
+double MatRoughness(double R, const MatConstants& mat) {
+    return MatRoughnessWith(R, mat, MatScaleTerm(mat));
 }
 
 RiprapRoughnessResult RiprapRoughness(double d, double R, double S) {

@@ -1,6 +1,6 @@
 #include "engine/segment_fields.h"
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "model/report_cells.h"
 
 namespace tessary {
@@ -20,11 +20,11 @@ static_assert(InEnumOrder(), "kInputFields is looked up by the field's index");
 }  // namespace
 
 const std::string& SegmentFields::Text(InputField field) const {
-    return this->*EntryOf(field).text;
+    return (this->*EntryOf(field).entered).text();
 }
 
-std::string& SegmentFields::Text(InputField field) {
-    return this->*EntryOf(field).text;
+void SegmentFields::SetText(InputField field, std::string text) {
+    this->*EntryOf(field).entered = std::move(text);
 }
 
 std::optional<StoredNumberFormat> StoredFormat(InputField field) {
@@ -52,7 +52,7 @@ std::string FieldName(InputField field) {
 
 bool FieldsMatchRow(const SegmentFields& fields, const Segment& row) {
     for (const InputFieldEntry& entry : kInputFields) {
-        if (entry.cell != nullptr && fields.*entry.text != (row.*entry.cell).text()) {
+        if (entry.cell != nullptr && fields.*entry.entered != row.*entry.cell) {
             return false;
         }
     }
@@ -63,7 +63,7 @@ SegmentFields StoredFields(const Segment& row) {
     SegmentFields fields;
     for (const InputFieldEntry& entry : kInputFields) {
         if (entry.cell != nullptr) {
-            fields.*entry.text = (row.*entry.cell).text();
+            fields.*entry.entered = row.*entry.cell;
         }
     }
     return fields;

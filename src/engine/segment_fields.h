@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/segment.h"
+#include "model/segment_inputs.h"
 
 namespace tessary {
 
@@ -43,34 +44,37 @@ inline constexpr std::size_t kInputFieldCount = 12;
 inline constexpr std::array<std::string_view, 1> kChannelGeometries = {"Trapezoidal"};
 inline constexpr std::array<std::string_view, 3> kChannelLocations = {"RT", "LT", "MED"};
 
-// The texts of a segment's input fields as the window holds them; a fresh
-// segment starts with the window's initial texts.
+// The texts of a segment's input fields as the designer typed them, each
+// read as it is set (Cell); a fresh segment starts with the fields' initial
+// texts.
 struct SegmentFields {
-    std::string ilsl;
-    std::string iusl;
-    std::string da;
-    std::string q;
-    std::string s;
-    std::string ei;
-    std::string b;
-    std::string z1;
-    std::string z2;
-    std::string cg = "Trapezoidal";
-    std::string side = "RT";
-    std::string lining = "GRASS";
+    Cell ilsl;
+    Cell iusl;
+    Cell da;
+    Cell q;
+    Cell s;
+    Cell ei;
+    Cell b;
+    Cell z1;
+    Cell z2;
+    Cell cg = "Trapezoidal";
+    Cell side = "RT";
+    Cell lining = "GRASS";
 
     [[nodiscard]] const std::string& Text(InputField field) const;
-    [[nodiscard]] std::string& Text(InputField field);
+    void SetText(InputField field, std::string text);
+    // The numbers of the fields, as they read them.
+    [[nodiscard]] SegmentInputs Inputs() const { return InputsOf(*this); }
 
     friend bool operator==(const SegmentFields&, const SegmentFields&) = default;
 };
 
-// One input field: where its text lives, the cell of the stored row that
-// keeps it, and the caption of its label, which the empty-field message
-// quotes.
+// One input field: the cell of the fields that holds its text, the cell of
+// the stored row that keeps it, and the caption of its label, which the
+// empty-field message quotes.
 struct InputFieldEntry {
     InputField field;
-    std::string SegmentFields::*text;
+    Cell SegmentFields::*entered;
     Cell Segment::*cell;  // none for the lining: a row keeps it only in its Type
     std::string_view caption;
 };

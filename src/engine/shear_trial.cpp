@@ -9,12 +9,12 @@ namespace tessary {
 void ConcludeShearTrial(const TrialContext& ctx, const ShearComparison& comparison,
                         std::string_view recommendation, std::string_view code) {
     ctx.AppendLine(log_text::kDone);
-    ctx.Pause();
+    ctx.Progress();
     if (comparison.shear > comparison.permissible) {
         ctx.result.Type = "";
         return;
     }
-    ctx.log += ResultBlock(ctx.result, recommendation, false);
+    ctx.AppendResultBlock(recommendation, false);
     ctx.result.Type = std::string(code);
 }
 

@@ -12,7 +12,7 @@ enum class TypeSource {
     None,           // no Type, or a text that names no lining
     TrialSequence,  // the first stable lining: "Grass", "BTGFM", ... "CONC"
     GrassAssumed,   // "*Grass": the grass computation failed and grass was assumed
-    Designer,       // "**" and the lining box's text: the designer's accepted lining
+    Designer,       // "**" and the lining field's text: the designer's accepted lining
 };
 
 // A stored Type read once: every reader of a project's rows (the results
@@ -24,7 +24,7 @@ struct StoredType {
     // assumed, the designer's lining when the text is one of the codes
     // exactly. None for every other text.
     std::optional<Lining> lining;
-    // The designer's text after "**", as the lining box held it.
+    // The designer's text after "**", as the lining field held it.
     std::string_view designerText;
 
     // The lining whose rule designed the row: a designer's text that is no

@@ -10,28 +10,38 @@
 
 namespace tessary {
 
-inline constexpr double kPauseSeconds = 0.1;
-
 // What a lining trial works on: the segment's numbers, the working result,
-// the result log and the host that pauses and shows messages. A trial reports
-// its outcome only through result.Type ("" = its lining is not stable).
+// the result log and the host that follows it and takes notifications. A
+// trial reports its outcome only through result.Type ("" = its lining is not
+// stable).
 struct TrialContext {
     const ChannelInputs& in;
     DesignResult& result;
     std::string& log;
     DesignHost& host;
+    // Off for a run whose log no one reads: its lines are not written.
+    bool keepLog = true;
 
-    void Pause() const { host.Pause(kPauseSeconds, log); }
-    void AppendLine(std::string_view line) const {
-        log += kLineEnd;
-        log += line;
+    void Progress() const { host.Progress(log); }
+    void StartLog(std::string_view line) const {
+        if (keepLog) {
+            log.assign(line);
+        }
     }
+    void AppendLine(std::string_view line) const {
+        if (keepLog) {
+            log += kLineEnd;
+            log += line;
+        }
+    }
+    // The block a trial appends when its lining holds (ResultBlock).
+    void AppendResultBlock(std::string_view recommendation, bool withD50) const;
     void ResetNumbers() const {
         result.n = 0;
-        result.Dn = 0;
-        result.v = 0;
-        result.Dp = 0;
-        result.D50 = 0;
+        result.Dn = Length(0);
+        result.v = Velocity(0);
+        result.Dp = Length(0);
+        result.D50 = Length(0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace tessary {
 namespace {
@@ -84,7 +85,110 @@ std::size_t AppendEscape(std::string& out, std::string_view s, std::size_t at) {
     }
 }
 
+// The value of four hex digits, none when they are not.
+std::optional<std::uint32_t> HexValue(std::string_view json, std::size_t at) {
+    if (at + 4 > json.size()) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        const char c = json[i];
+        const std::uint32_t digit =
+            c >= '0' && c <= '9'   ? static_cast<std::uint32_t>(c - '0')
+            : c >= 'a' && c <= 'f' ? static_cast<std::uint32_t>(c - 'a' + 10)
+            : c >= 'A' && c <= 'F' ? static_cast<std::uint32_t>(c - 'A' + 10)
+                                   : 16;
+        if (digit == 16) {
+            return std::nullopt;
+        }
+        value = value << 4 | digit;
+    }
+    return value;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | code >> 6);
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | code >> 12);
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | code >> 18);
+        out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The "\u" escape at `at`, a surrogate pair as one; the length it took, none
+// when it is not one JSON allows.
+std::optional<std::size_t> AppendUnicodeEscape(std::string& out, std::string_view json,
+                                               std::size_t at) {
+    const std::optional<std::uint32_t> first = HexValue(json, at + 2);
+    if (!first || (*first >= 0xDC00 && *first < 0xE000)) {
+        return std::nullopt;
+    }
+    if (*first < 0xD800 || *first >= 0xDC00) {
+        AppendUtf8(out, *first);
+        return 6;
+    }
+    const std::optional<std::uint32_t> second =
+        json.substr(at + 6, 2) == "\\u" ? HexValue(json, at + 8) : std::nullopt;
+    if (!second || *second < 0xDC00 || *second >= 0xE000) {
+        return std::nullopt;
+    }
+    AppendUtf8(out, 0x10000 + ((*first - 0xD800) << 10 | (*second - 0xDC00)));
+    return 12;
+}
+
 }  // namespace
+
+bool AppendJsonUnescaped(std::string& out, std::string_view json) {
+    std::size_t i = 0;
+    while (true) {
+        // The texts are runs between line ends: looked through eight bytes at a time.
+        std::size_t escape = i;
+        while (escape + sizeof(std::uint64_t) <= json.size() &&
+               !HasZeroByte(Word(json, escape) ^ (kOnes * '\\'))) {
+            escape += sizeof(std::uint64_t);
+        }
+        while (escape < json.size() && json[escape] != '\\') {
+            ++escape;
+        }
+        out.append(json.data() + i, escape - i);
+        if (escape == json.size()) {
+            return true;
+        }
+        if (json.substr(escape, 4) == "\\r\\n") {
+            out.append("\r\n", 2);
+            i = escape + 4;
+            continue;
+        }
+        if (escape + 1 == json.size()) {
+            return false;
+        }
+        constexpr std::string_view kEscaped = "\"\\/bfnrt";
+        constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
+        const char c = json[escape + 1];
+        if (const std::size_t simple = kEscaped.find(c); simple != std::string_view::npos) {
+            out += kMeant[simple];
+            i = escape + 2;
+            continue;
+        }
+        if (c != 'u') {
+            return false;
+        }
+        const std::optional<std::size_t> taken = AppendUnicodeEscape(out, json, escape);
+        if (!taken) {
+            return false;
+        }
+        i = escape + *taken;
+    }
+}
 
 bool AppendJsonString(std::string& out, std::string_view utf8) {
     out += '"';

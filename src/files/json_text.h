@@ -13,6 +13,12 @@ namespace tessary {
 // every byte was ASCII.
 bool AppendJsonString(std::string& out, std::string_view utf8);
 
+// Appends the text of a JSON string's contents (between its quotes) with its
+// escapes undone, a "\u" escape as UTF-8. False, with `out` as far as it
+// came, at an escape that JSON does not allow: an unknown one, a "\u"
+// without four hex digits, a surrogate that is not one of a pair.
+bool AppendJsonUnescaped(std::string& out, std::string_view json);
+
 // Whether every byte is ASCII; inline, as the reader asks it of every text.
 [[nodiscard]] inline bool IsAscii(std::string_view bytes) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;

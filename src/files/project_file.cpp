@@ -65,7 +65,11 @@ constexpr int kSerialNumberItem = static_cast<int>(kItemsBeforeSN.size()) + 1;
 // page will make of them.
 class ProjectWriter {
   public:
-    explicit ProjectWriter(std::size_t expectedSize) { written_.bytes.reserve(expectedSize); }
+    ProjectWriter(std::size_t expectedSize, std::string memory) {
+        written_.bytes = std::move(memory);
+        written_.bytes.clear();
+        written_.bytes.reserve(expectedSize);
+    }
 
     void StartRecord(int record) { place_ = ItemPlace{record, 1}; }
     void EndItem() {
@@ -396,8 +400,9 @@ namespace {
 // The records in order; `stopOverLimit` ends the writing once the file is
 // over its limit, as such bytes are never saved.
 ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
-                              std::string_view entryDateText, bool stopOverLimit) {
-    ProjectWriter writer(EstimateSize(header, table, entryDateText));
+                              std::string_view entryDateText, bool stopOverLimit,
+                              std::string memory = {}) {
+    ProjectWriter writer(EstimateSize(header, table, entryDateText), std::move(memory));
     writer.StartRecord(0);
     for (const std::string* field :
          {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc}) {
@@ -434,8 +439,8 @@ std::string WriteProjectFile(const Project& header, const SegmentTable& table,
 }
 
 ProjectFileBytes WriteOlderProjectFile(const Project& header, const SegmentTable& table,
-                                       std::string_view entryDateText) {
-    return WriteRecords(header, table, entryDateText, true);
+                                       std::string_view entryDateText, std::string memory) {
+    return WriteRecords(header, table, entryDateText, true, std::move(memory));
 }
 
 ProjectLoad ReadProjectFile(std::string_view bytes) {
@@ -475,34 +480,42 @@ ProjectLoad ReadProjectFile(std::string_view bytes) {
 }
 
 FileBytes ReadProjectBytes(const fs::path& path, std::size_t padding) {
-    const auto failed = [](std::string reason) {
-        return FileBytes{std::nullopt, std::move(reason)};
-    };
+    std::string bytes;
+    if (std::optional<std::string> failure = ReadProjectBytesInto(path, padding, bytes)) {
+        return FileBytes{std::nullopt, std::move(*failure)};
+    }
+    return FileBytes{std::move(bytes), {}};
+}
+
+std::optional<std::string> ReadProjectBytesInto(const fs::path& path, std::size_t padding,
+                                                std::string& bytes) {
     // Not blocking, so that a named pipe chosen by mistake fails instead of
     // waiting for a writer; fstat then turns it away.
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
-        return failed(ErrorReason(LastError()));
+        return ErrorReason(LastError());
     }
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) {
-        return failed(ErrorReason(LastError()));
+        return ErrorReason(LastError());
     }
     if (!S_ISREG(status.st_mode)) {
-        return failed(NotARegularFileReason(status.st_mode));
+        return NotARegularFileReason(status.st_mode);
     }
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxProjectFileBytes) {
-        return failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
+        return "the file is larger than " + Megabytes(kMaxProjectFileBytes);
     }
     const auto size = static_cast<std::size_t>(status.st_size);
-    std::string bytes;
     bytes.reserve(size + padding);
-    bytes.resize(size);
+    // Made longer only: what it held before is written over by the read.
+    if (bytes.size() < size) {
+        bytes.resize(size);
+    }
     std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ReadSome(fd.get(), bytes.data() + filled, bytes.size() - filled);
+    while (filled < size) {
+        const ssize_t got = ReadSome(fd.get(), bytes.data() + filled, size - filled);
         if (got < 0) {
-            return failed("reading failed: " + ErrorReason(LastError()));
+            return "reading failed: " + ErrorReason(LastError());
         }
         if (got == 0) {
             break;
@@ -510,7 +523,7 @@ FileBytes ReadProjectBytes(const fs::path& path, std::size_t padding) {
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
-    return FileBytes{std::move(bytes), {}};
+    return std::nullopt;
 }
 
 ProjectLoad LoadProjectFile(const fs::path& path) {

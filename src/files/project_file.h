@@ -148,10 +148,12 @@ struct ProjectFileBytes {
 [[nodiscard]] std::string WriteProjectFile(const Project& header, const SegmentTable& table,
                                            std::string_view entryDate);
 // The checked form with the whole entry-date text as it is to stand ("Last
-// Entry Date: 12/5/2026"), which a conversion keeps as it was read.
+// Entry Date: 12/5/2026"), which a conversion keeps as it was read, written
+// into `memory`, whose room serves again.
 [[nodiscard]] ProjectFileBytes WriteOlderProjectFile(const Project& header,
                                                      const SegmentTable& table,
-                                                     std::string_view entryDateText);
+                                                     std::string_view entryDateText,
+                                                     std::string memory = {});
 
 // Reads and checks the whole bytes. The result is a fresh project: a file that
 // counts no segment gives one empty row.
@@ -170,6 +172,11 @@ struct FileBytes {
 };
 [[nodiscard]] FileBytes ReadProjectBytes(const std::filesystem::path& path,
                                          std::size_t padding = 0);
+// The same into `bytes`, whose memory serves again: none cleared first
+// where it held as much before. The reason, when the file cannot be read.
+[[nodiscard]] std::optional<std::string> ReadProjectBytesInto(const std::filesystem::path& path,
+                                                              std::size_t padding,
+                                                              std::string& bytes);
 
 // Saves written project bytes safely; bytes that Load would refuse are not
 // saved, and an earlier file stays as it was.

@@ -6,19 +6,65 @@ namespace tessary {
 
 namespace {
 
-ProjectLoad ReadEither(const std::string& bytes) {
-    return FormatOfContent(bytes) == ProjectFormat::Tessary ? ReadPaddedTessaryFile(bytes)
-                                                            : ReadProjectFile(bytes);
+// Why bytes must not be saved, read back in `memory` as Load would read
+// them; none when they may. A file that would not load again is never saved.
+std::optional<SaveResult> RefuseToSave(const ProjectFileBytes& written, ProjectFileMemory& memory) {
+    const auto refused = [](std::string reason) {
+        return SaveResult{SaveFailure{SaveStep::CheckContent, {}, std::move(reason)}};
+    };
+    if (written.refusal) {
+        return refused(*written.refusal);
+    }
+    if (written.bytes.empty()) {
+        return refused("there is nothing to write");
+    }
+    const ProjectLoad reread = memory.Read(written.bytes);
+    if (!reread) {
+        return refused("the written project does not read back: " + reread.failure());
+    }
+    if (reread->format != written.format) {
+        return refused("the written project does not read back in its own format");
+    }
+    return std::nullopt;
+}
+
+SaveResult SaveReadBack(const std::filesystem::path& path, const ProjectFileBytes& written,
+                        ProjectFileMemory& memory, const SaveOperations& operations) {
+    if (std::optional<SaveResult> refused = RefuseToSave(written, memory)) {
+        return *refused;
+    }
+    return SaveFileAtomically(path, written.bytes, operations);
 }
 
 }  // namespace
 
-ProjectLoad LoadProject(const std::filesystem::path& path) {
-    FileBytes read = ReadProjectBytes(path, kTessaryReadPadding);
-    if (!read.bytes) {
-        return ProjectLoad::Failed(std::move(read.failure));
+ProjectLoad ProjectFileMemory::Load(const std::filesystem::path& path) {
+    if (std::optional<std::string> failure =
+            ReadProjectBytesInto(path, kTessaryReadPadding, read_)) {
+        return ProjectLoad::Failed(std::move(*failure));
     }
-    return ReadEither(*read.bytes);
+    return Read(read_);
+}
+
+ProjectLoad ProjectFileMemory::Read(const std::string& bytes) {
+    return FormatOfContent(bytes) == ProjectFormat::Tessary ? parser_.Read(bytes, bytes.capacity())
+                                                            : ReadProjectFile(bytes);
+}
+
+ProjectFileBytes ProjectFileMemory::Write(ProjectFormat format, const ProjectParts& project,
+                                          std::string_view entryDateText) {
+    return WriteProject(format, project, entryDateText, std::move(written_));
+}
+
+SaveResult ProjectFileMemory::Save(const std::filesystem::path& path, ProjectFileBytes&& written,
+                                   const SaveOperations& operations) {
+    SaveResult saved = SaveReadBack(path, written, *this, operations);
+    written_ = std::move(written.bytes);
+    return saved;
+}
+
+ProjectLoad LoadProject(const std::filesystem::path& path) {
+    return ProjectFileMemory().Load(path);
 }
 
 ProjectLoad ReadProject(std::string_view bytes) {
@@ -36,49 +82,22 @@ ProjectParts PartsOf(const LoadedProject& project) {
 }
 
 ProjectFileBytes WriteProject(ProjectFormat format, const ProjectParts& project,
-                              std::string_view entryDateText) {
+                              std::string_view entryDateText, std::string memory) {
     return format == ProjectFormat::Tessary
-               ? WriteTessaryFile(project, entryDateText)
-               : WriteOlderProjectFile(project.header, project.table, entryDateText);
+               ? WriteTessaryFile(project, entryDateText, std::move(memory))
+               : WriteOlderProjectFile(project.header, project.table, entryDateText,
+                                       std::move(memory));
 }
-
-namespace {
-
-// Why bytes must not be saved; none when they may.
-std::optional<SaveResult> RefuseToSave(const ProjectFileBytes& written) {
-    const auto refused = [](std::string reason) {
-        return SaveResult{SaveFailure{SaveStep::CheckContent, {}, std::move(reason)}};
-    };
-    if (written.refusal) {
-        return refused(*written.refusal);
-    }
-    if (written.bytes.empty()) {
-        return refused("there is nothing to write");
-    }
-    // The bytes are read back as Load would read them before they replace
-    // anything: a file that would not load again is never saved.
-    const ProjectLoad reread = ReadEither(written.bytes);
-    if (!reread) {
-        return refused("the written project does not read back: " + reread.failure());
-    }
-    if (reread->format != written.format) {
-        return refused("the written project does not read back in its own format");
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 SaveResult SaveProject(const std::filesystem::path& path, const ProjectFileBytes& written,
                        const SaveOperations& operations) {
-    if (std::optional<SaveResult> refused = RefuseToSave(written)) {
-        return *refused;
-    }
-    return SaveFileAtomically(path, written.bytes, operations);
+    ProjectFileMemory memory;
+    return SaveReadBack(path, written, memory, operations);
 }
 
 SaveResult WriteProjectTo(SafeFileWriter& file, const ProjectFileBytes& written) {
-    if (std::optional<SaveResult> refused = RefuseToSave(written)) {
+    ProjectFileMemory memory;
+    if (std::optional<SaveResult> refused = RefuseToSave(written, memory)) {
         return *refused;
     }
     return file.Write(written.bytes);

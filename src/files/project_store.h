@@ -31,7 +31,31 @@ namespace tessary {
 // writes only the header and the rows (WhatTheOlderFormatCannotKeep says what
 // it leaves out) and every double quote as an apostrophe.
 [[nodiscard]] ProjectFileBytes WriteProject(ProjectFormat format, const ProjectParts& project,
-                                            std::string_view entryDateText);
+                                            std::string_view entryDateText,
+                                            std::string memory = {});
+
+// The memory that Load, and Save with its read-back, read and write project
+// files in, kept from one file to the next: a program that reads and writes
+// the largest projects again and again (the window, whose backup is written
+// and read back every minute) spares the system the clearing of fresh memory
+// for each. It holds what the largest file it met needs. One file at a time.
+class ProjectFileMemory {
+  public:
+    [[nodiscard]] ProjectLoad Load(const std::filesystem::path& path);
+    // Bytes as a writer made them, with room past their end.
+    [[nodiscard]] ProjectLoad Read(const std::string& bytes);
+    // WriteProject into this memory, which Save takes back.
+    [[nodiscard]] ProjectFileBytes Write(ProjectFormat format, const ProjectParts& project,
+                                         std::string_view entryDateText);
+    // SaveProject, the bytes read back in this memory.
+    [[nodiscard]] SaveResult Save(const std::filesystem::path& path, ProjectFileBytes&& written,
+                                  const SaveOperations& operations = {});
+
+  private:
+    std::string read_;
+    std::string written_;
+    TessaryParser parser_;
+};
 
 // Saves the bytes through the safe save (the target's checks, the atomic
 // replace). Bytes the writer refused, no bytes at all, and bytes that do not

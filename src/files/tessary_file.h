@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +33,11 @@ struct ProjectParts {
 // settings, the rainfall and the later items; `entryDateText` is the whole entry-date text
 // ("Last Entry Date: 12/5/2026"). A character the code page lacks becomes
 // "?" and is noted; bytes that the reader would refuse (a text or the file
-// over its limit) carry the refusal and are never saved.
+// over its limit) carry the refusal and are never saved. The bytes are
+// written into `memory`, whose room serves again.
 [[nodiscard]] ProjectFileBytes WriteTessaryFile(const ProjectParts& project,
-                                                std::string_view entryDateText);
+                                                std::string_view entryDateText,
+                                                std::string memory = {});
 
 // The reader looks at up to this many bytes past a document's end.
 inline constexpr std::size_t kTessaryReadPadding = 64;
@@ -49,5 +52,25 @@ inline constexpr std::size_t kTessaryReadPadding = 64;
 // The same for bytes in a string with kTessaryReadPadding bytes of room
 // beyond its size, which are read where they are instead of copied first.
 [[nodiscard]] ProjectLoad ReadPaddedTessaryFile(const std::string& bytes);
+
+// The reader's memory kept from one document to the next: the largest
+// project read again takes no fresh memory, which the system would clear
+// first. One document at a time.
+class TessaryParser {
+  public:
+    TessaryParser();
+    ~TessaryParser();
+    TessaryParser(const TessaryParser&) = delete;
+    TessaryParser& operator=(const TessaryParser&) = delete;
+
+    // As ReadTessaryFile; `capacity` bytes may be read from bytes.data(),
+    // and with kTessaryReadPadding of them past its end they are read where
+    // they are.
+    [[nodiscard]] ProjectLoad Read(std::string_view bytes, std::size_t capacity);
+
+  private:
+    struct Memory;
+    std::unique_ptr<Memory> memory_;
+};
 
 }  // namespace tessary

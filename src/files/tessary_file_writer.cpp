@@ -74,7 +74,9 @@ class ObjectWriter {
 // of its texts.
 class TessaryWriter {
   public:
-    explicit TessaryWriter(std::size_t expectedSize) {
+    TessaryWriter(std::size_t expectedSize, std::string memory) {
+        written_.bytes = std::move(memory);
+        written_.bytes.clear();
         // The room the reader needs past the end, so that a check of the
         // bytes before they are saved reads them where they are.
         written_.bytes.reserve(expectedSize + kTessaryReadPadding);
@@ -219,8 +221,9 @@ std::size_t EstimateSize(const ProjectParts& project) {
 
 }  // namespace
 
-ProjectFileBytes WriteTessaryFile(const ProjectParts& project, std::string_view entryDateText) {
-    TessaryWriter writer(EstimateSize(project));
+ProjectFileBytes WriteTessaryFile(const ProjectParts& project, std::string_view entryDateText,
+                                  std::string memory) {
+    TessaryWriter writer(EstimateSize(project), std::move(memory));
     ObjectWriter document(writer.out(), 0);
     document.Name(layout::kFormat);
     AppendJsonString(writer.out(), layout::kFormatName);

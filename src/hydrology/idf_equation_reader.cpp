@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/number_text.h"
 #include "hydrology/rainfall_description.h"
 #include "hydrology/rainfall_intensity.h"
 #include "hydrology/rainfall_reader.h"
 #include "hydrology/rainfall_text.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

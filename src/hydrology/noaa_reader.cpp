@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/number_text.h"
 #include "hydrology/rainfall_reader.h"
 #include "hydrology/rainfall_text.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "engine/number_text.h"
 #include "hydrology/rainfall_reader.h"
 #include "hydrology/rainfall_text.h"
+#include "model/number_text.h"
 
 namespace tessary {
 

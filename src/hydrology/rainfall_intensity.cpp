@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/number_text.h"
 #include "hydrology/rainfall_description.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/number_text.h"
 #include "hydrology/rainfall_description.h"
 #include "hydrology/rainfall_reader.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

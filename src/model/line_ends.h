@@ -13,7 +13,7 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 // Every line end of `text` (CR LF, a lone LF or a lone CR) as CR LF.
 [[nodiscard]] std::string WithCrLf(std::string_view text);
 
-// Every CR LF of `text` as LF, as a text box of the window shows its lines.
+// Every CR LF of `text` as LF, as a plain-text view shows its lines.
 [[nodiscard]] std::string WithLf(std::string_view text);
 
 // The lines of a CR LF text, empty ones included: "a\r\n" is "a" and "".

@@ -10,6 +10,18 @@ SegmentTable::SegmentTable() {
     ResizePreserving(1);
 }
 
+SegmentTable SegmentTable::OfRows(std::vector<Segment> rows) {
+    if (rows.size() > static_cast<std::size_t>(kMaxSegments)) {
+        throw std::out_of_range("more than 32767 segments");
+    }
+    SegmentTable table;
+    if (!rows.empty()) {
+        table.rows_ = std::move(rows);
+        table.rows_.emplace_back();
+    }
+    return table;
+}
+
 void SegmentTable::ResetToOneEmptyRow() {
     rows_.clear();
     rows_.resize(2);
@@ -23,7 +35,7 @@ void SegmentTable::ResizePreserving(int count) {
     if (rows > rows_.capacity()) {
         // Room for twice the rows, up to the limit: New Record on a loaded
         // project then adds its row without moving every other one, which
-        // on the largest projects the designer would feel as a pause. Room
+        // on the largest projects the designer would feel as a delay. Room
         // not yet used is address space only.
         rows_.reserve(std::min(static_cast<std::size_t>(kMaxSegments) + 1, 2 * rows));
     }

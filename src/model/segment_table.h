@@ -17,6 +17,9 @@ class SegmentTable {
 
     // A fresh table: one empty counted row and the spare row.
     SegmentTable();
+    // The rows given as the counted ones (at most kMaxSegments; none gives one
+    // empty row), taken without a copy, and the spare row after them.
+    static SegmentTable OfRows(std::vector<Segment> rows);
 
     [[nodiscard]] int segmentCount() const { return static_cast<int>(rows_.size()) - 1; }
 

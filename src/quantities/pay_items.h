@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/units.h"
+
 namespace tessary {
 
 // What a lining is paid in, in the order the plans tabulate them.
@@ -21,19 +23,21 @@ inline constexpr std::size_t kPayItemCount = 7;
 
 struct PayItemEntry {
     PayItem item;
-    std::string_view name;    // a totals line's pay_item
-    std::string_view unit;    // "SY", "CY", "TON"
-    std::string_view column;  // its column among a segment's quantities
+    std::string_view name;       // a totals line's pay_item
+    std::string_view unit;       // "SY", "CY", "TON"
+    std::string_view column;     // its column among a segment's quantities
+    const units::Unit* measure;  // what a figure of it is in
 };
 
 inline constexpr std::array<PayItemEntry, kPayItemCount> kPayItems = {{
-    {PayItem::Seeding, "seeding", "SY", "seeding_sy"},
-    {PayItem::GlassFiberMat, "glass_fiber_mat", "SY", "glass_fiber_mat_sy"},
-    {PayItem::SoilReinforcingMat, "soil_reinforcing_mat", "SY", "soil_reinforcing_mat_sy"},
-    {PayItem::RiprapCy, "riprap_cy", "CY", "riprap_cy"},
-    {PayItem::RiprapTons, "riprap_tons", "TON", "riprap_tons"},
-    {PayItem::FilterFabric, "filter_fabric", "SY", "filter_fabric_sy"},
-    {PayItem::ConcreteCy, "concrete_cy", "CY", "concrete_cy"},
+    {PayItem::Seeding, "seeding", "SY", "seeding_sy", &units::kSquareYards},
+    {PayItem::GlassFiberMat, "glass_fiber_mat", "SY", "glass_fiber_mat_sy", &units::kSquareYards},
+    {PayItem::SoilReinforcingMat, "soil_reinforcing_mat", "SY", "soil_reinforcing_mat_sy",
+     &units::kSquareYards},
+    {PayItem::RiprapCy, "riprap_cy", "CY", "riprap_cy", &units::kCubicYards},
+    {PayItem::RiprapTons, "riprap_tons", "TON", "riprap_tons", &units::kShortTons},
+    {PayItem::FilterFabric, "filter_fabric", "SY", "filter_fabric_sy", &units::kSquareYards},
+    {PayItem::ConcreteCy, "concrete_cy", "CY", "concrete_cy", &units::kCubicYards},
 }};
 
 [[nodiscard]] constexpr std::size_t IndexOf(PayItem item) {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/number_text.h"
 #include "engine/riprap_gradation.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {

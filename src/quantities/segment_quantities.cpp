@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "engine/stored_type.h"
-#include "quantities/plain_decimal.h"
-#include "quantities/station.h"
 
 namespace tessary {
 namespace {
@@ -38,7 +36,7 @@ class Reasons {
 };
 
 std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> feet = ParseStation(cell.text());
+    const std::optional<double> feet = cell.stationFeet();
     if (!feet) {
         reasons.Add(what, cell.text(), "is not a station");
     }
@@ -47,7 +45,7 @@ std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons
 
 // A dimension of the section: a number, and not negative.
 std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> value = ReadNumber(cell.text());
+    const std::optional<double> value = cell.number();
     if (!value || !std::isfinite(*value)) {
         reasons.Add(what, cell.text(), "is not a number");
         return std::nullopt;
@@ -60,7 +58,7 @@ std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reaso
 }
 
 // The lining that the row's Type pays for, or the reason there is none.
-std::optional<Lining> PaidLining(const Segment& row, Reasons& reasons) {
+std::optional<Lining> PaidLining(const QuantitySource& row, Reasons& reasons) {
     const StoredType type = DecodeStoredType(row.Type.text());
     if (type.source == TypeSource::GrassAssumed) {
         reasons.Add("*Grass: grass was assumed, no depth was computed");
@@ -81,28 +79,29 @@ void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
     const auto put = [&q](PayItem item, double value) { q.payItems[IndexOf(item)] = value; };
     switch (q.lining) {
         case Lining::Grass:
-            put(PayItem::Seeding, q.areaSy);
+            put(PayItem::Seeding, q.areaSy.value());
             break;
         case Lining::GlassFiberMat:
-            put(PayItem::GlassFiberMat, q.areaSy);
+            put(PayItem::GlassFiberMat, q.areaSy.value());
             break;
         case Lining::SoilReinforcingMat:
-            put(PayItem::SoilReinforcingMat, q.areaSy);
+            put(PayItem::SoilReinforcingMat, q.areaSy.value());
             break;
         case Lining::RiprapTp3:
         case Lining::RiprapTp1: {
-            const double volume = q.linedPerimeter * *RiprapThicknessFt(assumptions, q.lining) *
-                                  q.length / kCubicFeetPerCubicYard;
+            const double volume = q.linedPerimeter.value() *
+                                  *RiprapThicknessFt(assumptions, q.lining) * q.length.value() /
+                                  kCubicFeetPerCubicYard;
             put(PayItem::RiprapCy, volume);
             put(PayItem::RiprapTons, volume * assumptions.riprapTonsPerCy);
             if (assumptions.filterFabric) {
-                put(PayItem::FilterFabric, q.areaSy);
+                put(PayItem::FilterFabric, q.areaSy.value());
             }
             break;
         }
         case Lining::Concrete:
-            put(PayItem::ConcreteCy, q.linedPerimeter * assumptions.concreteThicknessFt * q.length /
-                                         kCubicFeetPerCubicYard);
+            put(PayItem::ConcreteCy, q.linedPerimeter.value() * assumptions.concreteThicknessFt *
+                                         q.length.value() / kCubicFeetPerCubicYard);
             break;
     }
 }
@@ -113,12 +112,12 @@ bool AllFinite(const LiningQuantities& q) {
             return false;
         }
     }
-    return std::isfinite(q.linedPerimeter) && std::isfinite(q.areaSy);
+    return std::isfinite(q.linedPerimeter.value()) && std::isfinite(q.areaSy.value());
 }
 
 }  // namespace
 
-SegmentQuantities QuantitiesOf(const Segment& row, const QuantityAssumptions& assumptions) {
+SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumptions& assumptions) {
     Reasons reasons;
     const std::optional<Lining> lining = PaidLining(row, reasons);
     if (!lining && row.Type.empty()) {
@@ -138,10 +137,11 @@ SegmentQuantities QuantitiesOf(const Segment& row, const QuantityAssumptions& as
     }
     LiningQuantities q;
     q.lining = *lining;
-    q.length = std::fabs(*end - *start);
-    q.linedHeight = *h;
-    q.linedPerimeter = *b + *h * std::sqrt(1 + *z1 * *z1) + *h * std::sqrt(1 + *z2 * *z2);
-    q.areaSy = q.linedPerimeter * q.length / kSquareFeetPerSquareYard;
+    q.length = Length(std::fabs(*end - *start));
+    q.linedHeight = Length(*h);
+    const double perimeter = *b + *h * std::sqrt(1 + *z1 * *z1) + *h * std::sqrt(1 + *z2 * *z2);
+    q.linedPerimeter = Length(perimeter);
+    q.areaSy = PaidArea(perimeter * q.length.value() / kSquareFeetPerSquareYard);
     PutPayItems(q, assumptions);
     if (!AllFinite(q)) {
         return {std::nullopt, "the quantities are " + std::string(kTooLargeToCompute)};

@@ -9,6 +9,7 @@
 #include "engine/lining_comparison.h"
 #include "model/segment.h"
 #include "model/segment_table.h"
+#include "model/units.h"
 #include "quantities/pay_items.h"
 #include "quantities/quantity_assumptions.h"
 
@@ -17,11 +18,11 @@ namespace tessary {
 // What one segment's lining takes, in feet and in the units it is paid in.
 struct LiningQuantities {
     Lining lining =
-        Lining::Grass;       // the lining paid for: a designer's text that is no code is concrete
-    double length = 0;       // L, ft: between the two stations
-    double linedHeight = 0;  // h, ft: the depth of protection
-    double linedPerimeter = 0;  // P, ft: the bottom and both slopes up to h
-    double areaSy = 0;          // A = P L / 9
+        Lining::Grass;      // the lining paid for: a designer's text that is no code is concrete
+    Length length;          // L: between the two stations
+    Length linedHeight;     // h: the depth of protection
+    Length linedPerimeter;  // P: the bottom and both slopes up to h
+    PaidArea areaSy;        // A = P L / 9
     // Each pay item the lining has; none where it does not apply.
     std::array<std::optional<double>, kPayItemCount> payItems{};
 
@@ -44,9 +45,29 @@ struct SegmentQuantities {
     friend bool operator==(const SegmentQuantities&, const SegmentQuantities&) = default;
 };
 
-// From the texts the row stores, as a saved project holds them.
-[[nodiscard]] SegmentQuantities QuantitiesOf(const Segment& row,
+// The cells a segment's quantities come from, as a stored row keeps them.
+struct QuantitySource {
+    const Cell& Type;
+    const Cell& ilsl;
+    const Cell& iusl;
+    const Cell& b;
+    const Cell& z1;
+    const Cell& z2;
+    const Cell& Dp;
+
+    [[nodiscard]] static QuantitySource Of(const Segment& row) {
+        return {row.Type, row.ilsl, row.iusl, row.b, row.z1, row.z2, row.Dp};
+    }
+};
+
+// From the texts the row stores, as a saved project holds them, and what
+// they read as.
+[[nodiscard]] SegmentQuantities QuantitiesOf(const QuantitySource& row,
                                              const QuantityAssumptions& assumptions);
+[[nodiscard]] inline SegmentQuantities QuantitiesOf(const Segment& row,
+                                                    const QuantityAssumptions& assumptions) {
+    return QuantitiesOf(QuantitySource::Of(row), assumptions);
+}
 
 // Each pay item summed by side and over the project. A segment without
 // quantities adds nothing, and is counted on its side, so that it never

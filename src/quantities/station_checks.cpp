@@ -6,9 +6,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
+#include "model/station.h"
 #include "quantities/pay_items.h"
-#include "quantities/station.h"
 
 namespace tessary {
 namespace {
@@ -104,8 +104,8 @@ std::vector<StationFinding> CheckStations(const Project& header, const SegmentTa
     std::map<std::string_view, std::vector<Placed>, SideOrder> sides;
     for (int i = 0; i < table.segmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        const std::optional<double> start = ParseStation(row.ilsl.text());
-        const std::optional<double> end = ParseStation(row.iusl.text());
+        const std::optional<double> start = row.ilsl.stationFeet();
+        const std::optional<double> end = row.iusl.stationFeet();
         if (start && end) {
             stations[static_cast<std::size_t>(i)] = {*start, *end};
             sides[row.side.text()].push_back({std::min(*start, *end), std::max(*start, *end), i});

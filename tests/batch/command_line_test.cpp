@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "files/project_file.h"
+#include "files/project_store.h"
 #include "files/safe_save.h"
 #include "support/batch_outcome.h"
 #include "support/ordinary_user.h"
@@ -442,6 +443,24 @@ TEST_F(DesignSafety, DoubleQuotesTurnedIntoApostrophesAreNamed) {
     std::ifstream in(results, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(bytes.find("\r\n\"10+00\"\"\",12+50,"), std::string::npos) << bytes;
+}
+
+// Where no double quote becomes an apostrophe, nothing says so: a Tessary
+// project file keeps them, and the results alone are no project file.
+TEST_F(DesignSafety, DoubleQuotesKeptAsTheyAreAreNotNamed) {
+    const std::string csv = Csv("\"10+00\"\"\",12+50,RT,4.2,12.5,0.012,3,2,3,3,\n");
+    const std::string tessary = Path("p.tessary").string();
+    const Outcome kept = Batch({"design", csv, "-o", tessary, "--project-number", "R-12\"A"});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_EQ(kept.err, "");
+    const ProjectLoad loaded = LoadProject(tessary);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.pn, "R-12\"A");
+    EXPECT_EQ(loaded->table.Row(0).ilsl, "10+00\"");
+
+    const Outcome results = Batch({"design", csv, "--results", Path("results.csv").string()});
+    EXPECT_EQ(results.status, 0);
+    EXPECT_EQ(results.err, "");
 }
 
 // A failed standard output is not a failed save.

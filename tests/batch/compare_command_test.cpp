@@ -82,17 +82,17 @@ TEST_F(CompareCommandTest, OneLinePerRowAndLiningWithNumbersThatReadBackExactly)
         EXPECT_EQ(cells[1], LiningCode(a.lining));
         EXPECT_EQ(cells[2], VerdictText(a.verdict));
         const std::optional<double> values[] = {a.n,
-                                                a.normalDepth,
-                                                a.velocity,
+                                                ValueOf(a.normalDepth),
+                                                ValueOf(a.velocity),
                                                 a.froude,
-                                                a.bottomShear,
-                                                a.permissibleShear,
+                                                ValueOf(a.bottomShear),
+                                                ValueOf(a.permissibleShear),
                                                 a.safetyFactor,
-                                                a.d50,
-                                                a.protectionDepth,
-                                                a.On(Side::Left).shear,
+                                                ValueOf(a.d50),
+                                                ValueOf(a.protectionDepth),
+                                                ValueOf(a.On(Side::Left).shear),
                                                 a.On(Side::Left).safetyFactor,
-                                                a.On(Side::Right).shear,
+                                                ValueOf(a.On(Side::Right).shear),
                                                 a.On(Side::Right).safetyFactor};
         for (size_t c = 0; c < std::size(values); ++c) {
             EXPECT_EQ(ReadBack(cells[3 + c]), values[c]) << "column " << 3 + c;

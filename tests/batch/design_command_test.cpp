@@ -398,15 +398,22 @@ TEST_F(DesignCommandTest, RowsOfLongCellsGiveTheLinesOfShortOnes) {
     }
 
     std::string rowLines;
+    // The quoted row's note of its apostrophes comes only with an older project file.
     std::string results;
+    std::string resultsWithProject;
     AppendDesignResultsHeader(results, read.columns);
+    AppendDesignResultsHeader(resultsWithProject, read.columns);
     std::int64_t number = 0;
     for (const SegmentInput& input : read.rows) {
-        const DesignedRow designed = DesignSegmentRow(input);
-        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl + "\t" + input.fields.iusl +
-                    "\t" + (designed.stored ? designed.stored->Type.text() : "not stored") + "\n";
+        const DesignedRow designed = DesignSegmentRow(input, {}, std::nullopt);
+        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl.text() + "\t" +
+                    input.fields.iusl.text() + "\t" +
+                    (designed.stored ? designed.stored->Type.text() : "not stored") + "\n";
         AppendDesignResultsLine(results, read.columns, input, designed);
+        AppendDesignResultsLine(resultsWithProject, read.columns, input,
+                                DesignSegmentRow(input, {}, ProjectFormat::Older));
     }
+    ASSERT_NE(results, resultsWithProject);
     EXPECT_NE(rowLines.find("\n9\t10+00\t12+50\t**PSRM\n"), std::string::npos);
     EXPECT_NE(rowLines.find("\n10\t10+00\t12+50\tnot stored\n"), std::string::npos);
 
@@ -420,7 +427,7 @@ TEST_F(DesignCommandTest, RowsOfLongCellsGiveTheLinesOfShortOnes) {
             }
             EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
             EXPECT_TRUE(out_.str() == rowLines);
-            EXPECT_TRUE(Read(Path("results.csv")) == results);
+            EXPECT_TRUE(Read(Path("results.csv")) == (project ? resultsWithProject : results));
         }
         DesignCommand command = ResultsCommand(csv, "-");
         command.jobs = jobs;

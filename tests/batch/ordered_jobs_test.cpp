@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tessary {
@@ -145,8 +146,13 @@ TEST(OrderedJobs, FewerThreadsWhenTheSystemGivesFewer) {
     }
 }
 
+// Taken on the caller's thread or on their own, the batches before the
+// failure are taken and the failure comes out where the caller submits or
+// waits.
 TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
-    for (const int jobs : {1, 3}) {
+    for (const auto& [jobs, takeOn] :
+         {std::pair{1, TakeOn::CallersThread}, std::pair{3, TakeOn::CallersThread},
+          std::pair{3, TakeOn::OwnThread}}) {
         std::vector<int> taken;
         OrderedJobs<Batch> ordered(
             jobs,
@@ -155,7 +161,9 @@ TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
                     throw std::runtime_error("out of memory");
                 }
             },
-            [&taken](Batch& batch) { taken.push_back(batch.number); });
+            [&taken](Batch& batch) { taken.push_back(batch.number); },
+            std::numeric_limits<std::size_t>::max(), {}, OrderedJobs<Batch>::StartStdThread,
+            takeOn);
         EXPECT_THROW(
             {
                 for (int i = 0; i < 100; ++i) {
@@ -165,6 +173,30 @@ TEST(OrderedJobs, FailureOfAJobComesOutWhereItsBatchIsTaken) {
             },
             std::runtime_error);
         EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4}));
+    }
+}
+
+// Taken on a thread of their own, the batches still come in order.
+TEST(OrderedJobs, TakenOnAThreadOfTheirOwnInOrder) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> taken;
+    bool onCaller = false;
+    {
+        OrderedJobs<Batch> ordered(
+            4, Work,
+            [&](Batch& batch) {
+                taken.push_back(batch.number);
+                onCaller = onCaller || std::this_thread::get_id() == caller;
+            },
+            std::numeric_limits<std::size_t>::max(), {}, OrderedJobs<Batch>::StartStdThread,
+            TakeOn::OwnThread);
+        for (int i = 0; i < 2000; ++i) {
+            ordered.Submit(Batch{i, 0, {}});
+        }
+        ordered.Finish();
+        ASSERT_EQ(taken.size(), 2000u);
+        EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
+        EXPECT_FALSE(onCaller);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "csv/csv_records.h"
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "support/batch_outcome.h"
 #include "support/mixed_segment_rows.h"
 #include "support/temp_folder.h"

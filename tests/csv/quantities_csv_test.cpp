@@ -114,7 +114,7 @@ TEST(QuantitiesCsv, ResultsEndWithTheSameQuantities) {
     const LiningQuantities q = *QuantitiesOf(*designed.stored, assumptions).quantities;
     std::string cells;
     CsvLineWriter writer(cells);
-    for (const double value : {q.length, q.areaSy}) {
+    for (const double value : {q.length.value(), q.areaSy.value()}) {
         writer.Number(value);
     }
     EXPECT_TRUE(line.ends_with("," + cells + ",,,,\r\n")) << line;

@@ -6,6 +6,9 @@
 
 #include "csv/csv_records.h"
 #include "engine/lining_comparison.h"
+#include "quantities/quantity_assumptions.h"
+#include "support/mixed_segment_rows.h"
+#include "support/segment_generator.h"
 
 namespace tessary {
 namespace {
@@ -230,9 +233,10 @@ TEST(DesignResults, LineHoldsTheInputsAsGivenTheOutcomeAndTheStoredTexts) {
         }
         const LiningAssessment shear =
             c.figuresOf ? AssessLining(*c.figuresOf, c.input.fields) : LiningAssessment{};
-        for (const auto& [column, figure] : {std::pair{"bottom_shear", shear.bottomShear},
-                                             std::pair{"permissible_shear", shear.permissibleShear},
-                                             std::pair{"safety_factor", shear.safetyFactor}}) {
+        for (const auto& [column, figure] :
+             {std::pair{"bottom_shear", ValueOf(shear.bottomShear)},
+              std::pair{"permissible_shear", ValueOf(shear.permissibleShear)},
+              std::pair{"safety_factor", shear.safetyFactor}}) {
             std::string text;
             if (figure) {
                 AppendShortestNumber(text, *figure);
@@ -267,6 +271,42 @@ TEST(DesignResults, GrassAssumedShowsNoShearFigures) {
               "0,stored,Computation failed: Input values were too small or incomputable. Grass is "
               "assumed.; warning: Bottom Width is zero with no side slopes: the ditch has no "
               "cross-section.,*Grass,0.000,0.00,0.0,0.0,0.000,,,\r\n");
+}
+
+// A row whose results are only written out is designed without its row and
+// its log: its results line, quantities and notes are those of a row
+// designed for a project, byte for byte.
+TEST(DesignResults, RowsOnlyWrittenOutGiveTheSameLines) {
+    std::vector<SegmentInput> inputs =
+        ReadSegmentCsv(std::string("start_station,end_station,location,drainage_area,discharge,"
+                                   "slope,erosion_index,bottom_width,left_side_slope,"
+                                   "right_side_slope,lining\r\n") +
+                       test::kMixedRows)
+            .rows;
+    test::SegmentGenerator generator(7);
+    for (int i = 0; i < 2000; ++i) {
+        SegmentInput input;
+        input.fields = generator.Next();
+        input.designerMode = i % 3 == 0;
+        inputs.push_back(std::move(input));
+    }
+    ColumnOrder all;
+    for (const CsvColumn& column : kCsvColumns) {
+        all.push_back(column.field);
+    }
+    const QuantityAssumptions assumptions;
+    for (const SegmentInput& input : inputs) {
+        const DesignedRow forProject = DesignSegmentRow(input);
+        const DesignedRow written =
+            DesignSegmentRow(input, {}, std::nullopt, RunKeeps::ResultsOnly);
+        std::string expected;
+        std::string line;
+        AppendDesignResultsLine(expected, all, input, forProject, &assumptions);
+        AppendDesignResultsLine(line, all, input, written, &assumptions);
+        ASSERT_EQ(line, expected);
+        EXPECT_FALSE(written.stored);
+        EXPECT_EQ(written.isStored(), forProject.stored.has_value());
+    }
 }
 
 TEST(ProjectResults, EveryCountedRowFromItsStoredTexts) {
@@ -318,8 +358,8 @@ TEST(ProjectResults, EveryCountedRowFromItsStoredTexts) {
     const LiningAssessment shear = AssessLining(Lining::Grass, stored);
     std::string figures;
     CsvLineWriter writer(figures);
-    writer.Number(shear.bottomShear);
-    writer.Number(shear.permissibleShear);
+    writer.Number(ValueOf(shear.bottomShear));
+    writer.Number(ValueOf(shear.permissibleShear));
     writer.Number(shear.safetyFactor);
     EXPECT_TRUE(csv.find(figures + "\r\n") != std::string::npos) << figures;
     EXPECT_NE(AssessLining(Lining::Grass, grass.fields).bottomShear, shear.bottomShear);

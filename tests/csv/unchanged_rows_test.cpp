@@ -28,9 +28,9 @@
 #include "csv/row_design.h"
 #include "engine/hydraulics.h"
 #include "engine/lining_flow.h"
-#include "engine/number_text.h"
 #include "engine/roughness.h"
 #include "files/project_file.h"
+#include "model/number_text.h"
 #include "report/report_layout.h"
 #include "report/report_text.h"
 #include "support/segment_generator.h"
@@ -129,9 +129,10 @@ bool GrassAssumedWithNumbers(const SegmentInput& input) {
     } catch (const ComputationFailed&) {
     }
     return FormatFixed(progress.n, kRoughnessDecimals) != FormatFixed(0, kRoughnessDecimals) ||
-           FormatFixed(progress.v, kVelocityDecimals) != FormatFixed(0, kVelocityDecimals) ||
-           FormatFixed(progress.Dn, kDepthDecimals) != FormatFixed(0, kDepthDecimals) ||
-           FormatFixed(progress.Dp, kDepthDecimals) != FormatFixed(0, kDepthDecimals);
+           FormatFixed(progress.v.value(), kVelocityDecimals) !=
+               FormatFixed(0, kVelocityDecimals) ||
+           FormatFixed(progress.Dn.value(), kDepthDecimals) != FormatFixed(0, kDepthDecimals) ||
+           FormatFixed(progress.Dp.value(), kDepthDecimals) != FormatFixed(0, kDepthDecimals);
 }
 
 // The rows the changes are meant to alter, as the program before them saw them.

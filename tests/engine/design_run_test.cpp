@@ -14,13 +14,14 @@
 #include "engine/hydraulics.h"
 #include "engine/lining_comparison.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
 #include "engine/roughness.h"
+#include "model/number_text.h"
 #include "recording_host.h"
 
 namespace tessary {
 namespace {
 
+using testing::Captions;
 using testing::Channel;
 using testing::Lines;
 using testing::RecordingHost;
@@ -124,20 +125,19 @@ TEST(RunDesign, FullLogOfEveryOutcome) {
         EXPECT_EQ(run.outcome, DesignOutcome::Stored);
         EXPECT_EQ(run.log, c.log);
         for (size_t i = 0; i < 6; ++i)
-            EXPECT_EQ(run.captions[i], c.captions[i]);
-        EXPECT_EQ(host.pauseSeconds, std::vector<double>(c.pauses, 0.1));
+            EXPECT_EQ(Captions(run)[i], c.captions[i]);
+        EXPECT_EQ(host.logsAtSteps.size(), c.pauses);
         ASSERT_TRUE(run.row.has_value());
         EXPECT_EQ(run.row->log.text(), c.log);
         EXPECT_EQ(run.row->Type.text(), std::string(c.captions[5]).substr(13));
         EXPECT_EQ(run.row->SN, 4);
-        EXPECT_TRUE(run.SetsUnsavedChanges());
     }
 }
 
 TEST(RunDesign, LogGrowsLineByLineBetweenPauses) {
     RecordingHost host;
     Calculate(Channel("10", "0.01", "2", "3", "5"), host);
-    EXPECT_EQ(host.logsAtPauses,
+    EXPECT_EQ(host.logsAtSteps,
               (std::vector<std::string>{"Computing.......",
                                         Lines({"Computing.......", "Checking Grass Iteration..."}),
                                         kGrassChecked}));
@@ -190,18 +190,16 @@ TEST(RunDesign, EmptyFieldsAreReportedOneAtATimeInTableOrder) {
     for (size_t first = 0; first < std::size(order); ++first) {
         SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
         for (size_t i = first; i < std::size(order); ++i)
-            fields.Text(order[i].first).clear();
+            fields.SetText(order[i].first, "");
         RecordingHost host;
         const DesignRunResult run = Calculate(fields, host, "kept");
         EXPECT_EQ(run.outcome, DesignOutcome::EmptyField);
         EXPECT_EQ(run.refusedField, order[first].first);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], (Message{order[first].second, "Empty Field Error",
-                                             MessageIcon::Warning, MessageButtons::Ok}));
+        EXPECT_EQ(host.messages[0], (Notification{order[first].second, Severity::InputError}));
         EXPECT_EQ(run.log, "kept");
         EXPECT_FALSE(run.row.has_value());
-        EXPECT_TRUE(host.pauseSeconds.empty());
-        EXPECT_FALSE(run.SetsUnsavedChanges());
+        EXPECT_TRUE(host.logsAtSteps.empty());
     }
 }
 
@@ -223,20 +221,17 @@ TEST(RunDesign, ANumberFieldThatIsNotANumberIsRefused) {
         for (const auto& [field, text, message] : cases) {
             SCOPED_TRACE(std::string(text) + (designer ? " designer" : ""));
             SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-            fields.Text(field) = text;
+            fields.SetText(field, text);
             RecordingHost host;
             const DesignRunResult run = designer ? CalculateAs("CONC", fields, host, "kept")
                                                  : Calculate(fields, host, "kept");
             EXPECT_EQ(run.outcome, DesignOutcome::RefusedNumber);
             EXPECT_EQ(run.refusedField, field);
-            EXPECT_EQ(host.messages,
-                      (std::vector<Message>{
-                          {message, "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}}));
+            EXPECT_EQ(host.messages, (std::vector<Notification>{{message, Severity::Warning}}));
             EXPECT_EQ(run.log, "kept");
             EXPECT_FALSE(run.row);
             EXPECT_FALSE(run.fieldOk);
-            EXPECT_TRUE(host.pauseSeconds.empty());
-            EXPECT_FALSE(run.SetsUnsavedChanges());
+            EXPECT_TRUE(host.logsAtSteps.empty());
         }
     }
 }
@@ -262,7 +257,7 @@ TEST(RunDesign, ANumberBeyondItsReportCellIsRefused) {
     for (const auto& [field, text, refused] : cases) {
         SCOPED_TRACE(std::string(FieldCaption(field)) + " " + text);
         SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-        fields.Text(field) = text;
+        fields.SetText(field, text);
         RecordingHost host;
         const DesignRunResult run = Calculate(fields, host);
         EXPECT_EQ(run.outcome == DesignOutcome::RefusedNumber, refused);
@@ -289,7 +284,7 @@ TEST(RunDesign, ANumberBeyondItsReportCellIsRefused) {
            "Erosion Index is out of range: \"1e6\" (the report holds "
            "-999.9 to 9999.9)."}}) {
         SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-        fields.Text(field) = text;
+        fields.SetText(field, text);
         RecordingHost host;
         (void)Calculate(fields, host);
         ASSERT_EQ(host.messages.size(), 1u);
@@ -301,7 +296,7 @@ TEST(RunDesign, ANumberBeyondItsReportCellIsRefused) {
 // order, the first refused alone.
 TEST(RunDesign, NumbersAreCheckedAfterEveryEmptyField) {
     SegmentFields fields = Channel("12,5", "0.01", "2", "3", "x");
-    fields.side.clear();
+    fields.side = "";
     RecordingHost host;
     EXPECT_EQ(Calculate(fields, host).refusedField, InputField::side);
     fields.side = "RT";
@@ -364,7 +359,7 @@ TEST(DesignerCheck, VerdictsOfTheDesignersLining) {
         RecordingHost host;
         const DesignRunResult run =
             CalculateAs(c.lining, Channel(c.q, c.s, "2", c.z, "5"), host, "earlier log");
-        EXPECT_TRUE(host.pauseSeconds.empty());
+        EXPECT_TRUE(host.logsAtSteps.empty());
         EXPECT_TRUE(host.messages.empty());
         if (c.log.empty()) {
             EXPECT_EQ(run.outcome, DesignOutcome::Stored);
@@ -380,7 +375,6 @@ TEST(DesignerCheck, VerdictsOfTheDesignersLining) {
             EXPECT_EQ(run.log, c.log);
             EXPECT_EQ(run.result.Type, "before");
             EXPECT_FALSE(run.row.has_value());
-            EXPECT_TRUE(run.SetsUnsavedChanges());
         }
     }
 }
@@ -389,8 +383,8 @@ TEST(DesignerCheck, ConcreteRuleGivesTheSameDepthAsTheConcreteTrial) {
     RecordingHost host;
     const DesignRunResult designer =
         CalculateAs("CONC", Channel("10", "0.01", "2", "4", "5"), host, "");
-    EXPECT_EQ(designer.captions[2], "Dn: 0.5");
-    EXPECT_EQ(designer.captions[1], "V: 4.78");
+    EXPECT_EQ(Captions(designer)[2], "Dn: 0.5");
+    EXPECT_EQ(Captions(designer)[1], "V: 4.78");
 }
 
 TEST(DesignerCheck, RiprapLimitsAreInclusiveWhereTheTrialsAreNot) {
@@ -435,15 +429,14 @@ TEST(DesignerCheck, FailuresShowAMessageAndAppendIt) {
         {"CONC", Channel("0", "0.05", "2", "3", "5"), kComputationFailedMessage},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.lining) + " q=" + c.fields.q + " s=" + c.fields.s);
+        SCOPED_TRACE(std::string(c.lining) + " q=" + c.fields.q.text() + " s=" + c.fields.s.text());
         RecordingHost host;
         const DesignRunResult run = CalculateAs(c.lining, c.fields, host, "earlier log");
         EXPECT_EQ(run.outcome, DesignOutcome::DesignerRejected);
         EXPECT_FALSE(run.fieldOk);
         EXPECT_EQ(run.log, Lines({"earlier log", c.text}));
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], (Message{std::string(c.text), "Tessary - Beta",
-                                             MessageIcon::None, MessageButtons::Ok}));
+        EXPECT_EQ(host.messages[0], (Notification{std::string(c.text), Severity::Note}));
     }
 }
 
@@ -465,7 +458,7 @@ TEST(RunDesign, BadInputsNeverHangCrashOrStoreNonNumbers) {
         for (const InputField field : numeric) {
             for (const char* text : texts) {
                 SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-                fields.Text(field) = text;
+                fields.SetText(field, text);
                 SCOPED_TRACE(std::string(lining ? lining : "sequence") + " field " +
                              std::string(FieldCaption(field)) + " = '" + text + "'");
                 RecordingHost host;
@@ -473,7 +466,7 @@ TEST(RunDesign, BadInputsNeverHangCrashOrStoreNonNumbers) {
                     lining ? CalculateAs(lining, fields, host, "") : Calculate(fields, host);
                 EXPECT_NE(run.outcome, DesignOutcome::EmptyField);
                 EXPECT_FALSE(HoldsNanOrInf(run.log));
-                for (const std::string& caption : run.captions)
+                for (const std::string& caption : Captions(run))
                     EXPECT_FALSE(HoldsNanOrInf(caption));
                 if (run.row) {
                     for (const Cell* cell : {&run.row->n, &run.row->v, &run.row->Dn, &run.row->Dp,
@@ -557,24 +550,26 @@ TEST(VDitch, TheDepthCarriesTheDischargeByManningsEquation) {
     };
     for (const VDitchCase& c : cases) {
         const SegmentFields& f = c.fields;
-        SCOPED_TRACE(std::string(c.lining) + " Q=" + f.q + " S=" + f.s + " z=" + f.z1 + "," + f.z2);
+        SCOPED_TRACE(std::string(c.lining) + " Q=" + f.q.text() + " S=" + f.s.text() +
+                     " z=" + f.z1.text() + "," + f.z2.text());
         RecordingHost host;
         const DesignRunResult run =
             *c.lining == '\0' ? Calculate(f, host) : CalculateAs(c.lining, f, host, "");
         ASSERT_EQ(run.outcome, DesignOutcome::Stored);
         EXPECT_EQ(run.row->Type.text(), c.type);
         EXPECT_TRUE(host.messages.empty());
-        const double Q = ParseNumber(f.q).value();
-        const double S = ParseNumber(f.s).value();
-        const double z1 = ParseNumber(f.z1).value();
-        const double z2 = ParseNumber(f.z2).value();
+        const double Q = f.q.number().value();
+        const double S = f.s.number().value();
+        const double z1 = f.z1.number().value();
+        const double z2 = f.z2.number().value();
         const DesignResult& r = run.result;
         ASSERT_GT(r.n, 0);
-        EXPECT_NEAR(r.Dn, VDitchDepth(Q, r.n, S, z1, z2), r.Dn * 1e-9);
-        EXPECT_NEAR(VDitchDischarge(r.Dn, r.n, S, z1, z2), Q, Q * 1e-9);
+        const double Dn = r.Dn.value();
+        EXPECT_NEAR(Dn, VDitchDepth(Q, r.n, S, z1, z2), Dn * 1e-9);
+        EXPECT_NEAR(VDitchDischarge(Dn, r.n, S, z1, z2), Q, Q * 1e-9);
         // Continuity: the velocity is the discharge over the flow area.
-        EXPECT_NEAR(r.v, Q / ((z1 + z2) / 2 * r.Dn * r.Dn), r.v * 1e-9);
-        EXPECT_EQ(r.Dp, r.Dn + 0.5);
+        EXPECT_NEAR(r.v.value(), Q / ((z1 + z2) / 2 * Dn * Dn), r.v.value() * 1e-9);
+        EXPECT_EQ(r.Dp.value(), Dn + 0.5);
     }
 }
 
@@ -599,10 +594,10 @@ TEST(RunDesign, AnIterationEndingAtNoPositiveDepthFails) {
     const DesignRunResult run = Calculate(slot, host);
     ASSERT_TRUE(run.row);
     EXPECT_EQ(run.row->Type.text(), "*Grass");
-    EXPECT_EQ(run.captions[0], "N: 0.000");
-    EXPECT_EQ(run.captions[2], "Dn: 0.0");
+    EXPECT_EQ(Captions(run)[0], "N: 0.000");
+    EXPECT_EQ(Captions(run)[2], "Dn: 0.0");
     EXPECT_EQ(run.result.n, 0);
-    EXPECT_EQ(run.result.Dn, 0);
+    EXPECT_EQ(run.result.Dn.value(), 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, kGrassAssumedMessage);
 
@@ -625,7 +620,7 @@ TEST(SolveNormalDepth, AnEndThatIsNotPositiveLeavesDepthAndRoughnessZero) {
         SolveNormalDepth(
             in, [&](double, double R, double) { return GrassRoughness(R, 0.012); }, progress),
         ComputationFailed);
-    EXPECT_EQ(progress.Dn, 0);
+    EXPECT_EQ(progress.Dn.value(), 0);
     EXPECT_EQ(progress.n, 0);
 }
 
@@ -650,15 +645,15 @@ TEST(DesignerCheck, TextsThatNameNoLiningAreRefused) {
         EXPECT_EQ(run.outcome, DesignOutcome::UnknownLining);
         EXPECT_FALSE(run.fieldOk);
         EXPECT_FALSE(run.row);
-        EXPECT_FALSE(run.SetsUnsavedChanges());
         EXPECT_EQ(run.log, "earlier log");
         EXPECT_EQ(run.result.Type, "before");
-        EXPECT_TRUE(host.pauseSeconds.empty());
+        EXPECT_TRUE(host.logsAtSteps.empty());
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0],
-                  (Message{"The lining " + quoted +
-                               " is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.",
-                           "Tessary - Beta", MessageIcon::Warning, MessageButtons::Ok}));
+        EXPECT_EQ(
+            host.messages[0],
+            (Notification{"The lining " + quoted +
+                              " is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.",
+                          Severity::Warning}));
     }
 }
 

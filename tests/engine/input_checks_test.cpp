@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "recording_host.h"
 
 namespace tessary {
@@ -108,7 +108,7 @@ TEST(CheckSegmentInputs, EachFieldByItsCaption) {
     };
     for (const FieldCase& c : cases) {
         SegmentFields fields = Channel("10", "0.01", "2", "3", "5");
-        fields.Text(c.field) = c.text;
+        fields.SetText(c.field, c.text);
         SCOPED_TRACE(std::string(FieldCaption(c.field)) + " '" + c.text + "'");
         std::vector<InputCheck> checks = Check(fields);
         // A steep slope also gives supercritical flow; that check has its own test.

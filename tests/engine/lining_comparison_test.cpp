@@ -83,7 +83,7 @@ TEST(CompareLinings, MatchesEachTrialBitForBit) {
             EXPECT_EQ(a.d50, std::nullopt);
         }
         if (c.depth > 0) {
-            EXPECT_NEAR(*a.normalDepth, c.depth, 0.01);
+            EXPECT_NEAR(a.normalDepth->value(), c.depth, 0.01);
         }
     }
 }
@@ -91,15 +91,16 @@ TEST(CompareLinings, MatchesEachTrialBitForBit) {
 TEST(CompareLinings, GrassWorkedExampleInFull) {
     const LiningAssessment a =
         CompareLinings(Channel("10", "0.01", "2", "3", "5")).Of(Lining::Grass);
-    const double d = *a.normalDepth;
-    EXPECT_DOUBLE_EQ(*a.flowArea, 2 * d + 6 * (d * (d * 0.5)));
-    EXPECT_DOUBLE_EQ(*a.topWidth, 2 + 6 * d);
-    EXPECT_DOUBLE_EQ(*a.froude, *a.velocity / std::sqrt(32.2 * *a.flowArea / *a.topWidth));
+    const double d = a.normalDepth->value();
+    EXPECT_DOUBLE_EQ(a.flowArea->value(), 2 * d + 6 * (d * (d * 0.5)));
+    EXPECT_DOUBLE_EQ(a.topWidth->value(), 2 + 6 * d);
+    EXPECT_DOUBLE_EQ(*a.froude, a.velocity->value() /
+                                    std::sqrt(32.2 * a.flowArea->value() / a.topWidth->value()));
     EXPECT_LT(*a.froude, 1);
-    EXPECT_EQ(*a.bottomShear, 0.01 * (d * 62.4));
-    EXPECT_NEAR(*a.bottomShear, 0.796, 0.001);
-    EXPECT_EQ(*a.permissibleShear, GrassPermissibleShear(5));
-    EXPECT_DOUBLE_EQ(*a.safetyFactor, *a.permissibleShear / *a.bottomShear);
+    EXPECT_EQ(a.bottomShear->value(), 0.01 * (d * 62.4));
+    EXPECT_NEAR(a.bottomShear->value(), 0.796, 0.001);
+    EXPECT_EQ(a.permissibleShear->value(), GrassPermissibleShear(5));
+    EXPECT_DOUBLE_EQ(*a.safetyFactor, a.permissibleShear->value() / a.bottomShear->value());
     EXPECT_NEAR(*a.safetyFactor, 2.09, 0.01);
 }
 
@@ -110,8 +111,8 @@ TEST(CompareLinings, EachLiningShowsOnlyWhatAppliesToIt) {
     // One iteration serves both gradations; each judges the stone by its own size.
     EXPECT_EQ(tp3.normalDepth, tp1.normalDepth);
     EXPECT_EQ(tp3.d50, tp1.d50);
-    EXPECT_DOUBLE_EQ(*tp3.safetyFactor, 0.573 / *tp3.d50);
-    EXPECT_DOUBLE_EQ(*tp1.safetyFactor, 1.078 / *tp1.d50);
+    EXPECT_DOUBLE_EQ(*tp3.safetyFactor, 0.573 / tp3.d50->value());
+    EXPECT_DOUBLE_EQ(*tp1.safetyFactor, 1.078 / tp1.d50->value());
     EXPECT_EQ(tp3.permissibleShear, std::nullopt);
     EXPECT_TRUE(tp3.bottomShear.has_value());
 
@@ -220,7 +221,7 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
         EXPECT_EQ(run.result.Dn, first->normalDepth);
         EXPECT_EQ(run.result.v, first->velocity);
         EXPECT_EQ(run.result.Dp, first->protectionDepth);
-        EXPECT_EQ(run.result.D50, first->d50.value_or(0));
+        EXPECT_EQ(run.result.D50, first->d50.value_or(Length(0)));
         ++outcomes[run.row->Type.text()];
     }
     // Every outcome the run knows occurs among the generated segments.
@@ -291,7 +292,7 @@ TEST(AssessDesignedRow, IsTheComparisonsFiguresOfTheStoredLining) {
             const std::optional<Lining> chosen =
                 DecodeStoredType(run.row->Type.text()).JudgedLining();
             const std::optional<LiningAssessment> designed =
-                AssessDesignedRow(*run.row, run.result, f);
+                AssessDesignedRow(run.row->Type.text(), run.result, f);
             const std::optional<LiningAssessment> stored = AssessStoredRow(*run.row);
             if (!chosen) {
                 ASSERT_EQ(designed, std::nullopt);

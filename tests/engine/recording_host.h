@@ -1,39 +1,33 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/design_host.h"
 #include "engine/design_run.h"
-#include "ui/base/notification_message.h"
 
 namespace tessary {
-
-// The engine's tests check each notification as the message box the window
-// shows for it.
-using ui::Message;
-using ui::MessageButtons;
-using ui::MessageIcon;
-
 namespace testing {
 
-// A host that neither waits nor blocks: it notes every pause (with the log
-// shown at that moment) and every notification, as the message box the
-// window shows for it.
+// A host that neither waits nor blocks: it notes the log at every step the
+// designer follows, and every notification.
 class RecordingHost : public DesignHost {
   public:
-    void Pause(double seconds, const std::string& log) override {
-        pauseSeconds.push_back(seconds);
-        logsAtPauses.push_back(log);
-    }
-    void Notify(const Notification& notification) override {
-        messages.push_back(ui::MessageFor(notification));
-    }
+    void Progress(const std::string& log) override { logsAtSteps.push_back(log); }
+    void Notify(const Notification& notification) override { messages.push_back(notification); }
 
-    std::vector<double> pauseSeconds;
-    std::vector<std::string> logsAtPauses;
-    std::vector<ui::Message> messages;
+    std::vector<std::string> logsAtSteps;
+    std::vector<Notification> messages;
 };
+
+// The captions the window's result labels would show for a stored run,
+// prefixes and the row's texts, as the engine's tests compare them.
+inline std::array<std::string, 6> Captions(const DesignRunResult& run) {
+    const Segment row = run.row.value_or(Segment{});
+    return {"N: " + row.n.text(),   "V: " + row.v.text(),     "Dn: " + row.Dn.text(),
+            "Dp: " + row.Dp.text(), "D50: " + row.D50.text(), "Lining Type: " + row.Type.text()};
+}
 
 // A segment as a designer types it into a fresh window.
 inline SegmentFields Channel(std::string q, std::string s, std::string b, std::string z,

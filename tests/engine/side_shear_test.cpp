@@ -68,16 +68,17 @@ TEST(SideShear, EachLiningsSidesFromItsOwnBottomShear) {
             const SideAssessment& s = a.On(side);
             const std::size_t i = static_cast<std::size_t>(side);
             EXPECT_NEAR(*s.K1, K1[i], 1e-12);
-            EXPECT_DOUBLE_EQ(*s.shear, K1[i] * *a.bottomShear);
+            EXPECT_DOUBLE_EQ(s.shear->value(), K1[i] * a.bottomShear->value());
             if (a.permissibleShear) {
-                EXPECT_DOUBLE_EQ(*s.safetyFactor, *a.permissibleShear / *s.shear);
-                EXPECT_EQ(s.holds, *s.shear <= *a.permissibleShear);
+                EXPECT_DOUBLE_EQ(*s.safetyFactor, a.permissibleShear->value() / s.shear->value());
+                EXPECT_EQ(s.holds, s.shear->value() <= a.permissibleShear->value());
                 EXPECT_EQ(s.K2, std::nullopt);
             } else if (a.d50) {
                 const double size = a.lining == Lining::RiprapTp3 ? 0.573 : 1.078;
-                EXPECT_DOUBLE_EQ(*s.d50, K1[i] / *s.K2 * *a.d50);
-                EXPECT_DOUBLE_EQ(*s.safetyFactor, size / *s.d50);
-                EXPECT_EQ(s.holds, a.lining == Lining::RiprapTp3 ? *s.d50 <= size : *s.d50 < size);
+                EXPECT_DOUBLE_EQ(s.d50->value(), K1[i] / *s.K2 * a.d50->value());
+                EXPECT_DOUBLE_EQ(*s.safetyFactor, size / s.d50->value());
+                EXPECT_EQ(s.holds, a.lining == Lining::RiprapTp3 ? s.d50->value() <= size
+                                                                 : s.d50->value() < size);
             } else {
                 // Concrete: a shear, nothing to judge it by.
                 EXPECT_EQ(s.safetyFactor, std::nullopt);
@@ -88,8 +89,8 @@ TEST(SideShear, EachLiningsSidesFromItsOwnBottomShear) {
     // K1 never exceeds 1: a side holds grass and the mats wherever the bottom
     // does, while riprap on the 1.5:1 side needs a stone 1.38 times the bottom's.
     const LiningAssessment& tp1 = c.Of(Lining::RiprapTp1);
-    EXPECT_NEAR(*tp1.On(Side::Left).d50 / *tp1.d50, 0.77 / 0.55927, 1e-5);
-    EXPECT_LT(*tp1.On(Side::Right).d50, *tp1.d50);
+    EXPECT_NEAR(tp1.On(Side::Left).d50->value() / tp1.d50->value(), 0.77 / 0.55927, 1e-5);
+    EXPECT_LT(tp1.On(Side::Right).d50->value(), tp1.d50->value());
 }
 
 TEST(SideShear, NoStoneStandsOnASideSteeperThanItsAngleOfRepose) {

@@ -44,11 +44,11 @@ TEST(Hydraulics, GrassWorkedExample) {
     EXPECT_DOUBLE_EQ(depths[1], 1.5 * depths[0]);  // the first step is always -d0/2
     EXPECT_NEAR(depth.d, 1.28, 0.005);
     EXPECT_NEAR(depth.n, 0.0902, 0.00005);
-    EXPECT_NEAR(Velocity(depth.R, depth.n, in), 1.35, 0.005);
+    EXPECT_NEAR(MeanVelocity(depth.R, depth.n, in), 1.35, 0.005);
     EXPECT_NEAR(BottomShear(depth.d, in), 0.796, 0.001);
     EXPECT_NEAR(GrassPermissibleShear(5), 1.66, 0.005);
     // The stopping pass does not move the depth.
-    EXPECT_EQ(progress.Dn, depth.d);
+    EXPECT_EQ(progress.Dn.value(), depth.d);
     EXPECT_EQ(progress.n, depth.n);
 }
 
@@ -90,8 +90,8 @@ TEST(GrassTrial, RejectionAppendsOnlyDone) {
     run.Run(GrassTrial);
     EXPECT_EQ(run.result.Type, "");
     EXPECT_EQ(run.log, Lines({"Checking", "Done!"}));
-    EXPECT_EQ(run.host.pauseSeconds, (std::vector<double>{0.1, 0.1}));
-    EXPECT_GT(run.result.Dn, 1.0);  // the grass values stay until the next trial
+    EXPECT_EQ(run.host.logsAtSteps.size(), 2u);
+    EXPECT_GT(run.result.Dn.value(), 1.0);  // the grass values stay until the next trial
 }
 
 SegmentFields WithSideSlopes(SegmentFields f, std::string z1, std::string z2) {
@@ -119,13 +119,12 @@ TEST(GrassTrial, AFailedComputationIsAssumedGrassWithNothingComputed) {
         EXPECT_EQ(run.log, Lines({"Checking", kGrassAssumedMessage}));
         ASSERT_EQ(run.host.messages.size(), 1u);
         EXPECT_EQ(run.host.messages[0],
-                  (Message{std::string(kGrassAssumedMessage), "Tessary - Beta", MessageIcon::None,
-                           MessageButtons::Ok}));
+                  (Notification{std::string(kGrassAssumedMessage), Severity::Note}));
         EXPECT_EQ(run.result.n, 0);
-        EXPECT_EQ(run.result.Dn, 0);
-        EXPECT_EQ(run.result.v, 0);
-        EXPECT_EQ(run.result.Dp, 0);
-        EXPECT_EQ(run.result.D50, 0);
+        EXPECT_EQ(run.result.Dn.value(), 0);
+        EXPECT_EQ(run.result.v.value(), 0);
+        EXPECT_EQ(run.result.Dp.value(), 0);
+        EXPECT_EQ(run.result.D50.value(), 0);
     }
 }
 
@@ -151,11 +150,11 @@ TEST(RiprapTrial, WorkedExamples) {
     for (const RiprapCase& c : cases) {
         TrialRun run(Channel(c.q, c.s, "2", c.z, "5"));
         run.Run(RiprapTrial);
-        EXPECT_NEAR(run.result.D50, c.D50, 0.005) << c.q << ' ' << c.s;
+        EXPECT_NEAR(run.result.D50.value(), c.D50, 0.005) << c.q << ' ' << c.s;
         EXPECT_EQ(run.result.Type, c.type);
         EXPECT_EQ(run.log, Lines({"Checking", "Done!"}) + c.block);
         // An accepted trial pauses twice, a rejected one once.
-        EXPECT_EQ(run.host.pauseSeconds.size(), std::string(c.type).empty() ? 1u : 2u);
+        EXPECT_EQ(run.host.logsAtSteps.size(), std::string(c.type).empty() ? 1u : 2u);
     }
 }
 
@@ -185,12 +184,12 @@ TEST(ConcreteTrial, WorkedExamples) {
     };
     for (const ConcreteCase& c : cases) {
         TrialRun run(Channel(c.q, c.s, "2", c.z, "5"));
-        run.result.D50 = 0.4;
+        run.result.D50 = Length(0.4);
         run.Run(ConcreteTrial);
         EXPECT_EQ(run.result.Type, "CONC");
-        EXPECT_NEAR(run.result.Dn, c.depth, 0.0005) << c.q;
+        EXPECT_NEAR(run.result.Dn.value(), c.depth, 0.0005) << c.q;
         EXPECT_EQ(run.result.n, c.n) << c.q;
-        EXPECT_EQ(run.result.D50, 0);
+        EXPECT_EQ(run.result.D50.value(), 0);
         const std::string block = run.log.substr(run.log.find("Velocity: "));
         EXPECT_EQ(block.rfind(std::string("Velocity: ") + c.v, 0), 0u) << block;
         EXPECT_NE(run.log.find(std::string("Depth: ") + c.dn + "\r\nDepth of Protection: " + c.dp +
@@ -221,8 +220,8 @@ TEST(FailedTrial, ConcreteWarnsThatNoLiningWasComputed) {
     EXPECT_EQ(run.result.Type, "");
     EXPECT_EQ(run.log, Lines({"Checking", kNoLiningMessage}));
     ASSERT_EQ(run.host.messages.size(), 1u);
-    EXPECT_EQ(run.host.messages[0], (Message{std::string(kNoLiningMessage), "Tessary - Beta",
-                                             MessageIcon::Warning, MessageButtons::Ok}));
+    EXPECT_EQ(run.host.messages[0],
+              (Notification{std::string(kNoLiningMessage), Severity::Warning}));
 }
 
 }  // namespace

@@ -462,6 +462,30 @@ TEST_F(ProjectStoreTest, SaveWritesEitherFormatThroughTheSafeSave) {
     }
 }
 
+// Memory kept from one file to the next reads and writes each as fresh
+// memory would: nothing of a larger file before, or of one refused, shows.
+TEST_F(ProjectStoreTest, MemoryKeptFromFileToFileReadsAndWritesEachAsNew) {
+    ProjectGenerator projects(7);
+    ProjectFileMemory memory;
+    LoadedProject previous;
+    for (int i = 0; i < 12; ++i) {
+        const LoadedProject project = projects.Next();
+        const ProjectFormat format = i % 2 == 0 ? ProjectFormat::Tessary : ProjectFormat::Older;
+        const std::string fresh = WriteProject(format, PartsOf(project), kEntryDate).bytes;
+        ProjectFileBytes written = memory.Write(format, PartsOf(project), kEntryDate);
+        ASSERT_EQ(written.bytes, fresh) << i;
+        const auto path = Path("p" + std::to_string(i));
+        ASSERT_TRUE(memory.Save(path, std::move(written)).ok()) << i;
+        EXPECT_EQ(Read(path), fresh) << i;
+        const ProjectLoad loaded = memory.Load(path);
+        const ProjectLoad loadedFresh = LoadProject(path);
+        ASSERT_TRUE(loaded && loadedFresh) << i;
+        EXPECT_EQ(*loaded, *loadedFresh) << i;
+        const auto broken = Write("broken", fresh.substr(0, fresh.size() / 2));
+        EXPECT_EQ(memory.Load(broken).failure(), LoadProject(broken).failure()) << i;
+    }
+}
+
 // Bytes that would not load again replace nothing.
 TEST_F(ProjectStoreTest, SaveRefusesBytesThatDoNotReadBack) {
     const auto path = Write("kept.tessary", "the earlier file");

@@ -108,7 +108,7 @@ TEST(SegmentQuantities, EachLiningIsPaidInItsItems) {
         EXPECT_EQ(got.whyNone, "");
         const LiningQuantities& q = *got.quantities;
         EXPECT_EQ(q.lining, c.lining);
-        EXPECT_DOUBLE_EQ(q.length, c.length);
+        EXPECT_DOUBLE_EQ(q.length.value(), c.length);
         for (const PayItemEntry& entry : kPayItems) {
             const auto expected = c.payItems.find(entry.item);
             if (expected == c.payItems.end()) {
@@ -120,9 +120,9 @@ TEST(SegmentQuantities, EachLiningIsPaidInItsItems) {
         }
     }
     const LiningQuantities q = *QuantitiesOf(Worked("Grass"), {}).quantities;
-    EXPECT_DOUBLE_EQ(q.linedHeight, 2);
-    EXPECT_DOUBLE_EQ(q.linedPerimeter, 9);
-    EXPECT_DOUBLE_EQ(q.areaSy, 300);
+    EXPECT_DOUBLE_EQ(q.linedHeight.value(), 2);
+    EXPECT_DOUBLE_EQ(q.linedPerimeter.value(), 9);
+    EXPECT_DOUBLE_EQ(q.areaSy.value(), 300);
 }
 
 TEST(SegmentQuantities, AssumptionsChangeRiprapAndConcrete) {

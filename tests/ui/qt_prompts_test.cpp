@@ -3,6 +3,8 @@
 #include "ui/support/qt_prompts.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -14,6 +16,8 @@
 #include <fstream>
 #include <functional>
 
+#include "files/project_file.h"
+#include "files/project_store.h"
 #include "support/ui_fakes.h"
 #include "support/work_aside_wait.h"
 #include "ui/document/window_settings.h"
@@ -334,6 +338,85 @@ TEST_F(QtPromptsTest, LoadFilterLetsEveryNameThrough) {
     });
     EXPECT_EQ(real.ChooseFile({FileDialogMode::Open, "Which file you want to load?", "", "*.*"}),
               std::nullopt);
+}
+
+// The question before an older project file loses what the project holds,
+// in the window with its real boxes: its three buttons and Do not ask again;
+// Keep the Older Format saves as before, Save as Tessary Project... goes on to
+// the save dialog with the Tessary project file offered beside the older one.
+TEST_F(QtPromptsTest, TheOlderFormatsQuestionInTheWindow) {
+    QtPrompts real;
+    window.reset();
+    window = std::make_unique<MainWindow>(
+        WindowServices{real, clock, backupFile, PathIn("settings.ini")});
+    real.setParent(window.get());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    WriteOlderProject("route.tsy");
+    AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        TypeFileName(dialog, PathIn("route.tsy"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    Find<QAction>("loadCmd")->trigger();
+    Settle();
+    ASSERT_EQ(window->document().fileFormat(), ProjectFormat::Older);
+    // The platform gives the keyboard back to the window once the dialog is gone.
+    window->activateWindow();
+    ASSERT_TRUE(WaitUntilActive(window.get()));
+    TypeInto("drp", QStringLiteral("50"));
+    Find<QAction>("standardKeysCmd")->trigger();
+    Settle();
+
+    const auto button = [](QMessageBox& box, const char* caption) -> QAbstractButton* {
+        for (QAbstractButton* each : box.buttons()) {
+            if (each->text() == QLatin1String(caption)) {
+                return each;
+            }
+        }
+        ADD_FAILURE() << "no button " << caption;
+        return box.button(QMessageBox::Cancel);
+    };
+    AnswerWhenOpen<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.text(), QStringLiteral("This project holds what the older project format "
+                                             "cannot keep: the return period 50."));
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Tessary - Beta"));
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_EQ(box.buttons().size(), 3);
+        EXPECT_EQ(box.defaultButton(), button(box, "Save as Tessary Project..."));
+        EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel));
+        ASSERT_NE(box.checkBox(), nullptr);
+        EXPECT_EQ(box.checkBox()->text(), QStringLiteral("Do not ask again"));
+        EXPECT_FALSE(box.checkBox()->isChecked());
+        QTest::mouseClick(box.checkBox(), Qt::LeftButton);
+        QTest::mouseClick(button(box, "Keep the Older Format"), Qt::LeftButton);
+    });
+    Ctrl(Qt::Key_S);
+    EXPECT_EQ(LoadProject(PathIn("route.tsy"))->format, ProjectFormat::Older);
+    EXPECT_FALSE(window->programState().unsavedChanges);
+    EXPECT_FALSE(Find<QAction>("askOlderFormatCmd")->isChecked());
+
+    Find<QAction>("askOlderFormatCmd")->trigger();
+    Settle();
+    window->activateWindow();
+    ASSERT_TRUE(WaitUntilActive(window.get()));
+    AnswerWhenOpen<QMessageBox>([&](QMessageBox& box) {
+        QTest::mouseClick(button(box, "Save as Tessary Project..."), Qt::LeftButton);
+        AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                      QStringLiteral("route.tessary"));
+            EXPECT_EQ(dialog.nameFilters(),
+                      (QStringList{QStringLiteral("Tessary projects (*.tessary)"),
+                                   QStringLiteral("All files (*)")}));
+            static_cast<QDialog&>(dialog).accept();
+        });
+    });
+    Ctrl(Qt::Key_S);
+    const ProjectLoad saved = LoadProject(PathIn("route.tessary"));
+    ASSERT_TRUE(saved) << saved.failure();
+    EXPECT_EQ(saved->format, ProjectFormat::Tessary);
+    EXPECT_EQ(saved->header.drp, "50");
+    EXPECT_EQ(window->programState().activeFile, PathIn("route.tessary"));
+    window.reset();  // before the prompts it asks through
 }
 
 // Printing from the preview asks over the preview, and the preview stays in

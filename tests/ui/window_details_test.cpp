@@ -343,7 +343,7 @@ TEST_F(DetailsTest, CommandShortcutsWinInsideTheDock) {
 
 TEST_F(DetailsTest, ThePictureIsSavedThroughTheWindowsQuestions) {
     ToggleDock();
-    StartProject("project.tsy");
+    StartProject("project.tessary");
     EnterSegment(Channel("12.5", "0.012", "2", "3", "3"));
     Shown();
     prompts.files.push_back(PathIn("section.png"));
@@ -354,7 +354,7 @@ TEST_F(DetailsTest, ThePictureIsSavedThroughTheWindowsQuestions) {
     // The project's file dialog still offers the project's file.
     prompts.files.push_back(std::nullopt);
     Ctrl(Qt::Key_O);
-    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("project.tsy"));
+    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("project.tessary"));
 }
 
 TEST_F(DetailsTest, DockStateSurvivesANewWindow) {

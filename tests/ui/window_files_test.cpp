@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "files/project_file.h"
+#include "files/project_store.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -65,27 +66,30 @@ TEST_F(FilesTest, ThreeSegmentsSavedAndLoadedIntoAFreshWindowComeBackFieldByFiel
     Click("ForwardBttn");
     EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: BTGFM"));
 
-    SaveAs("saved.tsy");
+    // A new project is a Tessary project file, offered by its project number.
+    SaveAs("saved.tessary");
     ASSERT_EQ(prompts.dialogs.size(), 2u);
-    EXPECT_EQ(prompts.dialogs[1], (FileDialogRequest{FileDialogMode::Save, "Save file as...",
-                                                     PathIn("project.tsy"), "*.*"}));
+    EXPECT_EQ(prompts.dialogs[1],
+              (FileDialogRequest{FileDialogMode::Save, "Save file as...", PathIn("R-2291.tessary"),
+                                 "Tessary projects (*.tessary);;All files (*)"}));
     EXPECT_FALSE(window->programState().unsavedChanges);
-    EXPECT_EQ(Status(1), QString::fromStdString("Active File: " + PathIn("saved.tsy")));
-    const std::string saved = ReadAll(PathIn("saved.tsy"));
-    EXPECT_NE(saved.find("\"North ditch\r\nsecond line\""), std::string::npos);
-    EXPECT_NE(saved.find("\"Last Entry Date: " + TodayShortDate() + "\"\r\n"), std::string::npos);
+    EXPECT_EQ(Status(1), QString::fromStdString("Active File: " + PathIn("saved.tessary")));
+    const std::string saved = ReadAll(PathIn("saved.tessary"));
+    EXPECT_NE(saved.find("\"description\": \"North ditch\\r\\nsecond line\""), std::string::npos);
+    EXPECT_NE(saved.find("\"entry_date\": \"Last Entry Date: " + TodayShortDate() + "\""),
+              std::string::npos);
 
     const SegmentTable table = window->segmentTable();
     const std::array<QString, 4> header = {Text("pn"), Text("co"), Text("lsl"), Text("usl")};
     window = MakeWindow();
     TypeInto("drp", QStringLiteral("10"));
-    Load("saved.tsy");
+    Load("saved.tessary");
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(window->state(), WindowState::Open);
     EXPECT_EQ(window->segmentTable(), table);
     EXPECT_EQ((std::array<QString, 4>{Text("pn"), Text("co"), Text("lsl"), Text("usl")}), header);
     EXPECT_EQ(Text("ProjectDesc"), QStringLiteral("North ditch\nsecond line"));
-    EXPECT_EQ(Text("drp"), QStringLiteral("10"));
+    EXPECT_EQ(Text("drp"), QStringLiteral("25"));  // the file keeps it
     EXPECT_EQ(Text("EntryDate"), QString::fromStdString("Last Entry Date: " + TodayShortDate()));
     EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
     EXPECT_TRUE(HasFocus("ilsl"));
@@ -121,9 +125,12 @@ TEST_F(FilesTest, SaveAsksBeforeOverwritingAndReportsAFailedWrite) {
 
     prompts.answers.push_back(MessageAnswer::Ok);
     SaveAs("there.tsy");
-    EXPECT_EQ(ReadAll(PathIn("there.tsy")).substr(0, 9), "\"R-2291\",");
-    // The dialog offers the name chosen last.
-    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("no-such-folder/p.tsy"));
+    const ProjectLoad there = LoadProject(PathIn("there.tsy"));
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->header.pn, "R-2291");
+    // The dialog offers the project number in the folder chosen last: the
+    // project was never written.
+    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("no-such-folder/R-2291.tessary"));
 }
 
 // The file chosen is a named pipe: nothing takes its place, and the box says why.
@@ -159,10 +166,11 @@ TEST_F(FilesTest, SaveNamesTheFieldsWhoseCharactersBecameQuestionMarks) {
     EXPECT_NE(ReadAll(PathIn("saved.tsy")).find("\"?-7\""), std::string::npos);
 }
 
-// A double quote is saved as an apostrophe, and the designer is told where;
-// with characters the code page lacks as well, one box says both.
+// In an older project file a double quote is saved as an apostrophe, and the
+// designer is told where; with characters the code page lacks as well, one
+// box says both.
 TEST_F(FilesTest, SaveNamesTheFieldsWhoseDoubleQuotesBecameApostrophes) {
-    StartProject();
+    LoadOlderProject();
     TypeInto("pn", QStringLiteral("R-12\"A"));
     EnterSegment(Channel("10", "0.01", "2", "3", "5", "10+00\"", "12+50"));
     ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
@@ -231,8 +239,9 @@ TEST_F(FilesTest, FailedLoadLeavesTheOpenProjectAsItWas) {
 // first, since the file would hold less; saved once, it holds what it shows.
 TEST_F(FilesTest, LoadTellsWhatItCouldNotReadAndSaveOverItAsksFirst) {
     EnterThreeSegments();
-    SaveAs("project.tsy");
-    std::string bytes = ReadAll(PathIn("project.tsy"));
+    SaveAs("project.tessary");
+    std::string bytes =
+        WriteProjectFile(window->document().header(), window->segmentTable(), "1/2/2026");
     bytes.replace(bytes.find(",3,"), 3, ",2,");
     bytes.replace(bytes.find("\"12+50\""), 7, "\"12\"+50\"");
     { std::ofstream(PathIn("more.tsy"), std::ios::binary) << bytes; }
@@ -409,7 +418,10 @@ TEST_F(FilesTest, BackupFollowsTheMouseOverTheFrameAtMostOnceAMinute) {
     MoveMouseOver(frame, FrameSurface());
     ASSERT_TRUE(std::filesystem::exists(backupFile));
     const std::string backup = ReadAll(backupFile);
-    EXPECT_EQ(backup.substr(backup.size() - 20), ",,,,,,,,,,,,,,,,,,\r\n");
+    const ProjectLoad backedUp = LoadProject(backupFile);
+    ASSERT_TRUE(backedUp);
+    EXPECT_EQ(backedUp->table.segmentCount(), 1);
+    EXPECT_EQ(backedUp->table.Row(0), Segment{});
 
     EnterSegment(Channel("10", "0.01", "2", "3", "5"));
     clock.now += 30;
@@ -518,25 +530,31 @@ TEST_F(FilesTest, NewProjectLoadAndSaveLeaveNothingUnsavedAndTheWindowShowsIt) {
     EXPECT_EQ(prompts.messages.size(), asked);  // nothing to lose, nothing asked
 }
 
-// Every project dialog shows all files, and Save offers the project's own
-// name whatever a dialog showed before, also from the close question.
-TEST_F(FilesTest, SaveOffersTheProjectsNameAndTheDialogsShowEveryFile) {
+// A new project's dialogs offer Tessary projects; Save offers the project's
+// own name whatever a dialog showed before, also from the close question:
+// by its number until it is written, then the file it was written to.
+TEST_F(FilesTest, SaveOffersTheProjectsNameAndNewProjectsAreTessaryProjects) {
+    const std::string tessaryFilter = "Tessary projects (*.tessary);;All files (*)";
     EnterThreeSegments();
-    EXPECT_EQ(prompts.dialogs.front().filter, "*.*");
+    EXPECT_EQ(prompts.dialogs.front().filter, tessaryFilter);
     prompts.answers.push_back(MessageAnswer::DontSave);
     prompts.files.push_back(std::nullopt);
     Click("NewProject");
-    EXPECT_EQ(prompts.dialogs.back().filter, "*.*");
+    EXPECT_EQ(prompts.dialogs.back().filter, tessaryFilter);
     prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(std::nullopt);
     window->close();
     Settle();
     EXPECT_EQ(prompts.dialogs.back(), (FileDialogRequest{FileDialogMode::Save, "Save file as...",
-                                                         PathIn("project.tsy"), "*.*"}));
+                                                         PathIn("R-2291.tessary"), tessaryFilter}));
     // A name without an extension is kept as typed.
     SaveAs("R-2291");
     EXPECT_TRUE(std::filesystem::exists(PathIn("R-2291")));
     EXPECT_EQ(window->programState().activeFile, PathIn("R-2291"));
+    EXPECT_EQ(LoadProject(PathIn("R-2291"))->format, ProjectFormat::Tessary);
+    prompts.answers.push_back(MessageAnswer::Cancel);  // not over the file there
+    SaveAs("R-2291");
+    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("R-2291"));
 }
 
 // File > Open Recent: the last eight projects loaded or saved, newest first,

@@ -9,6 +9,8 @@
 
 #include "support/work_aside_wait.h"
 
+#include "files/project_file.h"
+
 namespace tessary::ui::testing {
 
 using test::WaitForWorkAside;
@@ -28,6 +30,18 @@ MessageAnswer ScriptedPrompts::ShowMessage(const Message& message) {
     const MessageAnswer answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+CheckedAnswer ScriptedPrompts::ShowMessageWithCheckBox(const Message& message,
+                                                       const std::string& checkBox) {
+    checkBoxes.push_back(checkBox);
+    const MessageAnswer answer = ShowMessage(message);
+    bool ticked = false;
+    if (!ticks.empty()) {
+        ticked = ticks.front();
+        ticks.pop_front();
+    }
+    return {answer, ticked};
 }
 
 namespace {
@@ -202,6 +216,7 @@ WindowTest::~WindowTest() {
     EXPECT_TRUE(prompts.files.empty()) << "file dialogs scripted but never shown";
     EXPECT_TRUE(prompts.choices.empty()) << "choice questions scripted but never asked";
     EXPECT_TRUE(prompts.texts.empty()) << "text questions scripted but never asked";
+    EXPECT_TRUE(prompts.ticks.empty()) << "check boxes scripted but never shown";
 }
 
 void WindowTest::RestartWithReposeAngle(double degrees) {
@@ -315,24 +330,42 @@ void WindowTest::StartSavedProject(const std::string& file) {
     EXPECT_FALSE(window->programState().unsavedChanges);
 }
 
+void WindowTest::WriteOlderProject(const std::string& file) const {
+    Project header;
+    header.pn = "R-2291";
+    header.lsl = "10+00";
+    header.usl = "42+50";
+    SegmentTable table;
+    table.ResetToOneEmptyRow();
+    std::ofstream(PathIn(file), std::ios::binary) << WriteProjectFile(header, table, "1/5/2026");
+}
+
+void WindowTest::LoadOlderProject(const std::string& file) {
+    WriteOlderProject(file);
+    prompts.files.push_back(PathIn(file));
+    window->findChild<QAction*>(QStringLiteral("loadCmd"))->trigger();
+    Settle();
+    EXPECT_EQ(window->document().fileFormat(), ProjectFormat::Older);
+}
+
 void WindowTest::FillSegment(const SegmentFields& f) {
-    const std::pair<const char*, const std::string*> fields[] = {
+    const std::pair<const char*, const Cell*> fields[] = {
         {"ilsl", &f.ilsl}, {"iusl", &f.iusl}, {"da", &f.da},    {"q", &f.q},
         {"s", &f.s},       {"ei", &f.ei},     {"b", &f.b},      {"z1", &f.z1},
         {"z2", &f.z2},     {"cg", &f.cg},     {"side", &f.side}};
     for (const auto& [name, text] : fields) {
-        TypeInto(name, QString::fromStdString(*text));
+        TypeInto(name, QString::fromStdString(text->text()));
     }
 }
 
 void WindowTest::EnterSegment(const SegmentFields& f) {
     Find<QWidget>("ilsl")->setFocus();
-    for (const std::string* text :
+    for (const Cell* text :
          {&f.ilsl, &f.iusl, &f.cg, &f.side, &f.da, &f.q, &f.s, &f.ei, &f.b, &f.z1, &f.z2}) {
         QWidget* field = Focused();
         SelectAllIn(field);
         QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, QString::fromStdString(*text));
+        QTest::keyClicks(field, QString::fromStdString(text->text()));
         Press(Qt::Key_Return);
     }
 }

@@ -44,13 +44,17 @@ class ScriptedPrompts final : public Prompts {
     std::deque<std::optional<std::string>> files;    // for file dialogs; nullopt cancels
     std::deque<std::optional<std::size_t>> choices;  // for choice questions; nullopt cancels
     std::deque<std::optional<std::string>> texts;    // for text questions; nullopt cancels
+    std::deque<bool> ticks;                          // for check boxes; none: left unticked
     std::vector<Message> messages;
     std::vector<FileDialogRequest> dialogs;
     std::vector<ChoiceQuestion> choiceQuestions;
     std::vector<TextQuestion> textQuestions;
+    std::vector<std::string> checkBoxes;            // of the messages that had one
     std::function<void(const Message&)> onMessage;  // runs while the box would be open
 
     MessageAnswer ShowMessage(const Message& message) override;
+    CheckedAnswer ShowMessageWithCheckBox(const Message& message,
+                                          const std::string& checkBox) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
     std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) override;
     std::optional<std::string> AskText(const TextQuestion& question) override;
@@ -137,6 +141,9 @@ class WindowTest : public ::testing::Test {
     void StartProject(const std::string& file = "project.tsy");
     // The same, saved: the header typed is no unsaved change.
     void StartSavedProject(const std::string& file = "project.tsy");
+    // An older project file of that header and one empty segment, and its Load.
+    void WriteOlderProject(const std::string& file) const;
+    void LoadOlderProject(const std::string& file = "older.tsy");
     // Types the segment's texts into its fields.
     void FillSegment(const SegmentFields& fields);
     // Types a segment into the fields with Enter from ilsl, ending in Calculate.

@@ -19,7 +19,7 @@
 
 #include "batch/batch_commands.h"
 #include "batch/quantities_command.h"
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "support/mixed_segment_rows.h"
 #include "ui/details/segment_details_panel.h"
 #include "ui/overview/along_road_view.h"
@@ -312,15 +312,17 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
               shown(perimeter * 0.5 * 250 / 27, 1));
     EXPECT_EQ(ListText(3, kArea), shown(perimeter * 250 / 9, 1));
 
-    // Kept for the next window.
+    // The project's own: a change that leaves it unsaved and that Undo takes back.
     QuantityAssumptions expected;
     expected.concreteThicknessFt = 0.5;
     expected.riprapTonsPerCy = 2;
     EXPECT_EQ(window->document().quantityAssumptions(), expected);
-    window->close();
-    Settle();
-    window = MakeWindow();
-    EXPECT_EQ(window->document().quantityAssumptions(), expected);
+    EXPECT_TRUE(window->programState().unsavedChanges);
+    EXPECT_EQ(Command("undoCmd")->text(), QStringLiteral("&Undo Quantity Assumptions Change"));
+    Command("undoCmd")->trigger();
+    EXPECT_EQ(window->document().quantityAssumptions(), QuantityAssumptions{});
+    EXPECT_EQ(ListText(3, kConcrete), shown(perimeter * (4.0 / 12) * 250 / 27, 1));
+    EXPECT_FALSE(window->programState().unsavedChanges);
 }
 
 // The stone's angle of repose kept in the settings is what the overview, its
@@ -360,7 +362,9 @@ TEST_F(OverviewTest, EveryOpenViewFollowsAChangedAngleOfRepose) {
     auto* details = Find<SegmentDetailsPanel>("segmentDetailsPanel");
     const LiningComparison before = details->details().comparison;
 
-    window->settings().setComparison(flatter);
+    ProjectSettings settings = window->document().settings();
+    settings.stoneReposeDegrees = flatter.stoneReposeDegrees;
+    window->document().changeSettings(settings);
     Settle();
     EXPECT_EQ(Panel()->overview()->comparison, flatter);
     const SegmentTable& table = window->segmentTable();
@@ -396,7 +400,7 @@ TEST_F(OverviewTest, CsvExportIsTheBatchQuantitiesOfTheSavedProject) {
     QuantityAssumptions assumptions;
     assumptions.tp1ThicknessFt = 2;
     assumptions.filterFabric = false;
-    window->document().setQuantityAssumptions(assumptions);
+    window->document().changeSettings({assumptions, kDefaultStoneReposeDegrees});
     prompts.choices = {1};
     prompts.files = {PathIn("route-quantity-totals.csv")};
     Press(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);

@@ -160,7 +160,7 @@ TEST_F(RainfallTest, AnNoaaTableImportedIsShownUndoneAndKeptInTheTessaryFile) {
     ProjectLoad loaded = LoadProject(file);
     ASSERT_TRUE(loaded) << loaded.failure();
     EXPECT_EQ(loaded->rainfall, imported);
-    window->document().openProject(file, loaded->header, loaded->table, loaded->rainfall);
+    window->document().openProject(file, std::move(*loaded));
     dialog = OpenDialog();
     EXPECT_EQ(dialog->rainfall(), imported);
     EXPECT_EQ(In<QTabWidget>(dialog, "rainfallForms")->currentIndex(), 0);

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "files/project_file.h"
+#include "files/project_store.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -145,15 +146,60 @@ TEST_F(RecoveryTest, WorkLeftUnsavedByACrashIsOfferedAtTheNextStart) {
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(window->segmentTable(), typed);
 
-    // Its Save offers its own name; saved, nothing is offered.
+    // Its Save offers a new project's name, as it was never written; saved,
+    // nothing is offered.
     prompts.files.push_back(PathIn("project.tsy"));
     Ctrl(Qt::Key_O);
-    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("project.tsy"));
-    EXPECT_EQ(ReadAll(PathIn("project.tsy")).substr(0, 9), "\"R-2291\",");
+    EXPECT_EQ(prompts.dialogs.back().fileName, PathIn("R-2291.tessary"));
+    EXPECT_EQ(LoadProject(PathIn("project.tsy"))->table, typed);
     Crash();
     window = MakeWindow();
     EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(window->state(), WindowState::Empty);
+}
+
+// The backup is a Tessary project file: the work comes back with its return
+// period and its angle of repose, which an older file would lose, and goes
+// on being saved in its own file's format. A backup an earlier version left
+// in the older file is read too.
+TEST_F(RecoveryTest, TheBackupKeepsAllTheProjectHoldsAndAnOlderOneRecoversToo) {
+    LoadOlderProject("route.tsy");
+    TypeInto("drp", QStringLiteral("50"));
+    window->document().changeSettings({QuantityAssumptions{}, 35});
+    EnterSegment(Channel("10", "0.01", "2", "3", "5"));
+    clock.Advance(61);
+    const ProjectLoad backup = LoadProject(backupFile);
+    ASSERT_TRUE(backup) << backup.failure();
+    EXPECT_EQ(backup->format, ProjectFormat::Tessary);
+    EXPECT_EQ(backup->header.drp, "50");
+    EXPECT_EQ(backup->settings.stoneReposeDegrees, 35);
+    const SegmentTable typed = window->segmentTable();
+    Crash();
+
+    prompts.answers.push_back(MessageAnswer::Recover);
+    window = MakeWindow();
+    EXPECT_EQ(window->segmentTable(), typed);
+    EXPECT_EQ(Text("drp"), QStringLiteral("50"));
+    EXPECT_EQ(window->document().settings().stoneReposeDegrees, 35);
+    EXPECT_EQ(window->document().fileFormat(), ProjectFormat::Older);
+    EXPECT_EQ(window->programState().activeFile, PathIn("route.tsy"));
+
+    // The note and the backup of an earlier version.
+    Crash();
+    Project header;
+    header.pn = "R-1001";
+    SegmentTable older;
+    older.ResetToOneEmptyRow();
+    std::ofstream(backupFile, std::ios::binary) << WriteProjectFile(header, older, "1/5/2026");
+    std::ofstream(backupFile.string() + ".note", std::ios::binary)
+        << R"({"project": ")" << PathIn("old.tsy")
+        << R"(", "work": "unsaved", "written": "2026-01-05T10:00:00"})";
+    prompts.answers.push_back(MessageAnswer::Recover);
+    window = MakeWindow();
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(Text("pn"), QStringLiteral("R-1001"));
+    EXPECT_EQ(window->document().fileFormat(), ProjectFormat::Older);
+    EXPECT_EQ(window->programState().activeFile, PathIn("old.tsy"));
 }
 
 // Discard starts as an empty window, and the backup is not offered again;

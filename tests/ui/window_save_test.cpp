@@ -85,8 +85,9 @@ TEST_F(SaveTest, SaveAsAsksForANameAndTheProjectTakesIt) {
     prompts.files.push_back(PathIn("second.tsy"));
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(prompts.dialogs.size(), dialogs + 1);
-    EXPECT_EQ(prompts.dialogs.back(), (FileDialogRequest{FileDialogMode::Save, "Save file as...",
-                                                         PathIn("first.tsy"), "*.*"}));
+    EXPECT_EQ(prompts.dialogs.back(),
+              (FileDialogRequest{FileDialogMode::Save, "Save file as...", PathIn("first.tsy"),
+                                 "Tessary projects (*.tessary);;All files (*)"}));
     EXPECT_NE(FileBytes("second.tsy").find("\"30.00\""), std::string::npos);
     EXPECT_NE(FileBytes("first.tsy").find("\"20.00\""), std::string::npos);
     EXPECT_EQ(Status(1), QString::fromStdString("Active File: " + PathIn("second.tsy")));

@@ -100,6 +100,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"fileCmd", "loadCmd", "&Load Project", "Ctrl+L"},
         {"fileCmd", "saveCmd", "Save Pr&oject", "Ctrl+O"},
         {"fileCmd", "saveAsCmd", "Save &As...", "Ctrl+Shift+S"},
+        {"fileCmd", "saveOlderCopyCmd", "Save a &Copy in the Older Format...", ""},
         {"fileCmd", "viewCmd", "&View Report", "Ctrl+V"},
         {"fileCmd", "printerCmd", "&Print Report", "Ctrl+P"},
         {"fileCmd", "unloadCmd", "&Exit", "Ctrl+E"},
@@ -121,6 +122,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"opCmd", "nextCmd", "Nex&t", "Ctrl+T"},
         {"opCmd", "dispCmd", "&Display", "Ctrl+D"},
         {"opCmd", "quantityAssumptionsCmd", "&Quantity Assumptions...", "Ctrl+Shift+T"},
+        {"opCmd", "reposeAngleCmd", "A&ngle of Repose...", ""},
         {"opCmd", "projectRainfallCmd", "&Project Rainfall...", "Ctrl+Shift+R"},
         {"helpCmd", "userCmd", "&User Guide", "Ctrl+U"},
         {"helpCmd", "aboutCmd", "&About", "Ctrl+A"},
@@ -130,6 +132,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
         {"opCmd", "deleteSegmentCmd", "De&lete Segment", "Ctrl+Shift+K"},
         {"opCmd", "continueStationsCmd", "C&ontinue Stations", ""},
         {"opCmd", "standardKeysCmd", "Standard &Editing Keys", ""},
+        {"opCmd", "askOlderFormatCmd", "&Ask Before Saving in the Older Format", ""},
     };
     for (const Entry& e : entries) {
         auto* menu = Find<QMenu>(e.menu);
@@ -147,13 +150,13 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     EXPECT_EQ(menus[2]->text(), QStringLiteral("&Options"));
     EXPECT_EQ(menus[4]->text(), QStringLiteral("&Help"));
     // The File menu's eight first entries keep their order (nullptr: a
-    // separator), Open Recent below Load and Save As below Save; the groups
-    // added since stand before the separator above Exit.
+    // separator), Open Recent below Load, Save As and Save a Copy below Save;
+    // the groups added since stand before the separator above Exit.
     const QList<QAction*> file = Find<QMenu>("fileCmd")->actions();
-    ASSERT_GE(file.size(), 10);
-    const std::array<const char*, 9> head = {"newCmd",  "loadCmd",    "openRecentCmd",
-                                             "saveCmd", "saveAsCmd",  nullptr,
-                                             "viewCmd", "printerCmd", nullptr};
+    ASSERT_GE(file.size(), 11);
+    const std::array<const char*, 10> head = {
+        "newCmd",           "loadCmd", "openRecentCmd", "saveCmd",    "saveAsCmd",
+        "saveOlderCopyCmd", nullptr,   "viewCmd",       "printerCmd", nullptr};
     for (size_t i = 0; i < head.size(); ++i) {
         const QAction* entry = file[static_cast<qsizetype>(i)];
         EXPECT_EQ(entry->isSeparator(), head[i] == nullptr) << i;
@@ -182,10 +185,10 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
     EXPECT_TRUE(view[5]->isSeparator());
     EXPECT_EQ(view[6]->objectName(), QStringLiteral("goToSegmentCmd"));
     // The eight first entries, then Edit Project Header and the project's
-    // assumptions and rainfall after a separator each of their own, then the
-    // segment edits and the two options.
+    // assumptions, angle and rainfall after a separator each of their own,
+    // then the segment edits and the three options.
     const QList<QAction*> options = Find<QMenu>("opCmd")->actions();
-    const std::array<const char*, 20> optionEntries = {"newSeg",
+    const std::array<const char*, 22> optionEntries = {"newSeg",
                                                        "compCmd",
                                                        "typeCmd",
                                                        nullptr,
@@ -197,6 +200,7 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
                                                        "editHeaderCmd",
                                                        nullptr,
                                                        "quantityAssumptionsCmd",
+                                                       "reposeAngleCmd",
                                                        "projectRainfallCmd",
                                                        nullptr,
                                                        "insertSegmentCmd",
@@ -204,7 +208,8 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
                                                        "deleteSegmentCmd",
                                                        nullptr,
                                                        "continueStationsCmd",
-                                                       "standardKeysCmd"};
+                                                       "standardKeysCmd",
+                                                       "askOlderFormatCmd"};
     ASSERT_EQ(options.size(), static_cast<qsizetype>(optionEntries.size()));
     for (size_t i = 0; i < optionEntries.size(); ++i) {
         EXPECT_EQ(options[static_cast<qsizetype>(i)]->objectName(),
@@ -279,7 +284,7 @@ TEST_F(StartTest, NewProjectCancelledStaysEmpty) {
     ASSERT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_EQ(prompts.dialogs[0],
               (FileDialogRequest{FileDialogMode::Save, "Create a new file to store your new data.",
-                                 "", "*.*"}));
+                                 "", "Tessary projects (*.tessary);;All files (*)"}));
     EXPECT_EQ(window->state(), WindowState::Empty);
     EXPECT_EQ(Status(1), QString());
     EXPECT_TRUE(Find<QWidget>("Frame1")->isHidden());

@@ -20,8 +20,8 @@
 
 #include "batch/batch_commands.h"
 #include "engine/lining_comparison.h"
-#include "engine/number_text.h"
 #include "files/project_file.h"
+#include "model/number_text.h"
 #include "quantities/segment_quantities.h"
 #include "support/mixed_segment_rows.h"
 #include "window_fixture.h"
@@ -691,11 +691,13 @@ TEST_F(TableTest, TheListsFiguresStayWithTheirRowsThroughEditsInTheMiddleAndUndo
                 return value ? QString::fromStdString(FormatFixed(*value, decimals)) : QString();
             };
             const std::optional<LiningQuantities>& quantities = own.quantities;
-            EXPECT_EQ(ListText(i, kLength),
-                      shown(quantities ? std::optional(quantities->length) : std::nullopt, 2))
+            EXPECT_EQ(
+                ListText(i, kLength),
+                shown(quantities ? std::optional(quantities->length.value()) : std::nullopt, 2))
                 << step << ", row " << i;
-            EXPECT_EQ(ListText(i, kArea),
-                      shown(quantities ? std::optional(quantities->areaSy) : std::nullopt, 1))
+            EXPECT_EQ(
+                ListText(i, kArea),
+                shown(quantities ? std::optional(quantities->areaSy.value()) : std::nullopt, 1))
                 << step << ", row " << i;
             EXPECT_EQ(ListText(i, kSafetyFactor),
                       shown(judged ? judged->safetyFactor : std::nullopt, 2))

@@ -30,11 +30,11 @@ LiningComparison Comparison() {
                  Assessed(Lining::Concrete, LiningVerdict::Stable)};
     LiningAssessment& mat = c.linings[1];
     mat.n = 0.0235;
-    mat.normalDepth = 1.005;
-    mat.velocity = 4.1;
+    mat.normalDepth = Length(1.005);
+    mat.velocity = Velocity(4.1);
     mat.froude = 1.234;
-    mat.bottomShear = 0.545;
-    mat.permissibleShear = 2.0;
+    mat.bottomShear = Shear(0.545);
+    mat.permissibleShear = Shear(2.0);
     mat.safetyFactor = 3.675;
     mat.sides[0].safetyFactor = 4.225;
     mat.sides[1].safetyFactor = 4.6;

@@ -104,8 +104,8 @@ TEST(DescribeCrossSection, TheChosenLiningsFlowInTheTypedTrapezoid) {
     ASSERT_TRUE(picture.section);
     const LiningAssessment& mat = details.comparison.Of(Lining::GlassFiberMat);
     EXPECT_EQ(picture.lining, Lining::GlassFiberMat);
-    EXPECT_EQ(*picture.section,
-              (SectionDimensions{2, 4, 3.5, *mat.normalDepth, *mat.protectionDepth}));
+    EXPECT_EQ(*picture.section, (SectionDimensions{2, 4, 3.5, mat.normalDepth->value(),
+                                                   mat.protectionDepth->value()}));
     EXPECT_EQ(picture.title, "Segment 4: Sta. 10+00 to 12+50, LT");
     EXPECT_EQ(picture.caption, "Preview: BTGFM, the first stable lining");
 }
@@ -116,8 +116,8 @@ TEST(DescribeCrossSection, AVDitchIsDrawnAsAV) {
     ASSERT_TRUE(picture.section);
     const LiningAssessment& conc = details.comparison.Of(Lining::Concrete);
     EXPECT_EQ(picture.lining, Lining::Concrete);
-    EXPECT_EQ(*picture.section,
-              (SectionDimensions{0, 4, 2, *conc.normalDepth, *conc.protectionDepth}));
+    EXPECT_EQ(*picture.section, (SectionDimensions{0, 4, 2, conc.normalDepth->value(),
+                                                   conc.protectionDepth->value()}));
     // Both bottom corners are the one vertex, and the section fits its area.
     const SectionFit fit = FitSection(*picture.section, kArea);
     const auto [topLeft, bottomLeft, bottomRight, topRight] = Corners(*picture.section, fit);

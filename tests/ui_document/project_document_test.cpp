@@ -38,7 +38,10 @@ class ProjectDocumentTest : public testing::Test {
     void Open(const SegmentTable& table) {
         Project header;
         header.pn = "R-2291";
-        document.openProject("/work/route.tsy", header, table, std::nullopt);
+        LoadedProject loaded;
+        loaded.header = header;
+        loaded.table = table;
+        document.openProject("/work/route.tsy", loaded);
     }
 
     ProjectDocument document;
@@ -125,7 +128,7 @@ TEST_F(ProjectDocumentTest, ANewOrLoadedProjectStartsTheUndoStackOver) {
         EXPECT_EQ(document.state(), WindowState::Open);
         EXPECT_EQ(document.table().segmentCount(), 1);
     });
-    document.startNewProject("/work/next.tsy");
+    document.startNewProject("/work/next.tsy", {});
     EXPECT_EQ(heard, (std::vector<std::string>{"table", "new"}));
     EXPECT_FALSE(document.undoStack().canUndo());
     EXPECT_EQ(document.header().pn, "");
@@ -197,11 +200,15 @@ TEST_F(ProjectDocumentTest, TheRainfallChangesOnTheUndoStack) {
     EXPECT_EQ(shown.count(), 0);  // the segment on screen stays
     EXPECT_EQ(document.currentSN(), 1);
 
-    document.openProject("/work/other.tsy", {}, TableOf(1), equations);
+    LoadedProject other;
+    other.table = TableOf(1);
+    other.rainfall = equations;
+    other.format = ProjectFormat::Tessary;
+    document.openProject("/work/other.tsy", other);
     EXPECT_EQ(document.rainfall(), equations);
     EXPECT_EQ(changed.count(), 6);
     EXPECT_FALSE(document.undoStack().canUndo());
-    document.startNewProject("/work/next.tsy");
+    document.startNewProject("/work/next.tsy", ProjectSettings{});
     EXPECT_EQ(document.rainfall(), std::nullopt);
     EXPECT_EQ(changed.count(), 7);
 }

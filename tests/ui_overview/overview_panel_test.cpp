@@ -18,7 +18,7 @@ namespace {
 
 class OverviewPanel : public testing::Test {
   protected:
-    OverviewPanel() : panel_(header_, table_, assumptions_, ComparisonSettings{}) {
+    OverviewPanel() : panel_(header_, table_, assumptions_, comparison_) {
         panel_.resize(1100, 760);
         panel_.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel_));
@@ -56,6 +56,7 @@ class OverviewPanel : public testing::Test {
     Project header_ = test::OverviewHeader();
     SegmentTable table_ = test::OverviewProject();
     QuantityAssumptions assumptions_;
+    ComparisonSettings comparison_;
     ProjectOverviewPanel panel_;
 };
 

@@ -45,7 +45,9 @@ class SegmentListTest : public testing::Test {
             row.ilsl = std::to_string(10 + i) + "+00";
             table.StoreRow(i, row);
         }
-        document.openProject("/work/route.tsy", {}, table, std::nullopt);
+        LoadedProject loaded;
+        loaded.table = table;
+        document.openProject("/work/route.tsy", loaded);
     }
 
     [[nodiscard]] QAbstractItemModel& Model() const { return *list.dock()->view()->model(); }

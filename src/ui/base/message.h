@@ -10,14 +10,17 @@ enum class MessageIcon { None, Information, Warning, Critical };
 // is the question at start on work the last run left unsaved;
 // CalculateDiscardCancel the one before a segment's edits that were not
 // calculated give way to another segment. OkSaveListCopy is a message whose
-// list of rows can be saved or copied whole.
+// list of rows can be saved or copied whole. TessaryOlderCancel is the
+// question before a project is saved in the older project file, which
+// cannot keep all it holds.
 enum class MessageButtons {
     Ok,
     OkCancel,
     SaveDontSaveCancel,
     RecoverDiscard,
     CalculateDiscardCancel,
-    OkSaveListCopy
+    OkSaveListCopy,
+    TessaryOlderCancel
 };
 enum class MessageAnswer {
     Ok,
@@ -28,7 +31,9 @@ enum class MessageAnswer {
     Discard,
     Calculate,
     SaveList,
-    Copy
+    Copy,
+    SaveAsTessary,
+    KeepOlderFormat
 };
 
 // A modal message box as the designer sees it. An empty title stands for the
@@ -42,6 +47,15 @@ struct Message {
     std::string detail{};
 
     friend bool operator==(const Message&, const Message&) = default;
+};
+
+// The answer to a message with a check box under its text, and whether the
+// box was ticked.
+struct CheckedAnswer {
+    MessageAnswer answer = MessageAnswer::Cancel;
+    bool ticked = false;
+
+    friend bool operator==(const CheckedAnswer&, const CheckedAnswer&) = default;
 };
 
 }  // namespace tessary::ui

@@ -49,6 +49,13 @@ class Prompts {
   public:
     virtual ~Prompts() = default;
     virtual MessageAnswer ShowMessage(const Message& message) = 0;
+    // The same with a check box ("Do not ask again") under the text, unticked
+    // at first. Prompts without one ask the message alone.
+    virtual CheckedAnswer ShowMessageWithCheckBox(const Message& message,
+                                                  const std::string& checkBox) {
+        (void)checkBox;
+        return {ShowMessage(message), false};
+    }
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
     // The index of the choice taken, or nothing when the question was cancelled.

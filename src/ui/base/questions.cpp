@@ -15,6 +15,13 @@ MessageAnswer Ask(Prompts& prompts, Message message) {
     return prompts.ShowMessage(message);
 }
 
+CheckedAnswer AskWithCheckBox(Prompts& prompts, Message message, std::string_view checkBox) {
+    if (message.title.empty()) {
+        message.title = std::string(kProgramTitle);
+    }
+    return prompts.ShowMessageWithCheckBox(message, std::string(checkBox));
+}
+
 MessageAnswer AskOkCancel(Prompts& prompts, std::string_view question) {
     return Ask(prompts,
                Message{std::string(question), {}, MessageIcon::None, MessageButtons::OkCancel});

@@ -291,18 +291,19 @@ void CsvExchange::importRows(const std::string& path, const CsvInput& input) {
     designed.reserve(rows.size());
     std::vector<Segment> stored;
     stored.reserve(rows.size());
-    const WorkEnd end =
-        RunInSlices(static_cast<int>(rows.size()),
-                    [&](int row) {
-                        designed.push_back(DesignSegmentRow(rows[static_cast<std::size_t>(row)]));
-                        if (designed.back().stored) {
-                            stored.push_back(std::move(*designed.back().stored));
-                        }
-                        return true;
-                    },
-                    context_.clock, &context_.window,
-                    {QString::fromLatin1(kImportTitle), QStringLiteral("importProgress"),
-                     QStringLiteral("%1 of %2 rows designed")});
+    const WorkEnd end = RunInSlices(
+        static_cast<int>(rows.size()),
+        [&](int row) {
+            designed.push_back(DesignSegmentRow(rows[static_cast<std::size_t>(row)],
+                                                document.comparison(), document.fileFormat()));
+            if (designed.back().stored) {
+                stored.push_back(std::move(*designed.back().stored));
+            }
+            return true;
+        },
+        context_.clock, &context_.window,
+        {QString::fromLatin1(kImportTitle), QStringLiteral("importProgress"),
+         QStringLiteral("%1 of %2 rows designed")});
     if (end == WorkEnd::Cancelled) {
         return;
     }

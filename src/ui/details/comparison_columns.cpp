@@ -2,34 +2,34 @@
 
 #include <optional>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 namespace tessary::ui {
 namespace {
 
 struct NumberFormat {
-    std::optional<double> LiningAssessment::*value;
+    std::optional<double> (*value)(const LiningAssessment&);  // in its unit
     int decimals;
 };
 
 NumberFormat FormatOf(ComparisonColumn column) {
     switch (column) {
         case ComparisonColumn::Roughness:
-            return {&LiningAssessment::n, 3};
+            return {[](const LiningAssessment& a) { return ValueOf(a.n); }, 3};
         case ComparisonColumn::Depth:
-            return {&LiningAssessment::normalDepth, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.normalDepth); }, 2};
         case ComparisonColumn::Velocity:
-            return {&LiningAssessment::velocity, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.velocity); }, 2};
         case ComparisonColumn::Froude:
-            return {&LiningAssessment::froude, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.froude); }, 2};
         case ComparisonColumn::Shear:
-            return {&LiningAssessment::bottomShear, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.bottomShear); }, 2};
         case ComparisonColumn::PermissibleShear:
-            return {&LiningAssessment::permissibleShear, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.permissibleShear); }, 2};
         case ComparisonColumn::SafetyFactor:
-            return {&LiningAssessment::safetyFactor, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.safetyFactor); }, 2};
         case ComparisonColumn::StoneSize:
-            return {&LiningAssessment::d50, 3};
+            return {[](const LiningAssessment& a) { return ValueOf(a.d50); }, 3};
         case ComparisonColumn::Lining:
         case ComparisonColumn::Verdict:
         case ComparisonColumn::LeftSideFactor:
@@ -120,7 +120,7 @@ std::string CellText(const LiningAssessment& lining, ComparisonColumn column,
         return factor ? FormatFixed(*factor, kSideFactorDecimals) : std::string();
     }
     const NumberFormat format = FormatOf(column);
-    const std::optional<double>& value = lining.*format.value;
+    const std::optional<double> value = format.value(lining);
     return value ? FormatFixed(*value, format.decimals) : std::string();
 }
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 namespace tessary::ui {
 namespace {
@@ -78,11 +78,11 @@ QString ScaleNote(const SectionFit& fit) {
 // bottom width of zero is a V-ditch.
 std::optional<std::string> DimensionProblem(const SegmentFields& fields, InputField field) {
     const std::string name = FieldName(field);
-    const std::string& text = fields.Text(field);
-    if (text.empty()) {
+    const Cell& entered = fields.*EntryOf(field).entered;
+    if (entered.empty()) {
         return name + " is empty.";
     }
-    const std::optional<double> value = ParseNumber(text);
+    const std::optional<double> value = entered.number();
     if (!value || !std::isfinite(*value)) {
         return name + " is not a number.";
     }
@@ -391,7 +391,7 @@ CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
             return picture;
         }
     }
-    if (*ParseNumber(f.b) == 0 && *ParseNumber(f.z1) + *ParseNumber(f.z2) <= 0) {
+    if (*f.b.number() == 0 && *f.z1.number() + *f.z2.number() <= 0) {
         picture.emptyText =
             "No cross-section: with no Bottom Width the side slopes must give the "
             "ditch its width.";
@@ -404,12 +404,14 @@ CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
     const LiningAssessment& lining = details.comparison.Of(*details.choice.lining);
     picture.lining = lining.lining;
     if (details.choice.source == ChoiceSource::GrassAssumed ||
-        !PositiveAndFinite(lining.normalDepth) || !PositiveAndFinite(lining.protectionDepth)) {
+        !PositiveAndFinite(ValueOf(lining.normalDepth)) ||
+        !PositiveAndFinite(ValueOf(lining.protectionDepth))) {
         picture.emptyText = NoFlowText(details.choice, lining);
         return picture;
     }
-    picture.section = SectionDimensions{*ParseNumber(f.b), *ParseNumber(f.z1), *ParseNumber(f.z2),
-                                        *lining.normalDepth, *lining.protectionDepth};
+    picture.section =
+        SectionDimensions{*f.b.number(), *f.z1.number(), *f.z2.number(),
+                          lining.normalDepth->value(), lining.protectionDepth->value()};
     return picture;
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/input_checks.h"
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
+#include "model/number_text.h"
 #include "ui/base/program_identity.h"
 #include "ui/details/comparison_columns.h"
 #include "ui/details/cross_section.h"
@@ -150,15 +150,15 @@ double PaintRows(SheetPage& page, const QRectF& box, const QString& heading,
 
 std::vector<Row> InputRows(const SegmentFields& f) {
     return {
-        {QStringLiteral("Drainage area"), SheetText(f.da), QStringLiteral("acres")},
-        {QStringLiteral("Discharge Q"), SheetText(f.q), QStringLiteral("cfs")},
-        {QStringLiteral("Slope S"), SheetText(f.s), QStringLiteral("ft/ft")},
-        {QStringLiteral("Erosion index EI"), SheetText(f.ei), QString()},
-        {QStringLiteral("Bottom width b"), SheetText(f.b), QStringLiteral("ft")},
-        {QStringLiteral("Left side slope z1"), SheetText(f.z1), QStringLiteral("H : 1V")},
-        {QStringLiteral("Right side slope z2"), SheetText(f.z2), QStringLiteral("H : 1V")},
-        {QStringLiteral("Channel geometry"), SheetText(f.cg), QString()},
-        {QStringLiteral("Channel location"), SheetText(f.side), QString()},
+        {QStringLiteral("Drainage area"), SheetText(f.da.text()), QStringLiteral("acres")},
+        {QStringLiteral("Discharge Q"), SheetText(f.q.text()), QStringLiteral("cfs")},
+        {QStringLiteral("Slope S"), SheetText(f.s.text()), QStringLiteral("ft/ft")},
+        {QStringLiteral("Erosion index EI"), SheetText(f.ei.text()), QString()},
+        {QStringLiteral("Bottom width b"), SheetText(f.b.text()), QStringLiteral("ft")},
+        {QStringLiteral("Left side slope z1"), SheetText(f.z1.text()), QStringLiteral("H : 1V")},
+        {QStringLiteral("Right side slope z2"), SheetText(f.z2.text()), QStringLiteral("H : 1V")},
+        {QStringLiteral("Channel geometry"), SheetText(f.cg.text()), QString()},
+        {QStringLiteral("Channel location"), SheetText(f.side.text()), QString()},
     };
 }
 
@@ -272,8 +272,8 @@ std::optional<QString> SidesLine(const SegmentDetails& details) {
     }
     const SegmentFields& f = details.view.fields;
     return QStringLiteral("Side slopes with ") + SheetText(LiningCode(chosen.lining)) +
-           QStringLiteral(": ") + SideText(left, "left", f.z1) + QStringLiteral("; ") +
-           SideText(right, "right", f.z2) + QStringLiteral(".");
+           QStringLiteral(": ") + SideText(left, "left", f.z1.text()) + QStringLiteral("; ") +
+           SideText(right, "right", f.z2.text()) + QStringLiteral(".");
 }
 
 // The comparison's columns across the page; the lining column carries the

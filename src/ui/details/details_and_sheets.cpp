@@ -9,7 +9,6 @@
 #include "ui/details/design_sheet.h"
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_dock.h"
-#include "ui/details/segment_details_panel.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
@@ -78,16 +77,10 @@ std::optional<ChosenSheets> AskWhichSheets(Prompts& prompts, const SegmentView& 
 DetailsAndSheets::DetailsAndSheets(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      comparison_(context.settings.comparison()),
       dock_(new SegmentDetailsDock(context.document, context.prompts, context.commands,
-                                   context.window, comparison_)),
+                                   context.window)),
       export_(context.commands[commands::ExportSheets]) {
     connect(export_, &QAction::triggered, this, &DetailsAndSheets::exportDesignSheets);
-    connect(&context.settings, &WindowSettings::comparisonChanged, this,
-            [this](const ComparisonSettings& comparison) {
-                comparison_ = comparison;
-                dock_->panel()->setComparisonSettings(comparison);
-            });
     const ProjectDocument* document = &context.document;
     const auto follow = [&](auto change) {
         connect(document, change, this, &DetailsAndSheets::updateExport);
@@ -131,7 +124,7 @@ void DetailsAndSheets::exportDesignSheets() {
         return;
     }
     const ExportOutcome outcome = ExportDesignSheets(
-        path, SheetHeader{document.header(), ProgramLine(), TodayText(), comparison_},
+        path, SheetHeader{document.header(), ProgramLine(), TodayText(), document.comparison()},
         sheets->sheets, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(
                 steps, step, context_.clock, &context_.window,

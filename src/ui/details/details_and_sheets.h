@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include "engine/lining_comparison.h"
 #include "ui/document/feature_context.h"
 
 class QAction;
@@ -27,8 +26,6 @@ class DetailsAndSheets final : public QObject {
     void updateExport();
 
     const FeatureContext context_;
-    // The side-slope checks' assumptions, as the settings say.
-    ComparisonSettings comparison_;
     SegmentDetailsDock* dock_;
     QAction* export_;
 };

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/number_text.h"
 #include "engine/riprap_gradation.h"
+#include "model/number_text.h"
 
 namespace tessary::ui {
 
@@ -75,11 +75,11 @@ std::string SegmentTitle(const SegmentView& view) {
     const SegmentFields& f = view.fields;
     std::string stations;
     if (!f.ilsl.empty() || !f.iusl.empty()) {
-        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl) + " to " +
-                   (f.iusl.empty() ? std::string("?") : f.iusl);
+        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.text()) + " to " +
+                   (f.iusl.empty() ? std::string("?") : f.iusl.text());
     }
     if (!f.side.empty()) {
-        stations += (stations.empty() ? "" : ", ") + f.side;
+        stations += (stations.empty() ? "" : ", ") + f.side.text();
     }
     std::string title = view.number > 0 ? "Segment " + std::to_string(view.number) : "";
     if (!stations.empty()) {

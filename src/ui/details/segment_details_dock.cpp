@@ -26,20 +26,21 @@ SegmentView SegmentOnScreen(const ProjectDocument& document) {
     const ProgramState& program = document.programState();
     std::optional<std::string> designerLining;
     if (program.designerMode) {
-        designerLining = document.fieldsOnScreen().lining;
+        designerLining = document.fieldsOnScreen().lining.text();
     }
     return SegmentOnScreen(document.table().Row(program.currentSN), program.currentSN + 1,
                            document.fieldsOnScreen(), std::move(designerLining));
 }
 
 SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& prompts,
-                                       CommandTable& commands, QMainWindow& window,
-                                       const ComparisonSettings& settings)
+                                       CommandTable& commands, QMainWindow& window)
     : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", commands::SegmentDetails,
                  commands, window),
       document_(document),
       panel_(new SegmentDetailsPanel(prompts, this)) {
-    panel_->setComparisonSettings(settings);
+    panel_->setComparisonSettings(document.comparison());
+    connect(&document, &ProjectDocument::comparisonChanged, this,
+            [this] { panel_->setComparisonSettings(document_.comparison()); });
     setWidget(panel_);
     // Above or below the form it would leave neither room to work.
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

@@ -19,14 +19,15 @@ class SegmentDetailsPanel;
 [[nodiscard]] SegmentView SegmentOnScreen(const ProjectDocument& document);
 
 // The segment details panel, docked on the right of the form. While it is
-// shown it follows the segment on screen; hidden, it does no work at all. A
-// check the designer activates asks for its field (fieldChosen).
+// shown it follows the segment on screen and the project's angle of repose;
+// hidden, it does no work at all. A check the designer activates asks for its
+// field (fieldChosen).
 class SegmentDetailsDock final : public WindowDock {
     Q_OBJECT
 
   public:
     SegmentDetailsDock(ProjectDocument& document, Prompts& prompts, CommandTable& commands,
-                       QMainWindow& window, const ComparisonSettings& settings = {});
+                       QMainWindow& window);
 
     [[nodiscard]] SegmentDetailsPanel* panel() const { return panel_; }
 

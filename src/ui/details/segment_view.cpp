@@ -25,7 +25,7 @@ SegmentView SegmentOnScreen(const Segment& row, int number, const SegmentFields&
     SegmentView view = StoredSegmentView(row, number);
     // The lining box is no cell of the row: designer mode is judged by its mark.
     for (const InputFieldEntry& entry : kInputFields) {
-        if (entry.cell != nullptr && fields.*entry.text != (row.*entry.cell).text()) {
+        if (entry.cell != nullptr && fields.*entry.entered != row.*entry.cell) {
             view.differsFromStored = true;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "ui/document/header_command.h"
 #include "ui/document/rainfall_command.h"
+#include "ui/document/settings_command.h"
 #include "ui/document/table_commands.h"
 
 namespace tessary::ui {
@@ -19,34 +20,39 @@ ProjectDocument::~ProjectDocument() {
     undoStack_.clear();
 }
 
-void ProjectDocument::startNewProject(const std::string& file) {
-    Project header = header_;
-    header.pn.clear();
-    header.lsl.clear();
-    header.usl.clear();
-    header.ProjectDesc.clear();
-    SegmentTable table;
-    table.ResetToOneEmptyRow();
+void ProjectDocument::startNewProject(const std::string& file, const ProjectSettings& settings) {
+    LoadedProject project;
+    project.header = header_;
+    project.header.pn.clear();
+    project.header.lsl.clear();
+    project.header.usl.clear();
+    project.header.ProjectDesc.clear();
+    project.table.ResetToOneEmptyRow();
+    project.settings = settings;
+    // A new project is saved in the file that keeps all it knows.
+    project.format = ProjectFormat::Tessary;
     headerLocked_ = false;
-    // A rainfall is of its project's place: a new project has none until one is set.
-    replaceProject(std::move(header), std::move(table), std::nullopt, file, ProjectOrigin::New);
+    replaceProject(std::move(project), file, ProjectOrigin::New);
 }
 
-void ProjectDocument::openProject(const std::string& file, Project header, SegmentTable table,
-                                  std::optional<ProjectRainfall> rainfall) {
-    header.drp = header_.drp;
-    replaceProject(std::move(header), std::move(table), std::move(rainfall), file,
-                   ProjectOrigin::Loaded);
+void ProjectDocument::openProject(const std::string& file, LoadedProject project,
+                                  const ProjectSettings& olderFileSettings) {
+    if (project.format == ProjectFormat::Older) {
+        project.header.drp = header_.drp;
+        project.settings = olderFileSettings;
+    }
+    replaceProject(std::move(project), file, ProjectOrigin::Loaded);
 }
 
-void ProjectDocument::replaceProject(Project header, SegmentTable table,
-                                     std::optional<ProjectRainfall> rainfall,
-                                     const std::string& file, ProjectOrigin origin) {
+void ProjectDocument::replaceProject(LoadedProject project, const std::string& file,
+                                     ProjectOrigin origin) {
     undoStack_.clear();
-    header_ = std::move(header);
-    table_ = std::move(table);
-    const bool rainfallChanges = rainfall != rainfall_;
-    rainfall_ = std::move(rainfall);
+    header_ = std::move(project.header);
+    table_ = std::move(project.table);
+    later_ = std::move(project.later);
+    fileFormat_ = project.format;
+    const bool rainfallChanges = project.rainfall != rainfall_;
+    rainfall_ = std::move(project.rainfall);
     program_.activeFile = file;
     // The segment on screen is in the new table before anyone reads it.
     const bool moved = program_.currentSN != 0;
@@ -55,6 +61,7 @@ void ProjectDocument::replaceProject(Project header, SegmentTable table,
     if (moved) {
         emit currentSegmentChanged(0);
     }
+    applySettings(project.settings);
     emit headerChanged();
     if (rainfallChanges) {
         emit rainfallChanged();
@@ -70,6 +77,9 @@ void ProjectDocument::replaceProject(Project header, SegmentTable table,
 }
 
 void ProjectDocument::storeSegment(int index, Segment row, SegmentFields typed) {
+    // A later version's items of the row stay with it: Calculate stores a
+    // fresh row of what it knows.
+    row.laterMembers = table_.Row(index).laterMembers;
     undoStack_.push(new StoreSegmentCommand(*this, index, std::move(row), std::move(typed)));
 }
 
@@ -218,6 +228,10 @@ void ProjectDocument::setActiveFile(const std::string& file) {
     program_.activeFile = file;
 }
 
+void ProjectDocument::setFileFormat(ProjectFormat format) {
+    fileFormat_ = format;
+}
+
 void ProjectDocument::markSaved() {
     undoStack_.setClean();
     setUnsaved(false);
@@ -251,10 +265,20 @@ void ProjectDocument::setState(WindowState state) {
     emit stateChanged(state);
 }
 
-void ProjectDocument::setQuantityAssumptions(const QuantityAssumptions& assumptions) {
-    if (!(assumptions == quantityAssumptions_)) {
-        quantityAssumptions_ = assumptions;
+void ProjectDocument::changeSettings(const ProjectSettings& settings) {
+    if (!(settings == settings_)) {
+        undoStack_.push(new SettingsCommand(*this, settings));
+    }
+}
+
+void ProjectDocument::applySettings(const ProjectSettings& settings) {
+    const ProjectSettings before = std::exchange(settings_, settings);
+    if (!(settings.quantities == before.quantities)) {
         emit quantityAssumptionsChanged();
+    }
+    if (settings.stoneReposeDegrees != before.stoneReposeDegrees) {
+        comparison_.stoneReposeDegrees = settings.stoneReposeDegrees;
+        emit comparisonChanged();
     }
 }
 

@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "engine/design_run.h"
+#include "engine/lining_comparison.h"
 #include "engine/segment_fields.h"
+#include "files/project_file.h"
+#include "files/project_format.h"
 #include "files/project_rainfall.h"
-#include "model/program_state.h"
+#include "model/later_items.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "model/segment_table.h"
 #include "quantities/quantity_assumptions.h"
+#include "ui/document/program_state.h"
 #include "ui/document/window_state.h"
 
 namespace tessary::ui {
@@ -24,8 +29,9 @@ class TableCommand;
 // How the project on screen came to be: New Project or Load.
 enum class ProjectOrigin { New, Loaded };
 
-// The project the window works on: its header, its segments, the segment on
-// screen, the file it is kept in and the program's flags. Every change goes
+// The project the window works on: its header, its segments, what it keeps
+// beyond them (its settings and a later version's items), the segment on
+// screen, the file it is kept in and that file's format, and the program's flags. Every change goes
 // through it and it says what changed; the form, the docks, the list and the
 // status bar follow its signals, so that no command tells any of them
 // anything. Each change to the segments is a command on its undo stack.
@@ -45,22 +51,30 @@ class ProjectDocument final : public QObject {
     // The segment's fields as the form shows them, calculated or not.
     [[nodiscard]] const SegmentFields& fieldsOnScreen() const { return fieldsOnScreen_; }
     [[nodiscard]] QUndoStack& undoStack() { return undoStack_; }
-    // What the window's quantities take beyond the stored rows.
+    // The project's quantity assumptions and angle of repose.
+    [[nodiscard]] const ProjectSettings& settings() const { return settings_; }
+    // What the quantities take beyond the stored rows.
     [[nodiscard]] const QuantityAssumptions& quantityAssumptions() const {
-        return quantityAssumptions_;
+        return settings_.quantities;
     }
     // The project's rainfall, none until one is set: what its discharges
     // are computed from, under the header's return period.
     [[nodiscard]] const std::optional<ProjectRainfall>& rainfall() const { return rainfall_; }
+    // What the lining checks of the side slopes assume: the project's angle of repose.
+    [[nodiscard]] const ComparisonSettings& comparison() const { return comparison_; }
+    [[nodiscard]] const LaterItems& laterItems() const { return later_; }
+    // The format the project's own file is saved in.
+    [[nodiscard]] ProjectFormat fileFormat() const { return fileFormat_; }
 
     // A whole project in place of the one open, its first segment on
-    // screen: New Project's empty one (the return period and the county
-    // stay as typed, and it has no rainfall) or one loaded from `file` (the
-    // return period stays). Nothing done before can be undone, and nothing
-    // is unsaved.
-    void startNewProject(const std::string& file);
-    void openProject(const std::string& file, Project header, SegmentTable table,
-                     std::optional<ProjectRainfall> rainfall);
+    // screen: New Project's empty one with `settings` and no rainfall (the
+    // return period and the county stay as typed), a Tessary project file's as it was read, or
+    // an older project file's, whose return period stays as it is and whose
+    // settings are `olderFileSettings`. Nothing done before can be undone,
+    // and nothing is unsaved.
+    void startNewProject(const std::string& file, const ProjectSettings& settings);
+    void openProject(const std::string& file, LoadedProject project,
+                     const ProjectSettings& olderFileSettings = {});
 
     // Calculate stores a segment's row, from the fields as they were typed.
     void storeSegment(int index, Segment row, SegmentFields typed);
@@ -104,6 +118,8 @@ class ProjectDocument final : public QObject {
     // The file the next save writes; the window names it once it holds the
     // project (fileChanged).
     void setActiveFile(const std::string& file);
+    // The project's own file is saved in `format` from now on.
+    void setFileFormat(ProjectFormat format);
     // Saved: the undo stack's state now is the one the file holds, and
     // undoing or redoing back to it leaves nothing unsaved.
     void markSaved();
@@ -112,7 +128,6 @@ class ProjectDocument final : public QObject {
     void markNeverSaved();
     // Announced on every call: each part of the window applies the state.
     void setState(WindowState state);
-    void setQuantityAssumptions(const QuantityAssumptions& assumptions);
     // A design run of the segment on screen, which the form shows: begun,
     // its log as it grows, refused at a field before it ran, or ended once
     // the document holds what it gave (the stored row, the state, designer
@@ -124,6 +139,9 @@ class ProjectDocument final : public QObject {
     // The project's rainfall set, changed or taken away: a change on the undo
     // stack, none when it is the same.
     void setRainfall(std::optional<ProjectRainfall> rainfall);
+    // The project's settings changed, as a change on the undo stack named by
+    // what changed ("Quantity Assumptions Change"); nothing when they are the same.
+    void changeSettings(const ProjectSettings& settings);
 
   signals:
     void tableReplaced();
@@ -150,14 +168,17 @@ class ProjectDocument final : public QObject {
     void designRunRefused(tessary::InputField field);
     void designRunEnded(const tessary::DesignRunResult& run);
     void rainfallChanged();
+    void comparisonChanged();
 
   private:
     friend class TableCommand;
     friend class HeaderCommand;
     friend class RainfallCommand;
+    friend class SettingsCommand;
 
-    void replaceProject(Project header, SegmentTable table, std::optional<ProjectRainfall> rainfall,
-                        const std::string& file, ProjectOrigin origin);
+    void replaceProject(LoadedProject project, const std::string& file, ProjectOrigin origin);
+    // Announces what changed of the settings.
+    void applySettings(const ProjectSettings& settings);
     void followCleanState(bool clean);
     void setUnsaved(bool unsaved);
     void show(const DocumentCommand& command, bool undone);
@@ -169,7 +190,10 @@ class ProjectDocument final : public QObject {
     WindowState state_ = WindowState::Empty;
     bool headerLocked_ = false;
     QUndoStack undoStack_;
-    QuantityAssumptions quantityAssumptions_;
+    ProjectSettings settings_;
+    ComparisonSettings comparison_;
+    LaterItems later_;
+    ProjectFormat fileFormat_ = ProjectFormat::Tessary;
     std::optional<ProjectRainfall> rainfall_;
     std::function<bool()> mayLeaveSegment_;
 };

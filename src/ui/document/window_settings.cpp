@@ -17,6 +17,9 @@ const QString kStoneReposeKey = QStringLiteral("comparison/stoneReposeDegrees");
 const QString kWindowSizeKey = QStringLiteral("window/size");
 const QString kWindowDocksKey = QStringLiteral("window/docks");
 const QString kDialogFolderKey = QStringLiteral("fileDialog/folder");
+const QString kOlderFormatAnswerKey = QStringLiteral("files/olderFormatAnswer");
+const QString kTessaryAnswer = QStringLiteral("tessary");
+const QString kOlderAnswer = QStringLiteral("older");
 
 struct AssumptionKey {
     AssumptionValue value;
@@ -109,6 +112,7 @@ ComparisonSettings WindowSettings::comparison() const {
 void WindowSettings::setComparison(const ComparisonSettings& comparison) {
     if (comparison != this->comparison()) {
         store_->setValue(kStoneReposeKey, comparison.stoneReposeDegrees);
+        store_->sync();
         emit comparisonChanged(comparison);
     }
 }
@@ -152,6 +156,30 @@ void WindowSettings::setQuantityAssumptions(const QuantityAssumptions& assumptio
                      assumptions.filterFabric ? QStringLiteral("true") : QStringLiteral("false"));
     store_->sync();
     emit quantityAssumptionsChanged(assumptions);
+}
+
+ProjectSettings WindowSettings::projectDefaults() const {
+    return ProjectSettings{quantityAssumptions().assumptions, comparison().stoneReposeDegrees};
+}
+
+std::optional<OlderFormatAnswer> WindowSettings::olderFormatAnswer() const {
+    const QString kept = store_->value(kOlderFormatAnswerKey).toString();
+    if (kept == kTessaryAnswer) {
+        return OlderFormatAnswer::Tessary;
+    }
+    if (kept == kOlderAnswer) {
+        return OlderFormatAnswer::Older;
+    }
+    return std::nullopt;
+}
+
+void WindowSettings::setOlderFormatAnswer(std::optional<OlderFormatAnswer> answer) {
+    if (!answer) {
+        store_->remove(kOlderFormatAnswerKey);
+    } else {
+        store_->setValue(kOlderFormatAnswerKey,
+                         *answer == OlderFormatAnswer::Tessary ? kTessaryAnswer : kOlderAnswer);
+    }
 }
 
 std::optional<KeptLayout> WindowSettings::layout() const {

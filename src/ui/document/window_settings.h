@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/lining_comparison.h"
+#include "model/project_settings.h"
 #include "quantities/quantity_assumptions.h"
 
 class QSettings;
@@ -23,6 +24,10 @@ struct StoredAssumptions {
     QuantityAssumptions assumptions;
     std::optional<std::string> refusal;
 };
+
+// The answer "Do not ask again" keeps to the question before a project is
+// saved in the older project file.
+enum class OlderFormatAnswer { Tessary, Older };
 
 // The window's size and the places of its docks, as the window last closed.
 struct KeptLayout {
@@ -64,6 +69,12 @@ class WindowSettings final : public QObject {
     // that reads back to it.
     [[nodiscard]] StoredAssumptions quantityAssumptions() const;
     void setQuantityAssumptions(const QuantityAssumptions& assumptions);
+    // What a new project starts with, and an older project file takes when it
+    // is loaded (it keeps no settings of its own): the two above.
+    [[nodiscard]] ProjectSettings projectDefaults() const;
+    // None while Save asks.
+    [[nodiscard]] std::optional<OlderFormatAnswer> olderFormatAnswer() const;
+    void setOlderFormatAnswer(std::optional<OlderFormatAnswer> answer);
     // None when no layout was kept.
     [[nodiscard]] std::optional<KeptLayout> layout() const;
     void setLayout(const KeptLayout& layout);

@@ -10,12 +10,18 @@
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
 #include "ui/form/project_form.h"
+#include "ui/form/result_captions.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-void FormDesignHost::Pause(double seconds, const std::string& log) {
+
+bool MarksProjectChanged(DesignOutcome outcome) {
+    return outcome == DesignOutcome::Stored || outcome == DesignOutcome::DesignerRejected;
+}
+
+void FormDesignHost::Progress(const std::string& log) {
     context_.document.logDesignRun(log);
-    context_.clock.Wait(seconds);
+    context_.clock.Wait(kPauseSeconds);
 }
 
 void FormDesignHost::Notify(const Notification& notification) {
@@ -63,7 +69,7 @@ bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFiel
         document.storeSegment(document.currentSN(), *run.row, typed);
     }
     document.setState(WindowState::Open);
-    if (run.SetsUnsavedChanges()) {
+    if (MarksProjectChanged(run.outcome)) {
         document.markUnsaved();
     }
     // A lining that passed its check ends designer mode; a rejected one stays
@@ -73,7 +79,7 @@ bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFiel
     }
     document.endDesignRun(run);
     if (stored) {
-        tellHold(DesignersLiningHold(*run.row, context_.settings.comparison()));
+        tellHold(DesignersLiningHold(*run.row, document.comparison()));
     }
     return stored;
 }

@@ -15,13 +15,21 @@ namespace tessary::ui {
 
 class ProjectForm;
 
+// How long a design run waits at each step of its log, so that the
+// designer sees the log grow line by line.
+inline constexpr double kPauseSeconds = 0.1;
+
+// Whether a run's outcome marks the project changed: any run that passed the
+// field check, except one that found no lining at all.
+[[nodiscard]] bool MarksProjectChanged(DesignOutcome outcome);
+
 // The host of a design run and of the field checks: the designer sees their
-// notifications as message boxes, and at a run's pauses the document tells
-// the growing log, which the form repaints meanwhile.
+// notifications as message boxes, and the run pauses at each step of its log
+// while the document tells it and the form repaints it.
 class FormDesignHost final : public DesignHost {
   public:
     explicit FormDesignHost(const FeatureContext& context) : context_(context) {}
-    void Pause(double seconds, const std::string& log) override;
+    void Progress(const std::string& log) override;
     void Notify(const Notification& notification) override;
 
   private:

@@ -16,7 +16,7 @@ namespace {
 class TellingHost final : public DesignHost {
   public:
     explicit TellingHost(Prompts& prompts) : prompts_(prompts) {}
-    void Pause(double /*seconds*/, const std::string& /*log*/) override {}
+    void Progress(const std::string& /*log*/) override {}
     void Notify(const Notification& notification) override {
         tessary::ui::Notify(prompts_, notification);
     }

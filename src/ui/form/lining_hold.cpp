@@ -1,8 +1,8 @@
 #include "ui/form/lining_hold.h"
 
 #include "engine/input_checks.h"
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
+#include "model/number_text.h"
 
 namespace tessary::ui {
 namespace {

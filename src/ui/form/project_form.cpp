@@ -10,14 +10,13 @@
 #include <QPushButton>
 #include <vector>
 
-#include "engine/design_run.h"
 #include "model/line_ends.h"
-#include "ui/document/window_settings.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
 #include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
 #include "ui/form/header_editing.h"
+#include "ui/form/result_captions.h"
 #include "ui/form/segment_leaving.h"
 #include "ui/form/segment_navigation.h"
 #include "ui/support/command_table.h"
@@ -53,9 +52,7 @@ void FillCountyList(QComboBox& county) {
 }  // namespace
 
 ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
-    : QObject(central), document_(context.document), comparison_(context.settings.comparison()) {
-    connect(&context.settings, &WindowSettings::comparisonChanged, this,
-            [this](const ComparisonSettings& comparison) { comparison_ = comparison; });
+    : QObject(central), document_(context.document) {
     header_ = BuildHeaderFrame(central);
     segment_ = BuildSegmentFrame(central);
     navigation_ = new SegmentNavigation(context, *this);
@@ -159,7 +156,7 @@ void ProjectForm::showRunOutcome(const DesignRunResult& run) {
     setLog(run.log);
     if (run.outcome == DesignOutcome::Stored && run.row) {
         showFields(run.fields);
-        setResultCaptions(run.captions);
+        setResultCaptions(ResultCaptionsOf(*run.row));
         segment_.logView->hide();
         showLiningHold(*run.row);
     }
@@ -337,7 +334,7 @@ void ProjectForm::showSegment() {
 }
 
 void ProjectForm::showFields(const SegmentFields& fields) {
-    fillFields([&fields](const InputFieldEntry& entry) { return fields.*entry.text; });
+    fillFields([&fields](const InputFieldEntry& entry) { return (fields.*entry.entered).text(); });
 }
 
 // The fields a row keeps, each once, then the document once.
@@ -366,7 +363,7 @@ void ProjectForm::setResultCaptions(const std::array<std::string, 6>& captions) 
 }
 
 void ProjectForm::showLiningHold(const Segment& row) {
-    if (const std::optional<LiningHold> hold = DesignersLiningHold(row, comparison_)) {
+    if (const std::optional<LiningHold> hold = DesignersLiningHold(row, document_.comparison())) {
         QLabel* liningType = segment_.resultLabels.back();
         liningType->setText(liningType->text() + FromStd(hold->labelMark));
         SetLiningTypeWarning(liningType, true);
@@ -432,7 +429,7 @@ void ProjectForm::writeFieldsBack() {
 SegmentFields ProjectForm::fieldsShown() const {
     SegmentFields fields;
     for (const InputFieldEntry& entry : kInputFields) {
-        fields.*entry.text = segment_.text(entry.field).toStdString();
+        fields.*entry.entered = segment_.text(entry.field).toStdString();
     }
     return fields;
 }

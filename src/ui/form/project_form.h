@@ -96,7 +96,6 @@ class ProjectForm final : public QObject {
     void fillFields(const std::function<std::string(const InputFieldEntry&)>& textOf);
 
     ProjectDocument& document_;
-    ComparisonSettings comparison_;  // as the settings say
     HeaderControls header_;
     SegmentControls segment_;
     QFrame* commandStrip_ = nullptr;

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "engine/design_run.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
 #include "ui/form/project_form.h"
+#include "ui/form/result_captions.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {

@@ -16,15 +16,14 @@
 
 namespace tessary::ui {
 ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
-                                         QMainWindow& window, WorkAside& aside,
-                                         const ComparisonSettings& comparison)
+                                         QMainWindow& window, WorkAside& aside)
     : WindowDock(QStringLiteral("Project Overview"), "ProjectOverviewDock",
                  commands::ProjectOverview, commands, window),
       document_(document),
       aside_(aside),
-      comparison_(comparison),
+      comparison_(document.comparison()),
       panel_(new ProjectOverviewPanel(document.header(), document.table(),
-                                      document.quantityAssumptions(), comparison, this)),
+                                      document.quantityAssumptions(), document.comparison(), this)),
       scroll_(new QScrollArea(this)) {
     // Below the form on a low screen the panel may get less than its
     // minimum: it scrolls there rather than push the window past the
@@ -53,6 +52,8 @@ ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, Comman
     });
     connect(&document, &ProjectDocument::quantityAssumptionsChanged, this,
             &ProjectOverviewDock::projectChanged);
+    connect(&document, &ProjectDocument::comparisonChanged, this,
+            [this] { setComparison(document_.comparison()); });
     connect(&document, &ProjectDocument::headerChanged, this, &ProjectOverviewDock::headerChanged);
     window.addDockWidget(Qt::BottomDockWidgetArea, this);
     // Until the designer asks for it; a kept layout may show it again.

@@ -16,18 +16,17 @@ class ProjectOverviewPanel;
 class WorkAside;
 
 // The Project Overview, docked beside the form. While it is shown it follows
-// every change of the project's segments, its station limits and the
-// quantity assumptions at once, computed aside from the window: only the
-// rows the document says changed are judged and measured again. Hidden, it
-// does no work and catches up when shown again. A segment the designer
-// picks in it is asked for by number.
+// every change of the project's segments, its station limits, its quantity
+// assumptions and its angle of repose at once, computed aside from the
+// window: only the rows the document says changed are judged and measured
+// again. Hidden, it does no work and catches up when shown again. A segment
+// the designer picks in it is asked for by number.
 class ProjectOverviewDock final : public WindowDock {
     Q_OBJECT
 
   public:
     ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
-                        QMainWindow& window, WorkAside& aside,
-                        const ComparisonSettings& comparison);
+                        QMainWindow& window, WorkAside& aside);
 
     // Beside the form, tabbed with the docks there, hidden until the
     // designer asks for it.

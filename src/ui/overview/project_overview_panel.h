@@ -27,7 +27,7 @@ class ProjectOverviewPanel final : public QWidget {
     Q_OBJECT
 
   public:
-    // The header, table and assumptions must outlive the panel.
+    // The header, table, assumptions and comparison settings must outlive the panel.
     ProjectOverviewPanel(const Project& header, const SegmentTable& table,
                          const QuantityAssumptions& assumptions,
                          const ComparisonSettings& comparison, QWidget* parent = nullptr);

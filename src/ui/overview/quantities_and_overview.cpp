@@ -15,6 +15,7 @@
 #include "ui/overview/project_overview_dock.h"
 #include "ui/overview/quantities_summary.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
+#include "ui/overview/repose_angle_dialog.h"
 #include "ui/support/command_table.h"
 #include "ui/support/offered_file.h"
 #include "ui/support/work_aside.h"
@@ -43,24 +44,14 @@ constexpr QuantitiesChoice kQuantitiesChoices[] = {
 QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      comparison_(context.settings.comparison()),
+      settingsRefusal_(context.settings.quantityAssumptions().refusal),
       dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
-                                    context.aside, comparison_)) {
-    StoredAssumptions stored = context.settings.quantityAssumptions();
-    settingsRefusal_ = std::move(stored.refusal);
-    context.document.setQuantityAssumptions(stored.assumptions);
-    // The document holds the assumptions in force; the overview, the list and
-    // the exports follow it.
-    connect(&context.settings, &WindowSettings::quantityAssumptionsChanged, &context.document,
-            &ProjectDocument::setQuantityAssumptions);
-    connect(&context.settings, &WindowSettings::comparisonChanged, this,
-            [this](const ComparisonSettings& comparison) {
-                comparison_ = comparison;
-                dock_->setComparison(comparison);
-            });
+                                    context.aside)) {
     connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
     connect(context.commands[commands::QuantityAssumptions], &QAction::triggered, this,
             &QuantitiesAndOverview::editAssumptions);
+    connect(context.commands[commands::ReposeAngle], &QAction::triggered, this,
+            &QuantitiesAndOverview::editReposeAngle);
     connect(context.commands[commands::ExportQuantities], &QAction::triggered, this,
             &QuantitiesAndOverview::exportQuantities);
     connect(context.commands[commands::ExportSummary], &QAction::triggered, this,
@@ -78,8 +69,9 @@ void QuantitiesAndOverview::showChosen(int segmentNumber) {
     }
 }
 
-// The dialog holds the window while it is open; what OK accepts is kept for
-// the next run and shown by everything that shows quantities.
+// The dialog holds the window while it is open; what OK accepts is the
+// project's change, shown by everything that shows quantities, and kept for
+// new projects when the designer says so.
 void QuantitiesAndOverview::editAssumptions() {
     ProjectDocument& document = context_.document;
     if (document.state() != WindowState::Open) {
@@ -88,12 +80,38 @@ void QuantitiesAndOverview::editAssumptions() {
     auto* dialog = new QuantityAssumptionsDialog(document.quantityAssumptions(), &context_.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (settingsRefusal_) {
-        dialog->showRefusal("A kept value could not be read; its default is shown: " +
-                            *settingsRefusal_);
+        dialog->showRefusal(
+            "A default kept for new projects could not be read; the program's default stands "
+            "in its place: " +
+            *settingsRefusal_);
     }
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        settingsRefusal_.reset();
-        context_.settings.setQuantityAssumptions(dialog->assumptions());
+        ProjectSettings settings = context_.document.settings();
+        settings.quantities = dialog->assumptions();
+        if (dialog->useAsDefault()) {
+            settingsRefusal_.reset();
+            context_.settings.setQuantityAssumptions(settings.quantities);
+        }
+        context_.document.changeSettings(settings);
+    });
+    dialog->open();
+}
+
+// As the assumptions: the project's change, kept for new projects on request.
+void QuantitiesAndOverview::editReposeAngle() {
+    ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    auto* dialog = new ReposeAngleDialog(document.settings().stoneReposeDegrees, &context_.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        ProjectSettings settings = context_.document.settings();
+        settings.stoneReposeDegrees = dialog->degrees();
+        if (dialog->useAsDefault()) {
+            context_.settings.setComparison(ComparisonSettings{settings.stoneReposeDegrees});
+        }
+        context_.document.changeSettings(settings);
     });
     dialog->open();
 }
@@ -167,7 +185,7 @@ void QuantitiesAndOverview::exportSummary() {
     // the window, as the CSV's quantities are.
     context_.aside.run<std::shared_ptr<const ProjectOverview>>(
         [header = &document.header(), table = &document.table(),
-         assumptions = document.quantityAssumptions(), comparison = comparison_] {
+         assumptions = document.quantityAssumptions(), comparison = document.comparison()] {
             return std::make_shared<const ProjectOverview>(
                 BuildProjectOverview(*header, *table, assumptions, comparison));
         },
@@ -178,10 +196,10 @@ void QuantitiesAndOverview::exportSummary() {
 
 void QuantitiesAndOverview::writeSummary(const std::string& path,
                                          std::shared_ptr<const ProjectOverview> overview) {
-    const QuantitiesSummary summary(
-        std::move(overview),
-        SheetHeader{context_.document.header(), ProgramLine(), TodayText(), comparison_},
-        LocalPaper());
+    const QuantitiesSummary summary(std::move(overview),
+                                    SheetHeader{context_.document.header(), ProgramLine(),
+                                                TodayText(), context_.document.comparison()},
+                                    LocalPaper());
     const ExportOutcome outcome = ExportQuantitiesSummary(
         path, summary, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/lining_comparison.h"
 #include "ui/document/feature_context.h"
 
 namespace tessary::ui {
@@ -14,18 +13,18 @@ namespace tessary::ui {
 class ProjectOverviewDock;
 struct ProjectOverview;
 
-// The Project Overview dock, Options > Quantity Assumptions and File >
-// Export Quantities as CSV and Export Quantities Summary as PDF. The
-// assumptions are kept in the window's settings and held by the document,
-// so that the overview, the segment list and the exports all follow them;
-// the overview and the summary judge the linings under the settings'
-// angle of repose.
+// The Project Overview dock, Options > Quantity Assumptions and Angle of
+// Repose, and File > Export Quantities as CSV and Export Quantities Summary
+// as PDF. The assumptions and the angle are the project's own, held by the
+// document, so that the overview, the segment list and the exports all
+// follow them; the window's settings keep only those a new project starts with.
 class QuantitiesAndOverview final : public QObject {
   public:
     explicit QuantitiesAndOverview(const FeatureContext& context);
     ~QuantitiesAndOverview() override;
 
     void editAssumptions();
+    void editReposeAngle();
     void exportQuantities();
     void exportSummary();
 
@@ -41,10 +40,7 @@ class QuantitiesAndOverview final : public QObject {
                                                               std::string_view filter);
 
     const FeatureContext context_;
-    // What the overview and the summary judge the linings under, as the
-    // settings say.
-    ComparisonSettings comparison_;
-    // Why a value kept in the settings was unreadable, until the dialog says so.
+    // Why a default kept in the settings was unreadable, until one is kept again.
     std::optional<std::string> settingsRefusal_;
     ProjectOverviewDock* dock_;
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "quantities/station.h"
+#include "model/station.h"
 #include "ui/details/sheet_page.h"
 #include "ui/overview/figures/overview_text.h"
 #include "ui/overview/road_picture.h"

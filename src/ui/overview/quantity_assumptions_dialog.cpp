@@ -2,14 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ui/overview/settings_dialog_layout.h"
 
 namespace tessary::ui {
 namespace {
@@ -32,7 +31,8 @@ constexpr std::array<FieldLook, 4> kLooks = {{
 }};
 
 const char* const kHelp =
-    "Riprap and concrete quantities need values that the project does not hold. "
+    "Riprap and concrete quantities need values that the segments do not hold; the project "
+    "keeps the ones set here. "
     "The defaults are for planning quantities: TP3 and TP1 riprap are laid 1.5 times as "
     "thick as the gradation's largest D50 (0.573 ft and 1.078 ft, so 0.8595 ft and "
     "1.617 ft); a weight of 1.5 tons per cubic yard of riprap in place, filter fabric "
@@ -52,13 +52,11 @@ QuantityAssumptionsDialog::QuantityAssumptionsDialog(const QuantityAssumptions& 
                                                      QWidget* parent)
     : QDialog(parent),
       accepted_(current),
-      filterFabric_(new QCheckBox(QStringLiteral("&Filter fabric under riprap"), this)),
-      refusal_(new QLabel(this)) {
+      filterFabric_(new QCheckBox(QStringLiteral("&Filter fabric under riprap"), this)) {
     setObjectName(QStringLiteral("QuantityAssumptions"));
     setWindowTitle(QStringLiteral("Quantity Assumptions"));
     auto* help = new QLabel(QString::fromLatin1(kHelp), this);
     help->setObjectName(QStringLiteral("assumptionsHelp"));
-    help->setWordWrap(true);
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < kLooks.size(); ++i) {
         const FieldLook& look = kLooks[i];
@@ -88,25 +86,15 @@ QuantityAssumptionsDialog::QuantityAssumptionsDialog(const QuantityAssumptions& 
     }
     filterFabric_->setObjectName(QStringLiteral("filterFabric"));
     form->addRow(QString(), filterFabric_);
-    refusal_->setObjectName(QStringLiteral("assumptionRefusal"));
-    refusal_->setWordWrap(true);
-    refusal_->setStyleSheet(QStringLiteral("color: #b01c1c"));
-    refusal_->hide();
-
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
-            &QuantityAssumptionsDialog::restoreDefaults);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(help);
-    layout->addLayout(form);
-    layout->addWidget(refusal_);
-    layout->addWidget(buttons);
+    const SettingsDialogParts parts =
+        LayOutSettingsDialog(*this, help, form, "assumptionRefusal", [this] { restoreDefaults(); });
+    useAsDefault_ = parts.useAsDefault;
+    refusal_ = parts.refusal;
     showAll(current);
+}
+
+bool QuantityAssumptionsDialog::useAsDefault() const {
+    return useAsDefault_->isChecked();
 }
 
 void QuantityAssumptionsDialog::showValue(Field& field, double value) {

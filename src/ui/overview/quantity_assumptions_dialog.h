@@ -27,6 +27,8 @@ class QuantityAssumptionsDialog final : public QDialog {
 
     // What OK accepted; the assumptions given until then.
     [[nodiscard]] const QuantityAssumptions& assumptions() const { return accepted_; }
+    // Whether the assumptions are to be the ones new projects start with.
+    [[nodiscard]] bool useAsDefault() const;
 
     void restoreDefaults();
     // Says what is wrong with the values shown until the next OK.
@@ -55,7 +57,8 @@ class QuantityAssumptionsDialog final : public QDialog {
     QuantityAssumptions accepted_;
     std::array<Field, 4> fields_;
     QCheckBox* filterFabric_;
-    QLabel* refusal_;
+    QCheckBox* useAsDefault_ = nullptr;
+    QLabel* refusal_ = nullptr;
 };
 
 }  // namespace tessary::ui

@@ -24,6 +24,9 @@ constexpr std::array<std::pair<BackupWork, const char*>, 4> kWorkTexts = {{
 const QString kWorkKey = QStringLiteral("work");
 const QString kProjectKey = QStringLiteral("project");
 const QString kWrittenKey = QStringLiteral("written");
+const QString kFormatKey = QStringLiteral("format");
+const QString kTessaryFormat = QStringLiteral("tessary");
+const QString kOlderFormat = QStringLiteral("older");
 
 QString WorkText(BackupWork work) {
     for (const auto& [value, text] : kWorkTexts) {
@@ -45,13 +48,14 @@ std::optional<BackupWork> WorkOf(const QString& text) {
 
 }  // namespace
 
-SaveResult WriteBackupFile(const std::filesystem::path& path, const Project& header,
-                           const SegmentTable& table, std::string_view entryDate) {
-    return SaveProjectFile(path, WriteCheckedProjectFile(header, table, entryDate));
+SaveResult WriteBackupFile(const std::filesystem::path& path, const ProjectParts& project,
+                           std::string_view entryDate, ProjectFileMemory& memory) {
+    return memory.Save(path,
+                       memory.Write(ProjectFormat::Tessary, project, EntryDateText(entryDate)));
 }
 
-ProjectLoad ReadBackupFile(const std::filesystem::path& path) {
-    return LoadProjectFile(path);
+ProjectLoad ReadBackupFile(const std::filesystem::path& path, ProjectFileMemory& memory) {
+    return memory.Load(path);
 }
 
 std::filesystem::path BackupNoteFile(const std::filesystem::path& backupFile) {
@@ -61,9 +65,11 @@ std::filesystem::path BackupNoteFile(const std::filesystem::path& backupFile) {
 }
 
 SaveResult WriteBackupNote(const std::filesystem::path& path, const BackupNote& note) {
-    const QJsonObject object{{kWorkKey, WorkText(note.work)},
-                             {kProjectKey, QString::fromStdString(note.projectFile)},
-                             {kWrittenKey, QString::fromStdString(note.writtenAt)}};
+    const QJsonObject object{
+        {kWorkKey, WorkText(note.work)},
+        {kProjectKey, QString::fromStdString(note.projectFile)},
+        {kWrittenKey, QString::fromStdString(note.writtenAt)},
+        {kFormatKey, note.projectFormat == ProjectFormat::Tessary ? kTessaryFormat : kOlderFormat}};
     return SaveFileAtomically(path, QJsonDocument(object).toJson().toStdString());
 }
 
@@ -78,7 +84,9 @@ std::optional<BackupNote> ReadBackupNote(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return BackupNote{*work, object.value(kProjectKey).toString().toStdString(),
-                      object.value(kWrittenKey).toString().toStdString()};
+                      object.value(kWrittenKey).toString().toStdString(),
+                      object.value(kFormatKey).toString() == kTessaryFormat ? ProjectFormat::Tessary
+                                                                            : ProjectFormat::Older};
 }
 
 std::string LocalTimeNow() {

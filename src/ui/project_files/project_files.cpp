@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QStringList>
+#include <algorithm>
 #include <string_view>
 
+#include "files/project_store.h"
 #include "ui/base/clock.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
@@ -17,8 +20,12 @@
 namespace tessary::ui {
 namespace {
 
-// Projects have no extension of their own: the dialogs show every file.
+// An older project file has any name: its dialogs show every file.
 constexpr std::string_view kEveryFileFilter = "*.*";
+constexpr std::string_view kTessaryFilter = "Tessary projects (*.tessary);;All files (*)";
+
+constexpr const char* kDoNotAskAgain = "Do not ask again";
+constexpr const char* kOlderCopyTitle = "Save a Copy in the Older Format";
 
 constexpr const char* kMissingFileMessage = "File does not exists!";
 constexpr const char* kNotAllReadMessage = "Not all of the file was read: ";
@@ -37,6 +44,9 @@ constexpr double kBackupLookInterval = 5;
 constexpr const char* kRecoveryQuestion =
     "Tessary closed without saving your work. Recover the project from ";
 
+// How long the status bar tells what an older project file did not bring.
+constexpr int kOlderFileNoteMilliseconds = 20000;
+
 // Why a file command failed, under its fixed message.
 std::string FailureDetail(const std::filesystem::path& path, const std::string& reason) {
     return path.string() + ": " + reason;
@@ -53,6 +63,35 @@ std::string NamedPlaces(const std::vector<ItemPlace>& places) {
         text += ", and " + std::to_string(places.size() - kNamed) + " more";
     }
     return text;
+}
+
+std::string_view FilterOf(ProjectFormat format) {
+    return format == ProjectFormat::Tessary ? kTessaryFilter : kEveryFileFilter;
+}
+
+// What the question before an older file names: what a designer would miss
+// when the file is loaded again. Double quotes are told after the save, field
+// by field; a later version's items come only from a Tessary project file.
+std::vector<NotKeptInOlderFormat> WhatSaveAsksAbout(std::vector<NotKeptInOlderFormat> lost) {
+    std::erase_if(lost, [](const NotKeptInOlderFormat& item) {
+        return item.loss != OlderFormatLoss::ReturnPeriod &&
+               item.loss != OlderFormatLoss::QuantityAssumptions &&
+               item.loss != OlderFormatLoss::ReposeAngle && item.loss != OlderFormatLoss::Rainfall;
+    });
+    return lost;
+}
+
+// A project number as a file's name: without the blanks around it and with
+// no folder in it.
+std::string FileNameOf(const std::string& projectNumber) {
+    const std::size_t first = projectNumber.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    std::string name =
+        projectNumber.substr(first, projectNumber.find_last_not_of(" \t") - first + 1);
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name == "." || name == ".." ? std::string() : name;
 }
 
 // What the file holds otherwise than the fields do: characters that became
@@ -88,6 +127,12 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
     connect(context.commands[commands::Save], &QAction::triggered, this, [this] { saveProject(); });
     connect(context.commands[commands::SaveAs], &QAction::triggered, this,
             [this] { saveProjectAs(); });
+    connect(context.commands[commands::SaveOlderCopy], &QAction::triggered, this,
+            &ProjectFiles::saveOlderCopy);
+    askOlderFormat_ = context.commands[commands::AskOlderFormat];
+    askOlderFormat_->setCheckable(true);
+    askOlderFormat_->setChecked(!context.settings.olderFormatAnswer());
+    connect(askOlderFormat_, &QAction::toggled, this, &ProjectFiles::askBeforeOlderFormat);
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &context.window);
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("openRecentCmd"));
@@ -106,8 +151,10 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
     connect(document, &ProjectDocument::unsavedChanged, this,
             [this](bool unsaved) { changesToBackUp_ = changesToBackUp_ || unsaved; });
     // The work the backup held was saved, or dropped by the designer's answer.
-    connect(document, &ProjectDocument::projectReplaced, this,
-            [this] { noteWork(BackupWork::Closed); });
+    connect(document, &ProjectDocument::projectReplaced, this, [this] {
+        noteWork(BackupWork::Closed);
+        olderFormatKept_ = false;
+    });
     backupTimer_ = context.clock.Repeat(kBackupLookInterval, [this] { backUpChanges(); });
 }
 
@@ -115,9 +162,9 @@ void ProjectFiles::newProject() {
     afterSaveOffer([this] {
         dialogFileName_.clear();
         const std::optional<std::string> chosen =
-            chooseFileToWrite("Create a new file to store your new data.");
+            chooseFileToWrite("Create a new file to store your new data.", kTessaryFilter);
         if (chosen) {
-            context_.document.startNewProject(*chosen);
+            context_.document.startNewProject(*chosen, context_.settings.projectDefaults());
             knowFile(*chosen);
             partlyRead_.reset();
         }
@@ -127,7 +174,7 @@ void ProjectFiles::newProject() {
 void ProjectFiles::loadProject() {
     afterSaveOffer([this] {
         const std::optional<std::string> chosen =
-            chooseFile(FileDialogMode::Open, "Which file you want to load?");
+            chooseFile(FileDialogMode::Open, "Which file you want to load?", kEveryFileFilter);
         // A cancelled dialog leaves the project as it was, its header locked or not.
         if (chosen) {
             load(*chosen);
@@ -159,7 +206,7 @@ void ProjectFiles::load(const std::string& path) {
     busy_ = true;
     // Before it is read: a change while it is read counts as one since.
     const FileStamp read = StampOf(path);
-    context_.aside.run<ProjectLoad>([path] { return LoadProjectFile(path); },
+    context_.aside.run<ProjectLoad>([this, path] { return fileMemory_.Load(path); },
                                     [this, path, read](ProjectLoad loaded) {
                                         busy_ = false;
                                         takeLoad(path, read, std::move(loaded));
@@ -172,52 +219,146 @@ void ProjectFiles::takeLoad(const std::string& path, FileStamp read, ProjectLoad
              FailureDetail(path, loaded.failure()));
         return;
     }
-    context_.document.openProject(path, std::move(loaded->header), std::move(loaded->table),
-                                  std::move(loaded->rainfall));
+    const UnreadParts unread = loaded->unread;
+    openLoaded(path, std::move(*loaded));
     knownFile_ = path;
     knownStamp_ = read;
     remember(path);
     partlyRead_.reset();
-    if (loaded->unread.any()) {
-        partlyRead_ = PartlyRead{path, loaded->unread.Describe()};
+    if (unread.any()) {
+        partlyRead_ = PartlyRead{path, unread.Describe()};
         Tell(context_.prompts, kNotAllReadMessage + partlyRead_->unread + ".", MessageIcon::Warning,
              path);
     }
 }
 
 bool ProjectFiles::saveProject(const std::function<void()>& saved) {
+    return save(false, saved);
+}
+
+bool ProjectFiles::saveProjectAs(const std::function<void()>& saved) {
+    return save(true, saved);
+}
+
+bool ProjectFiles::save(bool withDialog, const std::function<void()>& saved) {
     ProjectDocument& document = context_.document;
     // A recovered project may have no file yet; before a project there is nothing to save.
     if (document.state() == WindowState::Empty) {
         return false;
     }
+    const ProjectFormat format = document.fileFormat();
+    if (format == ProjectFormat::Older) {
+        switch (chooseOlderOrTessary()) {
+            case OlderFormatChoice::Cancel:
+                return false;
+            case OlderFormatChoice::Tessary:
+                return saveInDialog(ProjectFormat::Tessary, saved);
+            case OlderFormatChoice::Older:
+                break;
+        }
+    }
     const std::string& file = document.programState().activeFile;
-    if (!context_.commands.usesStandardKeys() || file.empty()) {
-        return saveProjectAs(saved);
+    if (withDialog || !context_.commands.usesStandardKeys() || file.empty()) {
+        return saveInDialog(format, saved);
     }
     // Another program wrote the file, or it was named and taken since.
     const bool changedSince = file != knownFile_ || StampOf(file) != knownStamp_;
-    return (!changedSince || MayWriteTo(context_.prompts, file)) && writeProject(file, saved);
+    return (!changedSince || MayWriteTo(context_.prompts, file)) &&
+           writeProject(file, format, saved);
 }
 
-bool ProjectFiles::saveProjectAs(const std::function<void()>& saved) {
-    ProjectDocument& document = context_.document;
-    if (document.state() == WindowState::Empty) {
+// Asked once for the project open, unless an answer is kept; the older file
+// as before when it loses nothing a designer would miss.
+ProjectFiles::OlderFormatChoice ProjectFiles::chooseOlderOrTessary() {
+    const ProjectDocument& document = context_.document;
+    const std::vector<NotKeptInOlderFormat> lost = WhatSaveAsksAbout(
+        WhatTheOlderFormatCannotKeep(document.header(), document.table(), document.settings(),
+                                     document.rainfall(), document.laterItems()));
+    if (lost.empty() || olderFormatKept_) {
+        return OlderFormatChoice::Older;
+    }
+    if (const std::optional<OlderFormatAnswer> kept = context_.settings.olderFormatAnswer()) {
+        return *kept == OlderFormatAnswer::Tessary ? OlderFormatChoice::Tessary
+                                                   : OlderFormatChoice::Older;
+    }
+    const CheckedAnswer answer = AskWithCheckBox(context_.prompts,
+                                                 Message{OlderFormatCannotKeepText(lost),
+                                                         {},
+                                                         MessageIcon::Warning,
+                                                         MessageButtons::TessaryOlderCancel},
+                                                 kDoNotAskAgain);
+    if (answer.answer != MessageAnswer::SaveAsTessary &&
+        answer.answer != MessageAnswer::KeepOlderFormat) {
+        return OlderFormatChoice::Cancel;
+    }
+    const bool tessary = answer.answer == MessageAnswer::SaveAsTessary;
+    if (answer.ticked) {
+        context_.settings.setOlderFormatAnswer(tessary ? OlderFormatAnswer::Tessary
+                                                       : OlderFormatAnswer::Older);
+        askOlderFormat_->setChecked(false);
+    }
+    olderFormatKept_ = !tessary;
+    return tessary ? OlderFormatChoice::Tessary : OlderFormatChoice::Older;
+}
+
+// Options > Ask Before Saving in the Older Format: ticked, Save asks again;
+// unticked by hand, it keeps the older format as it came.
+void ProjectFiles::askBeforeOlderFormat(bool ask) {
+    if (ask) {
+        context_.settings.setOlderFormatAnswer(std::nullopt);
+        olderFormatKept_ = false;
+    } else if (!context_.settings.olderFormatAnswer()) {
+        context_.settings.setOlderFormatAnswer(OlderFormatAnswer::Older);
+    }
+}
+
+// A name that ends in ".tessary" gets a Tessary project file, whatever the
+// project was saved in before.
+bool ProjectFiles::saveInDialog(ProjectFormat format, const std::function<void()>& saved) {
+    // The project's own name is offered, whatever the dialog showed last.
+    dialogFileName_ = offeredName(format);
+    const std::optional<std::string> chosen =
+        chooseFileToWrite("Save file as...", FilterOf(format));
+    if (!chosen) {
         return false;
     }
-    // The project's own name is offered, whatever the dialog showed last.
-    dialogFileName_ = document.programState().activeFile;
-    const std::optional<std::string> chosen = chooseFileToWrite("Save file as...");
-    return chosen && writeProject(*chosen, saved);
+    return writeProject(
+        *chosen, FormatForName(*chosen) == ProjectFormat::Tessary ? ProjectFormat::Tessary : format,
+        saved);
 }
 
-// The file names the project from now on, written or not.
-bool ProjectFiles::writeProject(const std::string& path, const std::function<void()>& saved) {
+// The project's own file is offered in its own format, once it was written
+// or when its name says so; an older file that becomes a Tessary project file
+// is offered beside itself, of the same name; a new project by its project number.
+std::string ProjectFiles::offeredName(ProjectFormat format) const {
+    const ProjectDocument& document = context_.document;
+    const std::string& file = document.programState().activeFile;
+    const bool written = file == knownFile_ && knownStamp_.exists;
+    if (FormatForName(file) == format ||
+        (format == document.fileFormat() && (written || format == ProjectFormat::Older))) {
+        return file;
+    }
+    const std::filesystem::path own(file);
+    std::string name = own.stem().string();
+    if (document.fileFormat() == ProjectFormat::Tessary) {
+        if (std::string number = FileNameOf(document.header().pn); !number.empty()) {
+            name = std::move(number);
+        }
+    }
+    return (own.parent_path() / (name + std::string(kTessaryExtension))).string();
+}
+
+// The file names the project from now on, written or not, and so does its
+// format. It is written aside; what came of it is told once it is.
+bool ProjectFiles::writeProject(const std::string& path, ProjectFormat format,
+                                const std::function<void()>& saved) {
     if (!mayReplacePartlyRead(path)) {
         return false;
     }
-    context_.document.setActiveFile(path);
-    saveProjectTo(path, [this, path, saved](const ProjectSave& save) {
+    ProjectDocument& document = context_.document;
+    document.setActiveFile(path);
+    document.setFileFormat(format);
+    saveProjectTo(path, format, [this, path, saved](const ProjectSave& save) {
         if (!save.result.ok()) {
             Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
                  FailureDetail(path, save.result.failure->reason));
@@ -239,6 +380,43 @@ bool ProjectFiles::writeProject(const std::string& path, const std::function<voi
         }
     });
     return true;
+}
+
+void ProjectFiles::saveOlderCopy() {
+    const ProjectDocument& document = context_.document;
+    if (document.state() != WindowState::Open) {
+        return;
+    }
+    const std::filesystem::path own(document.programState().activeFile);
+    dialogFileName_ = (own.parent_path() / (own.stem().string() + ".tsy")).string();
+    const std::optional<std::string> chosen = chooseFileToWrite(kOlderCopyTitle, kEveryFileFilter);
+    if (!chosen) {
+        return;
+    }
+    std::vector<NotKeptInOlderFormat> lost =
+        WhatTheOlderFormatCannotKeep(document.header(), document.table(), document.settings(),
+                                     document.rainfall(), document.laterItems());
+    // The quotes are named field by field once it is written.
+    std::erase_if(lost, [](const NotKeptInOlderFormat& item) {
+        return item.loss == OlderFormatLoss::DoubleQuotes;
+    });
+    saveProjectTo(*chosen, ProjectFormat::Older,
+                  [this, path = *chosen, lost = std::move(lost)](const ProjectSave& saved) {
+                      if (!saved.result.ok()) {
+                          Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+                               FailureDetail(path, saved.result.failure->reason));
+                          return;
+                      }
+                      std::string told = OlderFormatCannotKeepText(lost);
+                      if (const std::string changed =
+                              ChangedTextsMessage(saved.lostCharacters, saved.turnedQuotes);
+                          !changed.empty()) {
+                          told += (told.empty() ? "" : "\n\n") + changed;
+                      }
+                      if (!told.empty()) {
+                          Tell(context_.prompts, told, MessageIcon::Warning);
+                      }
+                  });
 }
 
 ProjectFiles::FileStamp ProjectFiles::StampOf(const std::string& path) {
@@ -283,20 +461,20 @@ void ProjectFiles::backUpWhenDue() {
     std::error_code ignored;
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
     const ProjectDocument& document = context_.document;
-    const Project header = document.header();
-    const SegmentTable& table = document.table();
     const std::string date = TodayShortDate();
     const bool unsaved = document.programState().unsavedChanges;
     BackupNote note{unsaved ? BackupWork::Unsaved : BackupWork::Saved,
-                    document.programState().activeFile, LocalTimeNow()};
+                    document.programState().activeFile, LocalTimeNow(), document.fileFormat()};
     const std::filesystem::path noteFile = BackupNoteFile(backupFile_);
     // Aside from the window, which keeps painting; the designer's input waits
     // until it is done, so the table stays as it is. The note follows the
     // backup it describes.
     busy_ = true;
     context_.aside.run<SaveResult>(
-        [backup = backupFile_, header, &table, date, noteFile, note] {
-            SaveResult written = WriteBackupFile(backup, header, table, date);
+        [this, header = document.header(), &document, date, noteFile, note] {
+            const ProjectParts parts{header, document.table(), document.settings(),
+                                     document.rainfall(), document.laterItems()};
+            SaveResult written = WriteBackupFile(backupFile_, parts, date, fileMemory_);
             return written.ok() ? WriteBackupNote(noteFile, note) : written;
         },
         [this, note, unsaved](const SaveResult& saved) {
@@ -366,7 +544,7 @@ void ProjectFiles::offerRecovery() {
 void ProjectFiles::recover(const std::function<void(bool)>& then) {
     busy_ = true;
     context_.aside.run<ProjectLoad>(
-        [backup = backupFile_] { return ReadBackupFile(backup); },
+        [this, backup = backupFile_] { return ReadBackupFile(backup, fileMemory_); },
         [this, then](ProjectLoad loaded) {
             busy_ = false;
             if (!loaded) {
@@ -377,8 +555,9 @@ void ProjectFiles::recover(const std::function<void(bool)>& then) {
             }
             ProjectDocument& document = context_.document;
             document.setHeaderLocked(false);
-            document.openProject(note_.projectFile, std::move(loaded->header),
-                                 std::move(loaded->table), std::move(loaded->rainfall));
+            openLoaded(note_.projectFile, std::move(*loaded));
+            // The project's own file keeps the format it had.
+            document.setFileFormat(note_.projectFormat);
             document.markNeverSaved();
             // Its file as it is now: the one the designer worked on before.
             knowFile(note_.projectFile);
@@ -388,17 +567,41 @@ void ProjectFiles::recover(const std::function<void(bool)>& then) {
         });
 }
 
+// An older project file keeps neither the return period, which stays as it
+// is on screen, nor the settings, which are those a new project starts with.
+void ProjectFiles::openLoaded(const std::string& file, LoadedProject loaded) {
+    const bool older = loaded.format == ProjectFormat::Older;
+    context_.document.openProject(file, std::move(loaded), context_.settings.projectDefaults());
+    QStatusBar* bar = context_.window.statusBar();
+    // The note is about the file it came with.
+    if (!olderFileNote_.isEmpty() && bar->currentMessage() == olderFileNote_) {
+        bar->clearMessage();
+    }
+    olderFileNote_.clear();
+    if (older) {
+        olderFileNote_ = QStringLiteral(
+                             "An older project file does not store the design return period: it "
+                             "stays as it was, %1 years.")
+                             .arg(QString::fromStdString(context_.document.header().drp));
+        bar->showMessage(olderFileNote_, kOlderFileNoteMilliseconds);
+    }
+}
+
 // The file is written aside from the window, which keeps painting; the
 // designer's input waits until it is done, so the table stays as it is.
-void ProjectFiles::saveProjectTo(const std::filesystem::path& path,
+void ProjectFiles::saveProjectTo(const std::filesystem::path& path, ProjectFormat format,
                                  const std::function<void(ProjectSave)>& then) {
+    const ProjectDocument& document = context_.document;
     busy_ = true;
     context_.aside.run<ProjectSave>(
-        [path, header = context_.document.header(), &table = context_.document.table(),
-         date = TodayShortDate()] {
-            const ProjectFileBytes written = WriteCheckedProjectFile(header, table, date);
-            return ProjectSave{written.lostCharacters, written.turnedQuotes,
-                               SaveProjectFile(path, written)};
+        [this, path, format, header = document.header(), &document,
+         date = EntryDateText(TodayShortDate())] {
+            const ProjectParts parts{header, document.table(), document.settings(),
+                                     document.rainfall(), document.laterItems()};
+            ProjectFileBytes written = fileMemory_.Write(format, parts, date);
+            ProjectSave saved{written.lostCharacters, written.turnedQuotes, {}};
+            saved.result = fileMemory_.Save(path, std::move(written));
+            return saved;
         },
         [this, then](ProjectSave saved) {
             busy_ = false;
@@ -406,9 +609,10 @@ void ProjectFiles::saveProjectTo(const std::filesystem::path& path,
         });
 }
 
-std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const char* title) {
+std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const char* title,
+                                                    std::string_view filter) {
     std::optional<std::string> chosen = context_.prompts.ChooseFile(
-        FileDialogRequest{mode, title, dialogFileName_, std::string(kEveryFileFilter)});
+        FileDialogRequest{mode, title, dialogFileName_, std::string(filter)});
     if (chosen) {
         dialogFileName_ = *chosen;
     }
@@ -416,8 +620,9 @@ std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const c
 }
 
 // The save dialog, then the overwrite question when the name chosen is taken.
-std::optional<std::string> ProjectFiles::chooseFileToWrite(const char* title) {
-    std::optional<std::string> chosen = chooseFile(FileDialogMode::Save, title);
+std::optional<std::string> ProjectFiles::chooseFileToWrite(const char* title,
+                                                           std::string_view filter) {
+    std::optional<std::string> chosen = chooseFile(FileDialogMode::Save, title, filter);
     if (chosen && !MayWriteTo(context_.prompts, *chosen)) {
         return std::nullopt;
     }

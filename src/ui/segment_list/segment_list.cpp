@@ -5,10 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/number_text.h"
+#include "model/number_text.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
-#include "ui/document/window_settings.h"
 #include "ui/segment_list/segment_edits.h"
 #include "ui/segment_list/segment_list_dock.h"
 #include "ui/support/command_table.h"
@@ -34,9 +33,7 @@ SegmentList::SegmentList(const FeatureContext& context)
       context_(context),
       edits_(new SegmentEdits(context)),
       dock_(new SegmentListDock(context.document, context.commands, context.window,
-                                context.settings.comparison(), edits_->actions())) {
-    connect(&context.settings, &WindowSettings::comparisonChanged, dock_,
-            &SegmentListDock::setComparison);
+                                edits_->actions())) {
     connect(dock_, &SegmentListDock::segmentChosen, this, &SegmentList::showChosen);
     // The row chosen for deletion, unless the designer stayed on the segment on screen.
     connect(dock_, &SegmentListDock::deleteRequested, this, [this] {

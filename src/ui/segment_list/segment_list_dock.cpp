@@ -124,11 +124,10 @@ void SizeCells(QTableView& view, const SegmentListModel& model) {
 }  // namespace
 
 SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& commands,
-                                 QMainWindow& window, const ComparisonSettings& settings,
-                                 std::vector<QAction*> rowActions)
+                                 QMainWindow& window, std::vector<QAction*> rowActions)
     : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", commands::SegmentList, commands,
                  window),
-      model_(new SegmentListModel(document, this, settings)),
+      model_(new SegmentListModel(document, this)),
       filter_(new SegmentListFilter(document.table(), this)),
       view_(new SegmentListView(
           this, [this](int row) { emit segmentChosen(segmentAt(row)); },
@@ -290,10 +289,6 @@ void SegmentListDock::showRowMenu(const QPoint& at) {
         menu.addAction(action);
     }
     menu.exec(view_->viewport()->mapToGlobal(at));
-}
-
-void SegmentListDock::setComparison(const ComparisonSettings& settings) {
-    model_->setComparison(settings);
 }
 
 // A segment the filters leave out is not marked.

@@ -25,11 +25,9 @@ class SegmentListDock final : public WindowDock {
 
   public:
     SegmentListDock(const ProjectDocument& document, CommandTable& commands, QMainWindow& window,
-                    const ComparisonSettings& settings = {}, std::vector<QAction*> rowActions = {});
+                    std::vector<QAction*> rowActions = {});
 
     [[nodiscard]] QTableView* view() const { return view_; }
-    // Every row's safety factor and warnings judged anew under `settings`.
-    void setComparison(const ComparisonSettings& settings);
     // The row of the segment on screen selected: also after a row chosen
     // that the designer did not leave the segment on screen for.
     void selectRowOnScreen();

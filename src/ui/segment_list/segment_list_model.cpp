@@ -9,10 +9,9 @@
 
 #include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
+#include "model/number_text.h"
 #include "quantities/segment_quantities.h"
-#include "quantities/station.h"
 
 namespace tessary::ui {
 namespace {
@@ -99,9 +98,9 @@ constexpr int kQuantityDecimals = 1;
 std::optional<double> FigureOf(ColumnKind kind, const LiningQuantities& quantities) {
     switch (kind) {
         case ColumnKind::Length:
-            return quantities.length;
+            return quantities.length.value();
         case ColumnKind::Area:
-            return quantities.areaSy;
+            return quantities.areaSy.value();
         case ColumnKind::RiprapTons:
             return quantities.Of(PayItem::RiprapTons);
         case ColumnKind::ConcreteCy:
@@ -141,11 +140,10 @@ QFont BoldFont() {
 
 }  // namespace
 
-SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent,
-                                   const ComparisonSettings& settings)
+SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent)
     : QAbstractTableModel(parent),
       table_(document.table()),
-      settings_(settings),
+      settings_(document.comparison()),
       assumptions_(document.quantityAssumptions()),
       rows_(table_.segmentCount()),
       onScreen_(document.currentSN()) {
@@ -157,6 +155,8 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
             &SegmentListModel::markRowOnScreen);
     connect(&document, &ProjectDocument::quantityAssumptionsChanged, this,
             &SegmentListModel::assumptionsChanged);
+    connect(&document, &ProjectDocument::comparisonChanged, this,
+            &SegmentListModel::comparisonChanged);
 }
 
 int SegmentListModel::rowCount(const QModelIndex& parent) const {
@@ -255,12 +255,12 @@ QVariant SegmentListModel::sortKey(int row, int column) const {
         case ColumnKind::SegmentNumber:
             return row + 1;
         case ColumnKind::Stored: {
-            const std::string& text = (table_.Row(row).*entry.cell).text();
+            const Cell& cell = table_.Row(row).*entry.cell;
             if (entry.alignment == kText) {
-                return text.empty() ? QVariant() : QVariant(QString::fromStdString(text));
+                return cell.empty() ? QVariant() : QVariant(QString::fromStdString(cell.text()));
             }
             const bool station = entry.cell == &Segment::ilsl || entry.cell == &Segment::iusl;
-            return number(station ? ParseStation(text) : ParseNumber(text));
+            return number(station ? cell.stationFeet() : cell.number());
         }
         case ColumnKind::SafetyFactor:
             return number(judgement(row).safetyFactor);
@@ -302,14 +302,14 @@ void SegmentListModel::assumptionsChanged() {
     }
 }
 
-void SegmentListModel::setComparison(const ComparisonSettings& settings) {
-    if (settings == settings_) {
-        return;
-    }
-    settings_ = settings;
+// The safety factors and the warnings of every row, judged anew.
+void SegmentListModel::comparisonChanged() {
     judgements_.clear();
-    if (rows_ > 0) {
-        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+    for (int column = 0; column < columnCount(); ++column) {
+        if (kColumns[static_cast<std::size_t>(column)].kind == ColumnKind::SafetyFactor &&
+            rows_ > 0) {
+            emit dataChanged(index(0, column), index(rows_ - 1, column));
+        }
     }
 }
 

@@ -25,8 +25,7 @@ class SegmentListModel final : public QAbstractTableModel {
     // for an empty cell or a number that is not one.
     static constexpr int kSortRole = Qt::UserRole + 1;
 
-    SegmentListModel(const ProjectDocument& document, QObject* parent,
-                     const ComparisonSettings& settings = {});
+    SegmentListModel(const ProjectDocument& document, QObject* parent);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,8 +36,6 @@ class SegmentListModel final : public QAbstractTableModel {
     [[nodiscard]] int rowOnScreen() const { return onScreen_; }
     // What the safety factors and warnings are judged under.
     [[nodiscard]] const ComparisonSettings& comparison() const { return settings_; }
-    // Every row judged anew, as it is looked at.
-    void setComparison(const ComparisonSettings& settings);
 
     // A text as wide as the widest cell a column usually holds.
     [[nodiscard]] static QString typicalText(int column);
@@ -63,9 +60,10 @@ class SegmentListModel final : public QAbstractTableModel {
     [[nodiscard]] const SegmentQuantities& quantitiesOf(int row) const;
     [[nodiscard]] QVariant whyNoQuantities(int row) const;
     void assumptionsChanged();
+    void comparisonChanged();
 
     const SegmentTable& table_;
-    ComparisonSettings settings_;
+    const ComparisonSettings& settings_;
     const QuantityAssumptions& assumptions_;
     int rows_;
     int onScreen_ = 0;

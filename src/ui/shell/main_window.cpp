@@ -125,21 +125,21 @@ void MainWindow::createCentralArea(const FeatureContext& context) {
 void MainWindow::createMenus() {
     using namespace commands;
     QMenuBar& bar = *menuBar();
-    fileMenu_ =
-        commands_.addMenu(bar, "fileCmd", QStringLiteral("&File"),
-                          {NewProject, LoadProject, Save, SaveAs, kSeparator, ViewReport,
-                           PrintReport, kSeparator, ImportSegments, ExportResults, ExportSheets,
-                           kSeparator, ExportQuantities, ExportSummary, kSeparator, Exit});
+    fileMenu_ = commands_.addMenu(
+        bar, "fileCmd", QStringLiteral("&File"),
+        {NewProject, LoadProject, Save, SaveAs, SaveOlderCopy, kSeparator, ViewReport, PrintReport,
+         kSeparator, ImportSegments, ExportResults, ExportSheets, kSeparator, ExportQuantities,
+         ExportSummary, kSeparator, Exit});
     // Open Recent stands below Load.
     fileMenu_->insertMenu(commands_[Save], files_->recentMenu());
     editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {Undo, Redo});
-    optionsMenu_ =
-        commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
-                          {NewRecord,     Calculate,  CustomDesign,     kSeparator,
-                           Previous,      Next,       kSeparator,       FlipDisplay,
-                           kSeparator,    EditHeader, kSeparator,       QuantityAssumptions,
-                           EditRainfall,  kSeparator, InsertSegment,    DuplicateSegment,
-                           DeleteSegment, kSeparator, ContinueStations, StandardKeys});
+    optionsMenu_ = commands_.addMenu(
+        bar, "opCmd", QStringLiteral("&Options"),
+        {NewRecord,     Calculate,           CustomDesign,  kSeparator,   Previous,
+         Next,          kSeparator,          FlipDisplay,   kSeparator,   EditHeader,
+         kSeparator,    QuantityAssumptions, ReposeAngle,   EditRainfall, kSeparator,
+         InsertSegment, DuplicateSegment,    DeleteSegment, kSeparator,   ContinueStations,
+         StandardKeys,  AskOlderFormat});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);

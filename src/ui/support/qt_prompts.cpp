@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -73,6 +74,17 @@ BoxButtons ButtonsOf(MessageButtons buttons) {
                      kCancel},
                     QMessageBox::Apply,
                     QMessageBox::Cancel};
+        // As office programs ask before they save in an older format: the
+        // format that keeps everything first, Escape cancels. Keeping the
+        // older format throws no file away: a button without the picture of
+        // one that discards.
+        case MessageButtons::TessaryOlderCancel:
+            return {
+                {{QMessageBox::Save, "Save as Tessary Project...", MessageAnswer::SaveAsTessary},
+                 {QMessageBox::Ignore, "Keep the Older Format", MessageAnswer::KeepOlderFormat},
+                 kCancel},
+                QMessageBox::Save,
+                QMessageBox::Cancel};
         case MessageButtons::OkSaveListCopy:
             return {{{QMessageBox::Save, "Save List...", MessageAnswer::SaveList},
                      {QMessageBox::Apply, "Copy", MessageAnswer::Copy},
@@ -93,6 +105,34 @@ QString NameFilter(const std::string& filter) {
     return filter == "*.*" ? QStringLiteral("All files (*)") : QString::fromStdString(filter);
 }
 
+// The message's buttons and details on the box, which is then shown.
+MessageAnswer AskInBox(QMessageBox& box, const Message& message) {
+    const BoxButtons buttons = ButtonsOf(message.buttons);
+    for (const BoxButton& button : buttons.buttons) {
+        box.addButton(button.button);
+        if (button.caption != nullptr) {
+            box.button(button.button)->setText(QString::fromLatin1(button.caption));
+        }
+    }
+    if (buttons.enter != QMessageBox::NoButton) {
+        box.setDefaultButton(buttons.enter);
+    }
+    if (buttons.escape != QMessageBox::NoButton) {
+        box.setEscapeButton(buttons.escape);
+    }
+    if (!message.detail.empty()) {
+        box.setDetailedText(QString::fromStdString(message.detail));
+        // Wide enough for a file's path and its reason on one line or two.
+        box.setStyleSheet(QStringLiteral("QTextEdit { min-width: 32em; }"));
+    }
+    const int pressed = box.exec();
+    for (const BoxButton& button : buttons.buttons) {
+        if (pressed == button.button) {
+            return button.answer;
+        }
+    }
+    return MessageAnswer::Cancel;
+}
 }  // namespace
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
@@ -123,35 +163,21 @@ QWidget* QtPrompts::owner() const {
 }
 
 MessageAnswer QtPrompts::ShowMessage(const Message& message) {
-    const QString title =
-        QString::fromStdString(message.title.empty() ? std::string(kProgramTitle) : message.title);
-    const BoxButtons buttons = ButtonsOf(message.buttons);
-    QMessageBox box(BoxIcon(message.icon), title, QString::fromStdString(message.text),
-                    QMessageBox::NoButton, owner());
-    for (const BoxButton& button : buttons.buttons) {
-        box.addButton(button.button);
-        if (button.caption != nullptr) {
-            box.button(button.button)->setText(QString::fromLatin1(button.caption));
-        }
-    }
-    if (buttons.enter != QMessageBox::NoButton) {
-        box.setDefaultButton(buttons.enter);
-    }
-    if (buttons.escape != QMessageBox::NoButton) {
-        box.setEscapeButton(buttons.escape);
-    }
-    if (!message.detail.empty()) {
-        box.setDetailedText(QString::fromStdString(message.detail));
-        // Wide enough for a file's path and its reason on one line or two.
-        box.setStyleSheet(QStringLiteral("QTextEdit { min-width: 32em; }"));
-    }
-    const int pressed = box.exec();
-    for (const BoxButton& button : buttons.buttons) {
-        if (pressed == button.button) {
-            return button.answer;
-        }
-    }
-    return MessageAnswer::Cancel;
+    QMessageBox box(BoxIcon(message.icon), TitleOf(message.title),
+                    QString::fromStdString(message.text), QMessageBox::NoButton, owner());
+    return AskInBox(box, message);
+}
+
+CheckedAnswer QtPrompts::ShowMessageWithCheckBox(const Message& message,
+                                                 const std::string& checkBox) {
+    QMessageBox box(BoxIcon(message.icon), TitleOf(message.title),
+                    QString::fromStdString(message.text), QMessageBox::NoButton, owner());
+    // The box owns it.
+    auto* tick = new QCheckBox(QString::fromStdString(checkBox));
+    tick->setObjectName(QStringLiteral("doNotAskAgain"));
+    box.setCheckBox(tick);
+    const MessageAnswer answer = AskInBox(box, message);
+    return {answer, tick->isChecked()};
 }
 
 std::optional<std::size_t> QtPrompts::AskChoice(const ChoiceQuestion& question) {

@@ -23,6 +23,8 @@ class QtPrompts final : public Prompts {
     void keepFolder(const QString& kept, std::function<void(const QString&)> keep);
 
     MessageAnswer ShowMessage(const Message& message) override;
+    CheckedAnswer ShowMessageWithCheckBox(const Message& message,
+                                          const std::string& checkBox) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
     std::optional<std::size_t> AskChoice(const ChoiceQuestion& question) override;
     std::optional<std::string> AskText(const TextQuestion& question) override;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/number_text.h"
 #include "engine/stored_type.h"
-#include "quantities/station.h"
+#include "model/number_text.h"
+#include "model/station.h"
 
 namespace tessary::ui {
 namespace {
@@ -16,9 +16,9 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string StationOf(const std::string& text) {
-    const std::optional<double> feet = ParseStation(text);
-    return feet ? StationText(*feet) : Quoted(text);
+std::string StationOf(const Cell& station) {
+    const std::optional<double> feet = station.stationFeet();
+    return feet ? StationText(*feet) : Quoted(station.text());
 }
 
 std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
@@ -71,9 +71,9 @@ std::string QuantityLines(const SegmentQuantities& segment) {
         return "No quantities: " + segment.whyNone;
     }
     const LiningQuantities& q = *segment.quantities;
-    std::string text = "L " + ReadableNumber(q.length, kFeetDecimals) + " ft, P " +
-                       ReadableNumber(q.linedPerimeter, kFeetDecimals) + " ft, A " +
-                       ReadableNumber(q.areaSy, kPayDecimals) + " SY";
+    std::string text = "L " + ReadableNumber(q.length.value(), kFeetDecimals) + " ft, P " +
+                       ReadableNumber(q.linedPerimeter.value(), kFeetDecimals) + " ft, A " +
+                       ReadableNumber(q.areaSy.value(), kPayDecimals) + " SY";
     std::string items;
     for (const PayItemEntry& entry : kPayItems) {
         if (const std::optional<double>& value = q.Of(entry.item)) {
@@ -256,8 +256,8 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
         line.cells[static_cast<std::size_t>(column)] = std::move(text);
     };
     set(SegmentColumn::Segment, std::to_string(row + 1));
-    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start)));
-    set(SegmentColumn::End, std::string(TrimBlanks(texts.end)));
+    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start.text())));
+    set(SegmentColumn::End, std::string(TrimBlanks(texts.end.text())));
     set(SegmentColumn::Side, texts.side);
     set(SegmentColumn::Type, texts.type);
     if (!segment.quantities) {
@@ -265,9 +265,9 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
         return line;
     }
     const LiningQuantities& q = *segment.quantities;
-    set(SegmentColumn::Length, ReadableNumber(q.length, kFeetDecimals));
-    set(SegmentColumn::Perimeter, ReadableNumber(q.linedPerimeter, kFeetDecimals));
-    set(SegmentColumn::Area, ReadableNumber(q.areaSy, kPayDecimals));
+    set(SegmentColumn::Length, ReadableNumber(q.length.value(), kFeetDecimals));
+    set(SegmentColumn::Perimeter, ReadableNumber(q.linedPerimeter.value(), kFeetDecimals));
+    set(SegmentColumn::Area, ReadableNumber(q.areaSy.value(), kPayDecimals));
     set(SegmentColumn::RiprapCy, Cell(q.Of(PayItem::RiprapCy), kPayDecimals));
     set(SegmentColumn::RiprapTons, Cell(q.Of(PayItem::RiprapTons), kPayDecimals));
     set(SegmentColumn::FilterFabric, Cell(q.Of(PayItem::FilterFabric), kPayDecimals));

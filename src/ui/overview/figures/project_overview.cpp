@@ -109,8 +109,7 @@ ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& 
     overview.rows.reserve(count);
     for (int i = 0; i < table.segmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        overview.rows.push_back(
-            {row.ilsl.text(), row.iusl.text(), row.side.text(), row.Type.text()});
+        overview.rows.push_back({row.ilsl, row.iusl, row.side.text(), row.Type.text()});
     }
     rows.Update(table, comparison, assumptions);
     overview.judgements = rows.Judgements();
@@ -120,7 +119,7 @@ ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& 
         overview.quantities.totals.Add(table.Row(static_cast<int>(i)), segment);
         if (segment.quantities) {
             overview.lengthBySide[IndexOf(SideGroupOf(overview.rows[i].side))] +=
-                segment.quantities->length;
+                segment.quantities->length.value();
         }
     }
     overview.findings = CheckStations(header, table);

@@ -15,10 +15,11 @@
 
 namespace tessary::ui {
 
-// The texts of a row that the overview shows, as the project stores them.
+// The texts of a row that the overview shows, as the project stores them;
+// the stations with what they read as.
 struct RowTexts {
-    std::string start;
-    std::string end;
+    Cell start;
+    Cell end;
     std::string side;
     std::string type;
 

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <utility>
 
-#include "quantities/station.h"
+#include "model/station.h"
 
 namespace tessary::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/stored_type.h"
-#include "quantities/station.h"
+#include "model/station.h"
 
 namespace tessary::ui {
 namespace {
@@ -123,8 +123,8 @@ RoadPlan PlanRoad(const Project& header, const SegmentTable& table,
     RoadPlan plan;
     for (int i = 0; i < table.segmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        const std::optional<double> start = ParseStation(row.ilsl.text());
-        const std::optional<double> end = ParseStation(row.iusl.text());
+        const std::optional<double> start = row.ilsl.stationFeet();
+        const std::optional<double> end = row.iusl.stationFeet();
         if (!start || !end) {
             continue;
         }

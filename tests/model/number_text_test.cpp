@@ -1,15 +1,28 @@
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 #include <gtest/gtest.h>
+
+#include <locale.h>
 
 #include <clocale>
 #include <cmath>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "support/decimal_comma_locale.h"
 
 namespace tessary {
 namespace {
+
+// The C library's reading of a number's text, as a reference.
+double InCLocale(const std::string& text) {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const double value = strtod_l(std::string(TrimBlanks(text)).c_str(), nullptr, c);
+    freelocale(c);
+    return value;
+}
 
 struct ParseCase {
     const char* text;
@@ -107,6 +120,41 @@ TEST(FormatFixedText, FormatsNumbersAndKeepsEverythingElse) {
     EXPECT_EQ(FormatFixedText("abc", 2), "abc");
     EXPECT_EQ(FormatFixedText("   ", 2), "   ");
     EXPECT_EQ(FormatFixedText("1e999", 2), "1e999");
+}
+
+// The quick reading of plain decimals gives the C library's value to the last bit.
+TEST(ParseNumber, ReadsPlainDecimalsAsTheCLibraryDoes) {
+    std::vector<std::string> texts = {"0",
+                                      "250",
+                                      " 2.1 ",
+                                      "0.0067",
+                                      "5.",
+                                      ".5",
+                                      "0.1",
+                                      "0.3",
+                                      "2.675",
+                                      "-1",
+                                      "1e3",
+                                      "",
+                                      ".",
+                                      "1.2.3",
+                                      "abc",
+                                      "+4",
+                                      "99999999999999.9",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "0.000000000000001"};
+    std::mt19937_64 random(16);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = std::to_string(random() % 1000000000000000ULL);
+        text.insert(random() % (text.size() + 1), ".");
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        if (const std::optional<double> read = ParseNumber(text)) {
+            ASSERT_EQ(*read, InCLocale(text)) << text;  // bit for bit, not near
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-#include "engine/number_text.h"
+#include "model/number_text.h"
 
 #include <locale.h>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -58,6 +59,39 @@ bool IsNumberGrammar(std::string_view t) {
     return i == t.size();
 }
 
+constexpr int kExactDigits = 15;  // 10^15 < 2^53: every such whole number is a double
+
+constexpr std::array<double, kExactDigits + 1> kExactPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Digits with at most one decimal point among them, 15 digits at most ("12",
+// "0.0067", "341.5"), as most texts a project holds are. Exact: the digits as
+// a whole number and the power of ten are both doubles without rounding, so
+// their quotient is the correctly rounded value of the decimal.
+std::optional<double> ReadPlainDecimal(std::string_view text) {
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (IsDigit(c)) {
+            if (++digits > kExactDigits) {
+                return std::nullopt;
+            }
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += point ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(whole) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+}
+
 // strtod in the "C" locale, so that a window toolkit setting LC_NUMERIC to a
 // comma locale cannot change how a field reads.
 double ParseInCLocale(const std::string& text) {
@@ -87,6 +121,9 @@ bool TypedAs(std::string_view text, std::string_view entry) {
 
 std::optional<double> ParseNumber(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);
+    if (const std::optional<double> plain = ReadPlainDecimal(trimmed)) {
+        return plain;
+    }
     if (!IsNumberGrammar(trimmed)) {
         return std::nullopt;
     }
@@ -158,51 +195,65 @@ std::string FormatFromShortestForm(double value, int decimals) {
 
 }  // namespace
 
-std::string FormatFixed(double value, int decimals) {
+FixedNumber FormatFixedNumber(double value, int decimals) {
     // Quick path: scale, and round the product by its fraction. The product
     // is correctly rounded, so it lies on the same side of a half as the
     // exact scaled value, and so does the shortest form; only near a half
     // (where the shortest form may be the half itself) is that form needed.
     static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const auto shortest = [&] {
+        std::string text = FormatFromShortestForm(value, decimals);
+        const double read = *ParseNumber(text);
+        return FixedNumber{std::move(text), read};
+    };
     const double magnitude = std::fabs(value);
     if (decimals < 0 || decimals > 6 || !(magnitude < 1e15)) {
-        return FormatFromShortestForm(value, decimals);
+        return shortest();
     }
     const double scaled = magnitude * kPowersOfTen[decimals];
     if (!(scaled < 1e15)) {
-        return FormatFromShortestForm(value, decimals);
+        return shortest();
     }
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) <= 1e-14 * std::fmax(1.0, scaled)) {
-        return FormatFromShortestForm(value, decimals);
+        return shortest();
     }
     const auto kept = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    const bool negative = std::signbit(value) && kept != 0;
+    // The digits and their power of ten are both exact doubles, so their
+    // quotient is the correctly rounded value of the text, as reading it gives.
+    const double read = static_cast<double>(kept) / kPowersOfTen[decimals];
 
     char digits[24];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, kept);
     (void)ec;
     const int count = static_cast<int>(end - digits);
-    std::string out;
-    out.reserve(static_cast<size_t>(std::max(count, decimals + 1)) + 3);
-    if (std::signbit(value) && kept != 0) {
-        out += '-';
+    FixedNumber out{{}, negative ? -read : read};
+    std::string& text = out.text;
+    text.reserve(static_cast<size_t>(std::max(count, decimals + 1)) + 3);
+    if (negative) {
+        text += '-';
     }
     if (count <= decimals) {
-        out += '0';
+        text += '0';
         if (decimals > 0) {
-            out += '.';
-            out.append(static_cast<size_t>(decimals - count), '0');
-            out.append(digits, end);
+            text += '.';
+            text.append(static_cast<size_t>(decimals - count), '0');
+            text.append(digits, end);
         }
         return out;
     }
-    out.append(digits, end - decimals);
+    text.append(digits, end - decimals);
     if (decimals > 0) {
-        out += '.';
-        out.append(end - decimals, end);
+        text += '.';
+        text.append(end - decimals, end);
     }
     return out;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    return FormatFixedNumber(value, decimals).text;
 }
 
 std::string FormatFixedText(std::string_view text, int decimals) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace tessary {
+namespace tessary::ui {
 
-// Program-wide flags, one set for the program's run, owned by the window.
+// The window's program-wide flags, one set for the program's run.
 struct ProgramState {
     int currentSN = 0;            // row shown in the window and written by the next store
     std::string activeFile;       // empty until New Project, Load or Save names a file
@@ -15,4 +15,4 @@ struct ProgramState {
     friend bool operator==(const ProgramState&, const ProgramState&) = default;
 };
 
-}  // namespace tessary
+}  // namespace tessary::ui

@@ -1,10 +1,10 @@
-#include "quantities/station.h"
+#include "model/station.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
-#include "engine/number_text.h"
-#include "quantities/plain_decimal.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {
@@ -39,21 +39,22 @@ std::optional<double> ParseHundredsPlusFeet(std::string_view text) {
             return std::nullopt;
         }
     }
-    std::string number(text.substr(0, hundredsDigits));
+    // Most stations are short enough to be put together on the stack.
+    const std::size_t length = hundredsDigits + (wholeFeetDigits == 1 ? 1 : 0) + feet.size();
+    std::array<char, 32> shortNumber{};
+    std::string longNumber;
+    char* number = shortNumber.data();
+    if (length > shortNumber.size()) {
+        longNumber.resize(length);
+        number = longNumber.data();
+    }
+    char* end =
+        std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(hundredsDigits), number);
     if (wholeFeetDigits == 1) {
-        number += '0';
+        *end++ = '0';
     }
-    number += feet;
-    if (const std::optional<double> plain = ReadPlainDecimal(number)) {
-        return plain;
-    }
-    double value = 0;
-    const std::from_chars_result read =
-        std::from_chars(number.data(), number.data() + number.size(), value);
-    if (read.ec != std::errc()) {
-        return std::nullopt;
-    }
-    return value;
+    end = std::copy(feet.begin(), feet.end(), end);
+    return ParseNumber(std::string_view(number, static_cast<std::size_t>(end - number)));
 }
 
 std::optional<double> OnARoad(std::optional<double> feet) {
@@ -65,12 +66,15 @@ std::optional<double> OnARoad(std::optional<double> feet) {
 
 }  // namespace
 
-std::optional<double> ParseStation(std::string_view text) {
-    const std::string_view trimmed = TrimBlanks(text);
-    if (const std::optional<double> station = ParseHundredsPlusFeet(trimmed)) {
-        return OnARoad(station);
+std::optional<double> StationOf(std::string_view text, const std::optional<double>& number) {
+    if (number) {
+        return OnARoad(number);
     }
-    return OnARoad(ReadNumber(trimmed));
+    return OnARoad(ParseHundredsPlusFeet(TrimBlanks(text)));
+}
+
+std::optional<double> ParseStation(std::string_view text) {
+    return StationOf(text, ParseNumber(text));
 }
 
 std::string StationText(double feet) {

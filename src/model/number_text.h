@@ -26,6 +26,14 @@ std::optional<double> ParseNumber(std::string_view text);
 // value's shortest round-trip decimal form; no minus sign on a zero.
 std::string FormatFixed(double value, int decimals);
 
+// A fixed format's text with the value it reads as, known without reading
+// it: what a stored result keeps.
+struct FixedNumber {
+    std::string text;
+    double value = 0;  // ParseNumber(text), to the last bit
+};
+FixedNumber FormatFixedNumber(double value, int decimals);
+
 // The same format applied to a field's text: a text that is not a finite
 // number comes back unchanged.
 std::string FormatFixedText(std::string_view text, int decimals);

@@ -17,6 +17,11 @@ inline constexpr double kFarthestStationFeet = 1e7;
 // and for feet beyond kFarthestStationFeet either way.
 [[nodiscard]] std::optional<double> ParseStation(std::string_view text);
 
+// The same for a text already read as a number (`number`, or none when it is
+// no number), without reading the number again.
+[[nodiscard]] std::optional<double> StationOf(std::string_view text,
+                                              const std::optional<double>& number);
+
 // Feet as a station with two decimals: 34163 as "341+63.00", -150 as "-1+50.00".
 [[nodiscard]] std::string StationText(double feet);
 
