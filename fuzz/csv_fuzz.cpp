@@ -13,8 +13,8 @@
 
 #include "csv/csv_records.h"
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
+#include "design/row_design.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
 

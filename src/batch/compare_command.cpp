@@ -8,8 +8,8 @@
 
 #include "batch/csv_rows.h"
 #include "batch/row_batches.h"
-#include "csv/collecting_host.h"
 #include "csv/results_csv.h"
+#include "design/collecting_host.h"
 #include "engine/design_run.h"
 #include "engine/designer_check.h"
 #include "engine/input_checks.h"

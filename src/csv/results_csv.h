@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
 #include "model/segment_table.h"
 
 namespace tessary {
 
+struct DesignedRow;
 struct QuantityAssumptions;
 
 // The columns that follow a designed row's input columns: its outcome

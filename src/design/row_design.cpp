@@ -1,8 +1,8 @@
-#include "csv/row_design.h"
+#include "design/row_design.h"
 
 #include <algorithm>
 
-#include "csv/collecting_host.h"
+#include "design/collecting_host.h"
 #include "engine/design_run.h"
 #include "engine/input_checks.h"
 #include "engine/stored_type.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "csv/segment_csv.h"
+#include "design/segment_input.h"
 #include "engine/design_run.h"
 #include "engine/lining_comparison.h"
 #include "files/project_format.h"

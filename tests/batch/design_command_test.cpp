@@ -7,7 +7,7 @@
 #include "batch/row_batches.h"
 #include "csv/csv_records.h"
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
+#include "design/row_design.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
 #include "support/generated_csv.h"

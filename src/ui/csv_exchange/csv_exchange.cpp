@@ -11,7 +11,7 @@
 
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
+#include "design/row_design.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
 #include "quantities/station_checks.h"

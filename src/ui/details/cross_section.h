@@ -59,9 +59,6 @@ struct SectionFit {
 
 [[nodiscard]] SectionFit FitSection(const SectionDimensions& section, const QRectF& area);
 
-// Each lining's colour wherever linings are drawn.
-[[nodiscard]] QColor LiningColour(Lining lining);
-
 // Paints the picture into `bounds` with the painter's font as its body text.
 // The screen, the PNG and SVG files and the design sheet all draw through it.
 void PaintCrossSection(QPainter& painter, const QRectF& bounds, const CrossSectionPicture& picture);

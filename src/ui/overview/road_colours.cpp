@@ -1,6 +1,6 @@
 #include "ui/overview/road_colours.h"
 
-#include "ui/details/cross_section.h"
+#include "ui/sheets/lining_colours.h"
 
 namespace tessary::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/details/pdf_pages.h"
+#include "ui/sheets/pdf_pages.h"
 
 #include <QPainter>
 #include <QPdfWriter>

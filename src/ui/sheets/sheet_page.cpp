@@ -1,4 +1,4 @@
-#include "ui/details/sheet_page.h"
+#include "ui/sheets/sheet_page.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
