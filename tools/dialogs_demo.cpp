@@ -15,12 +15,12 @@
 #include "support/ui_fakes.h"
 #include "ui/help/help_windows.h"
 #include "ui/help/splash_window.h"
-#include "ui/printing/paged_printing.h"
+#include "ui/printing/paint_in_slices.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_windows.h"
-#include "ui/printing/sheet_painter.h"
 #include "ui/printing/system_print_device.h"
-#include "ui/support/work_aside.h"
+#include "ui/printing/text_page_painter.h"
+#include "ui/qt_kit/work_aside.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
         tessary::ui::SystemPrintDevice device;
         bool saved = false;
         const double print = Timed([&] {
-            const std::unique_ptr<tessary::ui::SheetJob> job =
+            const std::unique_ptr<tessary::ui::PrintJob> job =
                 device.StartPdf(tessary::BuildPrintPages(project, table), file).job;
             saved = job && tessary::ui::PaintInSlices(
                                *job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle)) ==

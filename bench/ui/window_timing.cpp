@@ -28,8 +28,8 @@
 
 #include "files/project_file.h"
 #include "ui/details/segment_details_panel.h"
+#include "ui/qt_kit/event_loop_clock.h"
 #include "ui/shell/main_window.h"
-#include "ui/support/event_loop_clock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/work_aside.h"
 
 namespace tessary::test {
 

@@ -1,8 +1,8 @@
-#include "ui/base/notification_message.h"
+#include "ui/common/notification_message.h"
 
 #include <string_view>
 
-#include "ui/base/program_identity.h"
+#include "ui/common/program_identity.h"
 
 namespace tessary::ui {
 namespace {

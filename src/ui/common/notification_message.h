@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/design_host.h"
-#include "ui/base/message.h"
+#include "ui/common/message.h"
 
 namespace tessary::ui {
 

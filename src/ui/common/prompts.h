@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/base/message.h"
+#include "ui/common/message.h"
 
 namespace tessary::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "ui/base/notification_message.h"
-#include "ui/base/program_identity.h"
+#include "ui/common/notification_message.h"
+#include "ui/common/program_identity.h"
 
 namespace tessary::ui {
 

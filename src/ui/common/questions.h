@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/design_host.h"
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 
 namespace tessary::ui {
 

@@ -1,18 +1,18 @@
-#include "ui/details/details_and_sheets.h"
+#include "ui/details/details.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <string>
 #include <vector>
 
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/details/design_sheet.h"
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_dock.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
-#include "ui/support/command_table.h"
-#include "ui/support/offered_file.h"
+#include "ui/qt_kit/command_table.h"
+#include "ui/qt_kit/offered_file.h"
 
 namespace tessary::ui {
 namespace {

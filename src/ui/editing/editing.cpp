@@ -1,4 +1,4 @@
-#include "ui/editing/edit_commands.h"
+#include "ui/editing/editing.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -6,7 +6,7 @@
 
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 EditCommands::EditCommands(const FeatureContext& context)

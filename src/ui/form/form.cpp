@@ -1,4 +1,4 @@
-#include "ui/form/project_form.h"
+#include "ui/form/form.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 #include "ui/form/result_captions.h"
 #include "ui/form/segment_leaving.h"
 #include "ui/form/segment_navigation.h"
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 namespace {

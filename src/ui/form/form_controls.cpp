@@ -15,8 +15,8 @@
 #include <span>
 #include <string_view>
 
-#include "ui/support/elided_label.h"
-#include "ui/support/warning_ink.h"
+#include "ui/qt_kit/elided_label.h"
+#include "ui/qt_kit/warning_ink.h"
 
 namespace tessary::ui {
 namespace {

@@ -1,9 +1,9 @@
-#include "ui/help/program_help.h"
+#include "ui/help/help.h"
 
 #include <QAction>
 #include <QMainWindow>
 
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 ProgramHelp::ProgramHelp(const FeatureContext& context)

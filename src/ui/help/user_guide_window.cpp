@@ -1,4 +1,4 @@
-#include "ui/help/help_window.h"
+#include "ui/help/user_guide_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -31,7 +31,7 @@ QString UserGuideText() {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent)
+UserGuideWindow::UserGuideWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), contents_(new QListWidget), guide_(new QTextBrowser) {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -77,7 +77,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     });
 }
 
-void HelpWindow::listChapters() {
+void UserGuideWindow::listChapters() {
     const QTextDocument* document = guide_->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
@@ -89,7 +89,7 @@ void HelpWindow::listChapters() {
     }
 }
 
-void HelpWindow::goToChapter(int position) {
+void UserGuideWindow::goToChapter(int position) {
     QTextDocument* document = guide_->document();
     const QTextBlock block = document->findBlock(position);
     const QRectF area = document->documentLayout()->blockBoundingRect(block);

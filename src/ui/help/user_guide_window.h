@@ -9,11 +9,11 @@ namespace tessary::ui {
 
 // The user guide, compiled into the program, with its chapters listed beside
 // it. Shown without blocking the main window; it deletes itself when closed.
-class HelpWindow final : public QWidget {
+class UserGuideWindow final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    explicit UserGuideWindow(QWidget* parent = nullptr);
 
     [[nodiscard]] QTextBrowser* guide() const { return guide_; }
     [[nodiscard]] QListWidget* contents() const { return contents_; }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/overview/figures/project_overview.h"
+#include "ui/overview/model/project_overview.h"
 #include "ui/overview/road_picture.h"
 
 namespace tessary::ui {

@@ -1,4 +1,4 @@
-#include "ui/overview/quantities_and_overview.h"
+#include "ui/overview/overview.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -8,17 +8,17 @@
 #include "files/project_file.h"
 #include "files/safe_save.h"
 #include "quantities/segment_quantities.h"
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
 #include "ui/overview/project_overview_dock.h"
 #include "ui/overview/quantities_summary.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
 #include "ui/overview/repose_angle_dialog.h"
+#include "ui/qt_kit/command_table.h"
+#include "ui/qt_kit/offered_file.h"
+#include "ui/qt_kit/work_aside.h"
 #include "ui/sheets/sheet_page.h"
-#include "ui/support/command_table.h"
-#include "ui/support/offered_file.h"
-#include "ui/support/work_aside.h"
 
 namespace tessary::ui {
 namespace {

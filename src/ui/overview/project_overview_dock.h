@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/lining_comparison.h"
-#include "ui/overview/figures/project_overview.h"
-#include "ui/support/window_dock.h"
+#include "ui/overview/model/project_overview.h"
+#include "ui/qt_kit/window_dock.h"
 
 class QScrollArea;
 

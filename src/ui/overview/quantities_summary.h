@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/overview/figures/project_overview.h"
-#include "ui/overview/figures/summary_pages.h"
+#include "ui/overview/model/project_overview.h"
+#include "ui/overview/model/summary_pages.h"
 #include "ui/sheets/pdf_pages.h"
 #include "ui/sheets/sheet_header.h"
 

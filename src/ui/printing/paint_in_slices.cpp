@@ -1,10 +1,10 @@
-#include "ui/printing/paged_printing.h"
+#include "ui/printing/paint_in_slices.h"
 
-#include "ui/base/clock.h"
+#include "ui/common/clock.h"
 
 namespace tessary::ui {
 
-WorkEnd PaintInSlices(SheetJob& job, QWidget* window, const QString& title) {
+WorkEnd PaintInSlices(PrintJob& job, QWidget* window, const QString& title) {
     // Printing measures its slices by the system's clock.
     SteadyClock clock;
     const WorkEnd end =

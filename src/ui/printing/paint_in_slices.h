@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "ui/printing/print_device.h"
-#include "ui/support/sliced_work.h"
+#include "ui/qt_kit/sliced_work.h"
 
 class QWidget;
 
@@ -16,6 +16,6 @@ inline constexpr char kPagesDoneText[] = "%1 of %2 pages done";
 // its progress, pages done of pages, in a dialog over `window` whose Cancel
 // gives the job up; the dialog keeps the windows from taking commands
 // meanwhile. A cancelled or failed job is dropped unfinished.
-WorkEnd PaintInSlices(SheetJob& job, QWidget* window, const QString& title);
+WorkEnd PaintInSlices(PrintJob& job, QWidget* window, const QString& title);
 
 }  // namespace tessary::ui

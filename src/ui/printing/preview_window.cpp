@@ -14,8 +14,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "ui/printing/sheet_layout.h"
-#include "ui/printing/sheet_painter.h"
+#include "ui/printing/text_page_painter.h"
+#include "ui/printing/text_pages.h"
 #include "ui/printing/twips.h"
 
 namespace tessary::ui {

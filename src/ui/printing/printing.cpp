@@ -1,10 +1,10 @@
-#include "ui/printing/report_printing.h"
+#include "ui/printing/printing.h"
 
 #include <QAction>
 #include <QMainWindow>
 
 #include "ui/document/project_document.h"
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 ReportPrinting::ReportPrinting(const FeatureContext& context)

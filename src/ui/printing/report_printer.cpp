@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "ui/printing/paged_printing.h"
+#include "ui/printing/paint_in_slices.h"
 
 namespace tessary::ui {
 namespace {
@@ -20,7 +20,7 @@ std::string WithPdfExtension(const std::string& path) {
 }  // namespace
 
 PrintOutcome ReportPrinter::print(std::vector<std::string> texts, const std::string& pdfName,
-                                  QWidget* window, SheetFit fit) {
+                                  QWidget* window, PageFit fit) {
     StartedJob started;
     PrintOutcome outcome = PrintOutcome::Printed;
     const char* title = kPrintingTitle;

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 #include "ui/printing/print_device.h"
-#include "ui/support/offered_file.h"
+#include "ui/qt_kit/offered_file.h"
 
 class QWidget;
 
@@ -34,7 +34,7 @@ class ReportPrinter {
 
     // pdfName: the file name the PDF dialog offers.
     PrintOutcome print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window,
-                       SheetFit fit = SheetFit::RunOn);
+                       PageFit fit = PageFit::RunOn);
 
   private:
     [[nodiscard]] bool mayWriteTo(const std::string& path);

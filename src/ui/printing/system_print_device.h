@@ -12,9 +12,9 @@ class SystemPrintDevice final : public PrintDevice {
     [[nodiscard]] bool HasDefaultPrinter() override;
 
   protected:
-    StartedJob StartPrinterJob(std::vector<std::string> texts, SheetFit fit) override;
+    StartedJob StartPrinterJob(std::vector<std::string> texts, PageFit fit) override;
     StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
-                           SheetFit fit) override;
+                           PageFit fit) override;
 };
 
 }  // namespace tessary::ui

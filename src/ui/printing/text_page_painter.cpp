@@ -1,4 +1,4 @@
-#include "ui/printing/sheet_painter.h"
+#include "ui/printing/text_page_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,13 +12,13 @@ namespace {
 
 constexpr double kReportPointSize = 10;
 constexpr double kSmallestPointSize = 5;
-// A page that must keep to one sheet may go smaller than a full page needs.
+// A report page that must keep to one printed page may go smaller than a full page needs.
 constexpr double kSmallestFittedPointSize = 2;
 constexpr double kPointSizeStep = 0.25;
 // The widest report line, and the lines of a full page with a one-line
 // description: 7 header lines, 18 rows with their empty lines, 2 footnotes,
 // 5 empty lines and the page line.
-constexpr SheetSize kFullPage{120, 51};
+constexpr TextSize kFullPage{120, 51};
 
 struct TextGrid {
     double advance = 0;
@@ -31,13 +31,13 @@ TextGrid GridOf(const QFont& font, QPaintDevice& device) {
     return {metrics.horizontalAdvance(QLatin1Char('M')), metrics.lineSpacing(), metrics.ascent()};
 }
 
-bool Fits(const TextGrid& grid, SheetSize text, double width, double height) {
+bool Fits(const TextGrid& grid, TextSize text, double width, double height) {
     return grid.advance * text.columns <= width && grid.lineSpacing * text.lines <= height;
 }
 
 // The largest size from 10 points down, in steps, at which `text` fits the
-// sheet, but none below `smallest`.
-QFont FittedFont(QPaintDevice& device, double width, double height, SheetSize text,
+// page, but none below `smallest`.
+QFont FittedFont(QPaintDevice& device, double width, double height, TextSize text,
                  double smallest) {
     QFont font = ReportFont();
     const TextGrid full = GridOf(font, device);
@@ -65,17 +65,18 @@ QFont ReportFont() {
     return font;
 }
 
-SheetPainter::SheetPainter(QPagedPaintDevice& device, std::vector<std::string> texts, SheetFit fit)
+TextPagePainter::TextPagePainter(QPagedPaintDevice& device, std::vector<std::string> texts,
+                                 PageFit fit)
     : device_(device), texts_(std::move(texts)), fit_(fit) {}
 
-SheetPainter::SheetGrid SheetPainter::gridOf(const QFont& font) {
+TextPagePainter::PageGrid TextPagePainter::gridOf(const QFont& font) {
     const TextGrid grid = GridOf(font, device_);
     return {font, grid.lineSpacing, grid.ascent,
-            SheetSize{static_cast<int>(device_.width() / grid.advance),
-                      static_cast<int>(device_.height() / grid.lineSpacing)}};
+            TextSize{static_cast<int>(device_.width() / grid.advance),
+                     static_cast<int>(device_.height() / grid.lineSpacing)}};
 }
 
-bool SheetPainter::Begin() {
+bool TextPagePainter::Begin() {
     if (!painter_.begin(&device_)) {
         return false;
     }
@@ -85,34 +86,34 @@ bool SheetPainter::Begin() {
     return true;
 }
 
-bool SheetPainter::PaintNextText() {
+bool TextPagePainter::PaintNextText() {
     if (done_ >= textCount()) {
         return false;
     }
     const std::string& text = texts_[static_cast<size_t>(done_)];
-    SheetGrid grid = grid_;
-    std::vector<Sheet> sheets = LayOutSheets({text}, grid.size);
-    if (fit_ == SheetFit::OneSheet && sheets.size() > 1) {
+    PageGrid grid = grid_;
+    std::vector<TextPage> pages = LayOutTextPages({text}, grid.size);
+    if (fit_ == PageFit::OnePage && pages.size() > 1) {
         grid = gridOf(FittedFont(device_, device_.width(), device_.height(), TextExtent(text),
                                  kSmallestFittedPointSize));
-        sheets = LayOutSheets({text}, grid.size);
+        pages = LayOutTextPages({text}, grid.size);
     }
-    if (!paintSheets(sheets, grid)) {
+    if (!paintPages(pages, grid)) {
         return false;
     }
     ++done_;
     return true;
 }
 
-bool SheetPainter::paintSheets(const std::vector<Sheet>& sheets, const SheetGrid& grid) {
+bool TextPagePainter::paintPages(const std::vector<TextPage>& pages, const PageGrid& grid) {
     painter_.setFont(grid.font);
-    for (const Sheet& sheet : sheets) {
-        if (anySheet_ && !device_.newPage()) {
+    for (const TextPage& page : pages) {
+        if (anyPage_ && !device_.newPage()) {
             return false;
         }
-        anySheet_ = true;
+        anyPage_ = true;
         double baseline = grid.ascent;
-        for (const std::string& line : sheet) {
+        for (const std::string& line : page) {
             painter_.drawText(QPointF(0, baseline), QString::fromStdString(line));
             baseline += grid.lineSpacing;
         }
@@ -120,7 +121,7 @@ bool SheetPainter::paintSheets(const std::vector<Sheet>& sheets, const SheetGrid
     return true;
 }
 
-bool SheetPainter::End() {
+bool TextPagePainter::End() {
     return !painter_.isActive() || painter_.end();
 }
 

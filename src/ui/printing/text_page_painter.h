@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/printing/print_device.h"
-#include "ui/printing/sheet_layout.h"
+#include "ui/printing/text_pages.h"
 
 class QPagedPaintDevice;
 
@@ -15,16 +15,16 @@ namespace tessary::ui {
 // The report's face on screen and paper: a fixed-pitch font of 10 points.
 [[nodiscard]] QFont ReportFont();
 
-// Paints texts on a device's sheets, one text at a time: each from a new
-// sheet, running on to further sheets when it is longer than one. The font
+// Paints texts on a device's pages, one text at a time: each from a new
+// page, running on to further pages when it is longer than one. The font
 // shrinks below 10 points only as far as a full report page (120 columns,
-// 51 lines) needs to fit one sheet; with SheetFit::OneSheet a text that is
+// 51 lines) needs to fit one printed page; with PageFit::OnePage a text that is
 // longer or wider still (a long description) gets a smaller font of its own,
-// so that it stays on one sheet.
-class SheetPainter {
+// so that it stays on one page.
+class TextPagePainter {
   public:
-    SheetPainter(QPagedPaintDevice& device, std::vector<std::string> texts,
-                 SheetFit fit = SheetFit::RunOn);
+    TextPagePainter(QPagedPaintDevice& device, std::vector<std::string> texts,
+                    PageFit fit = PageFit::RunOn);
 
     // False when the device cannot be painted on.
     bool Begin();
@@ -36,24 +36,24 @@ class SheetPainter {
     bool End();
 
   private:
-    // The font, its lines and what a sheet holds in it.
-    struct SheetGrid {
+    // The font, its lines and what a page holds in it.
+    struct PageGrid {
         QFont font;
         double lineSpacing = 0;
         double ascent = 0;
-        SheetSize size;
+        TextSize size;
     };
-    [[nodiscard]] SheetGrid gridOf(const QFont& font);
+    [[nodiscard]] PageGrid gridOf(const QFont& font);
     // False when the device fails.
-    [[nodiscard]] bool paintSheets(const std::vector<Sheet>& sheets, const SheetGrid& grid);
+    [[nodiscard]] bool paintPages(const std::vector<TextPage>& pages, const PageGrid& grid);
 
     QPagedPaintDevice& device_;
     std::vector<std::string> texts_;
-    SheetFit fit_;
+    PageFit fit_;
     QPainter painter_;
-    SheetGrid grid_;
+    PageGrid grid_;
     int done_ = 0;
-    bool anySheet_ = false;
+    bool anyPage_ = false;
 };
 
 }  // namespace tessary::ui

@@ -1,4 +1,4 @@
-#include "ui/printing/sheet_layout.h"
+#include "ui/printing/text_pages.h"
 
 #include <algorithm>
 #include <string_view>
@@ -78,8 +78,8 @@ void AppendWrapped(std::string_view raw, int columns, std::vector<std::string>& 
 
 }  // namespace
 
-SheetSize TextExtent(const std::string& text) {
-    SheetSize extent{0, 0};
+TextSize TextExtent(const std::string& text) {
+    TextSize extent{0, 0};
     for (const std::string_view line : SplitLines(text)) {
         extent.columns = std::max(extent.columns, static_cast<int>(ExpandTabs(line).starts.size()));
         ++extent.lines;
@@ -87,24 +87,24 @@ SheetSize TextExtent(const std::string& text) {
     return extent;
 }
 
-std::vector<Sheet> LayOutSheets(const std::vector<std::string>& texts, SheetSize size) {
+std::vector<TextPage> LayOutTextPages(const std::vector<std::string>& texts, TextSize size) {
     const int columns = std::max(1, size.columns);
-    const auto linesPerSheet = static_cast<size_t>(std::max(1, size.lines));
-    std::vector<Sheet> sheets;
+    const auto linesPerPage = static_cast<size_t>(std::max(1, size.lines));
+    std::vector<TextPage> pages;
     for (const std::string& text : texts) {
         std::vector<std::string> lines;
         for (const std::string_view line : SplitLines(text)) {
             AppendWrapped(line, columns, lines);
         }
-        sheets.emplace_back();
+        pages.emplace_back();
         for (std::string& line : lines) {
-            if (sheets.back().size() == linesPerSheet) {
-                sheets.emplace_back();
+            if (pages.back().size() == linesPerPage) {
+                pages.emplace_back();
             }
-            sheets.back().push_back(std::move(line));
+            pages.back().push_back(std::move(line));
         }
     }
-    return sheets;
+    return pages;
 }
 
 }  // namespace tessary::ui

@@ -1,4 +1,4 @@
-#include "ui/support/command_keys.h"
+#include "ui/qt_kit/command_keys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 #include <QAction>
 #include <QActionEvent>

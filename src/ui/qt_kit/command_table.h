@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/support/commands.h"
+#include "ui/qt_kit/commands.h"
 
 class QAction;
 class QFrame;

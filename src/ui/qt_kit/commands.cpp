@@ -1,4 +1,4 @@
-#include "ui/support/commands.h"
+#include "ui/qt_kit/commands.h"
 
 namespace tessary::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/support/elided_label.h"
+#include "ui/qt_kit/elided_label.h"
 
 #include <QHelpEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/support/event_loop_clock.h"
+#include "ui/qt_kit/event_loop_clock.h"
 
 #include <QEventLoop>
 #include <QTimer>

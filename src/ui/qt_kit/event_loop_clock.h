@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base/clock.h"
+#include "ui/common/clock.h"
 
 namespace tessary::ui {
 

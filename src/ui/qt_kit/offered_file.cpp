@@ -1,4 +1,4 @@
-#include "ui/support/offered_file.h"
+#include "ui/qt_kit/offered_file.h"
 
 #include <algorithm>
 #include <cctype>

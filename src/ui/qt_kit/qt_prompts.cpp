@@ -1,4 +1,4 @@
-#include "ui/support/qt_prompts.h"
+#include "ui/qt_kit/qt_prompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/base/program_identity.h"
+#include "ui/common/program_identity.h"
 
 namespace tessary::ui {
 namespace {

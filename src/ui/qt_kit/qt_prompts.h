@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/support/safe_save_device.h"
+#include "ui/qt_kit/safe_save_device.h"
 
 #include <string_view>
 

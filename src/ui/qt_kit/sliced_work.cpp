@@ -1,4 +1,4 @@
-#include "ui/support/sliced_work.h"
+#include "ui/qt_kit/sliced_work.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/base/clock.h"
+#include "ui/common/clock.h"
 
 class QWidget;
 

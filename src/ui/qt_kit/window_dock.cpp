@@ -1,4 +1,4 @@
-#include "ui/support/window_dock.h"
+#include "ui/qt_kit/window_dock.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 namespace {

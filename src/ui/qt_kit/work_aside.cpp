@@ -1,4 +1,4 @@
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/work_aside.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
-#include "ui/rainfall/rainfall_editing.h"
+#include "ui/rainfall/rainfall.h"
 
 #include <QAction>
 #include <QMainWindow>
 
 #include "ui/document/project_document.h"
+#include "ui/qt_kit/command_table.h"
 #include "ui/rainfall/project_rainfall_dialog.h"
-#include "ui/support/command_table.h"
 
 namespace tessary::ui {
 RainfallEditing::RainfallEditing(const FeatureContext& context)

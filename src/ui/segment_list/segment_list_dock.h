@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/lining_comparison.h"
-#include "ui/support/window_dock.h"
+#include "ui/qt_kit/window_dock.h"
 
 class QLabel;
 class QTableView;

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "ui/support/safe_save_device.h"
+#include "ui/qt_kit/safe_save_device.h"
 
 namespace tessary::ui {
 namespace {

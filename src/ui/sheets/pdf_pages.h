@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/support/sliced_work.h"
+#include "ui/qt_kit/sliced_work.h"
 
 class QIODevice;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "ui/base/notification_message.h"
+#include "ui/common/notification_message.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 
 #include "details_segments.h"
 #include "support/temp_folder.h"
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
 

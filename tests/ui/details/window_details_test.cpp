@@ -19,11 +19,11 @@
 #include <span>
 #include <string_view>
 
+#include "support/window_fixture.h"
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
 #include "ui/details/segment_details_dock.h"
 #include "ui/details/segment_details_panel.h"
-#include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

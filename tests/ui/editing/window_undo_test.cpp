@@ -2,7 +2,7 @@
 // the undo stack has left the state saved or loaded.
 #include <QAction>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/messages.h"
 #include "files/project_file.h"
 #include "support/sample_project.h"
-#include "ui/support/elided_label.h"
-#include "ui/support/warning_ink.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
+#include "ui/qt_kit/elided_label.h"
+#include "ui/qt_kit/warning_ink.h"
 
 namespace tessary::ui::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "files/project_file.h"
 #include "model/segment_table.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

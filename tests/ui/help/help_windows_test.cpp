@@ -13,8 +13,8 @@
 
 #include "support/ui_fakes.h"
 #include "ui/help/about_box.h"
-#include "ui/help/help_window.h"
 #include "ui/help/splash_window.h"
+#include "ui/help/user_guide_window.h"
 
 namespace tessary::ui {
 namespace {
@@ -37,7 +37,7 @@ class HelpWindowsTest : public testing::Test {
 
 TEST_F(HelpWindowsTest, TheUserGuideIsCompiledInAndListsItsChapters) {
     windows.showUserGuide();
-    HelpWindow* help = windows.help();
+    UserGuideWindow* help = windows.help();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->guide()->toPlainText().contains(QStringLiteral("tractive-force")));
@@ -50,7 +50,7 @@ TEST_F(HelpWindowsTest, TheUserGuideClosesByItsKeysAndShowsWholeChapterNames) {
     for (const QKeySequence& key :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         windows.showUserGuide();
-        QPointer<HelpWindow> help = windows.help();
+        QPointer<UserGuideWindow> help = windows.help();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(help.data()));
         const QListWidget* contents = help->contents();
         for (int row = 0; row < contents->count(); ++row) {

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "overview_project.h"
 #include "ui/overview/along_road_view.h"
+#include "ui/overview/model/overview_project.h"
 
 namespace tessary::ui {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "overview_project.h"
 #include "support/text_page.h"
+#include "ui/overview/model/overview_project.h"
 
 namespace tessary::ui {
 namespace {

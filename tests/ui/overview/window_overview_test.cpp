@@ -21,12 +21,12 @@
 #include "batch/quantities_command.h"
 #include "model/number_text.h"
 #include "support/mixed_segment_rows.h"
+#include "support/window_fixture.h"
 #include "ui/details/segment_details_panel.h"
 #include "ui/overview/along_road_view.h"
 #include "ui/overview/project_overview_panel.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
 #include "ui/segment_list/segment_list_model.h"
-#include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

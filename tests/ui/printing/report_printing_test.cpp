@@ -121,9 +121,9 @@ TEST(ReportPrinterPdf, ANamedPipeChosenForThePdfIsRefusedWithItsReason) {
         bool HasDefaultPrinter() override { return false; }
 
       protected:
-        StartedJob StartPrinterJob(std::vector<std::string>, SheetFit) override { return {}; }
+        StartedJob StartPrinterJob(std::vector<std::string>, PageFit) override { return {}; }
         StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
-                               SheetFit fit) override {
+                               PageFit fit) override {
             return pdf_.StartPdf(std::move(texts), path, fit);
         }
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, PrintReportPages,
 // said nothing); without a calculated segment Print Report says so.
 TEST_F(PrintReportTest, OneSegmentIsPrintedAndNoneIsSaidSo) {
     EXPECT_EQ(PrintedPages(TableOf(1)), BuildPrintPages(project, TableOf(1)));
-    EXPECT_EQ(device.jobs.front().fit, SheetFit::OneSheet);
+    EXPECT_EQ(device.jobs.front().fit, PageFit::OnePage);
     EXPECT_TRUE(prompts.messages.empty());
 
     device.jobs.clear();
@@ -242,7 +242,7 @@ std::vector<std::pair<double, double>> PdfPageBoxes(const QString& path) {
 }
 
 // Every page of a job painted, then sent out.
-bool PaintWhole(SheetJob& job) {
+bool PaintWhole(PrintJob& job) {
     while (job.pagesDone() < job.pageCount()) {
         if (!job.PaintNextPage()) {
             return false;
@@ -255,7 +255,7 @@ TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("route.pdf"));
     SystemPrintDevice device;
-    const std::unique_ptr<SheetJob> job =
+    const std::unique_ptr<PrintJob> job =
         device.StartPdf(BuildPrintPages(SampleProject(), TableOf(19)), path.toStdString()).job;
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->pageCount(), 2);
@@ -281,8 +281,8 @@ TEST(SystemPrintDevice, EveryReportPageKeepsToOneSheet) {
         SystemPrintDevice device;
         const std::vector<std::string> pages = BuildPrintPages(project, TableOf(36));
         ASSERT_EQ(pages.size(), 2U);
-        const std::unique_ptr<SheetJob> job =
-            device.StartPdf(pages, path.toStdString(), SheetFit::OneSheet).job;
+        const std::unique_ptr<PrintJob> job =
+            device.StartPdf(pages, path.toStdString(), PageFit::OnePage).job;
         ASSERT_NE(job, nullptr);
         ASSERT_TRUE(PaintWhole(*job));
         EXPECT_EQ(PdfPageBoxes(path).size(), 2U);
@@ -325,7 +325,7 @@ TEST(SystemPrintDevice, APdfGivenUpLeavesNoFileAndAnEarlierOneAsItWas) {
     SystemPrintDevice device;
     const QString fresh = folder.filePath(QStringLiteral("fresh.pdf"));
     {
-        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, fresh.toStdString()).job;
+        const std::unique_ptr<PrintJob> job = device.StartPdf(pages, fresh.toStdString()).job;
         ASSERT_NE(job, nullptr);
         ASSERT_TRUE(job->PaintNextPage());
         ASSERT_TRUE(job->PaintNextPage());
@@ -337,7 +337,7 @@ TEST(SystemPrintDevice, APdfGivenUpLeavesNoFileAndAnEarlierOneAsItWas) {
         file.write("the report of last week");
     }
     {
-        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, earlier.toStdString()).job;
+        const std::unique_ptr<PrintJob> job = device.StartPdf(pages, earlier.toStdString()).job;
         ASSERT_NE(job, nullptr);
         ASSERT_TRUE(job->PaintNextPage());
     }

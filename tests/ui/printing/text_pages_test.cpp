@@ -1,4 +1,4 @@
-#include "ui/printing/sheet_layout.h"
+#include "ui/printing/text_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,21 @@
 namespace tessary::ui {
 namespace {
 
-using Sheets = std::vector<Sheet>;
+using TextPages = std::vector<TextPage>;
 
-TEST(SheetLayout, EveryTextStartsOnANewSheetAndRunsOnWhenLonger) {
-    const Sheets sheets = LayOutSheets({"a\r\nb\r\nc\r\nd", "e\r\n", "f"}, {10, 3});
-    EXPECT_EQ(sheets, (Sheets{{"a", "b", "c"}, {"d"}, {"e"}, {"f"}}));
+TEST(TextPages, EveryTextStartsOnANewSheetAndRunsOnWhenLonger) {
+    const TextPages pages = LayOutTextPages({"a\r\nb\r\nc\r\nd", "e\r\n", "f"}, {10, 3});
+    EXPECT_EQ(pages, (TextPages{{"a", "b", "c"}, {"d"}, {"e"}, {"f"}}));
 }
 
-TEST(SheetLayout, EmptyLinesCountButTheLastLineEndStartsNoLine) {
-    EXPECT_EQ(LayOutSheets({"a\r\n\r\n\r\nPage 2"}, {10, 10}), (Sheets{{"a", "", "", "Page 2"}}));
-    EXPECT_EQ(LayOutSheets({"a\nb\n"}, {10, 10}), (Sheets{{"a", "b"}}));
+TEST(TextPages, EmptyLinesCountButTheLastLineEndStartsNoLine) {
+    EXPECT_EQ(LayOutTextPages({"a\r\n\r\n\r\nPage 2"}, {10, 10}),
+              (TextPages{{"a", "", "", "Page 2"}}));
+    EXPECT_EQ(LayOutTextPages({"a\nb\n"}, {10, 10}), (TextPages{{"a", "b"}}));
 }
 
-TEST(SheetLayout, TabsReachTheNextEighthColumn) {
-    EXPECT_EQ(LayOutSheets({"ab\tc\t\td"}, {40, 5}), (Sheets{{"ab      c               d"}}));
+TEST(TextPages, TabsReachTheNextEighthColumn) {
+    EXPECT_EQ(LayOutTextPages({"ab\tc\t\td"}, {40, 5}), (TextPages{{"ab      c               d"}}));
 }
 
 struct WrapCase {
@@ -30,15 +31,15 @@ struct WrapCase {
     std::vector<std::string> expected;
 };
 
-class SheetLayoutWrap : public testing::TestWithParam<WrapCase> {};
+class TextPagesWrap : public testing::TestWithParam<WrapCase> {};
 
-TEST_P(SheetLayoutWrap, WideLinesWrapAtASpaceWhereTheyCan) {
-    EXPECT_EQ(LayOutSheets({GetParam().line}, {GetParam().columns, 20}).front(),
+TEST_P(TextPagesWrap, WideLinesWrapAtASpaceWhereTheyCan) {
+    EXPECT_EQ(LayOutTextPages({GetParam().line}, {GetParam().columns, 20}).front(),
               GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, SheetLayoutWrap,
+    Lines, TextPagesWrap,
     testing::Values(
         WrapCase{"exactly10!", 10, {"exactly10!"}},
         WrapCase{"along the north ditch", 10, {"along the", "north", "ditch"}},

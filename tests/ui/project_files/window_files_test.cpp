@@ -18,7 +18,7 @@
 
 #include "files/project_file.h"
 #include "files/project_store.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

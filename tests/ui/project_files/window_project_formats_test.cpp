@@ -15,10 +15,10 @@
 #include <fstream>
 
 #include "files/project_store.h"
+#include "support/window_fixture.h"
 #include "ui/details/segment_details_panel.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
 #include "ui/overview/repose_angle_dialog.h"
-#include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

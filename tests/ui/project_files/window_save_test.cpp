@@ -3,7 +3,7 @@
 #include <QAction>
 #include <fstream>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The window's commands: enabled by their rule in each state of the window,
 // laid out by identity, and their shortcuts winning over a field's own keys.
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/support/command_keys.h"
+#include "ui/qt_kit/command_keys.h"
 
 namespace tessary::ui {
 namespace {

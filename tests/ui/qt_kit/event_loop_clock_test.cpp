@@ -1,11 +1,11 @@
 // The program's clock: a wait lets the window handle its events and ends
 // once the time has passed by the clock; a repeated call comes from the
 // event loop until its timer goes.
-#include "ui/support/event_loop_clock.h"
+#include "ui/qt_kit/event_loop_clock.h"
 
 #include <QTimer>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

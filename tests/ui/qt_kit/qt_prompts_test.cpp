@@ -1,6 +1,6 @@
 // The program's real questions: message boxes as the designer sees them and
 // the one file dialog, answered by a helper once they are open.
-#include "ui/support/qt_prompts.h"
+#include "ui/qt_kit/qt_prompts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,11 +19,11 @@
 #include "files/project_file.h"
 #include "files/project_store.h"
 #include "support/ui_fakes.h"
+#include "support/window_fixture.h"
 #include "support/work_aside_wait.h"
 #include "ui/document/window_settings.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_windows.h"
-#include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Work that runs beside the window: the event loop goes on, the designer's
 // input waits, and the result or the exception comes back to the window's
 // thread.
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/work_aside.h"
 
 #include <gtest/gtest.h>
 

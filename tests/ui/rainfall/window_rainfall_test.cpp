@@ -15,9 +15,9 @@
 
 #include "files/project_store.h"
 #include "hydrology/rainfall_fixture.h"
+#include "support/window_fixture.h"
 #include "ui/rainfall/intensity_curves_view.h"
 #include "ui/rainfall/project_rainfall_dialog.h"
-#include "window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

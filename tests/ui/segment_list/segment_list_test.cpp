@@ -13,9 +13,9 @@
 #include "support/ui_fakes.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
+#include "ui/qt_kit/command_table.h"
+#include "ui/qt_kit/work_aside.h"
 #include "ui/segment_list/segment_list_dock.h"
-#include "ui/support/command_table.h"
-#include "ui/support/work_aside.h"
 
 namespace tessary::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <QStatusBar>
 #include <set>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

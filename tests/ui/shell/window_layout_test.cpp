@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <filesystem>
 
 #include "files/project_file.h"
+#include "support/window_fixture.h"
 #include "ui/form/county_list.h"
-#include "ui/support/commands.h"
-#include "window_fixture.h"
+#include "ui/qt_kit/commands.h"
 
 namespace tessary::ui::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/overview/figures/overview_text.h"
+#include "ui/overview/model/overview_text.h"
 
 #include <cmath>
 

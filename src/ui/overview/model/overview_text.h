@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/overview/figures/project_overview.h"
+#include "ui/overview/model/project_overview.h"
 
 namespace tessary::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/overview/figures/project_overview.h"
+#include "ui/overview/model/project_overview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "quantities/quantity_assumptions.h"
 #include "quantities/segment_quantities.h"
 #include "quantities/station_checks.h"
-#include "ui/overview/figures/road_plan.h"
+#include "ui/overview/model/road_plan.h"
 
 namespace tessary::ui {
 

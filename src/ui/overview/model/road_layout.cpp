@@ -1,4 +1,4 @@
-#include "ui/overview/figures/road_layout.h"
+#include "ui/overview/model/road_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/overview/figures/road_plan.h"
+#include "ui/overview/model/road_plan.h"
 
 namespace tessary::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/overview/figures/road_plan.h"
+#include "ui/overview/model/road_plan.h"
 
 #include <algorithm>
 #include <cmath>

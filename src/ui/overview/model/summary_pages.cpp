@@ -1,10 +1,10 @@
-#include "ui/overview/figures/summary_pages.h"
+#include "ui/overview/model/summary_pages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "ui/overview/figures/road_layout.h"
+#include "ui/overview/model/road_layout.h"
 
 namespace tessary::ui {
 namespace {

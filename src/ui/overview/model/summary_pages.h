@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/overview/figures/road_plan.h"
+#include "ui/overview/model/road_plan.h"
 
 namespace tessary::ui {
 

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "ui/overview/figures/road_layout.h"
-#include "ui/overview/figures/summary_pages.h"
+#include "ui/overview/model/road_layout.h"
+#include "ui/overview/model/summary_pages.h"
 
 namespace tessary::ui {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/overview/figures/road_layout.h"
+#include "ui/overview/model/road_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "overview_rows.h"
+#include "ui/overview/model/overview_rows.h"
 
 namespace tessary::ui {
 namespace {

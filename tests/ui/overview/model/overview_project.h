@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/project.h"
-#include "overview_rows.h"
 #include "support/sample_project.h"
+#include "ui/overview/model/overview_rows.h"
 
 namespace tessary::test {
 

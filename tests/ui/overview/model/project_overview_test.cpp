@@ -1,9 +1,9 @@
-#include "ui/overview/figures/project_overview.h"
+#include "ui/overview/model/project_overview.h"
 
 #include <gtest/gtest.h>
 
-#include "overview_project.h"
-#include "ui/overview/figures/overview_text.h"
+#include "ui/overview/model/overview_project.h"
+#include "ui/overview/model/overview_text.h"
 
 namespace tessary::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/overview/figures/summary_pages.h"
+#include "ui/overview/model/summary_pages.h"
 
 #include <gtest/gtest.h>
 
