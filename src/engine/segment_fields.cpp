@@ -1,5 +1,7 @@
 #include "engine/segment_fields.h"
 
+#include <algorithm>
+
 #include "model/number_text.h"
 #include "model/report_cells.h"
 
@@ -10,6 +12,11 @@ namespace {
 constexpr bool InEnumOrder() {
     for (std::size_t i = 0; i < kInputFields.size(); ++i) {
         if (IndexOf(kInputFields[i].field) != i) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < kRunoffFields.size(); ++i) {
+        if (IndexOf(kRunoffFields[i].field) != kInputFieldCount + i) {
             return false;
         }
     }
@@ -51,21 +58,22 @@ std::string FieldName(InputField field) {
 }
 
 bool FieldsMatchRow(const SegmentFields& fields, const Segment& row) {
-    for (const InputFieldEntry& entry : kInputFields) {
-        if (entry.cell != nullptr && fields.*entry.entered != row.*entry.cell) {
-            return false;
-        }
-    }
-    return true;
+    const auto matches = [&](const InputFieldEntry& entry) {
+        return entry.cell == nullptr || fields.*entry.entered == row.*entry.cell;
+    };
+    return std::all_of(kInputFields.begin(), kInputFields.end(), matches) &&
+           std::all_of(kRunoffFields.begin(), kRunoffFields.end(), matches);
 }
 
 SegmentFields StoredFields(const Segment& row) {
     SegmentFields fields;
-    for (const InputFieldEntry& entry : kInputFields) {
+    const auto copy = [&](const InputFieldEntry& entry) {
         if (entry.cell != nullptr) {
             fields.*entry.entered = row.*entry.cell;
         }
-    }
+    };
+    std::for_each(kInputFields.begin(), kInputFields.end(), copy);
+    std::for_each(kRunoffFields.begin(), kRunoffFields.end(), copy);
     return fields;
 }
 
