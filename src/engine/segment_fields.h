@@ -65,8 +65,8 @@ struct SegmentFields {
     Cell cg = "Trapezoidal";
     Cell side = "RT";
     Cell lining = "GRASS";
-    Cell c;
-    Cell tc;
+    Cell c{};
+    Cell tc{};
 
     [[nodiscard]] const std::string& Text(InputField field) const;
     void SetText(InputField field, std::string text);

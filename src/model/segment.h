@@ -32,8 +32,8 @@ struct Segment {
     Cell cg;                   // channel geometry
     // What the rational method takes beyond the D.A.; the design run reads
     // neither, and a row may leave both empty.
-    Cell c;   // runoff coefficient C
-    Cell tc;  // time of concentration Tc, minutes
+    Cell c{};   // runoff coefficient C
+    Cell tc{};  // time of concentration Tc, minutes
     // What a later version's Tessary project file holds for this row.
     LaterMembers laterMembers;
 
