@@ -15,14 +15,23 @@
 
 namespace tessary::bench {
 
+// With runoff, each row also gives a runoff coefficient and a time of
+// concentration, and its discharge is left empty on every other row, for the
+// rainfall to fill; the other rows are drawn as without.
+enum class InventoryRunoff { Without, With, WithTypedDischarge };
+
 class InventoryGenerator {
   public:
-    explicit InventoryGenerator(unsigned seed = 20261216) : random_(seed) {}
+    explicit InventoryGenerator(unsigned seed = 20261216,
+                                InventoryRunoff runoff = InventoryRunoff::Without)
+        : random_(seed), runoff_(runoff) {}
 
-    static void AppendHeader(std::string& csv) {
+    void AppendHeader(std::string& csv) const {
         csv +=
             "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
-            "bottom_width,left_side_slope,right_side_slope,lining\n";
+            "bottom_width,left_side_slope,right_side_slope,lining";
+        csv += runoff_ == InventoryRunoff::Without ? "\n"
+                                                   : ",runoff_coefficient,time_of_concentration\n";
     }
 
     void AppendRow(std::string& csv) {
@@ -37,7 +46,10 @@ class InventoryGenerator {
         csv += FormatFixed(Uniform(0.5, 60), 2);
         csv += ',';
         if (row_ % 211 != 5) {
-            csv += FormatFixed(Uniform(2, 250), 2);
+            const std::string discharge = FormatFixed(Uniform(2, 250), 2);
+            if (!(runoff_ == InventoryRunoff::With && row_ % 2 == 0)) {
+                csv += discharge;
+            }
         }
         csv += ',';
         csv += FormatFixed(std::pow(10.0, Uniform(-3, -0.6)), 4);
@@ -55,13 +67,19 @@ class InventoryGenerator {
         if (row_ % 10 == 9) {
             csv += kLinings[static_cast<std::size_t>((row_ / 10) % 6)];
         }
+        if (runoff_ != InventoryRunoff::Without) {
+            csv += ',';
+            csv += FormatFixed(Uniform(0.2, 0.95), 2);
+            csv += ',';
+            csv += FormatFixed(Uniform(3, 90), 1);
+        }
         csv += '\n';
         ++row_;
     }
 
     // A whole CSV of `rows` data rows.
-    static std::string Csv(std::int64_t rows) {
-        InventoryGenerator generator;
+    static std::string Csv(std::int64_t rows, InventoryRunoff runoff = InventoryRunoff::Without) {
+        InventoryGenerator generator(20261216, runoff);
         std::string csv;
         AppendHeader(csv);
         for (std::int64_t i = 0; i < rows; ++i) {
@@ -84,6 +102,7 @@ class InventoryGenerator {
     }
 
     std::mt19937 random_;
+    InventoryRunoff runoff_;
     std::int64_t row_ = 0;
 };
 
