@@ -81,7 +81,7 @@ class InventoryGenerator {
     static std::string Csv(std::int64_t rows, InventoryRunoff runoff = InventoryRunoff::Without) {
         InventoryGenerator generator(20261216, runoff);
         std::string csv;
-        AppendHeader(csv);
+        generator.AppendHeader(csv);
         for (std::int64_t i = 0; i < rows; ++i) {
             generator.AppendRow(csv);
         }
