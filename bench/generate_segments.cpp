@@ -1,7 +1,7 @@
 // Writes a generated inventory of ROWS segments as a CSV to standard output,
 // for scripts/bench-inventory; with "runoff" every row gives C and Tc and
 // every other row leaves its discharge empty, with "runoff-typed" every row
-// keeps its discharge too.
+// keeps its discharge too, as the rainfall that "rainfall" prints computes it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,8 +10,12 @@
 
 int main(int argc, char** argv) {
     using tessary::bench::InventoryRunoff;
+    if (argc == 2 && std::string(argv[1]) == "rainfall") {
+        std::fputs(tessary::bench::kRainfall, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (argc < 2 || argc > 3) {
-        std::fputs("usage: generate_segments ROWS [runoff|runoff-typed]\n", stderr);
+        std::fputs("usage: generate_segments ROWS [runoff|runoff-typed] | rainfall\n", stderr);
         return 2;
     }
     const long long rows = std::atoll(argv[1]);

@@ -15,8 +15,8 @@ constexpr bool InEnumOrder() {
             return false;
         }
     }
-    for (std::size_t i = 0; i < kRunoffFields.size(); ++i) {
-        if (IndexOf(kRunoffFields[i].field) != kInputFieldCount + i) {
+    for (std::size_t i = 0; i < kEnteredFields.size(); ++i) {
+        if (IndexOf(kEnteredFields[i].field) != i) {
             return false;
         }
     }
@@ -58,22 +58,18 @@ std::string FieldName(InputField field) {
 }
 
 bool FieldsMatchRow(const SegmentFields& fields, const Segment& row) {
-    const auto matches = [&](const InputFieldEntry& entry) {
-        return entry.cell == nullptr || fields.*entry.entered == row.*entry.cell;
-    };
-    return std::all_of(kInputFields.begin(), kInputFields.end(), matches) &&
-           std::all_of(kRunoffFields.begin(), kRunoffFields.end(), matches);
+    return std::all_of(kEnteredFields.begin(), kEnteredFields.end(), [&](const InputFieldEntry& e) {
+        return e.cell == nullptr || fields.*e.entered == row.*e.cell;
+    });
 }
 
 SegmentFields StoredFields(const Segment& row) {
     SegmentFields fields;
-    const auto copy = [&](const InputFieldEntry& entry) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         if (entry.cell != nullptr) {
             fields.*entry.entered = row.*entry.cell;
         }
-    };
-    std::for_each(kInputFields.begin(), kInputFields.end(), copy);
-    std::for_each(kRunoffFields.begin(), kRunoffFields.end(), copy);
+    }
     return fields;
 }
 

@@ -108,6 +108,21 @@ inline constexpr std::array<InputFieldEntry, kRunoffFieldCount> kRunoffFields = 
     {InputField::tc, &SegmentFields::tc, &Segment::tc, "Tc (min):"},
 }};
 
+inline constexpr std::size_t kEnteredFieldCount = kInputFieldCount + kRunoffFieldCount;
+
+// Every field a segment is entered in, in the order of InputField: the
+// design's, then the runoff fields.
+inline constexpr std::array<InputFieldEntry, kEnteredFieldCount> kEnteredFields = [] {
+    std::array<InputFieldEntry, kEnteredFieldCount> all{};
+    for (std::size_t i = 0; i < kInputFieldCount; ++i) {
+        all[i] = kInputFields[i];
+    }
+    for (std::size_t i = 0; i < kRunoffFieldCount; ++i) {
+        all[kInputFieldCount + i] = kRunoffFields[i];
+    }
+    return all;
+}();
+
 [[nodiscard]] constexpr const InputFieldEntry& EntryOf(InputField field) {
     const std::size_t index = IndexOf(field);
     return index < kInputFieldCount ? kInputFields[index] : kRunoffFields[index - kInputFieldCount];

@@ -1,6 +1,7 @@
 #include "hydrology/segment_discharge.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "hydrology/rainfall_description.h"
 
@@ -9,20 +10,21 @@ namespace {
 
 // The value of a field the method needs, or why it has none.
 template <class Number>
-Refusable<Number> NeededNumber(const Entered<Number>& entered, const std::string& name) {
+Refusable<Number> NeededNumber(const Entered<Number>& entered, std::string_view name) {
     if (entered.IsNumber()) {
         return entered.number();
     }
     const std::string& text = entered.NotANumberText();
+    const std::string named = "the " + std::string(name);
     if (text.empty()) {
-        return Refusal{0, "the " + name + " is empty"};
+        return Refusal{0, named + " is empty"};
     }
-    return Refusal{0, "the " + name + ", \"" + text + "\", is not a number"};
+    return Refusal{0, named + ", \"" + text + "\", is not a number"};
 }
 
 }  // namespace
 
-bool GivesRunoffInputs(const SegmentInputs& inputs) {
+bool GivesRunoffInputs(const RunoffInputs& inputs) {
     const auto given = [](const auto& entered) {
         return entered.IsNumber() || !entered.NotANumberText().empty();
     };
@@ -30,7 +32,7 @@ bool GivesRunoffInputs(const SegmentInputs& inputs) {
 }
 
 Refusable<RationalDischarge> SegmentDischarge(const DesignRainfall& rainfall,
-                                              const SegmentInputs& inputs) {
+                                              const RunoffInputs& inputs) {
     const Refusable<double> c = NeededNumber(inputs.runoffCoefficient, "runoff coefficient C");
     if (!c) {
         return c.refusal();

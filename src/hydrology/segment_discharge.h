@@ -20,13 +20,31 @@ struct DesignRainfall {
     FrequencyFactorUse factor = FrequencyFactorUse::Hec22;
 };
 
+// What the rational method reads of a segment's inputs.
+struct RunoffInputs {
+    Entered<DrainageArea> drainage;
+    Entered<double> runoffCoefficient;
+    Entered<Duration> timeOfConcentration;
+};
+
+[[nodiscard]] inline RunoffInputs RunoffInputsOf(const SegmentInputs& inputs) {
+    return {inputs.drainage, inputs.runoffCoefficient, inputs.timeOfConcentration};
+}
+
 // Whether a segment gives the rational method anything: a C or a Tc.
-[[nodiscard]] bool GivesRunoffInputs(const SegmentInputs& inputs);
+[[nodiscard]] bool GivesRunoffInputs(const RunoffInputs& inputs);
+[[nodiscard]] inline bool GivesRunoffInputs(const SegmentInputs& inputs) {
+    return GivesRunoffInputs(RunoffInputsOf(inputs));
+}
 
 // Q = C · Cf · i · A from a segment's C, Tc and D.A. as typed, or why there
 // is none: one of them empty or no number, or what the method refuses.
 [[nodiscard]] Refusable<RationalDischarge> SegmentDischarge(const DesignRainfall& rainfall,
-                                                            const SegmentInputs& inputs);
+                                                            const RunoffInputs& inputs);
+[[nodiscard]] inline Refusable<RationalDischarge> SegmentDischarge(const DesignRainfall& rainfall,
+                                                                   const SegmentInputs& inputs) {
+    return SegmentDischarge(rainfall, RunoffInputsOf(inputs));
+}
 
 // The discharge field's text of a computed Q: two decimals, as a design
 // stores the field.

@@ -124,7 +124,8 @@ void DetailsAndSheets::exportDesignSheets() {
         return;
     }
     const ExportOutcome outcome = ExportDesignSheets(
-        path, SheetHeader{document.header(), ProgramLine(), TodayText(), document.comparison()},
+        path, SheetHeader{document.header(), ProgramLine(), TodayText(), document.comparison(),
+                          {document.rainfall(), document.header().drp}},
         sheets->sheets, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(
                 steps, step, context_.clock, &context_.window,
