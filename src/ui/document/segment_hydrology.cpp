@@ -27,6 +27,17 @@ std::optional<SegmentHydrology> HydrologyOf(const std::optional<ProjectRainfall>
                             ComputeSegmentDischarge(rainfall, returnPeriod, inputs)};
 }
 
+std::optional<double> IntensityForTc(const std::optional<ProjectRainfall>& rainfall,
+                                     std::string_view returnPeriod,
+                                     std::optional<double> tcMinutes) {
+    if (!rainfall || !tcMinutes) {
+        return std::nullopt;
+    }
+    const Refusable<DesignIntensity> intensity =
+        RainfallIntensity(rainfall->rainfall, returnPeriod, Minutes{*tcMinutes});
+    return intensity ? std::optional<double>(intensity->intensity.value) : std::nullopt;
+}
+
 std::optional<std::string> DischargeCheck(const std::optional<ProjectRainfall>& rainfall,
                                           std::string_view returnPeriod,
                                           const SegmentInputs& inputs) {

@@ -38,6 +38,12 @@ inline constexpr std::string_view kNoProjectRainfall =
     const std::optional<ProjectRainfall>& rainfall, std::string_view returnPeriod,
     const SegmentInputs& inputs);
 
+// The rainfall intensity i, in/hr, of a segment's Tc under the project's
+// rainfall and return period; none without them, or beyond the rainfall.
+[[nodiscard]] std::optional<double> IntensityForTc(const std::optional<ProjectRainfall>& rainfall,
+                                                   std::string_view returnPeriod,
+                                                   std::optional<double> tcMinutes);
+
 // The input check of a typed Q far from C · Cf · i · A; none without one.
 [[nodiscard]] std::optional<std::string> DischargeCheck(
     const std::optional<ProjectRainfall>& rainfall, std::string_view returnPeriod,
