@@ -60,8 +60,8 @@ class InventoryGenerator {
         csv += ',';
         if (row_ % 211 != 5) {
             const std::string discharge = FormatFixed(Uniform(2, 250), 2);
-            if (runoff_ == InventoryRunoff::Without || (runoff_ == InventoryRunoff::With &&
-                                                       row_ % 2 == 1) || row_ % 10 == 3) {
+            if (runoff_ == InventoryRunoff::Without ||
+                (runoff_ == InventoryRunoff::With && row_ % 2 == 1) || row_ % 10 == 3) {
                 csv += discharge;
             } else if (runoff_ == InventoryRunoff::WithTypedDischarge) {
                 csv += FormatFixed(RationalDischarge(c, tc, area), 2);

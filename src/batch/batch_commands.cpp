@@ -318,11 +318,11 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         }
     };
     const ProjectFormat format = FormatForName(*command.projectFile);
-    RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), outputs.results(), store,
-                          QuantityAssumptionsOf(command), command.comparison, format,
-                          RainfallOf(command)},
-                         out, err);
+    RowDesigner designer(
+        command.jobs,
+        {RowLinesWanted(command), outputs.results(), store, QuantityAssumptionsOf(command),
+         command.comparison, format, RainfallOf(command)},
+        out, err);
     designer.UseColumns(rows->columns);
     for (std::vector<SegmentInput>& piece : rows->pieces) {
         for (SegmentInput& row : piece) {
@@ -356,11 +356,11 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     if (!results.Start(err)) {
         return ExitCode::NotWritten;
     }
-    RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), &results, nullptr,
-                          QuantityAssumptionsOf(command), command.comparison, std::nullopt,
-                          RainfallOf(command)},
-                         out, err);
+    RowDesigner designer(
+        command.jobs,
+        {RowLinesWanted(command), &results, nullptr, QuantityAssumptionsOf(command),
+         command.comparison, std::nullopt, RainfallOf(command)},
+        out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
         if (!columnsGiven) {

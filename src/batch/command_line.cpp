@@ -405,8 +405,8 @@ CommandRun AddDesign(CLI::App& command) {
         design.resultsFile = NamedFile(options->resultsFile);
         design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
         design.today = TodayShortDate();
-        if (const ExitCode status = DesignUnderRainfall(
-                design, options->returnPeriod->count() > 0, *options->rainfall, err);
+        if (const ExitCode status = DesignUnderRainfall(design, options->returnPeriod->count() > 0,
+                                                        *options->rainfall, err);
             status != ExitCode::Ok) {
             return status;
         }
@@ -496,8 +496,7 @@ CommandRun AddCompare(CLI::App& command) {
                 return ExitCode::UsageError;
             }
         }
-        return RunCompareCommand(options->segmentsCsv, out, err, options->jobs,
-                                 options->comparison,
+        return RunCompareCommand(options->segmentsCsv, out, err, options->jobs, options->comparison,
                                  rainfall ? std::optional(rainfall->Design()) : std::nullopt);
     };
 }

@@ -203,7 +203,8 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings,
             for (const std::string& note : runoff.notes) {
                 batch.messages += prefix + note + '\n';
             }
-            for (const std::string& warning : compared ? runoff.warnings : std::vector<std::string>{}) {
+            for (const std::string& warning :
+                 compared ? runoff.warnings : std::vector<std::string>{}) {
                 batch.messages += prefix + std::string(kWarningMark) + warning + '\n';
             }
         }

@@ -40,8 +40,7 @@ void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison,
 // kRunoffResultColumns, and a row whose discharge is empty is compared with
 // its C · Cf · i · A, rounded as the field keeps it.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
-                           std::ostream& err, int jobs = 1,
-                           const ComparisonSettings& settings = {},
+                           std::ostream& err, int jobs = 1, const ComparisonSettings& settings = {},
                            const std::optional<DesignRainfall>& rainfall = std::nullopt);
 
 }  // namespace tessary

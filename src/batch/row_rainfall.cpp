@@ -16,8 +16,9 @@ RowRunoff RowRunoffOf(const DesignRainfall& rainfall, const SegmentFields& field
     Refusable<RationalDischarge> discharge = SegmentDischarge(rainfall, inputs);
     if (!discharge) {
         if (dischargeEmpty) {
-            runoff.refusal = "the discharge is empty and cannot be computed: " +
-                             discharge.refusal().reason + "; the row is not stored";
+            runoff.refusal =
+                "the discharge is empty and cannot be computed: " + discharge.refusal().reason +
+                "; the row is not stored";
         } else {
             runoff.notes.push_back("no discharge is computed: " + discharge.refusal().reason);
         }
@@ -58,10 +59,9 @@ DesignedRow DesignRowUnderRainfall(SegmentInput& input, const DesignRainfall& ra
                                    std::optional<ProjectFormat> projectFile, RunKeeps keeps) {
     RowRunoff runoff = RowRunoffOf(rainfall, input.fields);
     // Made where it is returned: a designed row is large.
-    DesignedRow designed =
-        runoff.refusal
-            ? DesignedRow{}
-            : DesignWithDischarge(input, runoff.filledDischarge, settings, projectFile, keeps);
+    DesignedRow designed = runoff.refusal ? DesignedRow{}
+                                          : DesignWithDischarge(input, runoff.filledDischarge,
+                                                                settings, projectFile, keeps);
     if (runoff.refusal) {
         designed.notes.push_back(std::move(*runoff.refusal));
     }

@@ -74,9 +74,9 @@ std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(
             {OlderFormatLoss::Rainfall, "the rainfall" + (file.empty() ? "" : " from " + file)});
     }
     if (const std::size_t segments = SegmentsWithRunoffInputs(table); segments > 0) {
-        notKept.push_back({OlderFormatLoss::RunoffInputs,
-                           "the runoff coefficient and time of concentration of " +
-                               Counted(segments, "segment", "segments")});
+        notKept.push_back(
+            {OlderFormatLoss::RunoffInputs, "the runoff coefficient and time of concentration of " +
+                                                Counted(segments, "segment", "segments")});
     }
     if (const std::size_t quoted = TextsWithQuotes(header, table); quoted > 0) {
         notKept.push_back({OlderFormatLoss::DoubleQuotes, "the double quotes of " +

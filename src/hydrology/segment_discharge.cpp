@@ -37,7 +37,8 @@ Refusable<RationalDischarge> SegmentDischarge(const DesignRainfall& rainfall,
     if (!c) {
         return c.refusal();
     }
-    const Refusable<Duration> tc = NeededNumber(inputs.timeOfConcentration, "time of concentration Tc");
+    const Refusable<Duration> tc =
+        NeededNumber(inputs.timeOfConcentration, "time of concentration Tc");
     if (!tc) {
         return tc.refusal();
     }
@@ -66,8 +67,8 @@ std::optional<std::string> DischargeDifference(Discharge typed, const RationalDi
     }
     const double percent = std::round(std::abs(share) * 100);
     return "Q " + ShortestNumberText(q) + " cfs is " + ShortestNumberText(percent) + " % " +
-           (share < 0 ? "below" : "above") + " C·Cf·i·A = " +
-           FormatFixedNumber(expected, 1).text + " cfs";
+           (share < 0 ? "below" : "above") + " C·Cf·i·A = " + FormatFixedNumber(expected, 1).text +
+           " cfs";
 }
 
 }  // namespace tessary

@@ -66,12 +66,12 @@ using Discharge = Quantity<units::kCubicFeetPerSecond>;
 using Slope = Quantity<units::kFootPerFoot>;
 using Velocity = Quantity<units::kFeetPerSecond>;
 using Shear = Quantity<units::kPoundsPerSquareFoot>;
-using Area = Quantity<units::kSquareFeet>;       // a flow area
-using PaidArea = Quantity<units::kSquareYards>;  // a lining's area as it is paid
-using DrainageArea = Quantity<units::kAcres>;    // what drains into a ditch
-using Volume = Quantity<units::kCubicYards>;     // riprap and concrete as they are paid
-using Weight = Quantity<units::kShortTons>;      // riprap as it is paid
-using Duration = Quantity<units::kMinutes>;      // a time of concentration
+using Area = Quantity<units::kSquareFeet>;          // a flow area
+using PaidArea = Quantity<units::kSquareYards>;     // a lining's area as it is paid
+using DrainageArea = Quantity<units::kAcres>;       // what drains into a ditch
+using Volume = Quantity<units::kCubicYards>;        // riprap and concrete as they are paid
+using Weight = Quantity<units::kShortTons>;         // riprap as it is paid
+using Duration = Quantity<units::kMinutes>;         // a time of concentration
 using Intensity = Quantity<units::kInchesPerHour>;  // a rainfall intensity
 
 // An optional figure as a plain number in its unit, for a writer of numbers.

@@ -35,21 +35,19 @@ std::string Shortest(double value) {
 
 class DesignRainfallTest : public test::TempFolder {
   protected:
-    std::string Rainfall() const {
-        return Write("county.csv", test::kIdfEquations).string();
-    }
+    std::string Rainfall() const { return Write("county.csv", test::kIdfEquations).string(); }
     std::string Csv(const std::string& rows) const {
         return Write("segments.csv", kHeader + rows).string();
     }
 };
 
 TEST_F(DesignRainfallTest, AnEmptyDischargeIsComputedAndStoredAsTheFieldKeepsIt) {
-    const std::string csv = Csv(
-        "10+00,12+00,RT,5,,0.02,1,2,3,3,0.5,10\n"      // computed
-        "12+00,14+00,RT,5,12.5,0.02,1,2,3,3,0.5,10\n"  // typed, far from the computed one
-        "14+00,16+00,RT,5,17.5,0.02,1,2,3,3,0.5,10\n"  // typed, within 5 %
-        "16+00,18+00,RT,3,,0.02,1,2,3,3,0.95,3\n"      // C · Cf capped, Tc raised to 5 minutes
-        "18+00,20+00,RT,5,4,0.02,1,2,3,3,,\n");        // neither
+    const std::string csv =
+        Csv("10+00,12+00,RT,5,,0.02,1,2,3,3,0.5,10\n"      // computed
+            "12+00,14+00,RT,5,12.5,0.02,1,2,3,3,0.5,10\n"  // typed, far from the computed one
+            "14+00,16+00,RT,5,17.5,0.02,1,2,3,3,0.5,10\n"  // typed, within 5 %
+            "16+00,18+00,RT,3,,0.02,1,2,3,3,0.95,3\n"      // C · Cf capped, Tc raised to 5 minutes
+            "18+00,20+00,RT,5,4,0.02,1,2,3,3,,\n");        // neither
     const std::string project = Path("p.tessary").string();
     const Outcome outcome = Batch({"design", csv, "-o", project, "--results",
                                    Path("r.csv").string(), "--rainfall", Rainfall()});
@@ -58,8 +56,8 @@ TEST_F(DesignRainfallTest, AnEmptyDischargeIsComputedAndStoredAsTheFieldKeepsIt)
     const double q4 = 1.0 * (75 / std::pow(5 + 12, 0.8)) * 3;
     EXPECT_EQ(outcome.err,
               "row 2: warning: Q 12.5 cfs is " +
-                  std::to_string(std::lround((q1 - 12.5) / q1 * 100)) + " % below C·Cf·i·A = " +
-                  FormatFixedNumber(q1, 1).text +
+                  std::to_string(std::lround((q1 - 12.5) / q1 * 100)) +
+                  " % below C·Cf·i·A = " + FormatFixedNumber(q1, 1).text +
                   " cfs\n"
                   "row 4: Tc 3 minutes is below 5 minutes: the intensity of 5 minutes is used\n"
                   "row 4: C · Cf = 0.95 × 1.1 = 1.045 is capped at 1.0\n");
@@ -84,35 +82,39 @@ TEST_F(DesignRainfallTest, AnEmptyDischargeIsComputedAndStoredAsTheFieldKeepsIt)
         ",runoff_coefficient,time_of_concentration,rainfall_intensity,computed_discharge"));
     // The row's cells as the CSV gave them, its discharge empty, and the figures unrounded.
     EXPECT_TRUE(line(1).starts_with("10+00,12+00,RT,5,,0.02,"));
-    EXPECT_TRUE(line(1).ends_with(",0.5,10," + Shortest(75 / std::pow(22, 0.8)) + "," +
-                                  Shortest(q1)))
+    EXPECT_TRUE(
+        line(1).ends_with(",0.5,10," + Shortest(75 / std::pow(22, 0.8)) + "," + Shortest(q1)))
         << line(1);
-    EXPECT_TRUE(line(4).ends_with(",0.95,3," + Shortest(75 / std::pow(17, 0.8)) + "," +
-                                  Shortest(q4)));
+    EXPECT_TRUE(
+        line(4).ends_with(",0.95,3," + Shortest(75 / std::pow(17, 0.8)) + "," + Shortest(q4)));
     EXPECT_TRUE(line(5).ends_with(",,,,"));
 }
 
 TEST_F(DesignRainfallTest, ARowWhoseEmptyDischargeCannotBeComputedIsNotStored) {
-    const std::string csv = Csv(
-        "10+00,12+00,RT,5,,0.02,1,2,3,3,,10\n"
-        "12+00,14+00,RT,5,,0.02,1,2,3,3,abc,10\n"
-        "14+00,16+00,RT,5,,0.02,1,2,3,3,1.5,10\n"
-        "16+00,18+00,RT,5,,0.02,1,2,3,3,0.5,2000\n"
-        "18+00,20+00,RT,5,7,0.02,1,2,3,3,0.5,\n");
+    const std::string csv =
+        Csv("10+00,12+00,RT,5,,0.02,1,2,3,3,,10\n"
+            "12+00,14+00,RT,5,,0.02,1,2,3,3,abc,10\n"
+            "14+00,16+00,RT,5,,0.02,1,2,3,3,1.5,10\n"
+            "16+00,18+00,RT,5,,0.02,1,2,3,3,0.5,2000\n"
+            "18+00,20+00,RT,5,7,0.02,1,2,3,3,0.5,\n");
     const Outcome outcome =
         Batch({"design", csv, "--results", Path("r.csv").string(), "--rainfall", Rainfall()});
     EXPECT_EQ(outcome.status, 1);
     const std::string tail = "; the row is not stored\n";
     EXPECT_EQ(outcome.err,
               "row 1: the discharge is empty and cannot be computed: the runoff coefficient C "
-              "is empty" + tail +
-              "row 2: the discharge is empty and cannot be computed: the runoff coefficient C, "
-              "\"abc\", is not a number" + tail +
-              "row 3: the discharge is empty and cannot be computed: the runoff coefficient C, "
-              "1.5, is not above 0 and at most 1" + tail +
-              "row 4: the discharge is empty and cannot be computed: Tc 2000 minutes is over "
-              "24 hours (1440 minutes), longer than the rational method is used for" + tail +
-              "row 5: no discharge is computed: the time of concentration Tc is empty\n");
+              "is empty" +
+                  tail +
+                  "row 2: the discharge is empty and cannot be computed: the runoff coefficient C, "
+                  "\"abc\", is not a number" +
+                  tail +
+                  "row 3: the discharge is empty and cannot be computed: the runoff coefficient C, "
+                  "1.5, is not above 0 and at most 1" +
+                  tail +
+                  "row 4: the discharge is empty and cannot be computed: Tc 2000 minutes is over "
+                  "24 hours (1440 minutes), longer than the rational method is used for" +
+                  tail +
+                  "row 5: no discharge is computed: the time of concentration Tc is empty\n");
     EXPECT_EQ(outcome.out,
               "1\t10+00\t12+00\tnot stored\n2\t12+00\t14+00\tnot stored\n"
               "3\t14+00\t16+00\tnot stored\n4\t16+00\t18+00\tnot stored\n"
@@ -159,10 +161,10 @@ TEST_F(DesignRainfallTest, TheOptionsAreRefusedWithTheirReasons) {
 }
 
 TEST_F(DesignRainfallTest, CompareTakesTheComputedDischarge) {
-    const std::string csv = Csv(
-        "10+00,12+00,RT,5,,0.02,1,2,3,3,0.5,10\n"
-        "12+00,14+00,RT,5," + FormatFixedNumber(Q25(0.5, 10, 5), 2).text +
-        ",0.02,1,2,3,3,,\n");
+    const std::string csv =
+        Csv("10+00,12+00,RT,5,,0.02,1,2,3,3,0.5,10\n"
+            "12+00,14+00,RT,5," +
+            FormatFixedNumber(Q25(0.5, 10, 5), 2).text + ",0.02,1,2,3,3,,\n");
     const Outcome computed = Batch({"compare", csv, "--rainfall", Rainfall()});
     ASSERT_EQ(computed.status, 0) << computed.err;
     const std::string header = computed.out.substr(0, computed.out.find('\n'));
@@ -173,8 +175,10 @@ TEST_F(DesignRainfallTest, CompareTakesTheComputedDischarge) {
     const std::string q = Shortest(Q25(0.5, 10, 5));
     const std::size_t grass1 = computed.out.find("\n1,GRASS,");
     const std::size_t grass2 = computed.out.find("\n2,GRASS,");
-    const std::string line1 = computed.out.substr(grass1 + 3, computed.out.find('\n', grass1 + 1) - grass1 - 3);
-    const std::string line2 = computed.out.substr(grass2 + 3, computed.out.find('\n', grass2 + 1) - grass2 - 3);
+    const std::string line1 =
+        computed.out.substr(grass1 + 3, computed.out.find('\n', grass1 + 1) - grass1 - 3);
+    const std::string line2 =
+        computed.out.substr(grass2 + 3, computed.out.find('\n', grass2 + 1) - grass2 - 3);
     EXPECT_EQ(line1, line2.substr(0, line2.size() - 4) + ",0.5,10," +
                          Shortest(75 / std::pow(22, 0.8)) + "," + q);
 

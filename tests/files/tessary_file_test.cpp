@@ -227,8 +227,8 @@ TEST(TessaryFileTest, KeepsASegmentsRunoffCoefficientAndTimeOfConcentration) {
               (std::vector<NotKeptInOlderFormat>{
                   {OlderFormatLoss::RunoffInputs,
                    "the runoff coefficient and time of concentration of 1 segment"}}));
-    const ProjectLoad older = ReadProject(WriteProject(ProjectFormat::Older,
-                                                       PartsOf(*loaded), kEntryDate).bytes);
+    const ProjectLoad older =
+        ReadProject(WriteProject(ProjectFormat::Older, PartsOf(*loaded), kEntryDate).bytes);
     ASSERT_TRUE(older) << older.failure();
     EXPECT_EQ(older->table.Row(0).c, "");
     EXPECT_EQ(older->table.Row(0).ilsl, row.ilsl);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/segment_fields.h"
 #include "hydrology/rainfall_intensity.h"
 #include "hydrology/rainfall_reader.h"
 #include "hydrology/segment_discharge.h"
-#include "engine/segment_fields.h"
 #include "rainfall_fixture.h"
 
 namespace tessary {

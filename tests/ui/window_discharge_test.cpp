@@ -56,7 +56,8 @@ TEST_F(DischargeTest, ComputeFillsQAsTypingWouldAndTellsWhatIsMissing) {
 
     UseEquations();
     Compute();
-    EXPECT_EQ(LastMessage(), "The discharge cannot be computed: the runoff coefficient C is empty.");
+    EXPECT_EQ(LastMessage(),
+              "The discharge cannot be computed: the runoff coefficient C is empty.");
     TypeInto("drp", QStringLiteral("15"));
     TypeInto("c", QStringLiteral("0.5"));
     Compute();
@@ -79,8 +80,8 @@ TEST_F(DischargeTest, ComputeFillsQAsTypingWouldAndTellsWhatIsMissing) {
     Compute();
     TypeInto("ilsl", QStringLiteral("10+00"));
     TypeInto("iusl", QStringLiteral("12+00"));
-    for (const auto& [field, text] : {std::pair{"s", "0.02"}, {"ei", "1"}, {"b", "2"},
-                                      {"z1", "3"}, {"z2", "3"}}) {
+    for (const auto& [field, text] :
+         {std::pair{"s", "0.02"}, {"ei", "1"}, {"b", "2"}, {"z1", "3"}, {"z2", "3"}}) {
         TypeInto(field, QString::fromLatin1(text));
     }
     Click("OKCmd");
@@ -115,7 +116,8 @@ TEST_F(DischargeTest, ATypedQFarFromTheComputedOneIsAnInputCheckAndTheDetailsSho
     const QString far = QStringLiteral("Q 12.5 cfs is %1 % below C·Cf·i·A = %2 cfs")
                             .arg(std::lround((kQ - 12.5) / kQ * 100))
                             .arg(QString::fromStdString(FormatFixedNumber(kQ, 1).text));
-    EXPECT_TRUE(Checks().contains(QStringLiteral("Warning: ") + far)) << Checks().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(Checks().contains(QStringLiteral("Warning: ") + far))
+        << Checks().join(QStringLiteral(" | ")).toStdString();
     const QString hydrology = Label("segmentHydrology")->text();
     EXPECT_TRUE(hydrology.contains(QStringLiteral("C 0.50, Cf 1.10, Tc 10.0 min, i ")));
     EXPECT_TRUE(hydrology.contains(QStringLiteral("IDF equations")));

@@ -48,8 +48,9 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
     }
     const SegmentHydrology& h = *details.hydrology;
     const SegmentFields& f = details.view.fields;
-    const std::string designed = f.q.empty() ? std::string("none typed")
-                                             : f.q.text() + " " + std::string(Discharge::kUnit.symbol);
+    const std::string designed = f.q.empty()
+                                     ? std::string("none typed")
+                                     : f.q.text() + " " + std::string(Discharge::kUnit.symbol);
     std::vector<std::string> lines;
     if (!h.discharge) {
         lines.push_back("No discharge computed: " + h.discharge.refusal().reason);
@@ -62,11 +63,11 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
         std::string text = FormatFixed(value, decimals);
         return unit.empty() ? text : text + " " + std::string(unit);
     };
-    lines.push_back("A " + figure(q.drainageArea.value, kVelocityDecimals, DrainageArea::kUnit.symbol) +
-                    ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " +
-                    FormatFixed(q.frequencyFactor, 2) + ", Tc " +
-                    figure(q.timeOfConcentration.value, 1, Duration::kUnit.symbol) + ", i " +
-                    figure(q.intensity.value, 3, Intensity::kUnit.symbol));
+    lines.push_back(
+        "A " + figure(q.drainageArea.value, kVelocityDecimals, DrainageArea::kUnit.symbol) +
+        ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " + FormatFixed(q.frequencyFactor, 2) +
+        ", Tc " + figure(q.timeOfConcentration.value, 1, Duration::kUnit.symbol) + ", i " +
+        figure(q.intensity.value, 3, Intensity::kUnit.symbol));
     lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
     lines.push_back("Q computed C·Cf·i·A " +
                     figure(q.discharge.value, kVelocityDecimals, Discharge::kUnit.symbol) +

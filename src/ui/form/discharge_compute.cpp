@@ -21,8 +21,8 @@ void DischargeCompute::compute() {
     for (const InputField field : {InputField::da, InputField::q, InputField::c, InputField::tc}) {
         fields.SetText(field, segment_.text(field).toStdString());
     }
-    const Refusable<RationalDischarge> discharge = ComputeSegmentDischarge(
-        document_.rainfall(), document_.header().drp, fields.Inputs());
+    const Refusable<RationalDischarge> discharge =
+        ComputeSegmentDischarge(document_.rainfall(), document_.header().drp, fields.Inputs());
     if (!discharge) {
         const std::string& reason = discharge.refusal().reason;
         Tell(prompts_,

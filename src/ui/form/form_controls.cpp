@@ -68,10 +68,16 @@ constexpr std::array<FieldControl, kEnteredFieldCount> kFieldControls = {{
     {InputField::lining, "lining", "Label12", kLiningCodes,
      "Lining to check: GRASS, BTGFM glass fiber mat, PSRM soil reinforcing mat, RRTP1 or RRTP3 "
      "riprap, CONC concrete paving"},
-    {InputField::c, "c", "LabelC", {},
+    {InputField::c,
+     "c",
+     "LabelC",
+     {},
      "Runoff coefficient C of the drainage area, above 0 and at most 1; with Tc and the "
      "project's rainfall, Compute gives Q"},
-    {InputField::tc, "tc", "LabelTc", {},
+    {InputField::tc,
+     "tc",
+     "LabelTc",
+     {},
      "Time of concentration Tc of the drainage area, minutes; the rainfall's intensity for it "
      "gives Q"},
 }};

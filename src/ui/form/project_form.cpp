@@ -13,8 +13,8 @@
 #include "model/line_ends.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
-#include "ui/form/field_keys.h"
 #include "ui/form/discharge_compute.h"
+#include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
 #include "ui/form/header_editing.h"
 #include "ui/form/result_captions.h"
@@ -383,9 +383,9 @@ void ProjectForm::clearStationFields() {
 
 void ProjectForm::clearSegmentFields() {
     filling_ = true;
-    for (const InputField field : {InputField::da, InputField::q, InputField::s, InputField::ei,
-                                   InputField::b, InputField::z1, InputField::z2, InputField::c,
-                                   InputField::tc}) {
+    for (const InputField field :
+         {InputField::da, InputField::q, InputField::s, InputField::ei, InputField::b,
+          InputField::z1, InputField::z2, InputField::c, InputField::tc}) {
         segment_.clear(field);
     }
     filling_ = false;

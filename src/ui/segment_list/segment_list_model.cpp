@@ -181,8 +181,7 @@ std::optional<double> SegmentListModel::intensity(int row) const {
 
 void SegmentListModel::intensitiesChanged() {
     for (int column = 0; column < columnCount(); ++column) {
-        if (kColumns[static_cast<std::size_t>(column)].kind == ColumnKind::Intensity &&
-            rows_ > 0) {
+        if (kColumns[static_cast<std::size_t>(column)].kind == ColumnKind::Intensity && rows_ > 0) {
             emit dataChanged(index(0, column), index(rows_ - 1, column), {Qt::DisplayRole});
         }
     }
