@@ -20,7 +20,7 @@ set(rules
     "ui/overview:ui/overview ui/overview/model ui/sheets ui/document ui/qt_kit ui/common csv quantities engine files model Qt"
     "ui/rainfall:ui/rainfall ui/document ui/qt_kit ui/common csv files hydrology Qt"
     "ui/qt_kit:ui/qt_kit ui/common files Qt"
-    "ui/sheets:ui/sheets ui/qt_kit ui/common engine model Qt"
+    "ui/sheets:ui/sheets ui/document ui/qt_kit ui/common engine model Qt"
     "ui/document:ui/document ui/common quantities files hydrology engine model Qt"
     "ui/editing:ui/editing ui/document ui/qt_kit ui/common Qt"
     "ui/form:ui/form ui/document ui/qt_kit ui/common engine model Qt"

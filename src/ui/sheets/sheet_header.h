@@ -4,6 +4,7 @@
 
 #include "engine/lining_comparison.h"
 #include "model/project.h"
+#include "ui/document/segment_hydrology.h"
 
 namespace tessary::ui {
 
@@ -14,6 +15,7 @@ struct SheetHeader {
     std::string program;              // name and version
     std::string date;                 // the day of printing
     ComparisonSettings comparison{};  // what the side-slope checks assume
+    ProjectHydrology hydrology{};     // what the segments' C and Tc are computed with
 
     friend bool operator==(const SheetHeader&, const SheetHeader&) = default;
 };
