@@ -9,9 +9,9 @@
 #include "files/project_rainfall.h"
 #include "hydrology/rainfall_fixture.h"
 #include "model/number_text.h"
+#include "support/window_fixture.h"
 #include "ui/details/input_check_list.h"
 #include "ui/details/segment_details_panel.h"
-#include "support/window_fixture.h"
 
 namespace tessary::ui::testing {
 namespace {
