@@ -119,9 +119,8 @@ void RunBatch(benchmark::State& state, const std::vector<std::string>& arguments
 
 void ConfigureWholeRuns(benchmark::internal::Benchmark* b) {
     b->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-    b->ComputeStatistics("min", [](const std::vector<double>& v) {
-        return *std::min_element(v.begin(), v.end());
-    });
+    b->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 void BM_DesignResults(benchmark::State& state) {

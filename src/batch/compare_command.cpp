@@ -120,9 +120,11 @@ constexpr std::size_t kOutputBytesPerRow = 1024;
 struct ComparisonBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
     std::vector<SegmentInput> inputs;
-    UnreadRows records;    // the rows' cells, read where they are compared
-    std::string lines;     // standard output: the comparison CSV's lines
-    std::string messages;  // standard error: "row N: " lines
+    UnreadRows records;                // the rows' cells, read where they are compared
+    CsvRun run;                        // or whole records of the CSV, read there
+    std::optional<CsvError> csvFault;  // where the run stops being a segment CSV
+    std::string lines;                 // standard output: the comparison CSV's lines
+    std::string messages;              // standard error: "row N: " lines
     bool rowsLeftOut = false;
 
     // What a batch of rows is expected to hold once compared, and what it holds.
@@ -173,6 +175,9 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
     // Standard output is written where the batches are taken; the reader
     // learns from this whether it still takes them.
     std::atomic<bool> writing = true;
+    // Rows after a fault of the CSV are none of its rows.
+    std::optional<CsvError> csvFault;
+    std::atomic<bool> csvFaultMet = false;
     ColumnOrder columns;  // set as the first row is read, before any is compared
     RowBatches<ComparisonBatch> batches(
         jobs,
@@ -181,25 +186,40 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
             CompareRowBatch(batch, settings);
         },
         [&](ComparisonBatch& batch) {
+            if (csvFault) {
+                return;
+            }
             writeHeader();
             err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
             err.flush();
             out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
             rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
             writing = static_cast<bool>(out);
-        });
-    const CsvReading reading = ReadCsvRecords(
-        segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&batches, &columns](CsvRecord& row, const ColumnOrder& header) {
-            if (columns.empty()) {
-                columns = header;
+            if (batch.csvFault) {
+                csvFault = std::move(batch.csvFault);
+                csvFaultMet = true;
             }
-            batches.Add(row);
-        },
+        });
+    const auto useColumns = [&columns](const ColumnOrder& header) {
+        if (columns.empty()) {
+            columns = header;
+        }
+    };
+    const CsvRowsTaker take{RowBatches<ComparisonBatch>::RunIsFull,
+                            [&](CsvRun&& run, const ColumnOrder& header) {
+                                useColumns(header);
+                                batches.Add(std::move(run));
+                            },
+                            [&](CsvRecord& row, const ColumnOrder& header) {
+                                useColumns(header);
+                                batches.Add(row);
+                            }};
+    CsvReading reading = ReadCsvRuns(
+        segmentsCsv, take,
         // No use reading on once standard output fails.
         [&] {
             batches.WaitForRoom();
-            return writing.load();
+            return writing.load() && !csvFaultMet.load();
         },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&] {
@@ -208,6 +228,7 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
         });
     // The rows read before a fault are compared and written all the same.
     batches.Flush();
+    reading.FaultInRows(csvFault);
     if (reading.Faulty(segmentsCsv, err)) {
         return ExitCode::UsageError;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "csv/csv_records.h"
+#include "csv/csv_runs.h"
 #include "csv/segment_csv.h"
 
 namespace tessary {
@@ -20,6 +21,9 @@ struct CsvReading {
     // Tells the fault, if there is one, after the name of the CSV; throws
     // std::bad_alloc when the fault is memory running short.
     bool Faulty(const std::filesystem::path& segmentsCsv, std::ostream& err) const;
+    // The first fault in the runs of rows, which comes before any the
+    // reader met further on.
+    void FaultInRows(const std::optional<CsvError>& rowsFault);
 };
 
 // Hands each row of the CSV ("-": standard input) to `take`, with the
@@ -31,12 +35,23 @@ CsvReading ReadCsvRows(const std::filesystem::path& segmentsCsv, SegmentCsvReade
                        const std::function<bool()>& goOn,
                        const std::function<void()>& waiting = {});
 
-// The same, handing on each row's record with its cells unread
-// (ReadSegmentRow reads them), so that the reading thread only splits the
-// CSV and the threads that design the rows read their cells.
-CsvReading ReadCsvRecords(const std::filesystem::path& segmentsCsv, SegmentCsvReader::Limits limits,
-                          const std::function<void(CsvRecord&, const ColumnOrder&)>& take,
-                          const std::function<bool()>& goOn,
-                          const std::function<void()>& waiting = {});
+// How the rows of a CSV read in runs come to whoever designs them.
+struct CsvRowsTaker {
+    CsvRunCutter::RunIsFull runIsFull;
+    // Whole records, their cells read (ReadRun) where their rows are designed.
+    std::function<void(CsvRun&&, const ColumnOrder&)> run;
+    // A row's record with its cells unread (ReadSegmentRow): the rows of a
+    // record too long to wait for its end before cutting, and those after it.
+    std::function<void(CsvRecord&, const ColumnOrder&)> record;
+};
+
+// The same, handing on the rows in runs of whole records cut from the CSV
+// (CsvRunCutter), so that the reading thread only finds where records end
+// and the threads that design the rows read them. A fault within a run is
+// found where the run is read: whoever reads them stops at the first, and
+// tells it with FaultInRows.
+CsvReading ReadCsvRuns(const std::filesystem::path& segmentsCsv, const CsvRowsTaker& take,
+                       const std::function<bool()>& goOn,
+                       const std::function<void()>& waiting = {});
 
 }  // namespace tessary

@@ -436,6 +436,67 @@ TEST_F(DesignCommandTest, RowsOfLongCellsGiveTheLinesOfShortOnes) {
     }
 }
 
+// The reading thread cuts the CSV into runs of rows where records end, and
+// reads it in pieces that may end inside a quoted cell's line breaks: the
+// rows, their line numbers and a fault further on are those of the CSV read
+// whole, on one job or several.
+TEST_F(DesignCommandTest, QuotedLineBreaksWhereTheCsvIsCutGiveTheSameBytes) {
+    std::string quoted;
+    while (quoted.size() < (std::size_t{96} << 10)) {
+        quoted += "ramp \"B\"\r\nwest\n";
+    }
+    std::string rows;
+    for (int i = 0; i < 16; ++i) {
+        CsvLineWriter line(rows);
+        for (const std::string& cell :
+             {std::to_string(i) + "+00", std::string("12+50"), quoted, std::string("4.2"),
+              std::string("12.5"), std::string("0.012"), std::string("3"), std::string("2"),
+              std::string("3"), std::string("3"), std::string()}) {
+            line.Text(cell);
+        }
+        line.End();
+        for (int j = 0; j < 30; ++j) {
+            rows += std::to_string(j) + "+00,12+50,RT,4.2," + std::to_string(5 + j) + ",0.0" +
+                    std::to_string(1 + j % 9) + ",3,2,3,3,\r\n";
+        }
+    }
+    const std::string good = kHeaderLine + rows;
+    const std::size_t piece = std::size_t{1} << 20;
+    ASSERT_GT(good.size(), piece);
+    ASSERT_EQ(std::count(good.begin(), good.begin() + piece, '"') % 2, 1) << "not inside quotes";
+
+    const SegmentCsv read = ReadSegmentCsv(good);
+    ASSERT_EQ(read.rows.size(), 16u * 31);
+    std::string results;
+    AppendDesignResultsHeader(results, read.columns);
+    for (const SegmentInput& input : read.rows) {
+        AppendDesignResultsLine(results, read.columns, input,
+                                DesignSegmentRow(input, {}, std::nullopt));
+    }
+    const std::string faultLine = std::to_string(std::count(good.begin(), good.end(), '\n') + 1);
+    const std::string csv = good + "10+00,1\r\n" + rows;
+    std::string err;
+    for (const int jobs : {1, 3}) {
+        SCOPED_TRACE(jobs);
+        DesignCommand command = ResultsCommand(good, "-");
+        command.jobs = jobs;
+        EXPECT_EQ(Run(command), ExitCode::Ok);
+        EXPECT_TRUE(out_.str() == results);
+
+        command = ResultsCommand(csv, "-");
+        command.jobs = jobs;
+        EXPECT_EQ(Run(command), ExitCode::UsageError);
+        EXPECT_TRUE(out_.str() == results);
+        EXPECT_TRUE(err_.str().ends_with(command.segmentsCsv.string() + ", line " + faultLine +
+                                         ": 2 fields where the header names 11\n"))
+            << err_.str().substr(err_.str().size() - 200);
+        if (jobs == 1) {
+            err = err_.str();
+        }
+        EXPECT_TRUE(err_.str() == err);
+    }
+}
+
 // Streamed rows are written as they come: a CSV found unreadable further on
 // leaves standard output and standard error with the rows before, and no
 // results file in place of the earlier one.
