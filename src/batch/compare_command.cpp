@@ -1,6 +1,9 @@
 #include "batch/compare_command.h"
 
+#include <array>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -66,13 +69,6 @@ Where several apply, the first of 2, 4, 1 is the status.)";
 
 namespace {
 
-void AppendNumber(const std::optional<double>& value, std::string& out) {
-    out += ',';
-    if (value) {
-        AppendShortestNumber(out, *value);
-    }
-}
-
 // The lining a design of the row would store: the designer's where the
 // lining column names one, else the first stable lining.
 std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningComparison& comparison) {
@@ -89,23 +85,72 @@ std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningCompar
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kNumberColumns = 13;
+
+// The number columns of one lining's line, in their order.
+std::array<std::optional<double>, kNumberColumns> NumbersOf(const LiningAssessment& a) {
+    return {a.n,
+            ValueOf(a.normalDepth),
+            ValueOf(a.velocity),
+            a.froude,
+            ValueOf(a.bottomShear),
+            ValueOf(a.permissibleShear),
+            a.safetyFactor,
+            ValueOf(a.d50),
+            ValueOf(a.protectionDepth),
+            ValueOf(a.On(Side::Left).shear),
+            a.On(Side::Left).safetyFactor,
+            ValueOf(a.On(Side::Right).shear),
+            a.On(Side::Right).safetyFactor};
+}
+
+// The text of each number column as the line before wrote it: the two
+// riprap gradations share one flow, whose figures are written once.
+class NumberTexts {
+  public:
+    NumberTexts() = default;
+    // Each text lies in its own column's room.
+    NumberTexts(const NumberTexts&) = delete;
+    NumberTexts& operator=(const NumberTexts&) = delete;
+
+    void Append(std::size_t column, const std::optional<double>& value, std::string& out) {
+        out += ',';
+        if (!value) {
+            return;
+        }
+        Written& before = written_[column];
+        if (before.text.empty() || std::bit_cast<std::uint64_t>(*value) != before.bits) {
+            before.bits = std::bit_cast<std::uint64_t>(*value);
+            before.text = ShortestNumber(before.room, *value);
+        }
+        out += before.text;
+    }
+
+  private:
+    struct Written {
+        std::uint64_t bits = 0;
+        NumberText room{};
+        std::string_view text;  // in room; empty while none has been written
+    };
+    std::array<Written, kNumberColumns> written_;
+};
+
+}  // namespace
+
 void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out) {
     const std::string number = std::to_string(row);
+    NumberTexts texts;
     for (const LiningAssessment& a : comparison.linings) {
         out += number;
         out += ',';
         out += LiningCode(a.lining);
         out += ',';
         out += VerdictText(a.verdict);
-        for (const std::optional<double>& value :
-             {a.n, ValueOf(a.normalDepth), ValueOf(a.velocity), a.froude, ValueOf(a.bottomShear),
-              ValueOf(a.permissibleShear), a.safetyFactor, ValueOf(a.d50),
-              ValueOf(a.protectionDepth)}) {
-            AppendNumber(value, out);
-        }
-        for (const Side side : kSides) {
-            AppendNumber(ValueOf(a.On(side).shear), out);
-            AppendNumber(a.On(side).safetyFactor, out);
+        const std::array<std::optional<double>, kNumberColumns> numbers = NumbersOf(a);
+        for (std::size_t column = 0; column < numbers.size(); ++column) {
+            texts.Append(column, numbers[column], out);
         }
         out += '\n';
     }

@@ -26,15 +26,6 @@ bool NeedsQuotes(std::string_view cell) {
                        [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
-// Room for the longest shortest text of a double.
-using NumberText = std::array<char, 32>;
-
-std::string_view ShortestNumber(NumberText& text, double value) {
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value);
-    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
-}
-
 void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
     for (const std::string_view name : names) {
         line.Text(name);
@@ -63,6 +54,12 @@ void AppendEmptyResultCells(CsvLineWriter& line) {
 }
 
 }  // namespace
+
+std::string_view ShortestNumber(NumberText& text, double value) {
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
+}
 
 void CsvLineWriter::Put(std::string_view bytes) {
     if (spill_ && out_.size() + bytes.size() > kSpillBytes) {
