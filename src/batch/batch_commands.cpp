@@ -364,15 +364,7 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     };
     // The reading thread cuts the CSV into runs of rows; the rows' cells are
     // read where the rows are designed.
-    const CsvRowsTaker take{RowBatches<RowBatch>::RunIsFull,
-                            [&](CsvRun&& run, const ColumnOrder& columns) {
-                                giveColumns(columns);
-                                designer.Add(std::move(run));
-                            },
-                            [&](CsvRecord& row, const ColumnOrder& columns) {
-                                giveColumns(columns);
-                                designer.Add(row);
-                            }};
+    const CsvRowsTaker take = TakeInto(designer, RowBatches<RowBatch>::RunIsFull, giveColumns);
     CsvReading reading = ReadCsvRuns(
         command.segmentsCsv, take,
         [&designer] {

@@ -250,15 +250,7 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
             columns = header;
         }
     };
-    const CsvRowsTaker take{RowBatches<ComparisonBatch>::RunIsFull,
-                            [&](CsvRun&& run, const ColumnOrder& header) {
-                                useColumns(header);
-                                batches.Add(std::move(run));
-                            },
-                            [&](CsvRecord& row, const ColumnOrder& header) {
-                                useColumns(header);
-                                batches.Add(row);
-                            }};
+    const CsvRowsTaker take = TakeInto(batches, RowBatches<ComparisonBatch>::RunIsFull, useColumns);
     CsvReading reading = ReadCsvRuns(
         segmentsCsv, take,
         // No use reading on once standard output fails.

@@ -45,6 +45,23 @@ struct CsvRowsTaker {
     std::function<void(CsvRecord&, const ColumnOrder&)> record;
 };
 
+// Hands runs and records to `rows` (a RowDesigner, RowBatches: whatever
+// adds both), runs as full as its batches, telling `columns` the header's
+// columns with each.
+template <class Rows>
+[[nodiscard]] CsvRowsTaker TakeInto(Rows& rows, CsvRunCutter::RunIsFull runIsFull,
+                                    std::function<void(const ColumnOrder&)> columns) {
+    return {std::move(runIsFull),
+            [&rows, columns](CsvRun&& run, const ColumnOrder& header) {
+                columns(header);
+                rows.Add(std::move(run));
+            },
+            [&rows, columns](CsvRecord& record, const ColumnOrder& header) {
+                columns(header);
+                rows.Add(record);
+            }};
+}
+
 // The same, handing on the rows in runs of whole records cut from the CSV
 // (CsvRunCutter), so that the reading thread only finds where records end
 // and the threads that design the rows read them. A fault within a run is
