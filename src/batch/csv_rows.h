@@ -50,7 +50,7 @@ struct CsvRowsTaker {
 // columns with each.
 template <class Rows>
 [[nodiscard]] CsvRowsTaker TakeInto(Rows& rows, CsvRunCutter::RunIsFull runIsFull,
-                                    std::function<void(const ColumnOrder&)> columns) {
+                                    const std::function<void(const ColumnOrder&)>& columns) {
     return {std::move(runIsFull),
             [&rows, columns](CsvRun&& run, const ColumnOrder& header) {
                 columns(header);

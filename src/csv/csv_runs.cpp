@@ -47,71 +47,88 @@ CsvRun CsvRunCutter::CutAt(std::size_t end, std::int64_t records, std::int64_t l
     return run;
 }
 
+// The byte at i after a CR: a LF is part of its line break, and of the end
+// of a record there, which is cut past it; true when the byte is done with.
+bool CsvRunCutter::AfterCr(std::size_t& i) {
+    afterCr_ = false;
+    if (pending_[i] == '\n') {
+        if (dropLf_ && i == begin_) {
+            begin_ = ++i;
+            cut_ = begin_;
+            dropLf_ = false;
+            return true;
+        }
+        ++i;
+        if (endAtCr_) {
+            endAtCr_ = false;
+            MayCutAt(i);
+        }
+        return true;
+    }
+    if (endAtCr_) {
+        // Cut before this byte, which is scanned again.
+        endAtCr_ = false;
+        MayCutAt(i);
+        return true;
+    }
+    return false;
+}
+
+void CsvRunCutter::ScanQuoted(char c) {
+    if (c == '"') {
+        quoted_ = false;
+    } else if (c == '\n') {
+        ++lines_;
+    } else if (c == '\r') {
+        ++lines_;
+        afterCr_ = true;
+    }
+}
+
+// From the byte at i outside quotes: a run of plain bytes, a quote or a
+// line break; the byte after them.
+std::size_t CsvRunCutter::ScanUnquoted(std::size_t i) {
+    const std::size_t size = pending_.size();
+    const char c = pending_[i++];
+    if (!kStopsScan[static_cast<unsigned char>(c)]) {
+        inRecord_ = true;
+        while (i < size && !kStopsScan[static_cast<unsigned char>(pending_[i])]) {
+            ++i;
+        }
+        return i;
+    }
+    if (c == '"') {
+        quoted_ = true;
+        inRecord_ = true;
+        return i;
+    }
+    ++lines_;
+    const bool ends = inRecord_;
+    inRecord_ = false;
+    if (ends) {
+        ++records_;
+    }
+    if (c == '\r') {
+        afterCr_ = true;
+        endAtCr_ = ends;
+    } else if (ends) {
+        MayCutAt(i);
+    }
+    return i;
+}
+
 void CsvRunCutter::Scan(bool toTheEnd) {
     const std::size_t size = pending_.size();
     std::size_t i = scanned_;
     while (i < size && (toTheEnd || !ready_)) {
-        const char c = pending_[i];
-        if (afterCr_) {
-            afterCr_ = false;
-            if (c == '\n') {
-                if (dropLf_ && i == begin_) {
-                    begin_ = ++i;
-                    cut_ = begin_;
-                    dropLf_ = false;
-                    continue;
-                }
-                ++i;
-                if (endAtCr_) {
-                    endAtCr_ = false;
-                    MayCutAt(i);
-                }
-                continue;
-            }
-            if (endAtCr_) {
-                endAtCr_ = false;
-                MayCutAt(i);
-                continue;
-            }
+        if (afterCr_ && AfterCr(i)) {
+            continue;
         }
         dropLf_ = false;
         if (quoted_) {
-            if (c == '"') {
-                quoted_ = false;
-            } else if (c == '\n') {
-                ++lines_;
-            } else if (c == '\r') {
-                ++lines_;
-                afterCr_ = true;
-            }
-            ++i;
-            continue;
-        }
-        if (!kStopsScan[static_cast<unsigned char>(c)]) {
-            inRecord_ = true;
-            ++i;
-            while (i < size && !kStopsScan[static_cast<unsigned char>(pending_[i])]) {
-                ++i;
-            }
-            continue;
-        }
-        ++i;
-        if (c == '"') {
-            quoted_ = true;
-            inRecord_ = true;
-            continue;
-        }
-        ++lines_;
-        const bool ends = inRecord_;
-        inRecord_ = false;
-        if (ends) {
-            ++records_;
-        }
-        if (c == '\r') {
-            afterCr_ = true;
-            endAtCr_ = ends;
-        } else if (ends) {
-            MayCutAt(i);
+            ScanQuoted(pending_[i++]);
+        } else {
+            i = ScanUnquoted(i);
         }
     }
     scanned_ = i;

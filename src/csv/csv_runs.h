@@ -52,6 +52,9 @@ class CsvRunCutter {
   private:
     // Scans on until a full run can be cut, or to the end.
     void Scan(bool toTheEnd);
+    bool AfterCr(std::size_t& i);
+    void ScanQuoted(char c);
+    std::size_t ScanUnquoted(std::size_t i);
     void MayCutAt(std::size_t next);
     CsvRun CutAt(std::size_t end, std::int64_t records, std::int64_t lines);
 

@@ -54,6 +54,22 @@ std::vector<CsvRun> Runs(std::string_view text, std::size_t pieceSize, std::int6
     return runs;
 }
 
+// The runs read each on its own from its first line, up to the first fault;
+// `counted` sums the records the runs say they hold.
+Records ReadRuns(const std::vector<CsvRun>& runs, std::int64_t& counted) {
+    Records read;
+    counted = 0;
+    for (const CsvRun& run : runs) {
+        const std::size_t before = read.records.size();
+        if (!ReadInto(read, run.bytes, run.firstLine)) {
+            break;
+        }
+        EXPECT_EQ(static_cast<std::int64_t>(read.records.size() - before), run.records);
+        counted += run.records;
+    }
+    return read;
+}
+
 // Each run read on its own gives the records, their lines and the first
 // fault of the text read whole, however the text comes and wherever it is
 // cut: quoted fields with line breaks, doubled quotes, CR LF, CR and LF line
@@ -81,17 +97,8 @@ TEST(CsvRunCutter, RunsReadOnTheirOwnGiveTheRecordsOfTheWholeText) {
                     SCOPED_TRACE(testing::Message()
                                  << testing::PrintToString(text) << " in pieces of " << pieceSize
                                  << ", " << perRun << " a run" << (waits ? ", waiting" : ""));
-                    Records cut;
                     std::int64_t counted = 0;
-                    for (const CsvRun& run : Runs(text, pieceSize, perRun, waits)) {
-                        const std::size_t before = cut.records.size();
-                        if (!ReadInto(cut, run.bytes, run.firstLine)) {
-                            break;
-                        }
-                        EXPECT_EQ(static_cast<std::int64_t>(cut.records.size() - before),
-                                  run.records);
-                        counted += run.records;
-                    }
+                    const Records cut = ReadRuns(Runs(text, pieceSize, perRun, waits), counted);
                     EXPECT_EQ(cut.records, whole.records);
                     EXPECT_EQ(cut.error, whole.error);
                     if (!whole.error) {
