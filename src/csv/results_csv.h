@@ -62,6 +62,7 @@ class CsvLineWriter {
   private:
     void Separate();
     void Put(std::string_view bytes);
+    void Put(char byte);
 
     std::string& out_;
     Spill spill_;
