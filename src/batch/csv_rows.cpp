@@ -182,6 +182,10 @@ CsvReading ReadCsvRuns(const std::filesystem::path& segmentsCsv, const CsvRowsTa
         handOnAndWait);
     if (reading.failure.empty() && goOn()) {
         reading.error = reader.Finish();
+    } else {
+        // Rows whose records had ended were read: each goes on as it would
+        // have as soon as it ended.
+        reader.HandOnWholeRecords();
     }
     reading.columns = reader.columns();
     return reading;

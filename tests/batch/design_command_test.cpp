@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 
 #include "batch/batch_commands.h"
+#include "batch/csv_rows.h"
 #include "batch/design_rows.h"
 #include "batch/row_batches.h"
+#include "csv/csv_input.h"
 #include "csv/csv_records.h"
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
@@ -495,6 +500,33 @@ TEST_F(DesignCommandTest, QuotedLineBreaksWhereTheCsvIsCutGiveTheSameBytes) {
         }
         EXPECT_TRUE(err_.str() == err);
     }
+}
+
+// Rows whose records had ended when the input failed were read: they are
+// handed on all the same, as the reader of the whole CSV hands each on as
+// it ends, before the failure is told.
+TEST_F(DesignCommandTest, RowsReadBeforeTheInputFailsAreHandedOn) {
+    const fs::path path = Write("segments.csv", GeneratedCsv(300));
+    const timespec anHourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    std::int64_t rows = 0;
+    const CsvRowsTaker take{[](std::int64_t records, std::size_t) { return records >= 64; },
+                            [&rows](CsvRun&& run, const ColumnOrder&) { rows += run.records; },
+                            [&rows](CsvRecord&, const ColumnOrder&) { ++rows; }};
+    bool rewritten = false;
+    const CsvReading reading = ReadCsvRuns(path, take, [&] {
+        // The same byte written again: the file is not the one opened.
+        if (!rewritten) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            EXPECT_EQ(::pwrite(fd, "s", 1, 0), 1);
+            ::close(fd);
+            rewritten = true;
+        }
+        return true;
+    });
+    EXPECT_EQ(reading.failure, kChangedWhileRead);
+    EXPECT_EQ(rows, 300);
 }
 
 // Streamed rows are written as they come: a CSV found unreadable further on
