@@ -9,6 +9,7 @@
 #include "csv/csv_records.h"
 #include "csv/csv_runs.h"
 #include "csv/segment_csv.h"
+#include "csv/segment_csv_runs.h"
 
 namespace tessary {
 
@@ -36,14 +37,7 @@ CsvReading ReadCsvRows(const std::filesystem::path& segmentsCsv, SegmentCsvReade
                        const std::function<void()>& waiting = {});
 
 // How the rows of a CSV read in runs come to whoever designs them.
-struct CsvRowsTaker {
-    CsvRunCutter::RunIsFull runIsFull;
-    // Whole records, their cells read (ReadRun) where their rows are designed.
-    std::function<void(CsvRun&&, const ColumnOrder&)> run;
-    // A row's record with its cells unread (ReadSegmentRow): the rows of a
-    // record too long to wait for its end before cutting, and those after it.
-    std::function<void(CsvRecord&, const ColumnOrder&)> record;
-};
+using CsvRowsTaker = CsvRunSinks;
 
 // Hands runs and records to `rows` (a RowDesigner, RowBatches: whatever
 // adds both), runs as full as its batches, telling `columns` the header's
@@ -63,10 +57,10 @@ template <class Rows>
 }
 
 // The same, handing on the rows in runs of whole records cut from the CSV
-// (CsvRunCutter), so that the reading thread only finds where records end
-// and the threads that design the rows read them. A fault within a run is
-// found where the run is read: whoever reads them stops at the first, and
-// tells it with FaultInRows.
+// (SegmentCsvRunReader), so that the reading thread only finds where
+// records end and the threads that design the rows read them. A fault
+// within a run is found where the run is read: whoever reads them stops at
+// the first, and tells it with FaultInRows.
 CsvReading ReadCsvRuns(const std::filesystem::path& segmentsCsv, const CsvRowsTaker& take,
                        const std::function<bool()>& goOn,
                        const std::function<void()>& waiting = {});

@@ -10,6 +10,7 @@
 #include "batch/ordered_jobs.h"
 #include "csv/csv_runs.h"
 #include "csv/segment_csv.h"
+#include "csv/segment_csv_runs.h"
 
 namespace tessary {
 
@@ -52,12 +53,10 @@ struct UnreadRows {
 // of the whole CSV would read them: the rows before a fault, and the fault.
 template <class Batch>
 void ReadRun(Batch& batch, const ColumnOrder& columns) {
-    SegmentCsvReader reader(
-        SegmentCsvReader::Continuation{columns, batch.run.firstLine},
-        [&batch](SegmentInput&& row) { batch.inputs.push_back(std::move(row)); });
     batch.inputs.reserve(static_cast<std::size_t>(batch.run.records));
-    reader.Feed(batch.run.bytes);
-    batch.csvFault = reader.Finish().error;
+    batch.csvFault = ReadRunRows(batch.run, columns, [&batch](SegmentInput&& row) {
+        batch.inputs.push_back(std::move(row));
+    });
     batch.run = {};
 }
 
