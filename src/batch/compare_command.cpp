@@ -77,7 +77,7 @@ void AppendNumber(const std::optional<double>& value, std::string& out) {
 // lining column names one, else the first stable lining.
 std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningComparison& comparison) {
     if (row.designerMode) {
-        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining.text())) {
+        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining.Text())) {
             return JudgedChoice{comparison.Of(*lining), true};
         }
     }

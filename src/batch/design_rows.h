@@ -108,12 +108,12 @@ class RowDesigner {
     // for when the CSV has nothing more yet; more rows may follow.
     void Flush();
 
-    [[nodiscard]] std::int64_t rowCount() const;
-    [[nodiscard]] std::int64_t storedCount() const;
+    [[nodiscard]] std::int64_t RowCount() const;
+    [[nodiscard]] std::int64_t StoredCount() const;
     // false once the results could not be written, to their file or to
     // standard output: there is no use reading on. Row lines that standard
     // output fails to take do not stop the results.
-    [[nodiscard]] bool writing() const;
+    [[nodiscard]] bool Writing() const;
 
   private:
     class Jobs;

@@ -79,11 +79,11 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
     };
     const Refusable<Rainfall> rainfall = ReadRainfallFile(command.rainfallFile);
     if (!rainfall) {
-        return refused(rainfall.refusal());
+        return refused(rainfall.Refused());
     }
     const Refusable<std::size_t> period = FindReturnPeriod(*rainfall, command.returnPeriod);
     if (!period) {
-        return refused(period.refusal());
+        return refused(period.Refused());
     }
     err << RainfallSourceText(rainfall->source) << "; return period "
         << rainfall->returnPeriods[*period].text << " of "
@@ -96,7 +96,7 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
     for (const Minutes duration : durations) {
         const Refusable<DesignIntensity> intensity = IntensityAt(*rainfall, *period, duration);
         if (!intensity) {
-            return refused(intensity.refusal());
+            return refused(intensity.Refused());
         }
         for (const std::string& note : intensity->notes) {
             err << "note: " << note << '\n';

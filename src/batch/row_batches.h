@@ -16,7 +16,7 @@ namespace tessary {
 [[nodiscard]] inline std::size_t CellBytes(const SegmentInput& input) {
     std::size_t bytes = 0;
     for (const InputFieldEntry& entry : kInputFields) {
-        bytes += (input.fields.*entry.entered).text().size();
+        bytes += (input.fields.*entry.entered).Text().size();
     }
     return bytes;
 }

@@ -45,9 +45,9 @@ void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
 void AppendResultCells(CsvLineWriter& line, const std::array<const Cell*, 6>& results,
                        const std::optional<LiningAssessment>& chosen) {
     // The Type first, then the numbers in their order.
-    line.Text(results[5]->text());
+    line.Text(results[5]->Text());
     for (std::size_t i = 0; i < 5; ++i) {
-        line.Text(results[i]->text());
+        line.Text(results[i]->Text());
     }
     const LiningAssessment none;
     const LiningAssessment& figures = chosen ? *chosen : none;
@@ -146,7 +146,7 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
     for (const InputField column : columns) {
         line.Text(input.Cell(column));
     }
-    line.Text(designed.isStored() ? kStoredStatus : kNotStoredStatus);
+    line.Text(designed.IsStored() ? kStoredStatus : kNotStoredStatus);
     std::string message;
     const auto append = [&message](std::string_view mark, const std::string& note) {
         if (!message.empty()) {
@@ -198,8 +198,8 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
     CsvLineWriter line(out);
     for (const CsvColumn& column : kCsvColumns) {
         line.Text(column.field == InputField::lining
-                      ? DecodeStoredType(row.Type.text()).designerText
-                      : (row.*column.stored).text());
+                      ? DecodeStoredType(row.Type.Text()).designerText
+                      : (row.*column.stored).Text());
     }
     AppendResultCells(line, ResultCellsOf(row), AssessStoredRow(row));
     if (quantities != nullptr) {
@@ -212,7 +212,7 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
 std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptions* quantities) {
     std::string out;
     AppendProjectResultsHeader(out, quantities);
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         AppendProjectResultsLine(out, table.Row(i), quantities);
     }
     return out;

@@ -26,7 +26,7 @@ struct DesignedRow {
     // The stored lining as the lining comparison computes it; none without one.
     std::optional<LiningAssessment> chosen;
 
-    [[nodiscard]] bool isStored() const { return results.has_value(); }
+    [[nodiscard]] bool IsStored() const { return results.has_value(); }
 };
 
 // Designs one row as Calculate does for a fresh segment with an empty log,

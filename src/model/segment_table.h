@@ -21,7 +21,7 @@ class SegmentTable {
     // empty row), taken without a copy, and the spare row after them.
     static SegmentTable OfRows(std::vector<Segment> rows);
 
-    [[nodiscard]] int segmentCount() const { return static_cast<int>(rows_.size()) - 1; }
+    [[nodiscard]] int SegmentCount() const { return static_cast<int>(rows_.size()) - 1; }
 
     // New Project: one empty counted row.
     void ResetToOneEmptyRow();

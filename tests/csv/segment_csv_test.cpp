@@ -271,8 +271,8 @@ TEST(SegmentCsv, SinkTakesEachRowAsSoonAsItIsRead) {
     SegmentCsvReader reader([&lines](SegmentInput&& row) { lines.push_back(row.line); });
     ASSERT_TRUE(reader.Feed(kHeaderLine + "\n" + kRow + kRow + "10+00,12"));
     EXPECT_EQ(lines, (std::vector<std::int64_t>{2, 3}));
-    ASSERT_TRUE(reader.columns());
-    EXPECT_EQ(reader.columns()->front(), InputField::ilsl);
+    ASSERT_TRUE(reader.Columns());
+    EXPECT_EQ(reader.Columns()->front(), InputField::ilsl);
     EXPECT_FALSE(reader.Feed("+50\n" + kRow));
     EXPECT_EQ(reader.Finish().error, (CsvError{4, "2 fields where the header names 10"}));
     EXPECT_EQ(lines, (std::vector<std::int64_t>{2, 3}));

@@ -75,11 +75,11 @@ std::string SegmentTitle(const SegmentView& view) {
     const SegmentFields& f = view.fields;
     std::string stations;
     if (!f.ilsl.empty() || !f.iusl.empty()) {
-        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.text()) + " to " +
-                   (f.iusl.empty() ? std::string("?") : f.iusl.text());
+        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.Text()) + " to " +
+                   (f.iusl.empty() ? std::string("?") : f.iusl.Text());
     }
     if (!f.side.empty()) {
-        stations += (stations.empty() ? "" : ", ") + f.side.text();
+        stations += (stations.empty() ? "" : ", ") + f.side.Text();
     }
     std::string title = view.number > 0 ? "Segment " + std::to_string(view.number) : "";
     if (!stations.empty()) {
