@@ -30,7 +30,7 @@ class FileItemScanner {
         : bytes_(bytes), maxItemBytes_(maxItemBytes) {}
 
     // nullopt when the bytes end where an item is needed, when a quoted item
-    // is never closed, or when an item is longer than the limit; fault() says which.
+    // is never closed, or when an item is longer than the limit; Fault() says which.
     [[nodiscard]] std::optional<FileItem> Next();
     [[nodiscard]] ItemFault Fault() const { return fault_; }
 
