@@ -176,7 +176,8 @@ class TessaryWriter {
                     object.Name(member.name);
                     Number(*row.SN);
                 }
-            } else if (const Cell& cell = row.*member.cell; cell.IsSet()) {
+            } else if (const Cell& cell = row.*member.cell;
+                       cell.IsSet() && (member.writtenEmpty || !cell.empty())) {
                 object.Name(member.name);
                 Text(cell.Text(), ItemPlace{record, member.item});
             }
