@@ -49,7 +49,7 @@ class TableTest : public WindowTest {
             EnterSegment(Channel(std::to_string(10 * (i + 1)), "0.01", "2", "3", "5",
                                  std::to_string(i + 1) + "+00", std::to_string(i + 2) + "+00"));
         }
-        ASSERT_EQ(window->segmentTable().segmentCount(), count);
+        ASSERT_EQ(window->segmentTable().SegmentCount(), count);
     }
 
     void DoubleClickRow(int row) {

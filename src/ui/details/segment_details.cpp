@@ -50,10 +50,10 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
     const SegmentFields& f = details.view.fields;
     const std::string designed = f.q.empty()
                                      ? std::string("none typed")
-                                     : f.q.text() + " " + std::string(Discharge::kUnit.symbol);
+                                     : f.q.Text() + " " + std::string(Discharge::kUnit.symbol);
     std::vector<std::string> lines;
     if (!h.discharge) {
-        lines.push_back("No discharge computed: " + h.discharge.refusal().reason);
+        lines.push_back("No discharge computed: " + h.discharge.Refused().reason);
         lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
         lines.push_back("Q designed " + designed);
         return lines;
@@ -116,11 +116,11 @@ std::string SegmentTitle(const SegmentView& view) {
     const SegmentFields& f = view.fields;
     std::string stations;
     if (!f.ilsl.empty() || !f.iusl.empty()) {
-        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.text()) + " to " +
-                   (f.iusl.empty() ? std::string("?") : f.iusl.text());
+        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.Text()) + " to " +
+                   (f.iusl.empty() ? std::string("?") : f.iusl.Text());
     }
     if (!f.side.empty()) {
-        stations += (stations.empty() ? "" : ", ") + f.side.text();
+        stations += (stations.empty() ? "" : ", ") + f.side.Text();
     }
     std::string title = view.number > 0 ? "Segment " + std::to_string(view.number) : "";
     if (!stations.empty()) {

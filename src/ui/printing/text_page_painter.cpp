@@ -76,7 +76,7 @@ TextPagePainter::PageGrid TextPagePainter::gridOf(const QFont& font) {
                      static_cast<int>(device_.height() / grid.lineSpacing)}};
 }
 
-bool TextPagePainter::Begin() {
+bool TextPagePainter::begin() {
     if (!painter_.begin(&device_)) {
         return false;
     }
@@ -86,7 +86,7 @@ bool TextPagePainter::Begin() {
     return true;
 }
 
-bool TextPagePainter::PaintNextText() {
+bool TextPagePainter::paintNextText() {
     if (done_ >= textCount()) {
         return false;
     }
@@ -121,7 +121,7 @@ bool TextPagePainter::paintPages(const std::vector<TextPage>& pages, const PageG
     return true;
 }
 
-bool TextPagePainter::End() {
+bool TextPagePainter::end() {
     return !painter_.isActive() || painter_.end();
 }
 

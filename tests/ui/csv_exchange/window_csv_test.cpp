@@ -70,7 +70,7 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
     const ProjectLoad designed = LoadProjectFile(PathIn("design.tsy"));
     ASSERT_TRUE(designed);
     const SegmentTable& table = window->segmentTable();
-    ASSERT_EQ(table.segmentCount(), 5);
+    ASSERT_EQ(table.SegmentCount(), 5);
     for (int i = 0; i < 4; ++i) {
         Segment expected = designed->table.Row(i);
         expected.SN = i + 1;
@@ -78,7 +78,7 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
         EXPECT_EQ(table.Row(i + 1).SN, expected.SN) << i;
     }
     EXPECT_EQ(table.Row(3).Type, "**RRTP3");
-    EXPECT_FALSE(table.Row(5).ilsl.isSet());  // the spare row
+    EXPECT_FALSE(table.Row(5).ilsl.IsSet());  // the spare row
 
     EXPECT_TRUE(window->programState().unsavedChanges);
     // The first imported segment is shown, as navigation shows it.
@@ -100,7 +100,7 @@ TEST_F(TableTest, ImportLeavesOutARowWhoseNumberIsNotANumber) {
               std::vector<std::string>{"Stored 1 of 2 rows as segment 2.\n\n"
                                        "1 row was left out:\n"
                                        "row 1: Discharge (cfs) is not a number: \"12,5\"."});
-    ASSERT_EQ(window->segmentTable().segmentCount(), 2);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 2);
     EXPECT_EQ(window->segmentTable().Row(1).ilsl, "2+00");
 }
 
@@ -334,7 +334,7 @@ TEST_F(TableTest, ImportWarnsOfStationsOverlappingAStoredSegmentOnTheSameSide) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("LT"), std::string::npos) << text;
-    EXPECT_EQ(window->segmentTable().segmentCount(), 4);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 4);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string StationOf(const Cell& station) {
-    const std::optional<double> feet = station.stationFeet();
-    return feet ? StationText(*feet) : Quoted(station.text());
+    const std::optional<double> feet = station.StationFeet();
+    return feet ? StationText(*feet) : Quoted(station.Text());
 }
 
 std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
@@ -42,7 +42,7 @@ std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
     } else {
         line = KindName(segment.kind);
     }
-    if (segment.fails()) {
+    if (segment.Fails()) {
         line += ": does not hold";
     }
     return line;
@@ -256,8 +256,8 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
         line.cells[static_cast<std::size_t>(column)] = std::move(text);
     };
     set(SegmentColumn::Segment, std::to_string(row + 1));
-    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start.text())));
-    set(SegmentColumn::End, std::string(TrimBlanks(texts.end.text())));
+    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start.Text())));
+    set(SegmentColumn::End, std::string(TrimBlanks(texts.end.Text())));
     set(SegmentColumn::Side, texts.side);
     set(SegmentColumn::Type, texts.type);
     if (!segment.quantities) {

@@ -117,7 +117,7 @@ TEST(RoadLayout, SegmentsNarrowerThanAColumnAreMergedByLining) {
     // Forty segments of 2.5 ft, three grass to one concrete, and a column
     // shared half and half by two wide segments.
     std::vector<test::OverviewRow> rows;
-    rows.reserve(41);
+    rows.reserve(42);
     for (int i = 0; i < 40; ++i) {
         rows.push_back({test::OverviewRow{std::to_string(i * 2.5), std::to_string(i * 2.5 + 2.5),
                                           "LT", i % 4 == 3 ? "CONC" : "Grass"}});
