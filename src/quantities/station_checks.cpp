@@ -8,7 +8,7 @@
 
 #include "model/number_text.h"
 #include "model/station.h"
-#include "quantities/pay_items.h"
+#include "quantities/side_groups.h"
 
 namespace tessary {
 namespace {

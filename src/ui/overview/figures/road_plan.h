@@ -7,7 +7,7 @@
 
 #include "model/project.h"
 #include "model/segment_table.h"
-#include "quantities/pay_items.h"
+#include "quantities/side_groups.h"
 #include "quantities/station_checks.h"
 
 namespace tessary::ui {
