@@ -66,8 +66,9 @@ struct QuantitySource {
                                              const QuantityAssumptions& assumptions,
                                              LiningCatalogue catalogue = Linings());
 [[nodiscard]] inline SegmentQuantities QuantitiesOf(const Segment& row,
-                                                    const QuantityAssumptions& assumptions) {
-    return QuantitiesOf(QuantitySource::Of(row), assumptions);
+                                                    const QuantityAssumptions& assumptions,
+                                                    LiningCatalogue catalogue = Linings()) {
+    return QuantitiesOf(QuantitySource::Of(row), assumptions, catalogue);
 }
 
 // Each pay item summed by side and over the project. A segment without
