@@ -14,6 +14,7 @@
 #include "batch/compare_command.h"
 #include "batch/convert_command.h"
 #include "batch/design_rows.h"
+#include "batch/lining_help.h"
 #include "batch/quantities_command.h"
 #include "batch/quantity_options.h"
 #include "batch/rainfall_command.h"
@@ -36,7 +37,7 @@ constexpr const char* kDesignFooter = R"(The CSV has a header line naming its co
   start_station, end_station, location, drainage_area, discharge, slope,
   erosion_index, bottom_width, left_side_slope, right_side_slope
 and optionally lining. Each data row is designed as a new segment; a row with a
-lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC, in any letter case, blanks
+lining ({codes}, in any letter case, blanks
 around it ignored) is checked with that lining instead of the trial sequence,
 and a row with any other text there is not stored. Nor is a row with a number
 column (drainage_area to right_side_slope) that is not a number: digits with
@@ -317,7 +318,7 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
         ->add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
         ->check(CLI::Range(1, kMaxJobs));
     AddReposeAngleOption(*designApp, design.comparison);
-    designApp->footer(kDesignFooter);
+    designApp->footer(WithLiningCodes(kDesignFooter));
 
     std::string reportProject;
     std::string reportReturnPeriod;
@@ -361,7 +362,7 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
         ->check(CLI::Range(1, kMaxJobs));
     ComparisonSettings comparison;
     AddReposeAngleOption(*compareApp, comparison);
-    compareApp->footer(kCompareFooter);
+    compareApp->footer(WithLiningCodes(kCompareFooter));
 
     std::string checkProject;
     CLI::App* checkApp = app.add_subcommand("check", "Check that a project file loads.");
