@@ -101,8 +101,8 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
         for (const std::string& note : intensity->notes) {
             err << "note: " << note << '\n';
         }
-        text += ShortestNumberText(duration.value) + "," +
-                FormatFixed(intensity->intensity.value, kIntensityDecimals);
+        text += ShortestNumberText(duration.value()) + "," +
+                FormatFixed(intensity->intensity.value(), kIntensityDecimals);
         text += kCsvLineEnd;
     }
     out << text;

@@ -8,7 +8,7 @@
 #include "batch/exit_code.h"
 #include "hydrology/rainfall.h"
 #include "hydrology/refusal.h"
-#include "hydrology/units.h"
+#include "model/units.h"
 
 namespace CLI {
 class App;

@@ -1,7 +1,6 @@
 #include "csv/results_csv.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "csv/quantities_csv.h"
 #include "engine/lining_comparison.h"
@@ -27,14 +26,6 @@ bool NeedsQuotes(std::string_view cell) {
 }
 
 // Room for the longest shortest text of a double.
-using NumberText = std::array<char, 32>;
-
-std::string_view ShortestNumber(NumberText& text, double value) {
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value);
-    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
-}
-
 void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
     for (const std::string_view name : names) {
         line.Text(name);
@@ -104,8 +95,8 @@ void CsvLineWriter::Text(std::string_view cell) {
 void CsvLineWriter::Number(const std::optional<double>& value) {
     Separate();
     if (value) {
-        NumberText text;
-        Put(ShortestNumber(text, *value));
+        ShortestNumberBuffer text;
+        Put(ShortestNumberText(text, *value));
     }
 }
 
@@ -115,8 +106,8 @@ void CsvLineWriter::End() {
 }
 
 void AppendShortestNumber(std::string& out, double value) {
-    NumberText text;
-    out += ShortestNumber(text, value);
+    ShortestNumberBuffer text;
+    out += ShortestNumberText(text, value);
 }
 
 void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,

@@ -75,10 +75,11 @@ std::vector<const LiningDescriptor*> InListOrder(LiningCatalogue catalogue) {
     for (const LiningDescriptor& d : catalogue) {
         linings.push_back(&d);
     }
-    std::stable_sort(linings.begin(), linings.end(),
-                     [](const LiningDescriptor* a, const LiningDescriptor* b) {
-                         return a->listPlace < b->listPlace;
-                     });
+    // Linings of one place keep the catalogue's order.
+    std::sort(linings.begin(), linings.end(),
+              [](const LiningDescriptor* a, const LiningDescriptor* b) {
+                  return a->listPlace != b->listPlace ? a->listPlace < b->listPlace : a < b;
+              });
     return linings;
 }
 

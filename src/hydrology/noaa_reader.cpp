@@ -332,7 +332,7 @@ class NoaaReader {
                                       ? (*values)[p] / kMillimetresPerInch
                                       : (*values)[p];
             const double intensity = source_.quantity == NoaaQuantity::Depth
-                                         ? inches * kMinutesPerHour / duration->value
+                                         ? inches * kMinutesPerHour / duration->value()
                                          : inches;
             if (std::optional<Refusal> refusal =
                     OutOfRange(Line().number, label, periods[p], intensity)) {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "hydrology/units.h"
+#include "model/units.h"
 
 namespace tessary {
 

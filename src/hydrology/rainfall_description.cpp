@@ -8,18 +8,18 @@
 namespace tessary {
 namespace {
 
-constexpr std::array<Minutes, 10> kEquationDurations = {{
-    {5},
-    {10},
-    {15},
-    {30},
-    {60},
-    {120},
-    {180},
-    {360},
-    {720},
-    {1440},
-}};
+constexpr std::array<Minutes, 10> kEquationDurations = {
+    Minutes(5),
+    Minutes(10),
+    Minutes(15),
+    Minutes(30),
+    Minutes(60),
+    Minutes(120),
+    Minutes(180),
+    Minutes(360),
+    Minutes(720),
+    Minutes(1440),
+};
 
 std::string SeriesText(const NoaaSource& noaa) {
     std::string text = noaa.series == PrecipitationSeries::PartialDuration
@@ -46,13 +46,6 @@ std::string LocationText(const NoaaSource& noaa) {
 }
 
 }  // namespace
-
-std::string ShortestNumberText(double value) {
-    std::array<char, 32> text{};
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value);
-    return {text.data(), written.ptr};
-}
 
 std::string ReturnPeriodsText(const std::vector<ReturnPeriod>& periods) {
     std::string text;

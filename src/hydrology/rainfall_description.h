@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "hydrology/rainfall.h"
-#include "hydrology/units.h"
+#include "model/number_text.h"
+#include "model/units.h"
 
 namespace tessary {
-
-// The shortest text that reads back as the same double: "7.908", "1e-05".
-[[nodiscard]] std::string ShortestNumberText(double value);
 
 // "2, 10 and 25 years"
 [[nodiscard]] std::string ReturnPeriodsText(const std::vector<ReturnPeriod>& periods);

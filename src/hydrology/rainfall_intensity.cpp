@@ -11,7 +11,7 @@ namespace tessary {
 namespace {
 
 std::string MinutesText(Minutes minutes) {
-    return ShortestNumberText(minutes.value) + " minutes";
+    return ShortestNumberText(minutes.value()) + " minutes";
 }
 
 // ln i linear in ln t between the tabulated durations around `duration`.
@@ -29,11 +29,11 @@ Refusable<InchesPerHour> TableIntensity(const IntensityTable& table,
     if (*after == duration) {
         return column[k];
     }
-    const double t1 = std::log(durations[k - 1].value);
-    const double t2 = std::log(durations[k].value);
-    const double i1 = std::log(column[k - 1].value);
-    const double i2 = std::log(column[k].value);
-    const double share = (std::log(duration.value) - t1) / (t2 - t1);
+    const double t1 = std::log(durations[k - 1].value());
+    const double t2 = std::log(durations[k].value());
+    const double i1 = std::log(column[k - 1].value());
+    const double i2 = std::log(column[k].value());
+    const double share = (std::log(duration.value()) - t1) / (t2 - t1);
     return InchesPerHour{std::exp(i1 + share * (i2 - i1))};
 }
 
@@ -68,8 +68,8 @@ Refusable<std::size_t> FindReturnPeriod(const Rainfall& rainfall, std::string_vi
 Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t returnPeriod,
                                        Minutes timeOfConcentration) {
     const Minutes tc = timeOfConcentration;
-    if (!std::isfinite(tc.value) || tc.value < 0) {
-        return Refusal{0, "the time of concentration, " + ShortestNumberText(tc.value) +
+    if (!std::isfinite(tc.value()) || tc.value() < 0) {
+        return Refusal{0, "the time of concentration, " + ShortestNumberText(tc.value()) +
                               ", is not a number of minutes of 0 or more"};
     }
     if (tc > kLongestTimeOfConcentration) {
@@ -112,7 +112,7 @@ Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall,
 }
 
 InchesPerHour IdfIntensity(const IdfCoefficients& equation, Minutes duration) {
-    return InchesPerHour{equation.b / std::pow(duration.value + equation.d, equation.e)};
+    return InchesPerHour{equation.b / std::pow(duration.value() + equation.d, equation.e)};
 }
 
 }  // namespace tessary

@@ -7,7 +7,7 @@
 
 #include "hydrology/rainfall.h"
 #include "hydrology/refusal.h"
-#include "hydrology/units.h"
+#include "model/units.h"
 
 namespace tessary {
 

@@ -253,9 +253,9 @@ std::optional<Refusal> IntensityTableBuilder::AddRow(
         std::vector<InchesPerHour>& column = table_.columns[p];
         if (!column.empty() && intensities[p] >= column.back()) {
             return Refusal{line, row + ": the " + periods_[p].text + "-year intensity, " +
-                                     ShortestNumberText(intensities[p].value) +
+                                     ShortestNumberText(intensities[p].value()) +
                                      " in/hr, is not below that of " + lastRow_ + ", " +
-                                     ShortestNumberText(column.back().value) +
+                                     ShortestNumberText(column.back().value()) +
                                      " in/hr: intensities must fall as durations grow"};
         }
     }

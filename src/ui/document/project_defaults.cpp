@@ -1,8 +1,8 @@
 #include "ui/document/project_defaults.h"
+#include "model/number_text.h"
 
 #include <QSettings>
 #include <array>
-#include <charconv>
 
 namespace tessary::ui {
 namespace {
@@ -22,9 +22,7 @@ constexpr const char* kFilterFabricKey = "quantityAssumptions/filterFabric";
 constexpr const char* kReposeAngleKey = "comparison/stoneReposeDegrees";
 
 QString ShortestText(double value) {
-    char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    return QString::fromLatin1(text, static_cast<qsizetype>(written.ptr - text));
+    return QString::fromStdString(ShortestNumberText(value));
 }
 
 }  // namespace

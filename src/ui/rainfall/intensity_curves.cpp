@@ -29,9 +29,9 @@ std::vector<Minutes> CurveDurations(const Rainfall& rainfall) {
         }
         return durations;
     }
-    const double ratio = std::log(longest.value / shortest.value);
+    const double ratio = std::log(longest.value() / shortest.value());
     for (int step = 0; step < kEquationSteps; ++step) {
-        durations.push_back(Minutes{shortest.value * std::exp(ratio * step / kEquationSteps)});
+        durations.push_back(Minutes{shortest.value() * std::exp(ratio * step / kEquationSteps)});
     }
     // Exactly, not a rounding past what the design reads.
     durations.push_back(longest);
@@ -57,7 +57,7 @@ IntensityCurves CurvesOf(const Rainfall& rainfall, std::string_view projectRetur
             if (!read) {
                 continue;  // beyond a table that starts after 5 minutes
             }
-            const CurvePoint point{duration.value, read->intensity.value};
+            const CurvePoint point{duration.value(), read->intensity.value()};
             curve.points.push_back(point);
             if (!any) {
                 curves.lowest = curves.highest = point;
