@@ -16,7 +16,7 @@ set(rules
     "ui/overview/figures:ui/overview/figures quantities engine model"
     "ui/overview:ui/overview ui/overview/figures ui/details ui/document ui/support ui/base csv quantities engine files model Qt"
     "ui/rainfall:ui/rainfall ui/document ui/support ui/base csv files hydrology Qt"
-    "ui/support:ui/support ui/base files Qt"
+    "ui/support:ui/support ui/base files model Qt"
     "ui/document:ui/document ui/base quantities files hydrology engine model Qt"
     "ui/editing:ui/editing ui/document ui/support ui/base Qt"
     "ui/form:ui/form ui/document ui/support ui/base engine model Qt"

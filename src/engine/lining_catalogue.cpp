@@ -15,7 +15,7 @@ using namespace log_text;
 constexpr RiprapGradation kTp3{kRiprapTp3Size, true};
 constexpr RiprapGradation kTp1{kRiprapTp1Size, false};
 
-const std::array<LiningDescriptor, kLiningCount> kCatalogue = {{
+constexpr std::array<LiningDescriptor, kLiningCount> kCatalogue = {{
     {Lining::Grass, "GRASS", "Grass", "grass", 0, GrassFlow, GrassDesignersFlow,
      GrassPermissibleShear, std::nullopt, std::nullopt, LiningTrial{kCheckingGrass, GrassTrial},
      PaidBy::LinedArea, PayItem::Seeding, DrawingColour{0x3f, 0x9b, 0x3a}, FillPattern::Solid},

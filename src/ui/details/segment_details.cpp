@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/riprap_gradation.h"
 #include "model/number_text.h"
 
 namespace tessary::ui {
@@ -54,10 +53,10 @@ std::optional<std::string> HoldMark(const SegmentDetails& details) {
 
 std::optional<std::string> ClassSizeNote(const SegmentDetails& details) {
     const std::optional<Lining> lining = DesignersCodedLining(details.choice);
-    if (lining != Lining::RiprapTp3 && lining != Lining::RiprapTp1) {
+    if (!lining || !DescriptorOf(*lining).gradation) {
         return std::nullopt;
     }
-    const double size = lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
+    const double size = DescriptorOf(*lining).gradation->largestD50;
     return "D50 of the class " + FormatFixed(size, kRoughnessDecimals) + " ft";
 }
 

@@ -22,21 +22,7 @@ BarKind KindOf(const StoredType& type) {
     if (!lining) {
         return BarKind::NoLining;
     }
-    switch (*lining) {
-        case Lining::Grass:
-            return BarKind::Grass;
-        case Lining::GlassFiberMat:
-            return BarKind::GlassFiberMat;
-        case Lining::SoilReinforcingMat:
-            return BarKind::SoilReinforcingMat;
-        case Lining::RiprapTp3:
-            return BarKind::RiprapTp3;
-        case Lining::RiprapTp1:
-            return BarKind::RiprapTp1;
-        case Lining::Concrete:
-            return BarKind::Concrete;
-    }
-    return BarKind::NoLining;
+    return BarOf(*lining);
 }
 
 std::optional<StationRange> LimitsAxis(const Project& header) {
