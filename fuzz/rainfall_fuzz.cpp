@@ -63,9 +63,9 @@ void CheckIntensity(const tessary::Rainfall& rainfall, size_t period, double tc,
     }
     const double i = intensity->intensity.value();
     Require(std::isfinite(i) && i > 0 && i >= lowest && i <= highest);
-    const auto q = tessary::ComputeRationalDischarge(rainfall, period,
-                                                     {0.5, tessary::Minutes{tc}, tessary::DrainageArea{1}},
-                                                     tessary::FrequencyFactorUse::Off);
+    const auto q = tessary::ComputeRationalDischarge(
+        rainfall, period, {0.5, tessary::Minutes{tc}, tessary::DrainageArea{1}},
+        tessary::FrequencyFactorUse::Off);
     Require(q && q->discharge.value() == 0.5 * i);
 }
 

@@ -161,7 +161,8 @@ std::optional<LiningFlow> FlowOfRun(const LiningDescriptor& lining, const Design
         flow.Dp = run.Dp.value();
         flow.D50 = run.D50.value();
         if (lining.permissibleShear != nullptr) {
-            flow.shear = ShearComparison{BottomShear(d, in), lining.permissibleShear(in.EI.Value())};
+            flow.shear =
+                ShearComparison{BottomShear(d, in), lining.permissibleShear(in.EI.Value())};
         }
         return flow;
     } catch (const ComputationFailed&) {

@@ -1,7 +1,7 @@
+#include "engine/lining_catalogue.h"
 #include "engine/lining_flow.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
-#include "engine/lining_catalogue.h"
 
 namespace tessary {
 

@@ -9,16 +9,8 @@ namespace tessary {
 namespace {
 
 constexpr std::array<Minutes, 10> kEquationDurations = {
-    Minutes(5),
-    Minutes(10),
-    Minutes(15),
-    Minutes(30),
-    Minutes(60),
-    Minutes(120),
-    Minutes(180),
-    Minutes(360),
-    Minutes(720),
-    Minutes(1440),
+    Minutes(5),   Minutes(10),  Minutes(15),  Minutes(30),  Minutes(60),
+    Minutes(120), Minutes(180), Minutes(360), Minutes(720), Minutes(1440),
 };
 
 std::string SeriesText(const NoaaSource& noaa) {

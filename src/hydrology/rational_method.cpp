@@ -80,8 +80,8 @@ Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
     discharge.intensityDuration = intensity->duration;
     discharge.intensity = intensity->intensity;
     discharge.drainageArea = inputs.drainageArea;
-    discharge.discharge = Discharge{discharge.adjustedCoefficient *
-                                             discharge.intensity.value() * inputs.drainageArea.value()};
+    discharge.discharge = Discharge{discharge.adjustedCoefficient * discharge.intensity.value() *
+                                    inputs.drainageArea.value()};
     discharge.notes = std::move(intensity->notes);
     if (raised > 1) {
         discharge.notes.push_back("C · Cf = " + ShortestNumberText(inputs.runoffCoefficient) +

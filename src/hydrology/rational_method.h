@@ -24,7 +24,7 @@ enum class FrequencyFactorUse { Hec22, Off };
 struct DrainageInputs {
     double runoffCoefficient = 0;  // C: above 0, at most 1
     Minutes timeOfConcentration;   // Tc
-    DrainageArea drainageArea;            // A: above 0
+    DrainageArea drainageArea;     // A: above 0
 };
 
 // Q = C · Cf · i · A and its parts. The units' conversion factor, 1.008, is
@@ -36,8 +36,8 @@ struct RationalDischarge {
     Minutes timeOfConcentration;     // Tc as given
     Minutes intensityDuration;       // the duration whose intensity is used: Tc, or 5 minutes
     InchesPerHour intensity;         // i
-    DrainageArea drainageArea;              // A
-    Discharge discharge;    // Q, unrounded: (C · Cf) · i · A in that order
+    DrainageArea drainageArea;       // A
+    Discharge discharge;             // Q, unrounded: (C · Cf) · i · A in that order
     std::vector<std::string> notes;  // for the designer: Tc raised to 5 minutes, C · Cf capped
 
     friend bool operator==(const RationalDischarge&, const RationalDischarge&) = default;

@@ -72,7 +72,8 @@ std::optional<std::string> SetAssumption(QuantityAssumptions& assumptions, Assum
 std::optional<std::string> AssumptionsRefusal(const QuantityAssumptions& assumptions) {
     for (const AssumptionValueEntry& entry : kAssumptionValues) {
         const double value = assumptions.*entry.member;
-        if (std::optional<std::string> refusal = RefusalOf(entry, value, ShortestNumberText(value))) {
+        if (std::optional<std::string> refusal =
+                RefusalOf(entry, value, ShortestNumberText(value))) {
             return refusal;
         }
     }

@@ -10,8 +10,8 @@
 #include "model/segment.h"
 #include "model/segment_table.h"
 #include "model/units.h"
-#include "quantities/side_groups.h"
 #include "quantities/quantity_assumptions.h"
+#include "quantities/side_groups.h"
 
 namespace tessary {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/hydraulics.h"
+#include "engine/lining_catalogue.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
-#include "engine/lining_catalogue.h"
 #include "engine/riprap_gradation.h"
 #include "engine/roughness.h"
 #include "recording_host.h"

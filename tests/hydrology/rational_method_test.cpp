@@ -189,8 +189,8 @@ TEST(RationalMethod, WorkedSegments) {
 
 TEST(RationalMethod, NotesSayWhatTheDesignerDidNotType) {
     const Rainfall rainfall = test::MustRead(test::NoaaDepthInchesText());
-    const auto q =
-        ComputeRationalDischarge(rainfall, "100", {0.9, Minutes(3), DrainageArea(4)}, FrequencyFactorUse::Hec22);
+    const auto q = ComputeRationalDischarge(rainfall, "100", {0.9, Minutes(3), DrainageArea(4)},
+                                            FrequencyFactorUse::Hec22);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->notes, (std::vector<std::string>{
                             "Tc 3 minutes is below 5 minutes: the intensity of 5 minutes is used",
@@ -286,7 +286,8 @@ TEST(RationalMethod, RefusalsSayWhy) {
         ASSERT_FALSE(q) << c.message;
         EXPECT_EQ(q.refusal().Message(), c.message);
     }
-    EXPECT_TRUE(ComputeRationalDischarge(noaa, "200", {0.5, Minutes(10), DrainageArea(1)}, FrequencyFactorUse::Off));
+    EXPECT_TRUE(ComputeRationalDischarge(noaa, "200", {0.5, Minutes(10), DrainageArea(1)},
+                                         FrequencyFactorUse::Off));
     // A rainfall that no reader gave, such as one built from a damaged store.
     EXPECT_EQ(IntensityAt(Rainfall{}, 0, Minutes{10}).refusal().reason,
               "the rainfall holds no intensities for that return period");

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "../engine/recording_host.h"
 #include "engine/lining_comparison.h"
 #include "quantities/segment_quantities.h"
-#include "../engine/recording_host.h"
 
 namespace tessary {
 namespace {

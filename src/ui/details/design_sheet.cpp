@@ -170,7 +170,8 @@ std::vector<Row> ResultRows(const SegmentView& view) {
     }
     const StoredResult& r = *view.stored;
     const StoredType type = DecodeStoredType(r.Type);
-    const bool classSize = type.IsDesigners() && type.lining && DescriptorOf(*type.lining).IsRiprap();
+    const bool classSize =
+        type.IsDesigners() && type.lining && DescriptorOf(*type.lining).IsRiprap();
     return {
         {QStringLiteral("Lining type"), SheetText(r.Type), QString()},
         {QStringLiteral("Manning's n"), SheetText(r.n), QString()},
