@@ -74,7 +74,7 @@ void BM_DesignRowBatchWithResults(benchmark::State& state) {
     const SegmentCsv& csv = Inventory();
     const QuantityAssumptions assumptions;
     const BatchWork work{
-        true, &csv.columns, false, state.range(0) == 1 ? &assumptions : nullptr, {}};
+        true, &csv.columns, false, state.range(0) == 1 ? &assumptions : nullptr, {}, {}};
     for (auto _ : state) {
         RowBatch batch;
         batch.inputs = csv.rows;
