@@ -319,14 +319,19 @@ CommandRun AddDesign(CLI::App& command) {
     options->assumptions.AddTo(command);
     for (const HeaderOption& option : kHeaderOptions) {
         command
-            .add_option(std::string(option.name), design.header.*option.field,
-                        std::string(option.help))
+            .add_option_function<std::string>(
+                std::string(option.name),
+                [&design, field = option.field](const std::string& text) {
+                    design.header.*field = text;
+                },
+                std::string(option.help))
             ->needs(output);
     }
     command
-        .add_option("--return-period", design.header.drp,
-                    "design return period in years, printed in the report")
-        ->capture_default_str()
+        .add_option_function<std::string>(
+            "--return-period", [&design](const std::string& text) { design.header.drp = text; },
+            "design return period in years, printed in the report")
+        ->default_str(design.header.drp.text())
         ->needs(output);
     command
         .add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
@@ -338,7 +343,7 @@ CommandRun AddDesign(CLI::App& command) {
         design.projectFile = NamedFile(options->projectFile);
         design.reportFile = NamedFile(options->reportFile);
         design.resultsFile = NamedFile(options->resultsFile);
-        design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
+        design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc.text());
         design.today = TodayShortDate();
         return DesignWithAssumptions(design, options->quantities, options->assumptions, out, err);
     };

@@ -52,14 +52,14 @@ bool HoldsIntensities(const Rainfall& rainfall, std::size_t returnPeriod) {
 
 }  // namespace
 
-Refusable<std::size_t> FindReturnPeriod(const Rainfall& rainfall, std::string_view returnPeriod) {
-    const std::optional<double> years = ParseNumber(returnPeriod);
+Refusable<std::size_t> FindReturnPeriod(const Rainfall& rainfall, const Cell& returnPeriod) {
+    const std::optional<double> years = returnPeriod.number();
     const std::vector<ReturnPeriod>& periods = rainfall.returnPeriods;
     const auto found = std::find_if(periods.begin(), periods.end(), [&](const ReturnPeriod& p) {
         return years && p.years == *years;
     });
     if (found == periods.end()) {
-        return Refusal{0, "the return period \"" + std::string(TrimBlanks(returnPeriod)) +
+        return Refusal{0, "the return period \"" + std::string(TrimBlanks(returnPeriod.text())) +
                               "\" is not one of the rainfall's: " + ReturnPeriodsText(periods)};
     }
     return static_cast<std::size_t>(found - periods.begin());
@@ -101,8 +101,7 @@ Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t ret
     return design;
 }
 
-Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall,
-                                             std::string_view returnPeriod,
+Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall, const Cell& returnPeriod,
                                              Minutes timeOfConcentration) {
     const Refusable<std::size_t> period = FindReturnPeriod(rainfall, returnPeriod);
     if (!period) {

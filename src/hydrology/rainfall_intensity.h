@@ -7,6 +7,7 @@
 
 #include "hydrology/rainfall.h"
 #include "hydrology/refusal.h"
+#include "model/cell.h"
 #include "model/units.h"
 
 namespace tessary {
@@ -20,7 +21,7 @@ inline constexpr Minutes kLongestTimeOfConcentration{1440};
 // names by its number of years; a text that names none is refused with the
 // ones there are.
 [[nodiscard]] Refusable<std::size_t> FindReturnPeriod(const Rainfall& rainfall,
-                                                      std::string_view returnPeriod);
+                                                      const Cell& returnPeriod);
 
 // The intensity of the design storm for a time of concentration.
 struct DesignIntensity {
@@ -39,9 +40,9 @@ struct DesignIntensity {
                                                      std::size_t returnPeriod,
                                                      Minutes timeOfConcentration);
 
-// The same under the return period that a text names.
+// The same under the return period that a text names, as its cell reads it.
 [[nodiscard]] Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall,
-                                                           std::string_view returnPeriod,
+                                                           const Cell& returnPeriod,
                                                            Minutes timeOfConcentration);
 
 // i = B / (duration + D)^E.

@@ -95,7 +95,7 @@ Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
 }
 
 Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
-                                                      std::string_view returnPeriod,
+                                                      const Cell& returnPeriod,
                                                       const DrainageInputs& inputs,
                                                       FrequencyFactorUse factor) {
     const Refusable<std::size_t> period = FindReturnPeriod(rainfall, returnPeriod);

@@ -8,6 +8,7 @@
 
 #include "hydrology/rainfall.h"
 #include "hydrology/refusal.h"
+#include "model/cell.h"
 #include "model/units.h"
 
 namespace tessary {
@@ -53,7 +54,7 @@ struct RationalDischarge {
 
 // The same under the return period that a text (the project's) names.
 [[nodiscard]] Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
-                                                                    std::string_view returnPeriod,
+                                                                    const Cell& returnPeriod,
                                                                     const DrainageInputs& inputs,
                                                                     FrequencyFactorUse factor);
 

@@ -34,7 +34,7 @@ struct Limits {
 };
 
 Limits LimitsOf(const Project& header) {
-    Limits limits{ParseStation(header.lsl), ParseStation(header.usl)};
+    Limits limits{header.lsl.stationFeet(), header.usl.stationFeet()};
     if (limits.lower && limits.upper && *limits.lower > *limits.upper) {
         std::swap(limits.lower, limits.upper);
     }

@@ -101,16 +101,17 @@ QString StationRange(const std::string& from, const std::string& to) {
 }
 
 double PaintProject(SheetPage& page, double y, const Project& project) {
-    QString description = SheetText(project.ProjectDesc);
+    QString description = SheetText(project.ProjectDesc.text());
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
     return PaintGrid(
         page, y,
-        {{{QStringLiteral("Project number"), SheetText(project.pn)},
-          {QStringLiteral("County"), SheetText(project.co)}},
+        {{{QStringLiteral("Project number"), SheetText(project.pn.text())},
+          {QStringLiteral("County"), SheetText(project.co.text())}},
          {{QStringLiteral("Design return period"),
-           project.drp.empty() ? QString() : SheetText(project.drp) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), StationRange(project.lsl, project.usl)}},
+           project.drp.empty() ? QString()
+                               : SheetText(project.drp.text()) + QStringLiteral(" years")},
+          {QStringLiteral("Project limits"), StationRange(project.lsl.text(), project.usl.text())}},
          {{QStringLiteral("Description"), description}}},
         0.38);
 }
@@ -402,7 +403,7 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
 // number of years, then the segment's input checks.
 std::vector<QString> CheckLines(const SheetHeader& header, const SegmentDetails& details) {
     std::vector<QString> lines;
-    if (const std::optional<std::string> note = ReturnPeriodNote(header.project.drp)) {
+    if (const std::optional<std::string> note = ReturnPeriodNote(header.project.drp.text())) {
         lines.push_back(QStringLiteral("\u2022 Note: ") + SheetText(*note));
     }
     for (const InputCheck& check : details.checks) {

@@ -58,7 +58,9 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     follow(&ProjectDocument::tableReplaced);
     follow(&ProjectDocument::designerModeChanged);
     follow(&ProjectDocument::segmentShown);
-    const auto showReturnPeriod = [this] { panel_->showReturnPeriod(document_.header().drp); };
+    const auto showReturnPeriod = [this] {
+        panel_->showReturnPeriod(document_.header().drp.text());
+    };
     connect(&document, &ProjectDocument::headerChanged, this, showReturnPeriod);
     showReturnPeriod();
 }

@@ -292,22 +292,22 @@ void ProjectForm::hideLiningBox() {
 void ProjectForm::showHeader(bool withEntryDate) {
     const Project& h = document_.header();
     filling_ = true;
-    ShowText(header_.projectNumberEdit, h.pn);
-    if (header_.countyCombo->currentText().toStdString() != h.co) {
-        header_.countyCombo->setEditText(FromStd(h.co));
+    ShowText(header_.projectNumberEdit, h.pn.text());
+    if (header_.countyCombo->currentText().toStdString() != h.co.text()) {
+        header_.countyCombo->setEditText(FromStd(h.co.text()));
     }
-    ShowText(header_.returnPeriodEdit, h.drp);
-    ShowText(header_.lowerStationEdit, h.lsl);
-    ShowText(header_.upperStationEdit, h.usl);
-    if (WithCrLf(header_.descriptionEdit->toPlainText().toStdString()) != h.ProjectDesc) {
+    ShowText(header_.returnPeriodEdit, h.drp.text());
+    ShowText(header_.lowerStationEdit, h.lsl.text());
+    ShowText(header_.upperStationEdit, h.usl.text());
+    if (WithCrLf(header_.descriptionEdit->toPlainText().toStdString()) != h.ProjectDesc.text()) {
         if (h.ProjectDesc.empty()) {
             header_.descriptionEdit->clear();
         } else {
-            header_.descriptionEdit->setPlainText(FromStd(WithLf(h.ProjectDesc)));
+            header_.descriptionEdit->setPlainText(FromStd(WithLf(h.ProjectDesc.text())));
         }
     }
     if (withEntryDate) {
-        header_.entryDateLabel->setText(FromStd(h.entryDateText));
+        header_.entryDateLabel->setText(FromStd(h.entryDateText.text()));
     }
     filling_ = false;
 }

@@ -46,7 +46,7 @@ std::string DecimalText(double value) {
 
 }  // namespace
 
-IntensityCurves CurvesOf(const Rainfall& rainfall, std::string_view projectReturnPeriod) {
+IntensityCurves CurvesOf(const Rainfall& rainfall, const Cell& projectReturnPeriod) {
     IntensityCurves curves;
     const std::vector<Minutes> durations = CurveDurations(rainfall);
     bool any = false;

@@ -26,8 +26,8 @@ BarKind KindOf(const StoredType& type) {
 }
 
 std::optional<StationRange> LimitsAxis(const Project& header) {
-    const std::optional<double> lower = ParseStation(header.lsl);
-    const std::optional<double> upper = ParseStation(header.usl);
+    const std::optional<double> lower = header.lsl.stationFeet();
+    const std::optional<double> upper = header.usl.stationFeet();
     if (!lower || !upper || *lower == *upper) {
         return std::nullopt;
     }
