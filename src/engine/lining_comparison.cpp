@@ -212,19 +212,19 @@ LiningComparison CompareLinings(const SegmentFields& fields, const ComparisonSet
     const ChannelInputs in = ChannelInputs::FromFields(fields);
     LiningComparison comparison;
     comparison.linings.reserve(catalogue.size());
-    // Linings that share a flow (the two riprap gradations) share one iteration.
-    std::vector<std::pair<FlowRule, std::optional<LiningFlow>>> flows;
+    // Neighbours that share a flow (the two riprap gradations) share one iteration.
+    FlowRule computedRule = nullptr;
+    std::optional<LiningFlow> computed;
     for (const LiningDescriptor& lining : catalogue) {
         if (NotUsed(lining, in)) {
             comparison.linings.push_back(Unavailable(lining.lining, LiningVerdict::NotUsed));
             continue;
         }
-        auto shared = std::find_if(flows.begin(), flows.end(),
-                                   [&](const auto& flow) { return flow.first == lining.flow; });
-        if (shared == flows.end()) {
-            shared = flows.insert(flows.end(), {lining.flow, TryFlow(lining.flow, in)});
+        if (lining.flow != computedRule) {
+            computedRule = lining.flow;
+            computed = TryFlow(lining.flow, in);
         }
-        comparison.linings.push_back(AssessFlow(lining, shared->second, in, settings));
+        comparison.linings.push_back(AssessFlow(lining, computed, in, settings));
     }
     return comparison;
 }
