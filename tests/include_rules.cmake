@@ -1,7 +1,7 @@
-#Checks that the sources of each library include only what it may use, as
-#docs / architecture.md draws it : project headers by their folder, and Qt only
-#in the window's libraries.
-#cmake - DSOURCE_DIR = < the source tree> - P include_rules.cmake
+# Checks that the sources of each library include only what it may use, as
+# docs/architecture.md draws it: project headers by their folder, and Qt only
+# in the window's libraries.
+#   cmake -DSOURCE_DIR=<the source tree> -P include_rules.cmake
 cmake_minimum_required(VERSION 3.25)
 set(rules
     "model:model"
@@ -35,8 +35,7 @@ foreach(rule ${rules})
     list(GET parts 0 folder)
     list(GET parts 1 allowed)
     string(REPLACE " " ";" allowed "${allowed}")
-    file(GLOB sources ${SOURCE_DIR}/src/${
-    folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp
+    file(GLOB sources ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp
          ${SOURCE_DIR}/src/${folder}/*.in)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^#include ")
