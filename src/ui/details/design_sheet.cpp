@@ -337,6 +337,23 @@ double PaintComparisonHeading(SheetPage& page, double y, const std::array<double
     return headHeight;
 }
 
+// The stones each riprap gradation of the catalogue takes: "\u2264 0.573 ft
+// (RRTP3), < 1.078 ft (RRTP1)".
+QString GradationsText() {
+    QString text;
+    for (const LiningDescriptor& lining : Linings()) {
+        if (!lining.gradation) {
+            continue;
+        }
+        text +=
+            (text.isEmpty() ? QString() : QStringLiteral(", ")) +
+            (lining.gradation->takesLargest ? QStringLiteral("\u2264 ") : QStringLiteral("< ")) +
+            SheetText(FormatFixed(lining.gradation->largestD50, kRoughnessDecimals)) +
+            QStringLiteral(" ft (") + SheetText(lining.code) + QStringLiteral(")");
+    }
+    return text;
+}
+
 // The lines under the comparison from `rowY`: what stable means, what a side
 // slope asks, and the chosen lining's sides; returns where they end.
 double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& details,
@@ -347,8 +364,8 @@ double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& 
     const double sh = page.LineHeight(small);
     page.Write(QRectF(a.left(), rowY + page.Points(2), a.width(), sh),
                QStringLiteral("Each lining on its own. Stable: \u03c4 \u2264 \u03c4p (grass, "
-                              "mats); D50 needed \u2264 0.573 ft (RRTP3), < 1.078 ft (RRTP1); "
-                              "concrete always."),
+                              "mats); D50 needed ") +
+                   GradationsText() + QStringLiteral("; concrete always."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     page.Write(QRectF(a.left(), rowY + page.Points(2) + sh, a.width(), sh),
                QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
