@@ -56,7 +56,7 @@ void CheckTable(const tessary::IntensityTable& table, size_t periods) {
 // bounds, and the discharge is C · i · A of it.
 void CheckIntensity(const tessary::Rainfall& rainfall, size_t period, double tc, double lowest,
                     double highest) {
-    const auto intensity = tessary::IntensityAt(rainfall, period, tessary::Minutes{tc});
+    const auto intensity = tessary::IntensityAt(rainfall, period, tessary::Duration{tc});
     if (!intensity) {
         Require(intensity.refusal().line == 0 && !intensity.refusal().reason.empty());
         return;
@@ -64,7 +64,7 @@ void CheckIntensity(const tessary::Rainfall& rainfall, size_t period, double tc,
     const double i = intensity->intensity.value();
     Require(std::isfinite(i) && i > 0 && i >= lowest && i <= highest);
     const auto q = tessary::ComputeRationalDischarge(
-        rainfall, period, {0.5, tessary::Minutes{tc}, tessary::DrainageArea{1}},
+        rainfall, period, {0.5, tessary::Duration{tc}, tessary::DrainageArea{1}},
         tessary::FrequencyFactorUse::Off);
     Require(q && q->discharge.value() == 0.5 * i);
 }
@@ -90,7 +90,7 @@ void CheckIntensities(const tessary::Rainfall& rainfall) {
             CheckIntensity(rainfall, p, std::sqrt(durations[d].value() * durations[d + 1].value()),
                            column[d + 1].value() * (1 - kSlack), column[d].value() * (1 + kSlack));
         }
-        const auto shortTc = tessary::IntensityAt(rainfall, p, tessary::Minutes{3});
+        const auto shortTc = tessary::IntensityAt(rainfall, p, tessary::Duration{3});
         const auto five = tessary::IntensityAt(rainfall, p, tessary::kShortestDesignDuration);
         Require(shortTc.has_value() == five.has_value());
         Require(!five || shortTc->intensity == five->intensity);

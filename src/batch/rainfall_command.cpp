@@ -71,6 +71,22 @@ Refusable<Rainfall> ReadRainfallFile(const std::filesystem::path& name) {
     return ReadRainfall(text, standardInput ? std::string() : name.filename().string());
 }
 
+std::optional<RainfallOption> ReadRainfallOption(const std::filesystem::path& file,
+                                                 const Cell& returnPeriod,
+                                                 FrequencyFactorUse factor, std::ostream& err) {
+    Refusable<Rainfall> rainfall = ReadRainfallFile(file);
+    if (!rainfall) {
+        err << "--rainfall " << InputName(file) << ": " << rainfall.refusal().Message() << '\n';
+        return std::nullopt;
+    }
+    const Refusable<std::size_t> period = FindReturnPeriod(*rainfall, returnPeriod);
+    if (!period) {
+        err << "--return-period " << returnPeriod << ": " << period.refusal().Message() << '\n';
+        return std::nullopt;
+    }
+    return RainfallOption{std::move(*rainfall), *period, factor};
+}
+
 ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, std::ostream& err) {
     const std::string fileName = InputName(command.rainfallFile);
     const auto refused = [&](const Refusal& refusal) {
@@ -91,9 +107,9 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
 
     std::string text = "duration_minutes,intensity_in_per_hr";
     text += kCsvLineEnd;
-    const std::vector<Minutes> durations =
-        command.duration ? std::vector<Minutes>{*command.duration} : ListedDurations(*rainfall);
-    for (const Minutes duration : durations) {
+    const std::vector<Duration> durations =
+        command.duration ? std::vector<Duration>{*command.duration} : ListedDurations(*rainfall);
+    for (const Duration duration : durations) {
         const Refusable<DesignIntensity> intensity = IntensityAt(*rainfall, *period, duration);
         if (!intensity) {
             return refused(intensity.refusal());
@@ -132,7 +148,7 @@ RainfallCommandLine::RainfallCommandLine(CLI::App& command) {
 ExitCode RainfallCommandLine::Run(std::ostream& out, std::ostream& err) const {
     RainfallCommand command{file_, returnPeriod_, std::nullopt};
     if (const std::optional<double> minutes = ParseNumber(duration_)) {
-        command.duration = Minutes{*minutes};
+        command.duration = Duration{*minutes};
     }
     return RunRainfallCommand(command, out, err);
 }

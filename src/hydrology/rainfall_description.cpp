@@ -8,9 +8,9 @@
 namespace tessary {
 namespace {
 
-constexpr std::array<Minutes, 10> kEquationDurations = {
-    Minutes(5),   Minutes(10),  Minutes(15),  Minutes(30),  Minutes(60),
-    Minutes(120), Minutes(180), Minutes(360), Minutes(720), Minutes(1440),
+constexpr std::array<Duration, 10> kEquationDurations = {
+    Duration(5),   Duration(10),  Duration(15),  Duration(30),  Duration(60),
+    Duration(120), Duration(180), Duration(360), Duration(720), Duration(1440),
 };
 
 std::string SeriesText(const NoaaSource& noaa) {
@@ -86,13 +86,13 @@ std::string RainfallSourceText(const RainfallSource& source) {
     return text;
 }
 
-std::vector<Minutes> ListedDurations(const Rainfall& rainfall) {
+std::vector<Duration> ListedDurations(const Rainfall& rainfall) {
     const auto* table = std::get_if<IntensityTable>(&rainfall.intensities);
     if (table == nullptr) {
         return {kEquationDurations.begin(), kEquationDurations.end()};
     }
-    std::vector<Minutes> durations;
-    for (const Minutes duration : table->durations) {
+    std::vector<Duration> durations;
+    for (const Duration duration : table->durations) {
         if (duration <= kLongestTimeOfConcentration) {
             durations.push_back(duration);
         }

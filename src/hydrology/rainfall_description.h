@@ -32,6 +32,6 @@ struct RainfallSourceParts {
 // The durations whose intensities show the rainfall as the design reads
 // it: a table's own up to 24 hours, and for an equation 5, 10, 15, 30 and
 // 60 minutes, 2, 3, 6, 12 and 24 hours.
-[[nodiscard]] std::vector<Minutes> ListedDurations(const Rainfall& rainfall);
+[[nodiscard]] std::vector<Duration> ListedDurations(const Rainfall& rainfall);
 
 }  // namespace tessary

@@ -10,15 +10,14 @@
 namespace tessary {
 namespace {
 
-std::string MinutesText(Minutes minutes) {
+std::string MinutesText(Duration minutes) {
     return ShortestNumberText(minutes.value()) + " minutes";
 }
 
 // ln i linear in ln t between the tabulated durations around `duration`.
-Refusable<InchesPerHour> TableIntensity(const IntensityTable& table,
-                                        const std::vector<InchesPerHour>& column,
-                                        Minutes duration) {
-    const std::vector<Minutes>& durations = table.durations;
+Refusable<Intensity> TableIntensity(const IntensityTable& table,
+                                    const std::vector<Intensity>& column, Duration duration) {
+    const std::vector<Duration>& durations = table.durations;
     if (duration < durations.front() || duration > durations.back()) {
         return Refusal{0, "the rainfall gives no intensity for " + MinutesText(duration) +
                               ": its durations run from " + MinutesText(durations.front()) +
@@ -34,7 +33,7 @@ Refusable<InchesPerHour> TableIntensity(const IntensityTable& table,
     const double i1 = std::log(column[k - 1].value());
     const double i2 = std::log(column[k].value());
     const double share = (std::log(duration.value()) - t1) / (t2 - t1);
-    return InchesPerHour{std::exp(i1 + share * (i2 - i1))};
+    return Intensity{std::exp(i1 + share * (i2 - i1))};
 }
 
 // What a reader guarantees, for a rainfall that was built some other way.
@@ -66,8 +65,8 @@ Refusable<std::size_t> FindReturnPeriod(const Rainfall& rainfall, const Cell& re
 }
 
 Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t returnPeriod,
-                                       Minutes timeOfConcentration) {
-    const Minutes tc = timeOfConcentration;
+                                       Duration timeOfConcentration) {
+    const Duration tc = timeOfConcentration;
     if (!std::isfinite(tc.value()) || tc.value() < 0) {
         return Refusal{0, "the time of concentration, " + ShortestNumberText(tc.value()) +
                               ", is not a number of minutes of 0 or more"};
@@ -87,7 +86,7 @@ Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t ret
                                " is below 5 minutes: the intensity of 5 minutes is used");
     }
     if (const auto* table = std::get_if<IntensityTable>(&rainfall.intensities)) {
-        const Refusable<InchesPerHour> intensity =
+        const Refusable<Intensity> intensity =
             TableIntensity(*table, table->columns[returnPeriod], design.duration);
         if (!intensity) {
             return intensity.refusal();
@@ -102,7 +101,7 @@ Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t ret
 }
 
 Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall, const Cell& returnPeriod,
-                                             Minutes timeOfConcentration) {
+                                             Duration timeOfConcentration) {
     const Refusable<std::size_t> period = FindReturnPeriod(rainfall, returnPeriod);
     if (!period) {
         return period.refusal();
@@ -110,8 +109,8 @@ Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall, const Cel
     return IntensityAt(rainfall, *period, timeOfConcentration);
 }
 
-InchesPerHour IdfIntensity(const IdfCoefficients& equation, Minutes duration) {
-    return InchesPerHour{equation.b / std::pow(duration.value() + equation.d, equation.e)};
+Intensity IdfIntensity(const IdfCoefficients& equation, Duration duration) {
+    return Intensity{equation.b / std::pow(duration.value() + equation.d, equation.e)};
 }
 
 }  // namespace tessary

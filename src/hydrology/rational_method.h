@@ -24,7 +24,7 @@ enum class FrequencyFactorUse { Hec22, Off };
 // What a segment gives the rational method.
 struct DrainageInputs {
     double runoffCoefficient = 0;  // C: above 0, at most 1
-    Minutes timeOfConcentration;   // Tc
+    Duration timeOfConcentration;  // Tc
     DrainageArea drainageArea;     // A: above 0
 };
 
@@ -34,9 +34,9 @@ struct RationalDischarge {
     double runoffCoefficient = 0;    // C
     double frequencyFactor = 1;      // Cf; 1 when turned off
     double adjustedCoefficient = 0;  // C · Cf, at most 1
-    Minutes timeOfConcentration;     // Tc as given
-    Minutes intensityDuration;       // the duration whose intensity is used: Tc, or 5 minutes
-    InchesPerHour intensity;         // i
+    Duration timeOfConcentration;    // Tc as given
+    Duration intensityDuration;      // the duration whose intensity is used: Tc, or 5 minutes
+    Intensity intensity;             // i
     DrainageArea drainageArea;       // A
     Discharge discharge;             // Q, unrounded: (C · Cf) · i · A in that order
     std::vector<std::string> notes;  // for the designer: Tc raised to 5 minutes, C · Cf capped

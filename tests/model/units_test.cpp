@@ -25,7 +25,7 @@ TEST(Units, ConvertByTheExactFactors) {
         {units::kAcres, 0.40468564224, "ha"},
         {units::kCubicYards, 0.764554858, "m³"},
         {units::kShortTons, 0.90718474, "t"},
-        {units::kMinutes, 60, "s"},
+        {units::kMinutes, 1, "min"},
         {units::kInchesPerHour, 25.4, "mm/h"},
     };
     for (const Case& c : cases) {

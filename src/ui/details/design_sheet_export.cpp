@@ -36,9 +36,10 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
     return ExportPdfPages(
         path, setup, sheets.count,
         [&](QPainter& painter, const QRectF& page, int i) {
-            PaintDesignSheet(painter, page, header,
-                             ExamineSegment(sheets.segmentAt(i), header.comparison),
-                             {i + 1, sheets.count});
+            PaintDesignSheet(
+                painter, page, header,
+                ExamineSegment(sheets.segmentAt(i), header.comparison, header.hydrology),
+                {i + 1, sheets.count});
         },
         run);
 }

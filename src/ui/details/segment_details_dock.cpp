@@ -60,8 +60,10 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     follow(&ProjectDocument::segmentShown);
     const auto showReturnPeriod = [this] {
         panel_->showReturnPeriod(document_.header().drp.text());
+        panel_->setProjectHydrology({document_.rainfall(), document_.header().drp});
     };
     connect(&document, &ProjectDocument::headerChanged, this, showReturnPeriod);
+    connect(&document, &ProjectDocument::rainfallChanged, this, showReturnPeriod);
     showReturnPeriod();
 }
 
