@@ -26,7 +26,6 @@ bool NeedsQuotes(std::string_view cell) {
                        [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
-// Room for the longest shortest text of a double.
 void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
     for (const std::string_view name : names) {
         line.Text(name);
@@ -68,9 +67,17 @@ void CsvLineWriter::Put(std::string_view bytes) {
     out_ += bytes;
 }
 
+void CsvLineWriter::Put(char byte) {
+    if (spill_ && out_.size() + 1 > kSpillBytes) {
+        spill_(out_);
+        out_.clear();
+    }
+    out_.push_back(byte);
+}
+
 void CsvLineWriter::Separate() {
     if (!first_) {
-        Put(",");
+        Put(',');
     }
     first_ = false;
 }
@@ -82,15 +89,15 @@ void CsvLineWriter::Text(std::string_view cell) {
         return;
     }
     // Every quote doubled, a long cell passed on in its runs between quotes.
-    Put("\"");
+    Put('"');
     for (std::size_t quote = cell.find('"'); quote != std::string_view::npos;
          quote = cell.find('"')) {
         Put(cell.substr(0, quote + 1));
-        Put("\"");
+        Put('"');
         cell.remove_prefix(quote + 1);
     }
     Put(cell);
-    Put("\"");
+    Put('"');
 }
 
 void CsvLineWriter::Number(const std::optional<double>& value) {

@@ -73,6 +73,7 @@ class CsvLineWriter {
   private:
     void Separate();
     void Put(std::string_view bytes);
+    void Put(char byte);
 
     std::string& out_;
     Spill spill_;
