@@ -78,11 +78,21 @@ int main(int argc, char* argv[]) {
         tessary::ui::SystemPrintDevice device;
         bool saved = false;
         const double print = Timed([&] {
-            const std::unique_ptr<tessary::ui::SheetJob> job =
+            const std::shared_ptr<tessary::ui::SheetJob> job =
                 device.StartPdf(tessary::BuildPrintPages(project, table), file).job;
-            saved = job && tessary::ui::PaintInSlices(
-                               *job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle)) ==
-                               tessary::ui::WorkEnd::Finished;
+            if (!job) {
+                return;
+            }
+            bool ended = false;
+            tessary::ui::PaintInSlices(job, nullptr,
+                                       QString::fromLatin1(tessary::ui::kSavingPdfTitle),
+                                       [&](tessary::ui::WorkEnd end) {
+                                           saved = end == tessary::ui::WorkEnd::Finished;
+                                           ended = true;
+                                       });
+            while (!ended) {
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
         });
         std::printf("Print Report of %d segments to PDF: %.3f s (%s)\n", segments, print,
                     saved ? "saved" : "FAILED");
