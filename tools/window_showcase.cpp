@@ -105,7 +105,11 @@ class ShowcasePrompts final : public Prompts {
 class FastClock final : public Clock {
   public:
     double Now() override { return now_ += 0.05; }
-    void Wait(double seconds) override { now_ += seconds; }
+    std::unique_ptr<ClockTimer> After(double seconds, std::function<void()> then) override {
+        now_ += seconds;
+        then();
+        return std::make_unique<ClockTimer>();
+    }
 
   private:
     double now_ = 0;

@@ -56,7 +56,9 @@ class TimingClock final : public Clock {
   public:
     double skipped = 0;
     double Now() override { return clock_.Now() + skipped; }
-    void Wait(double seconds) override { clock_.Wait(seconds); }
+    std::unique_ptr<ClockTimer> After(double seconds, std::function<void()> then) override {
+        return clock_.After(seconds, std::move(then));
+    }
 
   private:
     EventLoopClock clock_;
