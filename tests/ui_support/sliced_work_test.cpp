@@ -50,7 +50,7 @@ class SlicedWorkTest : public ::testing::Test {
   protected:
     // Runs `steps` steps; the step `failing` fails, and `during` runs in each.
     void Start(Clock& clock, int steps, std::optional<int> failing = std::nullopt,
-               std::function<void(int)> during = {}) {
+               const std::function<void(int)>& during = {}) {
         RunInSlices(
             steps,
             [this, failing, during](int step) {

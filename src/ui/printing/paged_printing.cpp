@@ -6,7 +6,7 @@
 
 namespace tessary::ui {
 
-void PaintInSlices(std::shared_ptr<SheetJob> job, QWidget* window, const QString& title,
+void PaintInSlices(const std::shared_ptr<SheetJob>& job, QWidget* window, const QString& title,
                    std::function<void(WorkEnd)> ended) {
     // Printing measures its slices by the system's clock, which keeps nothing.
     static SteadyClock clock;

@@ -19,7 +19,7 @@ inline constexpr char kPagesDoneText[] = "%1 of %2 pages done";
 // gives the job up; the dialog keeps the windows from taking commands
 // meanwhile. A cancelled or failed job is dropped unfinished. `ended` is told
 // how it ended, once the job is finished.
-void PaintInSlices(std::shared_ptr<SheetJob> job, QWidget* window, const QString& title,
+void PaintInSlices(const std::shared_ptr<SheetJob>& job, QWidget* window, const QString& title,
                    std::function<void(WorkEnd)> ended);
 
 }  // namespace tessary::ui

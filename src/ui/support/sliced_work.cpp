@@ -156,7 +156,7 @@ WorkEnd RunAllSteps(int steps, const std::function<bool(int step)>& step) {
 
 SteppedWork AtOnce(StepRunner run) {
     return [run = std::move(run)](int steps, std::function<bool(int step)> step,
-                                  std::function<void(WorkEnd)> ended) {
+                                  const std::function<void(WorkEnd)>& ended) {
         const WorkEnd end = run(steps, step);
         step = nullptr;
         ended(end);
