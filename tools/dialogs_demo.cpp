@@ -48,13 +48,13 @@ void ViewReport(tessary::ui::ReportWindows& windows, const tessary::ui::WorkAsid
 }
 
 // Paints the job page by page as the window does; true once it is saved.
-bool PrintToPdf(std::shared_ptr<tessary::ui::SheetJob> job) {
+bool PrintToPdf(const std::shared_ptr<tessary::ui::SheetJob>& job) {
     if (!job) {
         return false;
     }
     std::optional<bool> saved;
     tessary::ui::PaintInSlices(
-        std::move(job), nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle),
+        job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle),
         [&saved](tessary::ui::WorkEnd end) { saved = end == tessary::ui::WorkEnd::Finished; });
     while (!saved) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
