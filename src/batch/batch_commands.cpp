@@ -191,6 +191,10 @@ const QuantityAssumptions* QuantityAssumptionsOf(const DesignCommand& command) {
     return command.quantities ? &*command.quantities : nullptr;
 }
 
+std::optional<DesignRainfall> RainfallOf(const DesignCommand& command) {
+    return command.rainfall ? std::optional(command.rainfall->Design()) : std::nullopt;
+}
+
 // The report file, when it is a file and not standard output.
 std::optional<SavedFile> ReportFileOf(const DesignCommand& command) {
     if (command.reportFile && !IsStandardStream(*command.reportFile)) {
@@ -314,10 +318,11 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         }
     };
     const ProjectFormat format = FormatForName(*command.projectFile);
-    RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), outputs.results(), store,
-                          QuantityAssumptionsOf(command), command.comparison, format},
-                         out, err);
+    RowDesigner designer(
+        command.jobs,
+        {RowLinesWanted(command), outputs.results(), store, QuantityAssumptionsOf(command),
+         command.comparison, format, RainfallOf(command)},
+        out, err);
     designer.UseColumns(rows->columns);
     for (std::vector<SegmentInput>& piece : rows->pieces) {
         for (SegmentInput& row : piece) {
@@ -351,10 +356,11 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     if (!results.Start(err)) {
         return ExitCode::NotWritten;
     }
-    RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), &results, nullptr,
-                          QuantityAssumptionsOf(command), command.comparison, std::nullopt},
-                         out, err);
+    RowDesigner designer(
+        command.jobs,
+        {RowLinesWanted(command), &results, nullptr, QuantityAssumptionsOf(command),
+         command.comparison, std::nullopt, RainfallOf(command)},
+        out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
         if (!columnsGiven) {

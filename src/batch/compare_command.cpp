@@ -4,10 +4,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/csv_rows.h"
 #include "batch/row_batches.h"
+#include "batch/row_rainfall.h"
 #include "csv/collecting_host.h"
 #include "csv/results_csv.h"
 #include "engine/design_run.h"
@@ -89,7 +91,8 @@ std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningCompar
 
 }  // namespace
 
-void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out) {
+void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out,
+                           std::string_view runoff) {
     const std::string number = std::to_string(row);
     for (const LiningAssessment& a : comparison.linings) {
         out += number;
@@ -106,6 +109,10 @@ void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison,
         for (const Side side : kSides) {
             AppendNumber(ValueOf(a.On(side).shear), out);
             AppendNumber(a.On(side).safetyFactor, out);
+        }
+        if (!runoff.empty()) {
+            out += ',';
+            out += runoff;
         }
         out += '\n';
     }
@@ -134,22 +141,71 @@ struct ComparisonBatch {
     }
 };
 
-void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings) {
+// The row's C and Tc as given, i and C · Cf · i · A, as CSV cells.
+std::string RunoffCells(const SegmentFields& fields, const RunoffFigures& figures) {
+    std::string cells;
+    CsvLineWriter line(cells);
+    line.Text(fields.c.text());
+    line.Text(fields.tc.text());
+    line.Number(figures.intensity);
+    line.Number(figures.discharge);
+    return cells;
+}
+
+// false for a row that design would refuse, which gets no lines.
+bool CompareRow(std::int64_t number, const SegmentInput& row, const ComparisonSettings& settings,
+                std::string_view runoff, ComparisonBatch& batch) {
+    const auto tell = [&](std::string_view mark, const std::string& text) {
+        batch.messages += "row " + std::to_string(number) + ": ";
+        batch.messages += mark;
+        batch.messages += text + '\n';
+    };
+    CollectingHost host;
+    if (FirstRefusedField(row.fields, host)) {
+        for (const std::string& message : host.TakeTexts()) {
+            tell({}, message);
+        }
+        batch.rowsLeftOut = true;
+        return false;
+    }
+    const LiningComparison comparison = CompareLinings(row.fields, settings);
+    AppendComparisonLines(number, comparison, batch.lines, runoff);
+    for (const InputCheck& check : CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
+        tell(kWarningMark, check.text);
+    }
+    return true;
+}
+
+void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings,
+                     const std::optional<DesignRainfall>& rainfall) {
     std::int64_t number = batch.firstNumber;
-    for (const SegmentInput& row : batch.inputs) {
-        CollectingHost host;
-        if (FirstRefusedField(row.fields, host)) {
-            for (const std::string& message : host.TakeTexts()) {
-                batch.messages += "row " + std::to_string(number) + ": " + message + '\n';
-            }
+    for (SegmentInput& row : batch.inputs) {
+        if (!rainfall) {
+            (void)CompareRow(number, row, settings, {}, batch);
+            ++number;
+            continue;
+        }
+        RowRunoff runoff = RowRunoffOf(*rainfall, row.fields);
+        const std::string prefix = "row " + std::to_string(number) + ": ";
+        if (runoff.refusal) {
+            batch.messages += prefix + *runoff.refusal + '\n';
             batch.rowsLeftOut = true;
         } else {
-            const LiningComparison comparison = CompareLinings(row.fields, settings);
-            AppendComparisonLines(number, comparison, batch.lines);
-            for (const InputCheck& check :
-                 CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
-                batch.messages += "row " + std::to_string(number) + ": " +
-                                  std::string(kWarningMark) + check.text + '\n';
+            const std::string cells = RunoffCells(row.fields, runoff.figures);
+            bool compared = false;
+            if (runoff.filledDischarge) {
+                Cell given = std::exchange(row.fields.q, std::move(*runoff.filledDischarge));
+                compared = CompareRow(number, row, settings, cells, batch);
+                row.fields.q = std::move(given);
+            } else {
+                compared = CompareRow(number, row, settings, cells, batch);
+            }
+            for (const std::string& note : runoff.notes) {
+                batch.messages += prefix + note + '\n';
+            }
+            for (const std::string& warning :
+                 compared ? runoff.warnings : std::vector<std::string>{}) {
+                batch.messages += prefix + std::string(kWarningMark) + warning + '\n';
             }
         }
         ++number;
@@ -161,11 +217,18 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings)
 // The rows stream from the CSV to standard output as design --results
 // streams them: any number of them, in memory that does not grow with the CSV.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
-                           std::ostream& err, int jobs, const ComparisonSettings& settings) {
+                           std::ostream& err, int jobs, const ComparisonSettings& settings,
+                           const std::optional<DesignRainfall>& rainfall) {
     bool headerWritten = false;
     const auto writeHeader = [&] {
         if (!headerWritten) {
-            out << kComparisonHeader << '\n';
+            out << kComparisonHeader;
+            if (rainfall) {
+                for (const std::string_view column : kRunoffResultColumns) {
+                    out << ',' << column;
+                }
+            }
+            out << '\n';
             headerWritten = true;
         }
     };
@@ -176,9 +239,9 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
     ColumnOrder columns;  // set as the first row is read, before any is compared
     RowBatches<ComparisonBatch> batches(
         jobs,
-        [&settings, &columns](ComparisonBatch& batch) {
+        [&settings, &columns, &rainfall](ComparisonBatch& batch) {
             ReadRecords(batch, columns);
-            CompareRowBatch(batch, settings);
+            CompareRowBatch(batch, settings, rainfall);
         },
         [&](ComparisonBatch& batch) {
             writeHeader();

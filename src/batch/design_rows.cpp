@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "batch/row_batches.h"
+#include "batch/row_rainfall.h"
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
 #include "files/project_file.h"
@@ -55,11 +56,13 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
         batch.designed.reserve(batch.inputs.size());
     }
     std::int64_t number = batch.firstNumber;
-    for (const SegmentInput& input : batch.inputs) {
-        // A row that goes into no project is written out only.
+    // A row that goes into no project is written out only.
+    const RunKeeps keeps = work.keepRows ? RunKeeps::Row : RunKeeps::ResultsOnly;
+    for (SegmentInput& input : batch.inputs) {
         DesignedRow designed =
-            DesignSegmentRow(input, work.comparison, work.projectFile,
-                             work.keepRows ? RunKeeps::Row : RunKeeps::ResultsOnly);
+            work.rainfall ? DesignRowUnderRainfall(input, *work.rainfall, work.comparison,
+                                                   work.projectFile, keeps)
+                          : DesignSegmentRow(input, work.comparison, work.projectFile, keeps);
         const auto tell = [&batch, number](std::string_view mark, const std::string& note) {
             batch.messages += "row ";
             batch.messages += std::to_string(number);
@@ -139,7 +142,8 @@ class RowDesigner::Jobs {
                 static_cast<bool>(outputs.keep),
                 outputs.quantities,
                 outputs.comparison,
-                outputs.projectFile},
+                outputs.projectFile,
+                outputs.rainfall},
           out_(out),
           err_(err),
           results_(outputs.results),
@@ -187,7 +191,8 @@ class RowDesigner::Jobs {
     void WriteResultsHeader() {
         if (work_.resultsColumns && !headerWritten_) {
             std::string header;
-            AppendDesignResultsHeader(header, *work_.resultsColumns, work_.quantities);
+            AppendDesignResultsHeader(header, *work_.resultsColumns, work_.quantities,
+                                      work_.rainfall.has_value());
             Write(header);
             headerWritten_ = true;
         }

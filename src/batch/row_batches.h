@@ -18,6 +18,9 @@ namespace tessary {
     for (const InputFieldEntry& entry : kInputFields) {
         bytes += (input.fields.*entry.entered).text().size();
     }
+    for (const InputFieldEntry& entry : kRunoffFields) {
+        bytes += (input.fields.*entry.entered).text().size();
+    }
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 #include "csv/quantities_csv.h"
 #include "engine/lining_comparison.h"
@@ -119,8 +120,29 @@ void AppendShortestNumber(std::string& out, double value) {
     out += ShortestNumber(text, value);
 }
 
+namespace {
+
+// The CSV's columns that a project's results name.
+std::span<const CsvColumn> ProjectColumns(RunoffColumns runoff) {
+    return runoff == RunoffColumns::With
+               ? std::span<const CsvColumn>(kCsvColumns)
+               : std::span<const CsvColumn>(kCsvColumns).first(kCsvColumnsWithoutRunoff);
+}
+
+}  // namespace
+
+RunoffColumns RunoffColumnsOf(const SegmentTable& table) {
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        const Segment& row = table.Row(i);
+        if (!row.c.empty() || !row.tc.empty()) {
+            return RunoffColumns::With;
+        }
+    }
+    return RunoffColumns::Without;
+}
+
 void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
-                               const QuantityAssumptions* quantities) {
+                               const QuantityAssumptions* quantities, bool underRainfall) {
     CsvLineWriter line(out);
     for (const InputField column : columns) {
         line.Text(CsvColumnName(column));
@@ -129,6 +151,9 @@ void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
     AppendHeaderCells(line, kResultColumns);
     if (quantities != nullptr) {
         AppendQuantityResultsHeader(line);
+    }
+    if (underRainfall) {
+        AppendHeaderCells(line, kRunoffResultColumns);
     }
     line.End();
 }
@@ -178,12 +203,19 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
         }
         AppendQuantityResultsCells(line, source ? &*source : nullptr, *quantities);
     }
+    if (designed.runoff) {
+        line.Text(input.fields.c.text());
+        line.Text(input.fields.tc.text());
+        line.Number(designed.runoff->intensity);
+        line.Number(designed.runoff->discharge);
+    }
     line.End();
 }
 
-void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities) {
+void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities,
+                                RunoffColumns runoff) {
     CsvLineWriter line(out);
-    for (const CsvColumn& column : kCsvColumns) {
+    for (const CsvColumn& column : ProjectColumns(runoff)) {
         line.Text(column.name);
     }
     AppendHeaderCells(line, kResultColumns);
@@ -194,9 +226,9 @@ void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* qua
 }
 
 void AppendProjectResultsLine(std::string& out, const Segment& row,
-                              const QuantityAssumptions* quantities) {
+                              const QuantityAssumptions* quantities, RunoffColumns runoff) {
     CsvLineWriter line(out);
-    for (const CsvColumn& column : kCsvColumns) {
+    for (const CsvColumn& column : ProjectColumns(runoff)) {
         line.Text(column.field == InputField::lining
                       ? DecodeStoredType(row.Type.text()).designerText
                       : (row.*column.stored).text());
@@ -211,9 +243,10 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
 
 std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptions* quantities) {
     std::string out;
-    AppendProjectResultsHeader(out, quantities);
+    const RunoffColumns runoff = RunoffColumnsOf(table);
+    AppendProjectResultsHeader(out, quantities, runoff);
     for (int i = 0; i < table.segmentCount(); ++i) {
-        AppendProjectResultsLine(out, table.Row(i), quantities);
+        AppendProjectResultsLine(out, table.Row(i), quantities, runoff);
     }
     return out;
 }

@@ -38,6 +38,17 @@ inline constexpr std::array<std::string_view, 9> kResultColumns = {"type",
                                                                    "permissible_shear",
                                                                    "safety_factor"};
 
+// The columns that end a design's results under a rainfall: the row's C and
+// Tc as given, and what the rational method made of them.
+inline constexpr std::array<std::string_view, 4> kRunoffResultColumns = {
+    "runoff_coefficient", "time_of_concentration", "rainfall_intensity", "computed_discharge"};
+
+// Whether a project's results name the CSV's runoff columns: only when one
+// of its segments holds a C or a Tc, so that a project without them gives
+// the results it always gave.
+enum class RunoffColumns { Without, With };
+[[nodiscard]] RunoffColumns RunoffColumnsOf(const SegmentTable& table);
+
 // Appends one CSV line cell by cell: UTF-8 as it comes, RFC 4180 quoting
 // (as libcsv writes it) for a cell that holds a comma, a double quote, a line
 // break or blanks at either end, and CR LF at the end of the line.
@@ -73,9 +84,11 @@ void AppendShortestNumber(std::string& out, double value);
 
 // The results of `tessary-batch design`: the CSV's own columns as its header
 // line names them, then the outcome and the results, and, with assumptions,
-// the quantities of kQuantityResultColumns.
+// the quantities of kQuantityResultColumns, and under a rainfall
+// kRunoffResultColumns.
 void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
-                               const QuantityAssumptions* quantities = nullptr);
+                               const QuantityAssumptions* quantities = nullptr,
+                               bool underRainfall = false);
 // One data row: its cells as the CSV gave them, and what designing it gave.
 void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
                              const SegmentInput& input, const DesignedRow& designed,
@@ -87,9 +100,11 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
 // The results of a saved project: the columns of a segment CSV in their
 // usual order, from the stored texts (the lining from a designer's "**"
 // Type), then the results.
-void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities = nullptr);
+void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities = nullptr,
+                                RunoffColumns runoff = RunoffColumns::Without);
 void AppendProjectResultsLine(std::string& out, const Segment& row,
-                              const QuantityAssumptions* quantities = nullptr);
+                              const QuantityAssumptions* quantities = nullptr,
+                              RunoffColumns runoff = RunoffColumns::Without);
 // The header line and a line for every counted row.
 [[nodiscard]] std::string ProjectResultsCsv(const SegmentTable& table,
                                             const QuantityAssumptions* quantities = nullptr);

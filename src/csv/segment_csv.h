@@ -26,9 +26,9 @@ struct CsvColumn {
     Cell Segment::*stored;
 };
 
-// The columns in any order; only lining may be left out. A designer's lining
-// is stored in the row's Type.
-inline constexpr std::array<CsvColumn, 11> kCsvColumns = {{
+// The columns in any order; lining and the runoff columns may be left out. A
+// designer's lining is stored in the row's Type.
+inline constexpr std::array<CsvColumn, 13> kCsvColumns = {{
     {InputField::ilsl, "start_station", true, &Segment::ilsl},
     {InputField::iusl, "end_station", true, &Segment::iusl},
     {InputField::side, "location", true, &Segment::side},
@@ -40,7 +40,13 @@ inline constexpr std::array<CsvColumn, 11> kCsvColumns = {{
     {InputField::z1, "left_side_slope", true, &Segment::z1},
     {InputField::z2, "right_side_slope", true, &Segment::z2},
     {InputField::lining, "lining", false, &Segment::Type},
+    {InputField::c, "runoff_coefficient", false, &Segment::c},
+    {InputField::tc, "time_of_concentration", false, &Segment::tc},
 }};
+
+// The columns a segment CSV had before the runoff columns, which a project's
+// results name only when one of its segments holds them.
+inline constexpr std::size_t kCsvColumnsWithoutRunoff = 11;
 
 // The columns of a header line in their order.
 using ColumnOrder = std::vector<InputField>;

@@ -124,7 +124,12 @@ void DetailsAndSheets::exportDesignSheets() {
         return;
     }
     ExportDesignSheets(
-        path, SheetHeader{document.header(), ProgramLine(), TodayText(), document.comparison()},
+        path,
+        SheetHeader{document.header(),
+                    ProgramLine(),
+                    TodayText(),
+                    document.comparison(),
+                    {document.rainfall(), document.header().drp}},
         sheets->sheets,
         InSlices(context_.clock, &context_.window,
                  {QString::fromLatin1(kExportTitle), QStringLiteral("sheetExportProgress"),

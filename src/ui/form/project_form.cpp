@@ -13,6 +13,7 @@
 #include "model/line_ends.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
+#include "ui/form/discharge_compute.h"
 #include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
 #include "ui/form/header_editing.h"
@@ -77,6 +78,7 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     headerEditing_ = new HeaderEditing(context, header_, this);
     connectEnterChain();
     new HeaderCheck(context.prompts, header_, document_, this);
+    new DischargeCompute(context.prompts, segment_, document_, this);
     segment_.frame->setMouseTracking(true);
     segment_.frame->installEventFilter(this);
     connectEdits();
@@ -109,7 +111,7 @@ void ProjectForm::connectEdits() {
     connect(header_.countyCombo, &QComboBox::editTextChanged, this, &ProjectForm::writeHeaderBack);
     connect(header_.descriptionEdit, &QPlainTextEdit::textChanged, this,
             &ProjectForm::writeHeaderBack);
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         QWidget* field = segment_.field(entry.field);
         if (auto* combo = qobject_cast<QComboBox*>(field)) {
             connect(combo, &QComboBox::editTextChanged, this, &ProjectForm::writeFieldsBack);
@@ -183,7 +185,7 @@ void ProjectForm::focusAfterRun() {
         return widget != nullptr && widget->isEnabled() && widget->isVisible();
     };
     QWidget* before = focusedBeforeRun_;
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         QWidget* field = segment_.field(entry.field);
         if (usable(before) && usable(field) && (before == field || field->isAncestorOf(before))) {
             before->setFocus(Qt::OtherFocusReason);
@@ -262,7 +264,7 @@ void ProjectForm::setHeaderLocked(bool locked) {
 }
 
 void ProjectForm::unlockSegmentFields() {
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         if (entry.field != InputField::lining) {
             QWidget* field = segment_.field(entry.field);
             field->setEnabled(true);
@@ -343,7 +345,7 @@ void ProjectForm::showFields(const SegmentFields& fields) {
 // The fields a row keeps, each once, then the document once.
 void ProjectForm::fillFields(const std::function<std::string(const InputFieldEntry&)>& textOf) {
     filling_ = true;
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         if (entry.cell != nullptr) {
             segment_.setText(entry.field, FromStd(textOf(entry)));
         }
@@ -384,8 +386,9 @@ void ProjectForm::clearStationFields() {
 
 void ProjectForm::clearSegmentFields() {
     filling_ = true;
-    for (const InputField field : {InputField::da, InputField::q, InputField::s, InputField::ei,
-                                   InputField::b, InputField::z1, InputField::z2}) {
+    for (const InputField field :
+         {InputField::da, InputField::q, InputField::s, InputField::ei, InputField::b,
+          InputField::z1, InputField::z2, InputField::c, InputField::tc}) {
         segment_.clear(field);
     }
     filling_ = false;
@@ -431,7 +434,7 @@ void ProjectForm::writeFieldsBack() {
 
 SegmentFields ProjectForm::fieldsShown() const {
     SegmentFields fields;
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         fields.*entry.entered = segment_.text(entry.field).toStdString();
     }
     return fields;
