@@ -368,16 +368,14 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
             columnsGiven = true;
         }
     };
-    // The rows' cells are read where the rows are designed.
-    const CsvReading reading = ReadCsvRecords(
-        command.segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&](CsvRecord& row, const ColumnOrder& columns) {
-            giveColumns(columns);
-            designer.Add(row);
-        },
+    // The reading thread cuts the CSV into runs of rows; the rows' cells are
+    // read where the rows are designed.
+    const CsvRowsTaker take = TakeInto(designer, RowBatches<RowBatch>::RunIsFull, giveColumns);
+    CsvReading reading = ReadCsvRuns(
+        command.segmentsCsv, take,
         [&designer] {
             designer.WaitForRoom();
-            return designer.writing();
+            return designer.writing() && !designer.csvFaultMet();
         },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&designer] { designer.Flush(); });
@@ -386,6 +384,7 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     }
     // The rows read before a fault are designed and written all the same.
     designer.Finish();
+    reading.FaultInRows(designer.csvFault());
     if (reading.Faulty(command.segmentsCsv, err)) {
         return ExitCode::UsageError;
     }

@@ -1,6 +1,9 @@
 #include "batch/compare_command.h"
 
+#include <array>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -68,13 +71,6 @@ Where several apply, the first of 2, 4, 1 is the status.)";
 
 namespace {
 
-void AppendNumber(const std::optional<double>& value, std::string& out) {
-    out += ',';
-    if (value) {
-        AppendShortestNumber(out, *value);
-    }
-}
-
 // The lining a design of the row would store: the designer's where the
 // lining column names one, else the first stable lining.
 std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningComparison& comparison) {
@@ -91,24 +87,73 @@ std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningCompar
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kNumberColumns = 13;
+
+// The number columns of one lining's line, in their order.
+std::array<std::optional<double>, kNumberColumns> NumbersOf(const LiningAssessment& a) {
+    return {a.n,
+            ValueOf(a.normalDepth),
+            ValueOf(a.velocity),
+            a.froude,
+            ValueOf(a.bottomShear),
+            ValueOf(a.permissibleShear),
+            a.safetyFactor,
+            ValueOf(a.d50),
+            ValueOf(a.protectionDepth),
+            ValueOf(a.On(Side::Left).shear),
+            a.On(Side::Left).safetyFactor,
+            ValueOf(a.On(Side::Right).shear),
+            a.On(Side::Right).safetyFactor};
+}
+
+// The text of each number column as the line before wrote it: the two
+// riprap gradations share one flow, whose figures are written once.
+class NumberTexts {
+  public:
+    NumberTexts() = default;
+    // Each text lies in its own column's room.
+    NumberTexts(const NumberTexts&) = delete;
+    NumberTexts& operator=(const NumberTexts&) = delete;
+
+    void Append(std::size_t column, const std::optional<double>& value, std::string& out) {
+        out += ',';
+        if (!value) {
+            return;
+        }
+        Written& before = written_[column];
+        if (before.text.empty() || std::bit_cast<std::uint64_t>(*value) != before.bits) {
+            before.bits = std::bit_cast<std::uint64_t>(*value);
+            before.text = ShortestNumber(before.room, *value);
+        }
+        out += before.text;
+    }
+
+  private:
+    struct Written {
+        std::uint64_t bits = 0;
+        NumberText room{};
+        std::string_view text;  // in room; empty while none has been written
+    };
+    std::array<Written, kNumberColumns> written_;
+};
+
+}  // namespace
+
 void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out,
                            std::string_view runoff) {
     const std::string number = std::to_string(row);
+    NumberTexts texts;
     for (const LiningAssessment& a : comparison.linings) {
         out += number;
         out += ',';
         out += LiningCode(a.lining);
         out += ',';
         out += VerdictText(a.verdict);
-        for (const std::optional<double>& value :
-             {a.n, ValueOf(a.normalDepth), ValueOf(a.velocity), a.froude, ValueOf(a.bottomShear),
-              ValueOf(a.permissibleShear), a.safetyFactor, ValueOf(a.d50),
-              ValueOf(a.protectionDepth)}) {
-            AppendNumber(value, out);
-        }
-        for (const Side side : kSides) {
-            AppendNumber(ValueOf(a.On(side).shear), out);
-            AppendNumber(a.On(side).safetyFactor, out);
+        const std::array<std::optional<double>, kNumberColumns> numbers = NumbersOf(a);
+        for (std::size_t column = 0; column < numbers.size(); ++column) {
+            texts.Append(column, numbers[column], out);
         }
         if (!runoff.empty()) {
             out += ',';
@@ -127,9 +172,11 @@ constexpr std::size_t kOutputBytesPerRow = 1024;
 struct ComparisonBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
     std::vector<SegmentInput> inputs;
-    UnreadRows records;    // the rows' cells, read where they are compared
-    std::string lines;     // standard output: the comparison CSV's lines
-    std::string messages;  // standard error: "row N: " lines
+    UnreadRows records;                // the rows' cells, read where they are compared
+    CsvRun run;                        // or whole records of the CSV, read there
+    std::optional<CsvError> csvFault;  // where the run stops being a segment CSV
+    std::string lines;                 // standard output: the comparison CSV's lines
+    std::string messages;              // standard error: "row N: " lines
     bool rowsLeftOut = false;
 
     // What a batch of rows is expected to hold once compared, and what it holds.
@@ -236,6 +283,9 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
     // Standard output is written where the batches are taken; the reader
     // learns from this whether it still takes them.
     std::atomic<bool> writing = true;
+    // Rows after a fault of the CSV are none of its rows.
+    std::optional<CsvError> csvFault;
+    std::atomic<bool> csvFaultMet = false;
     ColumnOrder columns;  // set as the first row is read, before any is compared
     RowBatches<ComparisonBatch> batches(
         jobs,
@@ -244,25 +294,32 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
             CompareRowBatch(batch, settings, rainfall);
         },
         [&](ComparisonBatch& batch) {
+            if (csvFault) {
+                return;
+            }
             writeHeader();
             err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
             err.flush();
             out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
             rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
             writing = static_cast<bool>(out);
-        });
-    const CsvReading reading = ReadCsvRecords(
-        segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&batches, &columns](CsvRecord& row, const ColumnOrder& header) {
-            if (columns.empty()) {
-                columns = header;
+            if (batch.csvFault) {
+                csvFault = std::move(batch.csvFault);
+                csvFaultMet = true;
             }
-            batches.Add(row);
-        },
+        });
+    const auto useColumns = [&columns](const ColumnOrder& header) {
+        if (columns.empty()) {
+            columns = header;
+        }
+    };
+    const CsvRowsTaker take = TakeInto(batches, RowBatches<ComparisonBatch>::RunIsFull, useColumns);
+    CsvReading reading = ReadCsvRuns(
+        segmentsCsv, take,
         // No use reading on once standard output fails.
         [&] {
             batches.WaitForRoom();
-            return writing.load();
+            return writing.load() && !csvFaultMet.load();
         },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&] {
@@ -271,6 +328,7 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
         });
     // The rows read before a fault are compared and written all the same.
     batches.Flush();
+    reading.FaultInRows(csvFault);
     if (reading.Faulty(segmentsCsv, err)) {
         return ExitCode::UsageError;
     }

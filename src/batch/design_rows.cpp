@@ -169,6 +169,7 @@ class RowDesigner::Jobs {
 
     void Add(SegmentInput&& input) { batches_.Add(std::move(input)); }
     void Add(CsvRecord& record) { batches_.Add(record); }
+    void Add(CsvRun&& run) { batches_.Add(std::move(run)); }
 
     void WaitForRoom() { batches_.WaitForRoom(); }
 
@@ -185,6 +186,8 @@ class RowDesigner::Jobs {
     [[nodiscard]] std::int64_t rowCount() const { return rowCount_; }
     [[nodiscard]] std::int64_t storedCount() const { return storedCount_; }
     [[nodiscard]] bool writing() const { return writing_; }
+    [[nodiscard]] bool csvFaultMet() const { return csvFaultMet_; }
+    [[nodiscard]] const std::optional<CsvError>& csvFault() const { return csvFault_; }
 
   private:
     // Once, before the first results line; alone when the CSV has no rows.
@@ -220,6 +223,10 @@ class RowDesigner::Jobs {
     }
 
     void Take(RowBatch& batch) {
+        // Rows after a fault of the CSV are none of its rows.
+        if (csvFault_) {
+            return;
+        }
         WriteResultsHeader();
         err_.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
         err_.flush();
@@ -243,6 +250,10 @@ class RowDesigner::Jobs {
         }
         rowCount_ += static_cast<std::int64_t>(batch.inputs.size());
         storedCount_ += static_cast<std::int64_t>(batch.stored);
+        if (batch.csvFault) {
+            csvFault_ = std::move(batch.csvFault);
+            csvFaultMet_ = true;
+        }
     }
 
     BatchWork work_;
@@ -254,6 +265,9 @@ class RowDesigner::Jobs {
     std::function<void(DesignedRow&)> keep_;
     bool headerWritten_ = false;
     std::atomic<bool> writing_ = true;  // written where the batches are taken, read by the reader
+    std::optional<CsvError> csvFault_;  // read once every batch has been taken
+    std::atomic<bool> csvFaultMet_ =
+        false;  // written where the batches are taken, read by the reader
     std::int64_t rowCount_ = 0;
     std::int64_t storedCount_ = 0;
     RowBatches<RowBatch> batches_;  // last: its workers stop before the rest goes
@@ -274,6 +288,10 @@ void RowDesigner::Add(SegmentInput&& input) {
 
 void RowDesigner::Add(CsvRecord& record) {
     jobs_->Add(record);
+}
+
+void RowDesigner::Add(CsvRun&& run) {
+    jobs_->Add(std::move(run));
 }
 
 void RowDesigner::WaitForRoom() {
@@ -298,6 +316,14 @@ std::int64_t RowDesigner::storedCount() const {
 
 bool RowDesigner::writing() const {
     return jobs_->writing();
+}
+
+bool RowDesigner::csvFaultMet() const {
+    return jobs_->csvFaultMet();
+}
+
+const std::optional<CsvError>& RowDesigner::csvFault() const {
+    return jobs_->csvFault();
 }
 
 int AllCores() {

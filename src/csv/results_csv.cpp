@@ -27,15 +27,6 @@ bool NeedsQuotes(std::string_view cell) {
                        [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
-// Room for the longest shortest text of a double.
-using NumberText = std::array<char, 32>;
-
-std::string_view ShortestNumber(NumberText& text, double value) {
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value);
-    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
-}
-
 void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
     for (const std::string_view name : names) {
         line.Text(name);
@@ -65,6 +56,12 @@ void AppendEmptyResultCells(CsvLineWriter& line) {
 
 }  // namespace
 
+std::string_view ShortestNumber(NumberText& text, double value) {
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
+}
+
 void CsvLineWriter::Put(std::string_view bytes) {
     if (spill_ && out_.size() + bytes.size() > kSpillBytes) {
         spill_(out_);
@@ -77,9 +74,17 @@ void CsvLineWriter::Put(std::string_view bytes) {
     out_ += bytes;
 }
 
+void CsvLineWriter::Put(char byte) {
+    if (spill_ && out_.size() + 1 > kSpillBytes) {
+        spill_(out_);
+        out_.clear();
+    }
+    out_.push_back(byte);
+}
+
 void CsvLineWriter::Separate() {
     if (!first_) {
-        Put(",");
+        Put(',');
     }
     first_ = false;
 }
@@ -91,15 +96,15 @@ void CsvLineWriter::Text(std::string_view cell) {
         return;
     }
     // Every quote doubled, a long cell passed on in its runs between quotes.
-    Put("\"");
+    Put('"');
     for (std::size_t quote = cell.find('"'); quote != std::string_view::npos;
          quote = cell.find('"')) {
         Put(cell.substr(0, quote + 1));
-        Put("\"");
+        Put('"');
         cell.remove_prefix(quote + 1);
     }
     Put(cell);
-    Put("\"");
+    Put('"');
 }
 
 void CsvLineWriter::Number(const std::optional<double>& value) {

@@ -104,6 +104,16 @@ class SegmentCsvReader {
     // header, for its cells to be read where the row is designed: a reader
     // that only splits the CSV keeps up with many threads designing.
     SegmentCsvReader(RecordsUnread, RecordSink sink, Limits limits = Limits::CellsOnly);
+    // Where a CSV whose header has been read goes on: its columns and the
+    // line of the next byte to come, which begins a record.
+    struct Continuation {
+        ColumnOrder columns;
+        std::int64_t line = 1;
+    };
+    // Reads the data rows of a CSV from a byte on where a record begins, past
+    // its header and byte order mark, as the reader of the whole CSV would.
+    SegmentCsvReader(const Continuation& from, RowSink sink);
+    SegmentCsvReader(const Continuation& from, RecordsUnread, RecordSink sink);
     ~SegmentCsvReader();
     SegmentCsvReader(const SegmentCsvReader&) = delete;
     SegmentCsvReader& operator=(const SegmentCsvReader&) = delete;
