@@ -59,8 +59,11 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     navigation_ = new SegmentNavigation(context, *this);
     calculate_ = new CalculateCommand(context, *this);
     auto* leaving = new SegmentLeaving(
-        context, *this, [this] { return calculate_->calculate(); }, this);
-    document_.setSegmentLeaveCheck([leaving] { return leaving->mayLeave(); });
+        context, *this,
+        [this](std::function<void(bool stored)> ended) { calculate_->calculate(std::move(ended)); },
+        this);
+    document_.setSegmentLeaveCheck(
+        [leaving](const std::function<void(bool mayLeave)>& decided) { leaving->decide(decided); });
     commandStrip_ = context.commands.buttonRow(
         central, "Frame2",
         {commands::CustomDesign, commands::NewRecord, commands::Calculate, commands::Previous,

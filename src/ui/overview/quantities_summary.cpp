@@ -445,6 +445,19 @@ ExportOutcome ExportQuantitiesSummary(const std::string& path, const QuantitiesS
         run);
 }
 
+void ExportQuantitiesSummary(const std::string& path,
+                             std::shared_ptr<const QuantitiesSummary> summary,
+                             const SteppedWork& run, std::function<void(ExportOutcome)> written) {
+    const PdfSetup setup = SummaryPdfSetup(*summary);
+    const int pages = summary->pageCount();
+    ExportPdfPages(
+        path, setup, pages,
+        [summary = std::move(summary)](QPainter& painter, const QRectF& page, int index) {
+            summary->paintPage(painter, page, index);
+        },
+        run, std::move(written));
+}
+
 PdfSetup SummaryPdfSetup(const QuantitiesSummary& summary) {
     return {QStringLiteral("Quantities summary ") +
                 QString::fromStdString(summary.header().project.pn.Text()),
