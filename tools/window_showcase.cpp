@@ -63,6 +63,7 @@
 #include "files/project_file.h"
 #include "ui/project_files/backup_file.h"
 #include "ui/qt_kit/qt_prompts.h"
+#include "ui/qt_kit/sliced_work.h"
 #include "ui/shell/main_window.h"
 
 namespace {
@@ -109,7 +110,11 @@ class ShowcasePrompts final : public Prompts {
 class FastClock final : public Clock {
   public:
     double Now() override { return now_ += 0.05; }
-    void Wait(double seconds) override { now_ += seconds; }
+    std::unique_ptr<ClockTimer> After(double seconds, std::function<void()> then) override {
+        now_ += seconds;
+        then();
+        return std::make_unique<ClockTimer>();
+    }
 
   private:
     double now_ = 0;
@@ -128,9 +133,10 @@ void Type(MainWindow& window, const char* name, const QString& text) {
     QTest::keyClicks(widget, text);
 }
 
-// The work aside a command starts is done before the next step.
+// The work aside and the sliced work a command starts are done before the
+// next step.
 void WaitForWorkAside(const MainWindow& window) {
-    while (window.workAside().underWay()) {
+    while (window.workAside().underWay() || SlicedWorkUnderWay()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -123,22 +123,22 @@ void DetailsAndSheets::exportDesignSheets() {
     if (!MayWriteTo(context_.prompts, path)) {
         return;
     }
-    const ExportOutcome outcome =
-        ExportDesignSheets(path,
-                           SheetHeader{document.header(),
-                                       ProgramLine(),
-                                       TodayText(),
-                                       document.comparison(),
-                                       {document.rainfall(), document.header().drp}},
-                           sheets->sheets, [this](int steps, const std::function<bool(int)>& step) {
-                               return RunInSlices(steps, step, context_.clock, &context_.window,
-                                                  {QString::fromLatin1(kExportTitle),
-                                                   QStringLiteral("sheetExportProgress"),
-                                                   QStringLiteral("Sheet %1 of %2")});
-                           });
-    if (outcome.end == WorkEnd::Failed) {
-        Tell(context_.prompts, outcome.error, MessageIcon::Warning);
-    }
+    ExportDesignSheets(
+        path,
+        SheetHeader{document.header(),
+                    ProgramLine(),
+                    TodayText(),
+                    document.comparison(),
+                    {document.rainfall(), document.header().drp}},
+        sheets->sheets,
+        InSlices(context_.clock, &context_.window,
+                 {QString::fromLatin1(kExportTitle), QStringLiteral("sheetExportProgress"),
+                  QStringLiteral("Sheet %1 of %2")}),
+        [this](const ExportOutcome& outcome) {
+            if (outcome.end == WorkEnd::Failed) {
+                Tell(context_.prompts, outcome.error, MessageIcon::Warning);
+            }
+        });
 }
 
 }  // namespace tessary::ui

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/riprap_gradation.h"
 #include "model/number_text.h"
 
 namespace tessary::ui {
@@ -64,13 +63,13 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
         return unit.empty() ? text : text + " " + std::string(unit);
     };
     lines.push_back(
-        "A " + figure(q.drainageArea.value, kVelocityDecimals, DrainageArea::kUnit.symbol) +
+        "A " + figure(q.drainageArea.value(), kVelocityDecimals, DrainageArea::kUnit.symbol) +
         ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " + FormatFixed(q.frequencyFactor, 2) +
-        ", Tc " + figure(q.timeOfConcentration.value, 1, Duration::kUnit.symbol) + ", i " +
-        figure(q.intensity.value, 3, Intensity::kUnit.symbol));
+        ", Tc " + figure(q.timeOfConcentration.value(), 1, Duration::kUnit.symbol) + ", i " +
+        figure(q.intensity.value(), 3, Intensity::kUnit.symbol));
     lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
     lines.push_back("Q computed C·Cf·i·A " +
-                    figure(q.discharge.value, kVelocityDecimals, Discharge::kUnit.symbol) +
+                    figure(q.discharge.value(), kVelocityDecimals, Discharge::kUnit.symbol) +
                     ", Q designed " + designed);
     lines.insert(lines.end(), q.notes.begin(), q.notes.end());
     return lines;
@@ -95,10 +94,10 @@ std::optional<std::string> HoldMark(const SegmentDetails& details) {
 
 std::optional<std::string> ClassSizeNote(const SegmentDetails& details) {
     const std::optional<Lining> lining = DesignersCodedLining(details.choice);
-    if (lining != Lining::RiprapTp3 && lining != Lining::RiprapTp1) {
+    if (!lining || !DescriptorOf(*lining).gradation) {
         return std::nullopt;
     }
-    const double size = lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
+    const double size = DescriptorOf(*lining).gradation->largestD50;
     return "D50 of the class " + FormatFixed(size, kRoughnessDecimals) + " ft";
 }
 

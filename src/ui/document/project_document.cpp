@@ -23,10 +23,10 @@ ProjectDocument::~ProjectDocument() {
 void ProjectDocument::startNewProject(const std::string& file, const ProjectSettings& settings) {
     LoadedProject project;
     project.header = header_;
-    project.header.pn.clear();
-    project.header.lsl.clear();
-    project.header.usl.clear();
-    project.header.ProjectDesc.clear();
+    project.header.pn = Cell();
+    project.header.lsl = Cell();
+    project.header.usl = Cell();
+    project.header.ProjectDesc = Cell();
     project.table.ResetToOneEmptyRow();
     project.settings = settings;
     // A new project is saved in the file that keeps all it knows.
@@ -169,16 +169,24 @@ void ProjectDocument::showSegment(int index) {
     emit segmentShown(index);
 }
 
-bool ProjectDocument::moveToSegment(int index) {
-    if (mayLeaveSegment_ && !mayLeaveSegment_()) {
-        return false;
+void ProjectDocument::moveToSegment(int index, const std::function<void(bool moved)>& moved) {
+    auto go = [this, index, moved](bool mayLeave) {
+        if (mayLeave) {
+            showSegment(index);
+        }
+        if (moved) {
+            moved(mayLeave);
+        }
+    };
+    if (mayLeaveSegment_) {
+        mayLeaveSegment_(std::move(go));
+    } else {
+        go(true);
     }
-    showSegment(index);
-    return true;
 }
 
-void ProjectDocument::setSegmentLeaveCheck(std::function<bool()> mayLeave) {
-    mayLeaveSegment_ = std::move(mayLeave);
+void ProjectDocument::setSegmentLeaveCheck(SegmentLeaveCheck check) {
+    mayLeaveSegment_ = std::move(check);
 }
 
 void ProjectDocument::setCurrentSN(int index) {

@@ -196,20 +196,21 @@ void QuantitiesAndOverview::exportSummary() {
 
 void QuantitiesAndOverview::writeSummary(const std::string& path,
                                          std::shared_ptr<const ProjectOverview> overview) {
-    const QuantitiesSummary summary(std::move(overview),
-                                    SheetHeader{context_.document.header(), ProgramLine(),
-                                                TodayText(), context_.document.comparison()},
-                                    LocalPaper());
-    const ExportOutcome outcome = ExportQuantitiesSummary(
-        path, summary, [this](int steps, const std::function<bool(int)>& step) {
-            return RunInSlices(
-                steps, step, context_.clock, &context_.window,
-                {QString::fromLatin1(kSummaryTitle), QStringLiteral("summaryExportProgress"),
-                 QStringLiteral("Page %1 of %2")});
+    auto summary = std::make_shared<const QuantitiesSummary>(
+        std::move(overview),
+        SheetHeader{context_.document.header(), ProgramLine(), TodayText(),
+                    context_.document.comparison()},
+        LocalPaper());
+    ExportQuantitiesSummary(
+        path, std::move(summary),
+        InSlices(context_.clock, &context_.window,
+                 {QString::fromLatin1(kSummaryTitle), QStringLiteral("summaryExportProgress"),
+                  QStringLiteral("Page %1 of %2")}),
+        [this](const ExportOutcome& outcome) {
+            if (outcome.end == WorkEnd::Failed) {
+                Tell(context_.prompts, outcome.error, MessageIcon::Warning);
+            }
         });
-    if (outcome.end == WorkEnd::Failed) {
-        Tell(context_.prompts, outcome.error, MessageIcon::Warning);
-    }
 }
 
 }  // namespace tessary::ui

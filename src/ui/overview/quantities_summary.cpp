@@ -77,8 +77,8 @@ QString Limits(const Project& project) {
     const auto station = [](const std::string& text) {
         return text.empty() ? QStringLiteral("?") : SheetText(text);
     };
-    return QStringLiteral("Sta. ") + station(project.lsl) + QStringLiteral(" to ") +
-           station(project.usl);
+    return QStringLiteral("Sta. ") + station(project.lsl.Text()) + QStringLiteral(" to ") +
+           station(project.usl.Text());
 }
 
 void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) {
@@ -91,7 +91,7 @@ void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) 
     sheet.write(QRectF(box.left(), y, box.width() * 0.7, h), QStringLiteral("QUANTITIES SUMMARY"),
                 title);
     sheet.write(QRectF(box.left() + box.width() * 0.5, y, box.width() * 0.5, h),
-                SheetText(header.project.pn), title, Qt::AlignRight | Qt::AlignVCenter);
+                SheetText(header.project.pn.Text()), title, Qt::AlignRight | Qt::AlignVCenter);
     y += h;
     sheet.write(QRectF(box.left(), y, box.width(), sheet.points(10)),
                 QStringLiteral("Roadside ditch linings in the units they are paid in, by "
@@ -100,18 +100,18 @@ void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) 
     y += sheet.points(13);
     sheet.rule(y, 1.0, kSheetInk, box.left(), box.right());
     y += sheet.points(6);
-    QString description = SheetText(header.project.ProjectDesc);
+    QString description = SheetText(header.project.ProjectDesc.Text());
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
-    PaintGrid(
-        sheet, y, sheet.points(15),
-        {{{QStringLiteral("Project number"), SheetText(header.project.pn)},
-          {QStringLiteral("County"), SheetText(header.project.co)}},
-         {{QStringLiteral("Design return period"),
-           header.project.drp.empty() ? QString()
-                                      : SheetText(header.project.drp) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), Limits(header.project)}},
-         {{QStringLiteral("Description"), description}}});
+    PaintGrid(sheet, y, sheet.points(15),
+              {{{QStringLiteral("Project number"), SheetText(header.project.pn.Text())},
+                {QStringLiteral("County"), SheetText(header.project.co.Text())}},
+               {{QStringLiteral("Design return period"),
+                 header.project.drp.empty()
+                     ? QString()
+                     : SheetText(header.project.drp.Text()) + QStringLiteral(" years")},
+                {QStringLiteral("Project limits"), Limits(header.project)}},
+               {{QStringLiteral("Description"), description}}});
 }
 
 void PaintAssumptions(SheetPage& sheet, const QRectF& box, const ProjectOverview& overview,
@@ -360,10 +360,10 @@ void PaintMargins(SheetPage& sheet, const SheetHeader& header, int index, int co
     if (index > 0) {
         const QRectF head(a.left(), a.top(), a.width(), h);
         QString project =
-            QStringLiteral("Quantities summary, project ") + SheetText(header.project.pn);
+            QStringLiteral("Quantities summary, project ") + SheetText(header.project.pn.Text());
         if (!header.project.co.empty()) {
-            project +=
-                QStringLiteral(", ") + SheetText(header.project.co) + QStringLiteral(" County");
+            project += QStringLiteral(", ") + SheetText(header.project.co.Text()) +
+                       QStringLiteral(" County");
         }
         sheet.write(head, project, small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         sheet.write(head, Limits(header.project), small, Qt::AlignRight | Qt::AlignVCenter,
@@ -445,10 +445,23 @@ ExportOutcome ExportQuantitiesSummary(const std::string& path, const QuantitiesS
         run);
 }
 
+void ExportQuantitiesSummary(const std::string& path,
+                             std::shared_ptr<const QuantitiesSummary> summary,
+                             const SteppedWork& run, std::function<void(ExportOutcome)> written) {
+    const PdfSetup setup = SummaryPdfSetup(*summary);
+    const int pages = summary->pageCount();
+    ExportPdfPages(
+        path, setup, pages,
+        [summary = std::move(summary)](QPainter& painter, const QRectF& page, int index) {
+            summary->paintPage(painter, page, index);
+        },
+        run, std::move(written));
+}
+
 PdfSetup SummaryPdfSetup(const QuantitiesSummary& summary) {
-    return {
-        QStringLiteral("Quantities summary ") + QString::fromStdString(summary.header().project.pn),
-        QString::fromStdString(summary.header().program), summary.pageLayout()};
+    return {QStringLiteral("Quantities summary ") +
+                QString::fromStdString(summary.header().project.pn.Text()),
+            QString::fromStdString(summary.header().program), summary.pageLayout()};
 }
 
 }  // namespace tessary::ui

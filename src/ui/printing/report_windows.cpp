@@ -69,10 +69,12 @@ void ReportWindows::printReport(const Project& project, const SegmentTable& tabl
                 Tell(prompts_, kNothingToPrintMessage, MessageIcon::Information);
                 return;
             }
-            printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_, PageFit::OnePage);
-            if (!preview_.isNull()) {
-                preview_->close();
-            }
+            printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_, PageFit::OnePage,
+                           [this](PrintOutcome) {
+                               if (!preview_.isNull()) {
+                                   preview_->close();
+                               }
+                           });
         });
 }
 
