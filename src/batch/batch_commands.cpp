@@ -314,10 +314,11 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
         }
     };
     const ProjectFormat format = FormatForName(*command.projectFile);
-    RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), outputs.results(), store,
-                          QuantityAssumptionsOf(command), command.comparison, format},
-                         out, err);
+    RowDesigner designer(
+        command.jobs,
+        {RowLinesWanted(command), outputs.results(), store, QuantityAssumptionsOf(command),
+         command.comparison, format, command.units},
+        out, err);
     designer.UseColumns(rows->columns);
     for (std::vector<SegmentInput>& piece : rows->pieces) {
         for (SegmentInput& row : piece) {
@@ -351,10 +352,11 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     if (!results.Start(err)) {
         return ExitCode::NotWritten;
     }
-    RowDesigner designer(command.jobs,
-                         {RowLinesWanted(command), &results, nullptr,
-                          QuantityAssumptionsOf(command), command.comparison, std::nullopt},
-                         out, err);
+    RowDesigner designer(
+        command.jobs,
+        {RowLinesWanted(command), &results, nullptr, QuantityAssumptionsOf(command),
+         command.comparison, std::nullopt, command.units},
+        out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
         if (!columnsGiven) {
@@ -426,7 +428,7 @@ ExitCode RunReportCommand(const fs::path& projectFile,
 }
 
 ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err,
-                           const std::optional<AssumptionOverrides>& quantities) {
+                           const std::optional<AssumptionOverrides>& quantities, UnitSystem units) {
     const ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
@@ -436,7 +438,7 @@ ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::
         inForce = AssumptionsOf(*loaded, *quantities);
         err << inForce->Text() << '\n';
     }
-    out << ProjectResultsCsv(loaded->table, inForce ? &inForce->assumptions : nullptr);
+    out << ProjectResultsCsv(loaded->table, inForce ? &inForce->assumptions : nullptr, units);
     return ExitCode::Ok;
 }
 

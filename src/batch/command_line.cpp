@@ -19,6 +19,7 @@
 #include "batch/rainfall_command.h"
 #include "engine/side_shear.h"
 #include "files/project_file.h"
+#include "model/display_units.h"
 #include "model/line_ends.h"
 #include "model/number_text.h"
 #include "version/program_version.h"
@@ -152,6 +153,13 @@ row that is not stored, row 11 is S.N. 10.
 Run 'tessary-batch COMMAND --help' for a command's files and exit statuses;
 'tessary-batch design --help' describes the CSV's columns.
 
+--units si (design --results, results, compare, quantities) writes the figures
+in SI (m, m/s, Pa, m2, m3, t), each column of a figure named with its SI unit:
+velocity_m_per_s, normal_depth_m, bottom_shear_pa, length_m, area_m2 (for
+area_sy), riprap_m3, riprap_t, concrete_m3; n, froude and safety_factor keep
+their names, and the input columns, stations, side and type stay as given, in
+U.S. units. --units us, the default, writes what no --units writes.
+
 Limits: a CSV cell holds at most 64 MB. design -o reads a CSV of at most
 256 MB and 32767 rows, as a project file holds; design --results without -o
 and compare stream any number of rows, in memory that does not grow with the
@@ -189,6 +197,22 @@ void AddReposeAngleOption(CLI::App& command, ComparisonSettings& settings) {
                            : std::string("an angle above 0 and below 90 degrees");
             },
             "DEGREES"));
+}
+
+// --units: the figures of what a command writes in U.S. customary units (the
+// default) or in SI.
+CLI::Option* AddUnitsOption(CLI::App& command, UnitSystem& units) {
+    return command
+        .add_option_function<std::string>(
+            "--units", [&units](const std::string& word) { units = *UnitSystemNamed(word); },
+            "units of the figures written: us (U.S. customary, the default) or si; in si each "
+            "column of a figure names its unit (normal_depth_m)")
+        ->check(CLI::Validator(
+            [](const std::string& word) {
+                return UnitSystemNamed(word) ? std::string()
+                                             : "not a unit system: give us or si, in lower case";
+            },
+            "us|si"));
 }
 
 // A file an option names; none when the option was not given.
@@ -236,7 +260,7 @@ std::optional<ProjectFormat> FormatNamed(const std::string& word) {
 }
 
 ExitCode ResultsWithAssumptions(const std::string& project, bool quantities,
-                                const QuantityOptions& options, std::ostream& out,
+                                const QuantityOptions& options, UnitSystem units, std::ostream& out,
                                 std::ostream& err) {
     std::optional<AssumptionOverrides> overrides;
     if (quantities) {
@@ -245,14 +269,14 @@ ExitCode ResultsWithAssumptions(const std::string& project, bool quantities,
             return ExitCode::UsageError;
         }
     }
-    return RunResultsCommand(project, out, err, overrides);
+    return RunResultsCommand(project, out, err, overrides, units);
 }
 
 ExitCode QuantitiesWithAssumptions(const std::string& project, bool totals,
-                                   const QuantityOptions& options, std::ostream& out,
-                                   std::ostream& err) {
+                                   const QuantityOptions& options, UnitSystem units,
+                                   std::ostream& out, std::ostream& err) {
     const std::optional<AssumptionOverrides> overrides = options.Overrides(err);
-    return overrides ? RunQuantitiesCommand({project, totals, *overrides}, out, err)
+    return overrides ? RunQuantitiesCommand({project, totals, *overrides, units}, out, err)
                      : ExitCode::UsageError;
 }
 
@@ -317,6 +341,7 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
         ->add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
         ->check(CLI::Range(1, kMaxJobs));
     AddReposeAngleOption(*designApp, design.comparison);
+    AddUnitsOption(*designApp, design.units)->needs(designResults);
     designApp->footer(kDesignFooter);
 
     std::string reportProject;
@@ -339,6 +364,8 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
                              "end each line with the segment's quantities in pay items");
     QuantityOptions resultsAssumptions;
     resultsAssumptions.AddTo(*resultsApp, resultsQuantitiesFlag);
+    UnitSystem resultsUnits = UnitSystem::UsCustomary;
+    AddUnitsOption(*resultsApp, resultsUnits);
     resultsApp->footer(kResultsFooter);
 
     std::string quantitiesProject;
@@ -349,6 +376,8 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
                             "the totals of each pay item by side instead of a line per segment");
     QuantityOptions quantitiesAssumptions;
     quantitiesAssumptions.AddTo(*quantitiesApp);
+    UnitSystem quantitiesUnits = UnitSystem::UsCustomary;
+    AddUnitsOption(*quantitiesApp, quantitiesUnits);
     quantitiesApp->footer(kQuantitiesFooter);
 
     std::string compareCsv;
@@ -361,6 +390,8 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
         ->check(CLI::Range(1, kMaxJobs));
     ComparisonSettings comparison;
     AddReposeAngleOption(*compareApp, comparison);
+    UnitSystem compareUnits = UnitSystem::UsCustomary;
+    AddUnitsOption(*compareApp, compareUnits);
     compareApp->footer(kCompareFooter);
 
     std::string checkProject;
@@ -404,15 +435,15 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
         status = RunReportCommand(
             reportProject, GivenText(*reportReturnPeriodOption, reportReturnPeriod), out, err);
     } else if (resultsApp->parsed()) {
-        status =
-            ResultsWithAssumptions(resultsProject, resultsQuantities, resultsAssumptions, out, err);
+        status = ResultsWithAssumptions(resultsProject, resultsQuantities, resultsAssumptions,
+                                        resultsUnits, out, err);
     } else if (quantitiesApp->parsed()) {
         status = QuantitiesWithAssumptions(quantitiesProject, quantitiesTotals,
-                                           quantitiesAssumptions, out, err);
+                                           quantitiesAssumptions, quantitiesUnits, out, err);
     } else if (convertApp->parsed()) {
         status = RunConvertCommand({convertIn, convertOut, FormatNamed(convertTo)}, out, err);
     } else if (compareApp->parsed()) {
-        status = RunCompareCommand(compareCsv, out, err, compareJobs, comparison);
+        status = RunCompareCommand(compareCsv, out, err, compareJobs, comparison, compareUnits);
     } else if (checkApp->parsed()) {
         status = RunCheckCommand(checkProject, out, err);
     } else if (rainfall.parsed()) {

@@ -89,7 +89,11 @@ std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningCompar
 
 }  // namespace
 
-void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out) {
+void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out,
+                           UnitSystem units) {
+    const auto in = [units](const auto& figure) {
+        return figure ? std::optional(ValueIn(*figure, units)) : std::nullopt;
+    };
     const std::string number = std::to_string(row);
     for (const LiningAssessment& a : comparison.linings) {
         out += number;
@@ -98,13 +102,12 @@ void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison,
         out += ',';
         out += VerdictText(a.verdict);
         for (const std::optional<double>& value :
-             {a.n, ValueOf(a.normalDepth), ValueOf(a.velocity), a.froude, ValueOf(a.bottomShear),
-              ValueOf(a.permissibleShear), a.safetyFactor, ValueOf(a.d50),
-              ValueOf(a.protectionDepth)}) {
+             {a.n, in(a.normalDepth), in(a.velocity), a.froude, in(a.bottomShear),
+              in(a.permissibleShear), a.safetyFactor, in(a.d50), in(a.protectionDepth)}) {
             AppendNumber(value, out);
         }
         for (const Side side : kSides) {
-            AppendNumber(ValueOf(a.On(side).shear), out);
+            AppendNumber(in(a.On(side).shear), out);
             AppendNumber(a.On(side).safetyFactor, out);
         }
         out += '\n';
@@ -134,7 +137,7 @@ struct ComparisonBatch {
     }
 };
 
-void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings) {
+void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings, UnitSystem units) {
     std::int64_t number = batch.firstNumber;
     for (const SegmentInput& row : batch.inputs) {
         CollectingHost host;
@@ -145,7 +148,7 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings)
             batch.rowsLeftOut = true;
         } else {
             const LiningComparison comparison = CompareLinings(row.fields, settings);
-            AppendComparisonLines(number, comparison, batch.lines);
+            AppendComparisonLines(number, comparison, batch.lines, units);
             for (const InputCheck& check :
                  CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
                 batch.messages += "row " + std::to_string(number) + ": " +
@@ -161,11 +164,12 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings)
 // The rows stream from the CSV to standard output as design --results
 // streams them: any number of them, in memory that does not grow with the CSV.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
-                           std::ostream& err, int jobs, const ComparisonSettings& settings) {
+                           std::ostream& err, int jobs, const ComparisonSettings& settings,
+                           UnitSystem units) {
     bool headerWritten = false;
     const auto writeHeader = [&] {
         if (!headerWritten) {
-            out << kComparisonHeader << '\n';
+            out << (units == UnitSystem::Si ? kSiComparisonHeader : kComparisonHeader) << '\n';
             headerWritten = true;
         }
     };
@@ -176,9 +180,9 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
     ColumnOrder columns;  // set as the first row is read, before any is compared
     RowBatches<ComparisonBatch> batches(
         jobs,
-        [&settings, &columns](ComparisonBatch& batch) {
+        [&settings, &columns, units](ComparisonBatch& batch) {
             ReadRecords(batch, columns);
-            CompareRowBatch(batch, settings);
+            CompareRowBatch(batch, settings, units);
         },
         [&](ComparisonBatch& batch) {
             writeHeader();

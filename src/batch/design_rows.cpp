@@ -81,7 +81,7 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
         }
         if (work.resultsColumns != nullptr && !linesInTake) {
             AppendDesignResultsLine(batch.results, *work.resultsColumns, input, designed,
-                                    work.quantities);
+                                    work.quantities, work.units);
         }
         if (designed.isStored()) {
             ++batch.stored;
@@ -139,7 +139,8 @@ class RowDesigner::Jobs {
                 static_cast<bool>(outputs.keep),
                 outputs.quantities,
                 outputs.comparison,
-                outputs.projectFile},
+                outputs.projectFile,
+                outputs.units},
           out_(out),
           err_(err),
           results_(outputs.results),
@@ -187,7 +188,7 @@ class RowDesigner::Jobs {
     void WriteResultsHeader() {
         if (work_.resultsColumns && !headerWritten_) {
             std::string header;
-            AppendDesignResultsHeader(header, *work_.resultsColumns, work_.quantities);
+            AppendDesignResultsHeader(header, *work_.resultsColumns, work_.quantities, work_.units);
             Write(header);
             headerWritten_ = true;
         }
@@ -208,7 +209,8 @@ class RowDesigner::Jobs {
     // The last row's results line, its long cells passed on as they are.
     void WriteLongResultsLine(const RowBatch& batch) {
         std::string bytes;
-        CsvLineWriter line(bytes, [this](std::string_view spilled) { Write(spilled); });
+        CsvLineWriter line(
+            bytes, [this](std::string_view spilled) { Write(spilled); }, work_.units);
         AppendDesignResultsLine(line, *work_.resultsColumns, batch.inputs.back(),
                                 batch.designed.back(), work_.quantities);
         Write(bytes);

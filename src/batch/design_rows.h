@@ -14,6 +14,7 @@
 #include "csv/row_design.h"
 #include "csv/segment_csv.h"
 #include "files/safe_save.h"
+#include "model/display_units.h"
 #include "quantities/quantity_assumptions.h"
 
 namespace tessary {
@@ -46,6 +47,7 @@ struct BatchWork {
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
     std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
+    UnitSystem units = UnitSystem::UsCustomary;       // of the results CSV's figures
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -81,6 +83,7 @@ struct RowDesignerOutputs {
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
     std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
+    UnitSystem units = UnitSystem::UsCustomary;       // of the results CSV's figures
 };
 
 // Designs rows as they are added, in batches on `jobs` threads (RowBatches),

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "csv/quantities_csv.h"
 #include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
+#include "model/number_text.h"
 
 namespace tessary {
 namespace {
@@ -41,18 +43,26 @@ void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
     }
 }
 
+void AppendResultHeaderCells(CsvLineWriter& line) {
+    for (const FigureColumn& column : kResultColumns) {
+        line.Column(column);
+    }
+}
+
 // The stored results and the chosen lining's shear figures.
 void AppendResultCells(CsvLineWriter& line, const std::array<const Cell*, 6>& results,
                        const std::optional<LiningAssessment>& chosen) {
-    // The Type first, then the numbers in their order.
+    // The Type first, then the numbers in their order: n, v, Dn, Dp, D50.
     line.Text(results[5]->text());
-    for (std::size_t i = 0; i < 5; ++i) {
-        line.Text(results[i]->text());
-    }
+    line.Text(results[0]->text());
+    line.StoredFigure(*results[1], kVelocityDecimals, Velocity::kUnit);
+    line.StoredFigure(*results[2], kDepthDecimals, Length::kUnit);
+    line.StoredFigure(*results[3], kDepthDecimals, Length::kUnit);
+    line.StoredFigure(*results[4], kRoughnessDecimals, Length::kUnit);
     const LiningAssessment none;
     const LiningAssessment& figures = chosen ? *chosen : none;
-    line.Number(ValueOf(figures.bottomShear));
-    line.Number(ValueOf(figures.permissibleShear));
+    line.Figure(ValueOf(figures.bottomShear), Shear::kUnit);
+    line.Figure(ValueOf(figures.permissibleShear), Shear::kUnit);
     line.Number(figures.safetyFactor);
 }
 
@@ -109,6 +119,23 @@ void CsvLineWriter::Number(const std::optional<double>& value) {
     }
 }
 
+void CsvLineWriter::Figure(const std::optional<double>& usValue, const units::Unit& unit) {
+    Number(usValue ? std::optional(ValueIn(*usValue, unit, units_)) : std::nullopt);
+}
+
+void CsvLineWriter::StoredFigure(const Cell& cell, int usDecimals, const units::Unit& unit) {
+    const std::optional<double>& value = cell.number();
+    if (units_ == UnitSystem::UsCustomary || !value || !std::isfinite(*value)) {
+        Text(cell.text());
+        return;
+    }
+    Text(FixedIn(*value, usDecimals, unit, units_));
+}
+
+void CsvLineWriter::Column(const FigureColumn& column) {
+    Text(column.NameIn(units_));
+}
+
 void CsvLineWriter::End() {
     Put("\r\n");
     first_ = true;
@@ -120,13 +147,13 @@ void AppendShortestNumber(std::string& out, double value) {
 }
 
 void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
-                               const QuantityAssumptions* quantities) {
-    CsvLineWriter line(out);
+                               const QuantityAssumptions* quantities, UnitSystem units) {
+    CsvLineWriter line(out, units);
     for (const InputField column : columns) {
         line.Text(CsvColumnName(column));
     }
     AppendHeaderCells(line, kOutcomeColumns);
-    AppendHeaderCells(line, kResultColumns);
+    AppendResultHeaderCells(line);
     if (quantities != nullptr) {
         AppendQuantityResultsHeader(line);
     }
@@ -135,8 +162,8 @@ void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
 
 void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
                              const SegmentInput& input, const DesignedRow& designed,
-                             const QuantityAssumptions* quantities) {
-    CsvLineWriter line(out);
+                             const QuantityAssumptions* quantities, UnitSystem units) {
+    CsvLineWriter line(out, units);
     AppendDesignResultsLine(line, columns, input, designed, quantities);
 }
 
@@ -181,12 +208,13 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
     line.End();
 }
 
-void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities) {
-    CsvLineWriter line(out);
+void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities,
+                                UnitSystem units) {
+    CsvLineWriter line(out, units);
     for (const CsvColumn& column : kCsvColumns) {
         line.Text(column.name);
     }
-    AppendHeaderCells(line, kResultColumns);
+    AppendResultHeaderCells(line);
     if (quantities != nullptr) {
         AppendQuantityResultsHeader(line);
     }
@@ -194,8 +222,8 @@ void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* qua
 }
 
 void AppendProjectResultsLine(std::string& out, const Segment& row,
-                              const QuantityAssumptions* quantities) {
-    CsvLineWriter line(out);
+                              const QuantityAssumptions* quantities, UnitSystem units) {
+    CsvLineWriter line(out, units);
     for (const CsvColumn& column : kCsvColumns) {
         line.Text(column.field == InputField::lining
                       ? DecodeStoredType(row.Type.text()).designerText
@@ -209,11 +237,12 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
     line.End();
 }
 
-std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptions* quantities) {
+std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptions* quantities,
+                              UnitSystem units) {
     std::string out;
-    AppendProjectResultsHeader(out, quantities);
+    AppendProjectResultsHeader(out, quantities, units);
     for (int i = 0; i < table.segmentCount(); ++i) {
-        AppendProjectResultsLine(out, table.Row(i), quantities);
+        AppendProjectResultsLine(out, table.Row(i), quantities, units);
     }
     return out;
 }

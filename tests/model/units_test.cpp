@@ -70,11 +70,11 @@ TEST(Units, ShowFiguresInTheChosenSystem) {
         double feet;
         std::string_view siText;
     };
+    // 4050.41 ft is 1234.564968 m; 3280.8386 ft is 999.9996 m, which rounds
+    // into the next kilometre.
     const StationCase stations[] = {
-        {4050.41, "1+234.565"},  // 1234.5650 m
-        {1234.5, "0+376.276"},   {150, "0+045.720"},       {-150, "-0+045.720"},
-        {0, "0+000.000"},        {3280.8386, "1+000.000"},  // 999.99960 m rounds into the next
-                                                            // kilometre
+        {4050.41, "1+234.565"},  {1234.5, "0+376.276"}, {150, "0+045.720"},
+        {-150, "-0+045.720"},    {0, "0+000.000"},      {3280.8386, "1+000.000"},
         {328084, "100+000.003"},
     };
     for (const StationCase& c : stations) {
