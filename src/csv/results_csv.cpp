@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "csv/quantities_csv.h"
 #include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
-#include "model/number_text.h"
 
 namespace tessary {
 namespace {
@@ -55,10 +53,10 @@ void AppendResultCells(CsvLineWriter& line, const std::array<const Cell*, 6>& re
     // The Type first, then the numbers in their order: n, v, Dn, Dp, D50.
     line.Text(results[5]->text());
     line.Text(results[0]->text());
-    line.StoredFigure(*results[1], kVelocityDecimals, Velocity::kUnit);
-    line.StoredFigure(*results[2], kDepthDecimals, Length::kUnit);
-    line.StoredFigure(*results[3], kDepthDecimals, Length::kUnit);
-    line.StoredFigure(*results[4], kRoughnessDecimals, Length::kUnit);
+    line.StoredFigure(*results[1], Velocity::kUnit);
+    line.StoredFigure(*results[2], Length::kUnit);
+    line.StoredFigure(*results[3], Length::kUnit);
+    line.StoredFigure(*results[4], Length::kUnit);
     const LiningAssessment none;
     const LiningAssessment& figures = chosen ? *chosen : none;
     line.Figure(ValueOf(figures.bottomShear), Shear::kUnit);
@@ -123,13 +121,12 @@ void CsvLineWriter::Figure(const std::optional<double>& usValue, const units::Un
     Number(usValue ? std::optional(ValueIn(*usValue, unit, units_)) : std::nullopt);
 }
 
-void CsvLineWriter::StoredFigure(const Cell& cell, int usDecimals, const units::Unit& unit) {
-    const std::optional<double>& value = cell.number();
-    if (units_ == UnitSystem::UsCustomary || !value || !std::isfinite(*value)) {
+void CsvLineWriter::StoredFigure(const Cell& cell, const units::Unit& unit) {
+    if (units_ == UnitSystem::UsCustomary) {
         Text(cell.text());
         return;
     }
-    Text(FixedIn(*value, usDecimals, unit, units_));
+    Text(TextIn(cell.text(), cell.number(), unit, units_));
 }
 
 void CsvLineWriter::Column(const FigureColumn& column) {

@@ -77,10 +77,10 @@ class CsvLineWriter {
     void Number(const std::optional<double>& value);
     // A figure given in `unit`, as Number writes it in the writer's units.
     void Figure(const std::optional<double>& usValue, const units::Unit& unit);
-    // A figure as the project stores it, in a fixed format of `usDecimals`:
-    // its text, or in SI the value it reads as converted, to the decimals
-    // that keep its precision; a text that is no number as it stands.
-    void StoredFigure(const Cell& cell, int usDecimals, const units::Unit& unit);
+    // A figure as the project stores it: its text, or in SI the value it
+    // reads as converted, to the decimals that keep its precision; a text
+    // that is no number as it stands.
+    void StoredFigure(const Cell& cell, const units::Unit& unit);
     void Column(const FigureColumn& column);
     void End();
 

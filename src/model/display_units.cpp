@@ -44,6 +44,20 @@ std::string FixedIn(double usValue, int usDecimals, const units::Unit& unit, Uni
     return FormatFixed(ValueIn(usValue, unit, system), DecimalsIn(usDecimals, unit, system));
 }
 
+std::string TextIn(std::string_view usText, const std::optional<double>& value,
+                   const units::Unit& unit, UnitSystem system) {
+    if (system == UnitSystem::UsCustomary || !value || !std::isfinite(*value)) {
+        return std::string(usText);
+    }
+    const std::string_view text = TrimBlanks(usText);
+    const std::size_t point = text.find('.');
+    const std::size_t end = text.find_first_of("eE");
+    const std::size_t digits = point == std::string_view::npos ? 0
+                               : end == std::string_view::npos ? text.size() - point - 1
+                                                               : end - point - 1;
+    return FixedIn(*value, static_cast<int>(digits), unit, system);
+}
+
 std::string StationIn(double feet, UnitSystem system) {
     if (system == UnitSystem::UsCustomary) {
         return StationText(feet);

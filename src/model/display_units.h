@@ -41,6 +41,13 @@ template <const units::Unit& U>
 [[nodiscard]] std::string FixedIn(double usValue, int usDecimals, const units::Unit& unit,
                                   UnitSystem system);
 
+// A figure typed or stored as a text in the U.S. unit, in the chosen system:
+// the text itself in U.S. units and for a text that is no finite number
+// (`value` is what it reads as), else the value converted, to the decimals
+// that keep the text's own ("1.61" ft/s is "0.491" m/s).
+[[nodiscard]] std::string TextIn(std::string_view usText, const std::optional<double>& value,
+                                 const units::Unit& unit, UnitSystem system);
+
 // A station in the chosen system: "H+F" feet with two decimals in U.S. units
 // ("12+34.50"), kilometres and metres with three decimals in SI, from the
 // feet × 0.3048 ("0+376.174").

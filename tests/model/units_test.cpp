@@ -63,6 +63,12 @@ TEST(Units, ShowFiguresInTheChosenSystem) {
         EXPECT_EQ(FixedIn(c.us, c.usDecimals, c.unit, UnitSystem::UsCustomary), c.usText);
         EXPECT_EQ(FixedIn(c.us, c.usDecimals, c.unit, UnitSystem::Si), c.siText);
     }
+    // A text's own decimals, whatever the format it was typed in.
+    EXPECT_EQ(TextIn(" 2.5 ", 2.5, units::kFeet, UnitSystem::Si), "0.76");
+    EXPECT_EQ(TextIn("12", 12, units::kFeet, UnitSystem::Si), "3.7");
+    EXPECT_EQ(TextIn("1.25e1", 12.5, units::kFeet, UnitSystem::Si), "3.810");
+    EXPECT_EQ(TextIn("abc", std::nullopt, units::kFeet, UnitSystem::Si), "abc");
+    EXPECT_EQ(TextIn("2.50", 2.5, units::kFeet, UnitSystem::UsCustomary), "2.50");
     EXPECT_EQ(SymbolIn(units::kShortTons, UnitSystem::UsCustomary), "tons");
     EXPECT_EQ(SymbolIn(units::kShortTons, UnitSystem::Si), "t");
 
