@@ -20,6 +20,7 @@
 #include "ui/printing/report_windows.h"
 #include "ui/printing/sheet_painter.h"
 #include "ui/printing/system_print_device.h"
+#include "ui/support/work_aside.h"
 
 namespace {
 
@@ -34,6 +35,16 @@ double Timed(Work work) {
     return Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
+// View Report, back once its text is built aside.
+void ViewReport(tessary::ui::ReportWindows& windows, const tessary::ui::WorkAside& aside,
+                const tessary::Project& project, const tessary::SegmentTable& table,
+                const std::string& file = "/work/route.tsy") {
+    windows.viewReport(project, table, file);
+    while (aside.underWay()) {
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -43,7 +54,8 @@ int main(int argc, char* argv[]) {
     const std::string file = argc > 3 ? argv[3] : "/tmp/tessary-report.pdf";
     tessary::test::ScriptedPrompts prompts;
     prompts.files = {file};
-    tessary::ui::ReportWindows windows(prompts, nullptr);
+    tessary::ui::WorkAside aside;
+    tessary::ui::ReportWindows windows(prompts, aside, nullptr);
     tessary::ui::HelpWindows help(prompts, nullptr);
     const tessary::Project project = SampleProject();
 
@@ -56,7 +68,7 @@ int main(int argc, char* argv[]) {
             warm.show();
             QApplication::processEvents();
             const double view = Timed([&] {
-                windows.viewReport(project, table, "/work/route.tsy");
+                ViewReport(windows, aside, project, table);
                 do {
                     QApplication::processEvents();
                 } while (windows.preview()->filling());
@@ -77,7 +89,8 @@ int main(int argc, char* argv[]) {
         return saved ? 0 : 1;
     }
     if (mode == "preview" || mode == "find") {
-        windows.viewReport(project, TableOf(segments), "/home/designer/route-54.tsy");
+        static const tessary::SegmentTable shown = TableOf(segments);
+        ViewReport(windows, aside, project, shown, "/home/designer/route-54.tsy");
         if (mode == "find") {
             // As after Ctrl+F, "Grass", Enter, and F3.
             windows.preview()

@@ -124,8 +124,21 @@ void Type(MainWindow& window, const char* name, const QString& text) {
     QTest::keyClicks(widget, text);
 }
 
+// The work aside a command starts is done before the next step.
+void WaitForWorkAside(const MainWindow& window) {
+    while (window.workAside().underWay()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 void Click(MainWindow& window, const char* name) {
     QTest::mouseClick(window.findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    WaitForWorkAside(window);
+}
+
+void Run(MainWindow& window, const char* command) {
+    window.findChild<QAction*>(QString::fromLatin1(command))->trigger();
+    WaitForWorkAside(window);
 }
 
 void TypeSegment(MainWindow& window, const char* ilsl, const char* iusl, const char* q,
@@ -230,12 +243,12 @@ void EnterState(MainWindow& window, ShowcasePrompts& prompts, const std::string&
         }
     } else if (state == "inventory") {
         StartProject(window, upperLimit);
-        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
-        window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger();
+        Run(window, "importSegmentsCmd");
+        Run(window, "goToSegmentCmd");
     } else if (state == "goto" || state == "summary") {
         StartProject(window);
         if (state == "goto") {
-            window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+            Run(window, "importSegmentsCmd");
         }
     } else if (state == "older-format") {
         Project header;
@@ -268,7 +281,7 @@ void EnterState(MainWindow& window, ShowcasePrompts& prompts, const std::string&
 // The menus a state shows open over the window.
 void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::string& state) {
     if (state == "edit-menu") {
-        window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger();
+        Run(window, "importSegmentsCmd");
         OpenMenu(window, "editMenu");
     }
     if (state == "open-recent") {
@@ -276,13 +289,13 @@ void OpenStateMenus(MainWindow& window, ShowcasePrompts& prompts, const std::str
         Click(window, "OKCmd");
         for (const char* name : {"R-2291", "R-2291-north", "US-70-widening"}) {
             prompts.saveAs = std::string("/tmp/tessary-showcase/") + name;
-            window.findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
+            Run(window, "saveCmd");
         }
         OpenMenu(window, "fileCmd", "openRecentCmd");
     }
     if (state == "options-menu" || state == "options-standard-keys") {
         if (state == "options-standard-keys") {
-            window.findChild<QAction*>(QStringLiteral("standardKeysCmd"))->trigger();
+            Run(window, "standardKeysCmd");
         }
         OpenMenu(window, "opCmd");
     }
@@ -295,9 +308,10 @@ void ShowRainfall(MainWindow& window, ShowcasePrompts& prompts, const std::strin
     }
     window.findChild<QAction*>(QStringLiteral("projectRainfallCmd"))->trigger();
     auto* dialog = window.findChild<QDialog*>(QStringLiteral("ProjectRainfall"));
-    const auto press = [dialog](const char* name) {
+    const auto press = [&window, dialog](const char* name) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(name)),
                           Qt::LeftButton);
+        WaitForWorkAside(window);
     };
     if (option == "idf") {
         auto* equations = dialog->findChild<QTableWidget*>(QStringLiteral("idfEquations"));
@@ -339,16 +353,16 @@ void ApplyOption(MainWindow& window, const std::string& option) {
         detailsToggle->trigger();
     }
     if (option == "list" || option == "all" || docks) {
-        window.findChild<QAction*>(QStringLiteral("segmentListCmd"))->trigger();
+        Run(window, "segmentListCmd");
     }
     if (option == "overview" || docks) {
-        window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"))->trigger();
+        Run(window, "projectOverviewCmd");
     }
     if (option == "overview-layout") {
-        window.findChild<QAction*>(QStringLiteral("overviewLayoutCmd"))->trigger();
+        Run(window, "overviewLayoutCmd");
     }
     if (option.starts_with("report=")) {
-        window.findChild<QAction*>(QStringLiteral("viewCmd"))->trigger();
+        Run(window, "viewCmd");
         // A long report goes in by parts before it can be searched.
         QTimer::singleShot(8000, [text = QString::fromStdString(option.substr(7))] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -360,10 +374,10 @@ void ApplyOption(MainWindow& window, const std::string& option) {
         });
     }
     if (option == "print") {
-        window.findChild<QAction*>(QStringLiteral("printerCmd"))->trigger();
+        Run(window, "printerCmd");
     }
     if (option == "sheets") {
-        window.findChild<QAction*>(QStringLiteral("exportSheetsCmd"))->trigger();
+        Run(window, "exportSheetsCmd");
     }
 }
 

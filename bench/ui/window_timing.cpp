@@ -154,8 +154,9 @@ struct Measure {
 };
 
 // Starts the action from the event loop and lets the loop run on for a moment
-// after it, so that the layout and the repaint it causes are counted too.
-Measure Run(const std::function<void()>& action) {
+// after it and the work aside it started, so that the layout and the repaint
+// it causes are counted too.
+Measure Run(const WorkAside& aside, const std::function<void()>& action) {
     constexpr int kTickMs = 2;
     constexpr int kSettleMs = 150;
     QEventLoop loop;
@@ -174,9 +175,16 @@ Measure Run(const std::function<void()>& action) {
     wall.start();
     sinceTick.start();
     ticker.start();
+    std::function<void()> settle = [&] {
+        if (aside.underWay()) {
+            QTimer::singleShot(1, settle);
+        } else {
+            QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+        }
+    };
     QTimer::singleShot(0, [&] {
         action();
-        QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+        settle();
     });
     loop.exec();
     ticker.stop();
@@ -185,8 +193,8 @@ Measure Run(const std::function<void()>& action) {
     return measure;
 }
 
-void Report(const char* action, const std::function<void()>& run) {
-    const Measure m = Run(run);
+void Report(const WorkAside& aside, const char* action, const std::function<void()>& run) {
+    const Measure m = Run(aside, run);
     std::printf("| %-44s | %9.1f | %9.1f | %9.1f |\n", action, m.longestStallMs, m.wallMs,
                 m.processorMs);
     std::fflush(stdout);
@@ -215,21 +223,29 @@ int main(int argc, char* argv[]) {
                        folder / "tessary-timing" / "settings.ini"});
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
+    const auto report = [&window](const char* action, const std::function<void()>& run) {
+        Report(window.workAside(), action, run);
+    };
+    const auto waitForWorkAside = [&window] {
+        while (window.workAside().underWay()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    };
     const auto click = [&window](const char* name) {
         QTest::mouseClick(window.findChild<QToolButton*>(QString::fromLatin1(name)),
                           Qt::LeftButton);
     };
 
     prompts.file = full;
-    Report("Load", [&] { click("LoadFile"); });
+    report("Load", [&] { click("LoadFile"); });
     prompts.file = (folder / "tessary-saved.tsy").string();
-    Report("Save", [&] { click("SaveFile"); });
-    Report("View Report", [&] { click("ViewFile"); });
+    report("Save", [&] { click("SaveFile"); });
+    report("View Report", [&] { click("ViewFile"); });
     const std::filesystem::path pdf = folder / "tessary-report.pdf";
     std::filesystem::remove(pdf);
     prompts.file = pdf.string();
-    Report("Print Report to PDF (1821 pages)", [&] { click("PrintFile"); });
-    Report("Backup on a mouse move", [&] {
+    report("Print Report to PDF (1821 pages)", [&] { click("PrintFile"); });
+    report("Backup on a mouse move", [&] {
         QWidget* frame = window.findChild<QWidget*>(QStringLiteral("Frame1"));
         const QPoint surface(3, frame->height() - 3);
         clock.skipped += 61;  // a minute after the last backup
@@ -238,13 +254,13 @@ int main(int argc, char* argv[]) {
         QApplication::sendEvent(frame, &move);
     });
     auto* listToggle = window.findChild<QAction*>(QStringLiteral("segmentListCmd"));
-    Report("Segment List opens", [&] { listToggle->trigger(); });
+    report("Segment List opens", [&] { listToggle->trigger(); });
     auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("segmentList"));
-    Report("Segment List scrolled to its end", [&] {
+    report("Segment List scrolled to its end", [&] {
         list->setFocus();
         QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
     });
-    Report("Segment List paged up 20 times", [&] {
+    report("Segment List paged up 20 times", [&] {
         for (int page = 0; page < 20; ++page) {
             QTest::keyClick(list, Qt::Key_PageUp);
         }
@@ -260,39 +276,39 @@ int main(int argc, char* argv[]) {
             QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                    header->height() / 2));
     };
-    Report("Segment List sorted by Station", [&] { sortBy(1); });
-    Report("Segment List sorted by Safety Factor", [&] { sortBy(17); });
-    Report("Segment List sorted by Safety Factor again", [&] { sortBy(17); });
-    Report("Segment List sorted by Area (SY)", [&] { sortBy(19); });
-    Report("Segment List back in segment order", [&] {
+    report("Segment List sorted by Station", [&] { sortBy(1); });
+    report("Segment List sorted by Safety Factor", [&] { sortBy(17); });
+    report("Segment List sorted by Safety Factor again", [&] { sortBy(17); });
+    report("Segment List sorted by Area (SY)", [&] { sortBy(19); });
+    report("Segment List back in segment order", [&] {
         sortBy(19);
         sortBy(19);
     });
     auto* sideFilter = window.findChild<QComboBox*>(QStringLiteral("sideFilter"));
-    Report("Segment List filtered to LT", [&] { sideFilter->setCurrentIndex(1); });
-    Report("Segment List filtered to all sides again", [&] { sideFilter->setCurrentIndex(0); });
+    report("Segment List filtered to LT", [&] { sideFilter->setCurrentIndex(1); });
+    report("Segment List filtered to all sides again", [&] { sideFilter->setCurrentIndex(0); });
     prompts.text = "30000";
-    Report("Go to Segment 30000",
+    report("Go to Segment 30000",
            [&] { window.findChild<QAction*>(QStringLiteral("goToSegmentCmd"))->trigger(); });
     const std::filesystem::path results = folder / "tessary-results.csv";
     std::filesystem::remove(results);
     prompts.file = results.string();
-    Report("Export Results as CSV",
+    report("Export Results as CSV",
            [&] { window.findChild<QAction*>(QStringLiteral("exportResultsCmd"))->trigger(); });
     listToggle->trigger();
-    Report("Next", [&] { click("ForwardBttn"); });
-    Report("New Record refused (table full)", [&] { click("NewChannel"); });
-    Report("Design run ending in concrete (pauses wait)", [&] { click("OKCmd"); });
-    Report("Design run, designer's check", [&] {
+    report("Next", [&] { click("ForwardBttn"); });
+    report("New Record refused (table full)", [&] { click("NewChannel"); });
+    report("Design run ending in concrete (pauses wait)", [&] { click("OKCmd"); });
+    report("Design run, designer's check", [&] {
         click("MakeChanges");
         click("OKCmd");
     });
 
     // The Project Overview follows every change of the table at once.
     auto* overviewToggle = window.findChild<QAction*>(QStringLiteral("projectOverviewCmd"));
-    Report("Project Overview opens", [&] { overviewToggle->trigger(); });
-    Report("Design run, Project Overview shown", [&] { click("OKCmd"); });
-    Report("Quantity assumptions changed, overview shown", [&] {
+    report("Project Overview opens", [&] { overviewToggle->trigger(); });
+    report("Design run, Project Overview shown", [&] { click("OKCmd"); });
+    report("Quantity assumptions changed, overview shown", [&] {
         ProjectSettings thicker = window.document().settings();
         thicker.quantities.concreteThicknessFt = 0.5;
         window.document().changeSettings(thicker);
@@ -300,12 +316,12 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path quantities = folder / "tessary-quantities.csv";
     std::filesystem::remove(quantities);
     prompts.file = quantities.string();
-    Report("Export Quantities as CSV",
+    report("Export Quantities as CSV",
            [&] { window.findChild<QAction*>(QStringLiteral("exportQuantitiesCmd"))->trigger(); });
     const std::filesystem::path summary = folder / "tessary-quantities-summary.pdf";
     std::filesystem::remove(summary);
     prompts.file = summary.string();
-    Report("Export Quantities Summary as PDF",
+    report("Export Quantities Summary as PDF",
            [&] { window.findChild<QAction*>(QStringLiteral("exportSummaryCmd"))->trigger(); });
     overviewToggle->trigger();
 
@@ -323,7 +339,7 @@ int main(int argc, char* argv[]) {
             // Laying out and painting the dock the first time is not the keystroke's.
             QTest::qWait(2 * SegmentDetailsPanel::kSettleMilliseconds);
         }
-        Report(shown ? "20 keystrokes, segment details shown"
+        report(shown ? "20 keystrokes, segment details shown"
                      : "20 keystrokes, segment details hidden",
                [&] {
                    for (int key = 0; key < kKeystrokes; ++key) {
@@ -331,7 +347,7 @@ int main(int argc, char* argv[]) {
                    }
                });
     }
-    Report("Segment details catching up after 20 keystrokes", [&] {
+    report("Segment details catching up after 20 keystrokes", [&] {
         for (int key = 0; key < kKeystrokes; ++key) {
             QTest::keyClick(discharge, Qt::Key_Backspace);
             panel->updateNow();
@@ -340,13 +356,43 @@ int main(int argc, char* argv[]) {
 
     prompts.file = almost;
     click("LoadFile");
-    Report("New Record adding row 32767", [&] { click("NewChannel"); });
+    waitForWorkAside();
+    report("New Record adding row 32767", [&] { click("NewChannel"); });
     prompts.file = (folder / "tessary-new.tsy").string();
-    Report("New Project dropping 32767 segments", [&] { click("NewProject"); });
+    report("New Project dropping 32767 segments", [&] { click("NewProject"); });
     const std::string segments = (folder / "tessary-segments.csv").string();
     WriteSegmentCsv(segments, SegmentTable::kMaxSegments);
     prompts.file = segments;
-    Report("Import 32767 segments from CSV",
+    report("Import 32767 segments from CSV",
            [&] { window.findChild<QAction*>(QStringLiteral("importSegmentsCmd"))->trigger(); });
+
+    // The Project Overview shown while the table changes at inventory scale:
+    // a large project that an import fills up, undone and done again, and a
+    // segment deleted, undone and done again.
+    const auto trigger = [&window](const char* name) {
+        window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    };
+    const std::string partial = (folder / "tessary-30000.tsy").string();
+    constexpr int kPartial = 30000;
+    WriteFullProject(partial, kPartial);
+    prompts.file = partial;
+    click("LoadFile");
+    waitForWorkAside();
+    report("Project Overview opens (30000 segments)", [&] { overviewToggle->trigger(); });
+    const std::string rest = (folder / "tessary-2767-segments.csv").string();
+    WriteSegmentCsv(rest, SegmentTable::kMaxSegments - kPartial);
+    prompts.file = rest;
+    report("Import 2767 segments, overview shown", [&] { trigger("importSegmentsCmd"); });
+    report("Undo of the import, overview shown", [&] { trigger("undoCmd"); });
+    report("Redo of the import, overview shown", [&] { trigger("redoCmd"); });
+    report("Delete Segment, overview shown", [&] { trigger("deleteSegmentCmd"); });
+    report("Undo of the delete, overview shown", [&] { trigger("undoCmd"); });
+    report("Redo of the delete, overview shown", [&] { trigger("redoCmd"); });
+    report("Quantity assumptions back, overview shown", [&] {
+        ProjectSettings back = window.document().settings();
+        back.quantities = QuantityAssumptions{};
+        window.document().changeSettings(back);
+    });
+    report("Design run, overview shown (32766 segments)", [&] { click("OKCmd"); });
     return 0;
 }

@@ -63,19 +63,20 @@ void BM_BuildProjectOverview(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildProjectOverview)->Unit(benchmark::kMillisecond);
 
-// As the panel refreshes after one row changed: every other row's
-// judgement is kept.
+// As the overview is computed after one row changed: every other row's
+// judgement and quantities are kept.
 void BM_RefreshProjectOverview(benchmark::State& state) {
     FullProject full = Full();
-    ui::JudgementCache judgements;
+    ui::OverviewRowCache rows;
     (void)ui::BuildProjectOverview(full.header, full.table, QuantityAssumptions{},
-                                   ComparisonSettings{}, judgements);
+                                   ComparisonSettings{}, rows);
     Segment changed = full.table.Row(100);
     for (auto _ : state) {
         changed.q = changed.q.text() == "10" ? "11" : "10";
         full.table.StoreRow(100, changed);
+        rows.Tell({ui::TableChange::Kind::Changed, 100, 100});
         benchmark::DoNotOptimize(ui::BuildProjectOverview(
-            full.header, full.table, QuantityAssumptions{}, ComparisonSettings{}, judgements));
+            full.header, full.table, QuantityAssumptions{}, ComparisonSettings{}, rows));
     }
 }
 BENCHMARK(BM_RefreshProjectOverview)->Unit(benchmark::kMillisecond);

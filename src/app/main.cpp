@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QSettings>
 #include <QStandardPaths>
 #include <optional>
 
@@ -14,9 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
 
-    QSettings settings;
     tessary::ui::QtPrompts prompts;
-    prompts.keepFolderIn(settings);
     tessary::ui::EventLoopClock clock;
     // The per-user data folder: an installed program's own folder is not writable.
     const tessary::ui::BackupSlot backup(
@@ -25,6 +22,11 @@ int main(int argc, char* argv[]) {
     tessary::ui::RunSplashThenShow(clock, [&]() -> QWidget& {
         window.emplace(tessary::ui::WindowServices{prompts, clock, backup.file()});
         prompts.setParent(&*window);
+        // The file dialogs open where the designer worked last, also next time.
+        tessary::ui::WindowSettings& settings = window->settings();
+        prompts.keepFolder(settings.dialogFolder(), [&settings](const QString& folder) {
+            settings.setDialogFolder(folder);
+        });
         return *window;
     });
     return QApplication::exec();

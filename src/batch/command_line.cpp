@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <new>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_commands.h"
@@ -293,162 +297,235 @@ ExitCode WithStandardOutput(ExitCode status, std::ostream& out, std::ostream& er
                : ExitCode::OutputFailed;
 }
 
+// What a command runs once the command line is read.
+using CommandRun = std::function<ExitCode(std::ostream& out, std::ostream& err)>;
+
+// The options of design, bound to what its run reads.
+struct DesignOptions {
+    DesignCommand design;
+    std::string segmentsCsv;
+    std::string projectFile;
+    std::string reportFile;
+    std::string resultsFile;
+    bool quantities = false;
+    QuantityOptions assumptions;
+};
+
+// The files design reads and writes; the others need the project file.
+CLI::Option* AddDesignFiles(CLI::App& command, DesignOptions& options) {
+    command.add_option("SEGMENTS.csv", options.segmentsCsv, "segments to design; - standard input")
+        ->required();
+    CLI::Option* output =
+        command.add_option("-o,--output", options.projectFile,
+                           "project file to write (needed unless --results is given)");
+    command
+        .add_option("--report", options.reportFile,
+                    "also write the report text to this file; - standard output")
+        ->needs(output);
+    CLI::Option* results =
+        command.add_option("--results", options.resultsFile,
+                           "write each row's inputs and results to this CSV; - standard output");
+    command
+        .add_flag("--quantities", options.quantities,
+                  "end each results line with the row's quantities in pay items")
+        ->needs(results);
+    return output;
+}
+
+CommandRun AddDesign(CLI::App& command) {
+    auto options = std::make_shared<DesignOptions>();
+    DesignCommand& design = options->design;
+    design.jobs = AllCores();
+    CLI::Option* output = AddDesignFiles(command, *options);
+    // They need --quantities or a Tessary project file to keep them: checked
+    // when the command runs.
+    options->assumptions.AddTo(command);
+    for (const HeaderOption& option : kHeaderOptions) {
+        command
+            .add_option(std::string(option.name), design.header.*option.field,
+                        std::string(option.help))
+            ->needs(output);
+    }
+    command
+        .add_option("--return-period", design.header.drp,
+                    "design return period in years, printed in the report")
+        ->capture_default_str()
+        ->needs(output);
+    command
+        .add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
+        ->check(CLI::Range(1, kMaxJobs));
+    AddReposeAngleOption(command, design.comparison);
+    AddUnitsOption(command, design.units)->needs(command.get_option("--results"));
+    return [options](std::ostream& out, std::ostream& err) {
+        DesignCommand design = options->design;
+        design.segmentsCsv = options->segmentsCsv;
+        design.projectFile = NamedFile(options->projectFile);
+        design.reportFile = NamedFile(options->reportFile);
+        design.resultsFile = NamedFile(options->resultsFile);
+        design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
+        design.today = TodayShortDate();
+        return DesignWithAssumptions(design, options->quantities, options->assumptions, out, err);
+    };
+}
+
+CommandRun AddReport(CLI::App& command) {
+    struct Options {
+        std::string project;
+        std::string returnPeriod;
+        CLI::Option* returnPeriodOption = nullptr;
+    };
+    auto options = std::make_shared<Options>();
+    command.add_option("PROJECT", options->project, "project file")->required();
+    options->returnPeriodOption =
+        command.add_option("--return-period", options->returnPeriod,
+                           "design return period in years (default: the project's, else 25)");
+    return [options](std::ostream& out, std::ostream& err) {
+        return RunReportCommand(options->project,
+                                GivenText(*options->returnPeriodOption, options->returnPeriod), out,
+                                err);
+    };
+}
+
+CommandRun AddResults(CLI::App& command) {
+    struct Options {
+        std::string project;
+        bool quantities = false;
+        QuantityOptions assumptions;
+        UnitSystem units = UnitSystem::UsCustomary;
+    };
+    auto options = std::make_shared<Options>();
+    command.add_option("PROJECT", options->project, "project file")->required();
+    CLI::Option* quantities =
+        command.add_flag("--quantities", options->quantities,
+                         "end each line with the segment's quantities in pay items");
+    options->assumptions.AddTo(command, quantities);
+    AddUnitsOption(command, options->units);
+    return [options](std::ostream& out, std::ostream& err) {
+        return ResultsWithAssumptions(options->project, options->quantities, options->assumptions,
+                                      options->units, out, err);
+    };
+}
+
+CommandRun AddQuantities(CLI::App& command) {
+    struct Options {
+        std::string project;
+        bool totals = false;
+        QuantityOptions assumptions;
+        UnitSystem units = UnitSystem::UsCustomary;
+    };
+    auto options = std::make_shared<Options>();
+    command.add_option("PROJECT", options->project, "project file")->required();
+    command.add_flag("--totals", options->totals,
+                     "the totals of each pay item by side instead of a line per segment");
+    options->assumptions.AddTo(command);
+    AddUnitsOption(command, options->units);
+    return [options](std::ostream& out, std::ostream& err) {
+        return QuantitiesWithAssumptions(options->project, options->totals, options->assumptions,
+                                         options->units, out, err);
+    };
+}
+
+CommandRun AddCompare(CLI::App& command) {
+    struct Options {
+        std::string segmentsCsv;
+        int jobs = AllCores();
+        ComparisonSettings comparison;
+        UnitSystem units = UnitSystem::UsCustomary;
+    };
+    auto options = std::make_shared<Options>();
+    command
+        .add_option("SEGMENTS.csv", options->segmentsCsv, "segments to compare; - standard input")
+        ->required();
+    command
+        .add_option("--jobs", options->jobs, "threads that compare the rows; default: one per core")
+        ->check(CLI::Range(1, kMaxJobs));
+    AddReposeAngleOption(command, options->comparison);
+    AddUnitsOption(command, options->units);
+    return [options](std::ostream& out, std::ostream& err) {
+        return RunCompareCommand(options->segmentsCsv, out, err, options->jobs, options->comparison,
+                                 options->units);
+    };
+}
+
+CommandRun AddCheck(CLI::App& command) {
+    auto project = std::make_shared<std::string>();
+    command.add_option("PROJECT", *project, "project file")->required();
+    return [project](std::ostream& out, std::ostream& err) {
+        return RunCheckCommand(*project, out, err);
+    };
+}
+
+CommandRun AddConvert(CLI::App& command) {
+    struct Options {
+        std::string in;
+        std::string out;
+        std::string to;
+    };
+    auto options = std::make_shared<Options>();
+    command.add_option("IN", options->in, "project file to convert, of either format")->required();
+    command.add_option("OUT", options->out, "project file to write")->required();
+    command
+        .add_option("--to", options->to, "the format of OUT (default: tessary for a .tessary name)")
+        ->check(CLI::IsMember({"tessary", "older"}));
+    return [options](std::ostream& out, std::ostream& err) {
+        return RunConvertCommand({options->in, options->out, FormatNamed(options->to)}, out, err);
+    };
+}
+
+CommandRun AddRainfall(CLI::App& command) {
+    auto rainfall = std::make_shared<const RainfallCommandLine>(command);
+    return [rainfall](std::ostream& out, std::ostream& err) { return rainfall->Run(out, err); };
+}
+
+// One command of tessary-batch: its name, what --help says of it, and its
+// options, which it adds bound to the run it returns. A new command is one
+// row here, in the order --help lists them.
+struct BatchCommand {
+    std::string_view name;
+    std::string_view summary;
+    std::string_view footer;
+    CommandRun (*addOptions)(CLI::App& command);
+};
+
+const std::vector<BatchCommand>& BatchCommands() {
+    static const std::vector<BatchCommand> commands = {
+        {"design", "Design every row of a segment CSV into a project file, or results, or both.",
+         kDesignFooter, AddDesign},
+        {"report", "Print the report of a project file (CR LF line ends).", kReportFooter,
+         AddReport},
+        {"results", "Print the inputs and results of every segment of a project file as a CSV.",
+         kResultsFooter, AddResults},
+        {"quantities", kQuantitiesSummary, kQuantitiesFooter, AddQuantities},
+        {"compare", kCompareSummary, kCompareFooter, AddCompare},
+        {"check", "Check that a project file loads.", kCheckFooter, AddCheck},
+        {"convert", kConvertSummary, kConvertFooter, AddConvert},
+        {"rainfall", kRainfallSummary, kRainfallFooter, AddRainfall},
+    };
+    return commands;
+}
+
 int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "tessary-batch");
     app.set_version_flag("--version", kVersionText);
     app.require_subcommand(1);
     app.footer(kFooter);
-
-    DesignCommand design;
-    design.jobs = AllCores();
-    std::string segmentsCsv;
-    std::string projectFile;
-    std::string reportFile;
-    std::string resultsFile;
-    CLI::App* designApp = app.add_subcommand(
-        "design", "Design every row of a segment CSV into a project file, or results, or both.");
-    designApp->add_option("SEGMENTS.csv", segmentsCsv, "segments to design; - standard input")
-        ->required();
-    CLI::Option* output = designApp->add_option(
-        "-o,--output", projectFile, "project file to write (needed unless --results is given)");
-    designApp
-        ->add_option("--report", reportFile,
-                     "also write the report text to this file; - standard output")
-        ->needs(output);
-    CLI::Option* designResults =
-        designApp->add_option("--results", resultsFile,
-                              "write each row's inputs and results to this CSV; - standard output");
-    bool designQuantities = false;
-    designApp
-        ->add_flag("--quantities", designQuantities,
-                   "end each results line with the row's quantities in pay items")
-        ->needs(designResults);
-    QuantityOptions designAssumptions;
-    // They need --quantities or a Tessary project file to keep them: checked below.
-    designAssumptions.AddTo(*designApp);
-    for (const HeaderOption& option : kHeaderOptions) {
-        designApp
-            ->add_option(std::string(option.name), design.header.*option.field,
-                         std::string(option.help))
-            ->needs(output);
+    std::vector<std::pair<const CLI::App*, CommandRun>> runs;
+    for (const BatchCommand& command : BatchCommands()) {
+        CLI::App* added =
+            app.add_subcommand(std::string(command.name), std::string(command.summary));
+        added->footer(std::string(command.footer));
+        runs.emplace_back(added, command.addOptions(*added));
     }
-    designApp
-        ->add_option("--return-period", design.header.drp,
-                     "design return period in years, printed in the report")
-        ->capture_default_str()
-        ->needs(output);
-    designApp
-        ->add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
-        ->check(CLI::Range(1, kMaxJobs));
-    AddReposeAngleOption(*designApp, design.comparison);
-    AddUnitsOption(*designApp, design.units)->needs(designResults);
-    designApp->footer(kDesignFooter);
-
-    std::string reportProject;
-    std::string reportReturnPeriod;
-    CLI::App* reportApp =
-        app.add_subcommand("report", "Print the report of a project file (CR LF line ends).");
-    reportApp->add_option("PROJECT", reportProject, "project file")->required();
-    CLI::Option* reportReturnPeriodOption =
-        reportApp->add_option("--return-period", reportReturnPeriod,
-                              "design return period in years (default: the project's, else 25)");
-    reportApp->footer(kReportFooter);
-
-    std::string resultsProject;
-    CLI::App* resultsApp = app.add_subcommand(
-        "results", "Print the inputs and results of every segment of a project file as a CSV.");
-    resultsApp->add_option("PROJECT", resultsProject, "project file")->required();
-    bool resultsQuantities = false;
-    CLI::Option* resultsQuantitiesFlag =
-        resultsApp->add_flag("--quantities", resultsQuantities,
-                             "end each line with the segment's quantities in pay items");
-    QuantityOptions resultsAssumptions;
-    resultsAssumptions.AddTo(*resultsApp, resultsQuantitiesFlag);
-    UnitSystem resultsUnits = UnitSystem::UsCustomary;
-    AddUnitsOption(*resultsApp, resultsUnits);
-    resultsApp->footer(kResultsFooter);
-
-    std::string quantitiesProject;
-    bool quantitiesTotals = false;
-    CLI::App* quantitiesApp = app.add_subcommand("quantities", kQuantitiesSummary);
-    quantitiesApp->add_option("PROJECT", quantitiesProject, "project file")->required();
-    quantitiesApp->add_flag("--totals", quantitiesTotals,
-                            "the totals of each pay item by side instead of a line per segment");
-    QuantityOptions quantitiesAssumptions;
-    quantitiesAssumptions.AddTo(*quantitiesApp);
-    UnitSystem quantitiesUnits = UnitSystem::UsCustomary;
-    AddUnitsOption(*quantitiesApp, quantitiesUnits);
-    quantitiesApp->footer(kQuantitiesFooter);
-
-    std::string compareCsv;
-    int compareJobs = AllCores();
-    CLI::App* compareApp = app.add_subcommand("compare", std::string(kCompareSummary));
-    compareApp->add_option("SEGMENTS.csv", compareCsv, "segments to compare; - standard input")
-        ->required();
-    compareApp
-        ->add_option("--jobs", compareJobs, "threads that compare the rows; default: one per core")
-        ->check(CLI::Range(1, kMaxJobs));
-    ComparisonSettings comparison;
-    AddReposeAngleOption(*compareApp, comparison);
-    UnitSystem compareUnits = UnitSystem::UsCustomary;
-    AddUnitsOption(*compareApp, compareUnits);
-    compareApp->footer(kCompareFooter);
-
-    std::string checkProject;
-    CLI::App* checkApp = app.add_subcommand("check", "Check that a project file loads.");
-    checkApp->add_option("PROJECT", checkProject, "project file")->required();
-    checkApp->footer(kCheckFooter);
-
-    std::string convertIn;
-    std::string convertOut;
-    std::string convertTo;
-    CLI::App* convertApp = app.add_subcommand("convert", kConvertSummary);
-    convertApp->add_option("IN", convertIn, "project file to convert, of either format")
-        ->required();
-    convertApp->add_option("OUT", convertOut, "project file to write")->required();
-    convertApp
-        ->add_option("--to", convertTo, "the format of OUT (default: tessary for a .tessary name)")
-        ->check(CLI::IsMember({"tessary", "older"}));
-    convertApp->footer(kConvertFooter);
-
-    const RainfallCommandLine rainfall(app);
-
     try {
         std::reverse(arguments.begin(), arguments.end());
         app.parse(arguments);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e, out, err);
-        return status == 0 ? static_cast<int>(ExitCode::Ok)
-                           : static_cast<int>(ExitCode::UsageError);
+        return static_cast<int>(status == 0 ? ExitCode::Ok : ExitCode::UsageError);
     }
-
-    ExitCode status = ExitCode::Ok;
-    if (designApp->parsed()) {
-        design.segmentsCsv = segmentsCsv;
-        design.projectFile = NamedFile(projectFile);
-        design.reportFile = NamedFile(reportFile);
-        design.resultsFile = NamedFile(resultsFile);
-        design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
-        design.today = TodayShortDate();
-        status = DesignWithAssumptions(design, designQuantities, designAssumptions, out, err);
-    } else if (reportApp->parsed()) {
-        status = RunReportCommand(
-            reportProject, GivenText(*reportReturnPeriodOption, reportReturnPeriod), out, err);
-    } else if (resultsApp->parsed()) {
-        status = ResultsWithAssumptions(resultsProject, resultsQuantities, resultsAssumptions,
-                                        resultsUnits, out, err);
-    } else if (quantitiesApp->parsed()) {
-        status = QuantitiesWithAssumptions(quantitiesProject, quantitiesTotals,
-                                           quantitiesAssumptions, quantitiesUnits, out, err);
-    } else if (convertApp->parsed()) {
-        status = RunConvertCommand({convertIn, convertOut, FormatNamed(convertTo)}, out, err);
-    } else if (compareApp->parsed()) {
-        status = RunCompareCommand(compareCsv, out, err, compareJobs, comparison, compareUnits);
-    } else if (checkApp->parsed()) {
-        status = RunCheckCommand(checkProject, out, err);
-    } else if (rainfall.parsed()) {
-        status = rainfall.Run(out, err);
-    }
+    const auto parsed =
+        std::find_if(runs.begin(), runs.end(), [](const auto& run) { return run.first->parsed(); });
+    const ExitCode status = parsed != runs.end() ? parsed->second(out, err) : ExitCode::Ok;
     return static_cast<int>(WithStandardOutput(status, out, err));
 }
 

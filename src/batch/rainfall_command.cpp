@@ -109,17 +109,16 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
     return ExitCode::Ok;
 }
 
-RainfallCommandLine::RainfallCommandLine(CLI::App& app)
-    : command_(app.add_subcommand("rainfall", kRainfallSummary)) {
-    command_
-        ->add_option("FILE", file_,
-                     "an NOAA Atlas 14 CSV, IDF equations or a table of intensities; - standard "
-                     "input")
+RainfallCommandLine::RainfallCommandLine(CLI::App& command) {
+    command
+        .add_option("FILE", file_,
+                    "an NOAA Atlas 14 CSV, IDF equations or a table of intensities; - standard "
+                    "input")
         ->required();
-    command_->add_option("--return-period", returnPeriod_, "return period in years")->required();
-    command_
-        ->add_option("--duration", duration_,
-                     "the intensity of this duration (a Tc) alone, in minutes")
+    command.add_option("--return-period", returnPeriod_, "return period in years")->required();
+    command
+        .add_option("--duration", duration_,
+                    "the intensity of this duration (a Tc) alone, in minutes")
         ->check(CLI::Validator(
             [](const std::string& text) {
                 const std::optional<double> minutes = ParseNumber(text);
@@ -128,11 +127,6 @@ RainfallCommandLine::RainfallCommandLine(CLI::App& app)
                            : std::string("a number of minutes, 0 or more");
             },
             "MIN"));
-    command_->footer(kRainfallFooter);
-}
-
-bool RainfallCommandLine::parsed() const {
-    return command_->parsed();
 }
 
 ExitCode RainfallCommandLine::Run(std::ostream& out, std::ostream& err) const {

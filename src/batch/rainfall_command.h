@@ -38,19 +38,18 @@ inline constexpr const char* kRainfallSummary =
 extern const char* const kRainfallFooter;
 
 // tessary-batch rainfall FILE --return-period T [--duration MIN]: its
-// options on the command line, and its run once they are parsed.
+// options, added to the command line's `rainfall` command, and its run once
+// they are parsed.
 class RainfallCommandLine {
   public:
-    explicit RainfallCommandLine(CLI::App& app);
+    explicit RainfallCommandLine(CLI::App& command);
     // The options write into its members.
     RainfallCommandLine(const RainfallCommandLine&) = delete;
     RainfallCommandLine& operator=(const RainfallCommandLine&) = delete;
 
-    [[nodiscard]] bool parsed() const;
     [[nodiscard]] ExitCode Run(std::ostream& out, std::ostream& err) const;
 
   private:
-    CLI::App* command_;
     std::string file_;
     std::string returnPeriod_;
     std::string duration_;

@@ -19,6 +19,8 @@
 #include "files/project_file.h"
 #include "files/project_store.h"
 #include "support/ui_fakes.h"
+#include "support/work_aside_wait.h"
+#include "ui/document/window_settings.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_windows.h"
 #include "window_fixture.h"
@@ -301,11 +303,12 @@ TEST_F(QtPromptsTest, ClearedNameIsNotOfferedAgainButTheFolderIs) {
 
 // The folder last used is kept in the settings: the next run's dialogs open there.
 TEST_F(QtPromptsTest, TheNextRunsDialogsOpenInTheFolderLastUsed) {
-    QSettings settings(QString::fromStdString(PathIn("prompts.ini")), QSettings::IniFormat);
+    WindowSettings settings(PathIn("prompts.ini"));
+    const auto keep = [&settings](const QString& chosen) { settings.setDialogFolder(chosen); };
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("jobs")));
     {
         QtPrompts run;
-        run.keepFolderIn(settings);
+        run.keepFolder(settings.dialogFolder(), keep);
         run.setParent(window.get());
         AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
             TypeFileName(dialog, PathIn("jobs/route.tsy"));
@@ -314,7 +317,7 @@ TEST_F(QtPromptsTest, TheNextRunsDialogsOpenInTheFolderLastUsed) {
         ASSERT_TRUE(run.ChooseFile({FileDialogMode::Save, "Save file as...", "", "*.*"}));
     }
     QtPrompts next;
-    next.keepFolderIn(settings);
+    next.keepFolder(settings.dialogFolder(), keep);
     next.setParent(window.get());
     AnswerWhenOpen<QFileDialog>([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(PathIn("jobs")));
@@ -355,12 +358,14 @@ TEST_F(QtPromptsTest, TheOlderFormatsQuestionInTheWindow) {
         static_cast<QDialog&>(dialog).accept();
     });
     Find<QAction>("loadCmd")->trigger();
+    Settle();
     ASSERT_EQ(window->document().fileFormat(), ProjectFormat::Older);
     // The platform gives the keyboard back to the window once the dialog is gone.
     window->activateWindow();
     ASSERT_TRUE(WaitUntilActive(window.get()));
     TypeInto("drp", QStringLiteral("50"));
     Find<QAction>("standardKeysCmd")->trigger();
+    Settle();
 
     const auto button = [](QMessageBox& box, const char* caption) -> QAbstractButton* {
         for (QAbstractButton* each : box.buttons()) {
@@ -391,6 +396,7 @@ TEST_F(QtPromptsTest, TheOlderFormatsQuestionInTheWindow) {
     EXPECT_FALSE(Find<QAction>("askOlderFormatCmd")->isChecked());
 
     Find<QAction>("askOlderFormatCmd")->trigger();
+    Settle();
     window->activateWindow();
     ASSERT_TRUE(WaitUntilActive(window.get()));
     AnswerWhenOpen<QMessageBox>([&](QMessageBox& box) {
@@ -420,8 +426,12 @@ TEST_F(QtPromptsTest, ThePreviewStaysInFrontAfterItsPrint) {
     real.setParent(window.get());
     test::RecordingPrintDevice device;
     device.hasPrinter = false;
-    ReportWindows companions(real, device, window.get());
-    companions.viewReport(test::SampleProject(), test::TableOf(3, 3), "/work/route.tsy");
+    WorkAside aside;
+    ReportWindows companions(real, aside, device, window.get());
+    const Project project = test::SampleProject();
+    const SegmentTable table = test::TableOf(3, 3);
+    companions.viewReport(project, table, "/work/route.tsy");
+    test::WaitForWorkAside(aside);
     PreviewWindow* preview = companions.preview();
     ASSERT_TRUE(WaitUntilActive(preview));
 

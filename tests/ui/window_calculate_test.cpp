@@ -164,6 +164,16 @@ TEST_F(CalculateTest, CommandShortcutsWinInsideTextFields) {
     Box("ilsl")->selectAll();
     Ctrl(Qt::Key_V);  // View Report, not a paste
     EXPECT_EQ(Text("ilsl"), QStringLiteral("1+00"));
+    // The preview in front has the keyboard; closed, the form has it back.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("PrintPreview")) {
+            top->close();
+        }
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Box("ilsl")->setFocus();
+    Box("ilsl")->selectAll();
     Ctrl(Qt::Key_C);  // Compute, not a copy
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clipboard"));
     EXPECT_EQ(prompts.MessageTexts(),
@@ -201,6 +211,7 @@ TEST_F(CalculateTest, ComputingStateRefusesEveryCommandButHelp) {
         Click("NewChannel");
         Click("NewProject");
         window->close();
+        Settle();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->segmentTable().segmentCount(), 1);
         EXPECT_TRUE(prompts.messages.empty());
@@ -345,6 +356,7 @@ TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
     EXPECT_EQ(window->state(), WindowState::Open);
     EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());  // nothing to ask about
 }
 
@@ -409,7 +421,7 @@ TEST_F(CalculateTest, TheFocusStaysInTheSegmentAfterEveryRun) {
     Click("NewChannel");
     FillSegment(Channel("10", "0.01", "2", "3", "5"));
     Find<QWidget>("ViewFile")->setFocus();
-    Find<QAction>("compCmd")->trigger();
+    Trigger("compCmd");
     EXPECT_EQ(window->segmentTable().segmentCount(), 2);
     EXPECT_TRUE(HasFocus("ilsl"));
 }

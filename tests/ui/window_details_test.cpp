@@ -232,7 +232,7 @@ TEST_F(DetailsTest, ThePanelWarnsOfADesignersLiningAndNotesTheReturnPeriod) {
     EXPECT_TRUE(Find<QLabel>("liningChoice")->text().endsWith(QStringLiteral("DOES NOT HOLD")));
 
     Click("BackBttn");
-    Find<QAction>("deleteSegmentCmd")->trigger();
+    Trigger("deleteSegmentCmd");
     EXPECT_EQ(Shown().view.stored->Type, "**GRASS");
     EXPECT_EQ(Shown().view.number, 1);
 }
@@ -276,7 +276,7 @@ TEST_F(DetailsTest, AGeometryOrLocationNotInItsListIsStoredWithAWarning) {
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Warning: ") + geometry,
                                   QStringLiteral("Warning: ") + location}));
 
-    Find<QAction>("segmentListCmd")->trigger();
+    Trigger("segmentListCmd");
     const QModelIndex factor = Find<QTableView>("segmentList")->model()->index(0, 17);
     EXPECT_FALSE(factor.data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(factor.data(Qt::ToolTipRole).toString(), geometry + '\n' + location);
@@ -363,6 +363,7 @@ TEST_F(DetailsTest, DockStateSurvivesANewWindow) {
     QApplication::processEvents();
     const int width = Dock()->width();
     window->close();
+    Settle();
     window = MakeWindow();
     EXPECT_TRUE(Dock()->isVisible());
     EXPECT_TRUE(Toggle()->isChecked());
@@ -372,6 +373,7 @@ TEST_F(DetailsTest, DockStateSurvivesANewWindow) {
 
     Dock()->setFloating(true);
     window->close();
+    Settle();
     window = MakeWindow();
     EXPECT_TRUE(Dock()->isFloating());
     EXPECT_TRUE(Dock()->isVisible());
@@ -379,6 +381,7 @@ TEST_F(DetailsTest, DockStateSurvivesANewWindow) {
     Dock()->setFloating(false);
     ToggleDock();
     window->close();
+    Settle();
     window = MakeWindow();
     EXPECT_TRUE(Dock()->isHidden());
     EXPECT_FALSE(Toggle()->isChecked());

@@ -368,6 +368,7 @@ TEST_F(FilesTest, ClosingKeepsTheWindowOpenWhenTheSaveDidNotHappen) {
     prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(PathIn("closing.tsy"));
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(std::filesystem::exists(PathIn("closing.tsy")));
 }
@@ -378,6 +379,7 @@ TEST_F(FilesTest, ClosingAsksOnlyAfterAChangeAndCancelKeepsTheWindowOpen) {
     prompts.files.push_back(PathIn("project.tsy"));
     Click("NewProject");
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompts.messages.empty());
 
@@ -523,6 +525,7 @@ TEST_F(FilesTest, NewProjectLoadAndSaveLeaveNothingUnsavedAndTheWindowShowsIt) {
     EXPECT_FALSE(window->programState().unsavedChanges);
     const std::size_t asked = prompts.messages.size();
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(prompts.messages.size(), asked);  // nothing to lose, nothing asked
 }
@@ -541,6 +544,7 @@ TEST_F(FilesTest, SaveOffersTheProjectsNameAndNewProjectsAreTessaryProjects) {
     prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(std::nullopt);
     window->close();
+    Settle();
     EXPECT_EQ(prompts.dialogs.back(), (FileDialogRequest{FileDialogMode::Save, "Save file as...",
                                                          PathIn("R-2291.tessary"), tessaryFilter}));
     // A name without an extension is kept as typed.
@@ -581,6 +585,7 @@ TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
     ASSERT_TRUE(window->programState().unsavedChanges);
     prompts.messages.clear();
     Find<QMenu>("recentMenu")->actions().front()->trigger();
+    Settle();
     ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{"File does not exists!"});
     EXPECT_EQ(window->programState().activeFile, PathIn("p8.tsy"));
     EXPECT_EQ(entries().size(), 7);
@@ -589,6 +594,7 @@ TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
     names = entries();
     ASSERT_EQ(names.size(), 7);
     Find<QMenu>("recentMenu")->actions()[4]->trigger();  // p3
+    Settle();
     EXPECT_EQ(window->programState().activeFile, PathIn("p3.tsy"));
     EXPECT_EQ(window->segmentTable().segmentCount(), 3);
     EXPECT_EQ(entries().front(), QStringLiteral("&1 ") + QString::fromStdString(PathIn("p3.tsy")));
@@ -632,6 +638,7 @@ TEST_F(FilesTest, ADroppedProjectLoadsAndADroppedCsvIsImported) {
         EXPECT_TRUE(enter.isAccepted());
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &dropped);
+        Settle();
     };
     drop(PathIn("saved.tsy"));
     EXPECT_EQ(window->programState().activeFile, PathIn("saved.tsy"));

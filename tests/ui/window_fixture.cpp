@@ -7,9 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/work_aside_wait.h"
+
 #include "files/project_file.h"
 
 namespace tessary::ui::testing {
+
+using test::WaitForWorkAside;
 
 MessageAnswer ScriptedPrompts::ShowMessage(const Message& message) {
     messages.push_back(message);
@@ -144,6 +148,9 @@ std::unique_ptr<ClockTimer> DrivenClock::Repeat(double seconds, const std::funct
 void DrivenClock::Advance(double seconds) {
     now += seconds;
     TickDueTimers();
+    if (onAdvanced) {
+        onAdvanced();
+    }
 }
 
 // A tick may end a timer, its own or another.
@@ -199,6 +206,8 @@ void SettleLayouts() {
 WindowTest::WindowTest() {
     backupFile = std::filesystem::path(folder.path().toStdString()) / "data" / "backup";
     window = MakeWindow();
+    // What a tick started aside is done when the test looks.
+    clock.onAdvanced = [this] { Settle(); };
 }
 
 WindowTest::~WindowTest() {
@@ -225,7 +234,19 @@ std::unique_ptr<MainWindow> WindowTest::MakeWindow() {
     EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));
     // What the window does once it is shown: the offer of a backup's work.
     QCoreApplication::sendPostedEvents();
+    WaitForWorkAside(made->workAside());
     return made;
+}
+
+void WindowTest::Settle() {
+    if (window) {
+        WaitForWorkAside(window->workAside());
+    }
+}
+
+void WindowTest::Trigger(const char* command) {
+    Find<QAction>(command)->trigger();
+    Settle();
 }
 
 QString WindowTest::Text(const char* name) {
@@ -252,11 +273,13 @@ QString WindowTest::Status(int panel) {
 
 void WindowTest::Click(const char* button) {
     QTest::mouseClick(Find<QToolButton>(button), Qt::LeftButton);
+    Settle();
 }
 
 void WindowTest::Press(int key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = Focused() != nullptr ? Focused() : window.get();
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    Settle();
 }
 
 QWidget* WindowTest::Focused() const {
@@ -285,6 +308,7 @@ void WindowTest::MoveMouseOver(QWidget* widget, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+    Settle();
 }
 
 std::string WindowTest::PathIn(const std::string& name) const {
@@ -302,7 +326,7 @@ void WindowTest::StartProject(const std::string& file) {
 void WindowTest::StartSavedProject(const std::string& file) {
     StartProject(file);
     prompts.files.push_back(PathIn(file));
-    window->findChild<QAction*>(QStringLiteral("saveCmd"))->trigger();
+    Trigger("saveCmd");
     EXPECT_FALSE(window->programState().unsavedChanges);
 }
 
@@ -320,6 +344,7 @@ void WindowTest::LoadOlderProject(const std::string& file) {
     WriteOlderProject(file);
     prompts.files.push_back(PathIn(file));
     window->findChild<QAction*>(QStringLiteral("loadCmd"))->trigger();
+    Settle();
     EXPECT_EQ(window->document().fileFormat(), ProjectFormat::Older);
 }
 

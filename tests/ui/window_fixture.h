@@ -78,7 +78,8 @@ class DrivenClock final : public Clock {
 
     double now = 1000;
     double stepPerReading = 0.05;
-    std::function<void()> onReading;  // runs at each reading and inside each wait
+    std::function<void()> onReading;   // runs at each reading and inside each wait
+    std::function<void()> onAdvanced;  // runs once Advance has ticked the timers
     std::vector<double> waits;
 
     [[nodiscard]] double Now() override;
@@ -123,13 +124,17 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> MakeWindow();
     // A new window that reads the stone's angle of repose from its settings.
     void RestartWithReposeAngle(double degrees);
+    // Each of these returns once the work aside it started, if any, is done.
     void Click(const char* button);
+    void Trigger(const char* command);  // a command by its action's object name
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Ctrl(int key) { Press(key, Qt::ControlModifier); }
     void TypeInto(const char* field, const QString& text);
     [[nodiscard]] QWidget* Focused() const;
     [[nodiscard]] bool HasFocus(const char* name);
     void MoveMouseOver(QWidget* widget, QPoint at);
+    // The event loop runs until the window's work aside is done.
+    void Settle();
 
     std::string PathIn(const std::string& name) const;
     // New Project naming `file`; the header fields filled so the description check is quiet.

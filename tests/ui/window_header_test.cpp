@@ -63,6 +63,7 @@ TEST_F(HeaderTest, HeaderChangesAreUnsavedAndUndoneOneFieldAtATime) {
     EXPECT_TRUE(Unsaved());
     Command("undoCmd")->trigger();
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(prompts.messages.size(), 1u);
 }

@@ -93,7 +93,7 @@ TEST_F(LayoutTest, EveryDockOpenShowsTenListRowsAndTheWholeTotals) {
 
 TEST_F(LayoutTest, OverviewLayoutPutsTheOverviewAloneBesideTheFormAtFullHeight) {
     Open("segmentListCmd");
-    Find<QAction>("overviewLayoutCmd")->trigger();
+    Trigger("overviewLayoutCmd");
     SettleLayouts();
     QDockWidget* overview = Dock("ProjectOverviewDock");
     EXPECT_TRUE(overview->isVisible());
@@ -116,8 +116,8 @@ TEST_F(LayoutTest, OverviewLayoutPutsTheOverviewAloneBesideTheFormAtFullHeight) 
     ExpectWholeTotals("Overview Layout");
 
     // A tab brings its dock back to the front.
-    Find<QAction>("segmentListCmd")->trigger();
-    Find<QAction>("segmentListCmd")->trigger();
+    Trigger("segmentListCmd");
+    Trigger("segmentListCmd");
     SettleLayouts();
     EXPECT_GE(ListRows(), 10);
 }

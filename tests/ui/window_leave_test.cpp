@@ -34,7 +34,7 @@ class LeaveTest : public WindowTest {
     }
 
     void ShowList() {
-        Find<QAction>("segmentListCmd")->trigger();
+        Trigger("segmentListCmd");
         ASSERT_TRUE(Find<QDockWidget>("SegmentListDock")->isVisible());
     }
 
@@ -116,7 +116,7 @@ TEST_F(LeaveTest, CalculateStoresTheEditAndGoesOn) {
 // not edits.
 TEST_F(LeaveTest, ANewSegmentAsksOnlyForWhatWasTypedIntoIt) {
     FiveSegmentsOnTheFourth();
-    Find<QAction>("continueStationsCmd")->trigger();
+    Trigger("continueStationsCmd");
     Click("NewChannel");
     ASSERT_EQ(Status(2), QStringLiteral("SN: 6"));
     ASSERT_EQ(Text("ilsl"), QStringLiteral("6+00"));

@@ -21,6 +21,7 @@
 #include "batch/quantities_command.h"
 #include "model/number_text.h"
 #include "support/mixed_segment_rows.h"
+#include "ui/details/segment_details_panel.h"
 #include "ui/overview/along_road_view.h"
 #include "ui/overview/project_overview_panel.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
@@ -87,6 +88,7 @@ class OverviewTest : public WindowTest {
         std::ofstream(PathIn("segments.csv"), std::ios::binary) << kHeader << rows;
         prompts.files.push_back(PathIn("segments.csv"));
         Command("importSegmentsCmd")->trigger();
+        Settle();
         // The keyboard goes back to the window once the import's progress is gone.
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -115,6 +117,7 @@ class OverviewTest : public WindowTest {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         }
+        Settle();
     }
 
     std::string BatchQuantities(bool totals, const QuantityAssumptions& assumptions = {}) {
@@ -191,6 +194,7 @@ TEST_F(OverviewTest, DockFollowsCalculateNewRecordImportLoadAndNewProject) {
 TEST_F(OverviewTest, DockKeepsItsPlaceAndTheCommandsShortcuts) {
     ShowDock();
     window->close();
+    Settle();
     window = MakeWindow();
     EXPECT_TRUE(Dock()->isVisible());
     EXPECT_TRUE(Command("projectOverviewCmd")->isChecked());
@@ -217,6 +221,7 @@ TEST_F(OverviewTest, DockKeepsItsPlaceAndTheCommandsShortcuts) {
     Press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     prompts.answers = {MessageAnswer::DontSave};
     window->close();
+    Settle();
     window = MakeWindow();
     EXPECT_TRUE(Dock()->isHidden());
 }
@@ -342,6 +347,40 @@ TEST_F(OverviewTest, TheOverviewAndTheListJudgeUnderTheAngleOfReposeInForce) {
     }
 }
 
+// A changed angle of repose is followed at once by every open view: the
+// overview, the list and the details panel judge the linings under it.
+TEST_F(OverviewTest, EveryOpenViewFollowsAChangedAngleOfRepose) {
+    MixedProject();
+    ShowDock();
+    for (const char* toggle : {"segmentListCmd", "segmentDetailsCmd"}) {
+        if (!Command(toggle)->isChecked()) {
+            Command(toggle)->trigger();
+        }
+    }
+    const ComparisonSettings flatter{35.0};
+    ASSERT_NE(Panel()->overview()->comparison, flatter);
+    auto* details = Find<SegmentDetailsPanel>("segmentDetailsPanel");
+    const LiningComparison before = details->details().comparison;
+
+    ProjectSettings settings = window->document().settings();
+    settings.stoneReposeDegrees = flatter.stoneReposeDegrees;
+    window->document().changeSettings(settings);
+    Settle();
+    EXPECT_EQ(Panel()->overview()->comparison, flatter);
+    const SegmentTable& table = window->segmentTable();
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        EXPECT_EQ(Panel()->overview()->judgements[static_cast<std::size_t>(i)],
+                  JudgeStoredRow(table.Row(i), flatter))
+            << i;
+    }
+    const auto* shown = dynamic_cast<const QAbstractProxyModel*>(List()->model());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(dynamic_cast<const SegmentListModel*>(shown->sourceModel())->comparison(), flatter);
+    EXPECT_EQ(details->details().comparison,
+              CompareLinings(details->details().view.fields, flatter));
+    EXPECT_NE(details->details().comparison, before);
+}
+
 // The window's export is tessary-batch quantities of the project as saved,
 // byte for byte, under the assumptions in force.
 TEST_F(OverviewTest, CsvExportIsTheBatchQuantitiesOfTheSavedProject) {
@@ -349,6 +388,7 @@ TEST_F(OverviewTest, CsvExportIsTheBatchQuantitiesOfTheSavedProject) {
     prompts.choices = {0};
     prompts.files = {PathIn("route-quantities")};  // the extension is added
     Command("exportQuantitiesCmd")->trigger();
+    Settle();
     ASSERT_EQ(prompts.choiceQuestions.back().choices,
               (std::vector<std::string>{"&Per Segment", "&Totals by Side"}));
     EXPECT_EQ(prompts.dialogs.back(),
@@ -374,7 +414,9 @@ TEST_F(OverviewTest, CsvExportIsTheBatchQuantitiesOfTheSavedProject) {
     prompts.choices = {std::nullopt, 0};
     prompts.files = {std::nullopt};
     Command("exportQuantitiesCmd")->trigger();
+    Settle();
     Command("exportQuantitiesCmd")->trigger();
+    Settle();
     EXPECT_EQ(prompts.dialogs.size(), dialogs + 1);
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -392,6 +434,7 @@ TEST_F(OverviewTest, ExportsRefuseANamedPipe) {
     prompts.files = {csv};
     prompts.answers = {MessageAnswer::Ok};
     Command("exportQuantitiesCmd")->trigger();
+    Settle();
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].text, "No file save performed.");
     EXPECT_EQ(prompts.messages[1].detail, csv + ": is a named pipe, not a regular file");
@@ -399,6 +442,7 @@ TEST_F(OverviewTest, ExportsRefuseANamedPipe) {
     prompts.files = {pdf};
     prompts.answers = {MessageAnswer::Ok};
     Command("exportSummaryCmd")->trigger();
+    Settle();
     EXPECT_EQ(prompts.messages.back(),
               (Message{"Cannot write " + pdf + ": is a named pipe, not a regular file",
                        "Tessary - Beta", MessageIcon::Warning}));
@@ -432,6 +476,7 @@ TEST_F(OverviewTest, SummaryExportWritesItsPagesOrNothingWhenCancelled) {
         }
     };
     Command("exportSummaryCmd")->trigger();
+    Settle();
     clock.onReading = nullptr;
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(FileBytes("route-summary.pdf"), "yesterday");

@@ -75,12 +75,14 @@ class ProjectFormatsTest : public WindowTest {
     void Load(const std::string& name) {
         prompts.files.push_back(PathIn(name));
         Command("loadCmd")->trigger();
+        Settle();
     }
 
     void OpenRecent(const std::string& name) {
         for (QAction* entry : Find<QMenu>("recentMenu")->actions()) {
             if (entry->text().endsWith(QString::fromStdString(PathIn(name)))) {
                 entry->trigger();
+                Settle();
                 return;
             }
         }
@@ -95,10 +97,12 @@ class ProjectFormatsTest : public WindowTest {
         QApplication::sendEvent(window.get(), &enter);
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &dropped);
+        Settle();
     }
 
     void StandardKeys() {
         Command("standardKeysCmd")->trigger();
+        Settle();
         ASSERT_TRUE(Command("standardKeysCmd")->isChecked());
     }
 
@@ -116,6 +120,7 @@ class ProjectFormatsTest : public WindowTest {
     template <typename Dialog>
     Dialog* OpenDialog(const char* command, const char* name) {
         Command(command)->trigger();
+        Settle();
         auto* dialog = Find<Dialog>(name);
         EXPECT_TRUE(dialog != nullptr && dialog->isVisible());
         return dialog;
@@ -138,6 +143,7 @@ class ProjectFormatsTest : public WindowTest {
     // The return period and the assumptions, which the older file cannot keep.
     void HoldMoreThanTheOlderFileKeeps() {
         Command("editHeaderCmd")->trigger();  // Calculate has locked it
+        Settle();
         TypeInto("drp", QStringLiteral("50"));
         Document().changeSettings({Thicker(), kDefaultStoneReposeDegrees});
     }
@@ -200,7 +206,9 @@ TEST_F(ProjectFormatsTest, ALaterVersionsItemsSurviveCalculateUndoAndSave) {
     ASSERT_EQ(window->segmentTable().Row(0).q, "24.00");
     EXPECT_EQ(window->segmentTable().Row(0).laterMembers, rowMembers);
     Command("undoCmd")->trigger();
+    Settle();
     Command("redoCmd")->trigger();
+    Settle();
     EXPECT_EQ(window->segmentTable().Row(0).laterMembers, rowMembers);
 
     StandardKeys();
@@ -305,6 +313,7 @@ TEST_F(ProjectFormatsTest, DoNotAskAgainKeepsTheAnswerUntilOptionsAsksAgain) {
     EXPECT_EQ(FormatOfFile("route.tsy"), ProjectFormat::Older);
 
     Command("askOlderFormatCmd")->trigger();
+    Settle();
     LoadOlderProject("route.tsy");
     HoldMoreThanTheOlderFileKeeps();
     prompts.answers.push_back(MessageAnswer::Cancel);
@@ -325,6 +334,7 @@ TEST_F(ProjectFormatsTest, ACopyInTheOlderFormatSaysWhatItCannotKeep) {
 
     prompts.files.push_back(PathIn("route.tsy"));
     Command("saveOlderCopyCmd")->trigger();
+    Settle();
     EXPECT_EQ(prompts.dialogs.back(),
               (FileDialogRequest{FileDialogMode::Save, "Save a Copy in the Older Format",
                                  PathIn("route.tsy"), "*.*"}));
@@ -378,11 +388,13 @@ TEST_F(ProjectFormatsTest, TheAngleOfReposeIsTheProjectsOwnChange) {
     EXPECT_TRUE(Unsaved());
     EXPECT_EQ(Command("undoCmd")->text(), QStringLiteral("&Undo Angle of Repose Change"));
     Command("undoCmd")->trigger();
+    Settle();
     EXPECT_EQ(judged(), CompareLinings(typed, ComparisonSettings{}));
     EXPECT_FALSE(Unsaved());
 
     // Not kept for the next project unless asked to.
     Command("redoCmd")->trigger();
+    Settle();
     prompts.answers.push_back(MessageAnswer::DontSave);
     StartProject("next.tessary");
     EXPECT_EQ(Document().settings().stoneReposeDegrees, kDefaultStoneReposeDegrees);

@@ -51,6 +51,7 @@ class RainfallTest : public WindowTest {
     QString Shown(QDialog* dialog, const char* label) { return In<QLabel>(dialog, label)->text(); }
     void Push(QDialog* dialog, const char* button) {
         QTest::mouseClick(In<QPushButton>(dialog, button), Qt::LeftButton);
+        Settle();
     }
 
     void Close(QDialog* dialog, QDialogButtonBox::StandardButton which) {

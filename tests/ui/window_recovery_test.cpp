@@ -233,6 +233,7 @@ TEST_F(RecoveryTest, WorkSavedOrClosedNormallyIsNotOffered) {
     ASSERT_TRUE(BackedUp());
     prompts.answers.push_back(MessageAnswer::DontSave);
     window->close();
+    Settle();
     ASSERT_FALSE(window->isVisible());
     window = MakeWindow();
     EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Do you want to save the data?"});

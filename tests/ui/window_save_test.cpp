@@ -58,6 +58,7 @@ TEST_F(SaveTest, SaveWritesTheProjectsOwnFileAndAsksOnlyWhenItChangedOnDisk) {
     ChangeDischarge("16");
     prompts.answers.push_back(MessageAnswer::Save);
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_NE(FileBytes("own.tsy").find("\"16.00\""), std::string::npos);
     EXPECT_EQ(prompts.messages.size(), 3u);
@@ -98,6 +99,7 @@ TEST_F(SaveTest, SaveAsAsksForANameAndTheProjectTakesIt) {
     prompts.files.push_back(PathIn("first.tsy"));
     prompts.answers.push_back(MessageAnswer::Cancel);
     Command("saveAsCmd")->trigger();
+    Settle();
     EXPECT_NE(FileBytes("first.tsy").find("\"20.00\""), std::string::npos);
     EXPECT_EQ(prompts.messages.size(), 1u);
 }

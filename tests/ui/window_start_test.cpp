@@ -12,6 +12,7 @@
 
 #include "files/project_file.h"
 #include "ui/form/county_list.h"
+#include "ui/support/commands.h"
 #include "window_fixture.h"
 
 namespace tessary::ui::testing {
@@ -216,6 +217,22 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
             << i;
     }
     EXPECT_EQ(Find<QMenu>("helpCmd")->actions().size(), 3);
+}
+
+// Every command of the table is made, or given by its dock, and stands in
+// one menu of the bar under the object name of its row.
+TEST_F(StartTest, EveryCommandStandsInOneMenu) {
+    for (const CommandRow& row : CommandRows()) {
+        int entries = 0;
+        for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+            const QList<QAction*> actions = menu->actions();
+            entries += static_cast<int>(
+                std::count_if(actions.begin(), actions.end(), [&](const QAction* action) {
+                    return action->objectName() == QLatin1String(row.actionName);
+                }));
+        }
+        EXPECT_EQ(entries, 1) << row.actionName;
+    }
 }
 
 // A button and its menu entry are one command: the button runs the entry's

@@ -480,6 +480,7 @@ TEST_F(TableTest, ExportGivesTheResultsOfTheSavedProjectAndRoundTripsAnImport) {
     prompts.files.push_back(PathIn("route-results"));  // the extension is added
     prompts.messages.clear();
     Command("exportResultsCmd")->trigger();
+    Settle();
     ASSERT_EQ(prompts.dialogs.back(),
               (FileDialogRequest{FileDialogMode::Save, "Export Results as CSV",
                                  PathIn("route-results.csv"), "CSV files (*.csv)"}));

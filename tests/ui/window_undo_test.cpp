@@ -48,6 +48,7 @@ TEST_F(UndoTest, UndoingBackToWhatWasSavedLeavesNothingUnsaved) {
     }
     // Nothing to lose: the window closes without a question.
     window->close();
+    Settle();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompts.messages.empty());
 }

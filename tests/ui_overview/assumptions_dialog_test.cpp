@@ -8,24 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/document/project_defaults.h"
+#include "support/custom_assumptions.h"
 
 namespace tessary::ui {
 namespace {
 
-QuantityAssumptions Custom() {
-    QuantityAssumptions custom;
-    custom.tp3ThicknessFt = 1;
-    custom.tp1ThicknessFt = 2;
-    custom.riprapTonsPerCy = 1.8;
-    custom.concreteThicknessFt = 0.5;
-    custom.filterFabric = false;
-    return custom;
-}
+using test::Custom;
 
 QLineEdit* Edit(QDialog& dialog, const char* name) {
     return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -117,38 +107,6 @@ TEST(QuantityAssumptionsDialog, RestoreDefaultsShowsTheProgramsDefaults) {
     Press(cancelled, QDialogButtonBox::RestoreDefaults);
     Press(cancelled, QDialogButtonBox::Cancel);
     EXPECT_EQ(cancelled.assumptions(), Custom());
-}
-
-TEST(AssumptionSettings, KeepTheAssumptionsAndRefuseAValueMadeUnreadable) {
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("tessary.ini"));
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        const StoredAssumptions none = LoadQuantityAssumptions(settings);
-        EXPECT_EQ(none.assumptions, QuantityAssumptions{});
-        EXPECT_EQ(none.refusal, std::nullopt);
-        QuantityAssumptions exact = Custom();
-        exact.concreteThicknessFt = 4.0 / 12;  // kept to the last digit
-        StoreQuantityAssumptions(settings, exact);
-    }
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        QuantityAssumptions exact = Custom();
-        exact.concreteThicknessFt = 4.0 / 12;
-        EXPECT_EQ(LoadQuantityAssumptions(settings).assumptions, exact);
-        settings.setValue(QStringLiteral("quantityAssumptions/tp1ThicknessFt"),
-                          QStringLiteral("-2"));
-        settings.setValue(QStringLiteral("quantityAssumptions/filterFabric"),
-                          QStringLiteral("maybe"));
-    }
-    QSettings settings(file, QSettings::IniFormat);
-    const StoredAssumptions edited = LoadQuantityAssumptions(settings);
-    QuantityAssumptions expected = Custom();
-    expected.concreteThicknessFt = 4.0 / 12;
-    expected.tp1ThicknessFt = kDefaultTp1ThicknessFt;
-    expected.filterFabric = true;
-    EXPECT_EQ(edited.assumptions, expected);
-    EXPECT_EQ(edited.refusal, "TP1 riprap thickness (ft) must be a positive number, not \"-2\"");
 }
 
 }  // namespace

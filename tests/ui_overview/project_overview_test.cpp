@@ -8,29 +8,48 @@
 namespace tessary::ui {
 namespace {
 
-TEST(ProjectOverview, AJudgementIsKeptOnlyWhileItsRowReadsTheSame) {
+// A cache told every change of the table gives the figures of the table as
+// it is now: a changed row judged anew, inserted and removed rows in their
+// places, other settings and assumptions taken by every row.
+TEST(ProjectOverview, ARowCacheToldEveryChangeGivesTheTableAsItIsNow) {
     SegmentTable table = test::OverviewProject();
-    JudgementCache cache;
-    const std::vector<SegmentJudgement> first = cache.Judge(table, ComparisonSettings{});
+    OverviewRowCache cache;
+    const auto expectCurrent = [&](const ComparisonSettings& settings,
+                                   const QuantityAssumptions& assumptions, const char* after) {
+        cache.Update(table, settings, assumptions);
+        const ProjectOverview fresh = BuildProjectOverview({}, table, assumptions, settings);
+        EXPECT_EQ(cache.Judgements(), fresh.judgements) << after;
+        EXPECT_EQ(cache.Quantities(), fresh.quantities.segments) << after;
+    };
+    expectCurrent({}, {}, "the first look");
+    const std::vector<SegmentJudgement> first = cache.Judgements();
     ASSERT_EQ(first.size(), 8u);
     ASSERT_TRUE(first[7].safetyFactor.has_value());
     EXPECT_EQ(first[7].holds, false);  // a designer's grass on a steep ditch
 
-    // A gentler slope: the same row is judged anew, the others are kept.
     Segment gentle = table.Row(7);
     gentle.s = "0.002";
     table.StoreRow(7, gentle);
-    const std::vector<SegmentJudgement> second = cache.Judge(table, ComparisonSettings{});
-    EXPECT_EQ(second[7], JudgeStoredRow(gentle, ComparisonSettings{}));
-    EXPECT_NE(second[7].safetyFactor, first[7].safetyFactor);
+    cache.Tell({TableChange::Kind::Changed, 7, 7});
+    expectCurrent({}, {}, "a gentler slope");
+    EXPECT_NE(cache.Judgements()[7].safetyFactor, first[7].safetyFactor);
 
-    // Fewer rows, the first of them now the gentle ditch.
-    table.ResizePreserving(2);
-    table.StoreRow(0, gentle);
-    const std::vector<SegmentJudgement> third = cache.Judge(table, ComparisonSettings{});
-    ASSERT_EQ(third.size(), 2u);
-    EXPECT_EQ(third[0], JudgeStoredRow(gentle, ComparisonSettings{}));
-    EXPECT_TRUE(third[0].safetyFactor.has_value());
+    table.InsertRow(2, gentle);
+    cache.Tell({TableChange::Kind::Inserted, 2, 2});
+    expectCurrent({}, {}, "a row inserted");
+    (void)table.RemoveRow(0);
+    (void)table.RemoveRow(0);
+    cache.Tell({TableChange::Kind::Removed, 0, 1});
+    expectCurrent({}, {}, "two rows removed");
+
+    ComparisonSettings flatter;
+    flatter.stoneReposeDegrees = 35;
+    QuantityAssumptions thicker;
+    thicker.concreteThicknessFt = 0.5;
+    expectCurrent(flatter, thicker, "other settings and assumptions");
+    table.ResizePreserving(3);
+    cache.Tell({TableChange::Kind::Replaced});
+    expectCurrent(flatter, thicker, "the table replaced");
 }
 
 TEST(ProjectOverview, NumbersAreGroupedForReading) {

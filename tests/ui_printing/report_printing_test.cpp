@@ -20,6 +20,7 @@
 
 #include "report/report_pages.h"
 #include "support/ui_fakes.h"
+#include "support/work_aside_wait.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_printer.h"
 #include "ui/printing/report_windows.h"
@@ -33,6 +34,7 @@ using test::RecordingPrintDevice;
 using test::SampleProject;
 using test::ScriptedPrompts;
 using test::TableOf;
+using test::WaitForWorkAside;
 
 const Message kNotPrinted{"The report was not printed.", "", MessageIcon::Warning,
                           MessageButtons::Ok};
@@ -153,6 +155,7 @@ class PrintReportTest : public testing::Test {
   protected:
     std::vector<std::string> PrintedPages(const SegmentTable& table) {
         windows.printReport(project, table, "/work/route.tsy");
+        WaitForWorkAside(aside);
         if (device.jobs.empty()) {
             return {};
         }
@@ -162,7 +165,8 @@ class PrintReportTest : public testing::Test {
 
     RecordingPrintDevice device;
     ScriptedPrompts prompts;
-    ReportWindows windows{prompts, device, nullptr};
+    WorkAside aside;
+    ReportWindows windows{prompts, aside, device, nullptr};
     const Project project = SampleProject();
 };
 
@@ -215,7 +219,9 @@ TEST_F(PrintReportTest, OneSegmentIsPrintedAndNoneIsSaidSo) {
 }
 
 TEST_F(PrintReportTest, PrintingClosesAnOpenPreview) {
-    windows.viewReport(project, TableOf(19), "/work/route.tsy");
+    const SegmentTable table = TableOf(19);
+    windows.viewReport(project, table, "/work/route.tsy");
+    WaitForWorkAside(aside);
     ASSERT_NE(windows.preview(), nullptr);
     ASSERT_TRUE(windows.preview()->isVisible());
     PrintedPages(TableOf(19));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include "report/report_text.h"
 #include "support/ui_fakes.h"
+#include "support/work_aside_wait.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/twips.h"
 
@@ -25,6 +27,7 @@ using test::RecordingPrintDevice;
 using test::SampleProject;
 using test::ScriptedPrompts;
 using test::TableOf;
+using test::WaitForWorkAside;
 
 // A report as the text box holds it: its lines without their CRs.
 QString Shown(const std::string& report) {
@@ -40,12 +43,14 @@ class ReportWindowsTest : public testing::Test {
 
     PreviewWindow& ViewedReport(const SegmentTable& table) {
         windows.viewReport(project, table, "/work/route.tsy");
+        WaitForWorkAside(aside);
         return *windows.preview();
     }
 
     RecordingPrintDevice device;
     ScriptedPrompts prompts;
-    ReportWindows windows{prompts, device, nullptr};
+    WorkAside aside;
+    ReportWindows windows{prompts, aside, device, nullptr};
     const Project project = SampleProject();
 };
 
@@ -75,6 +80,7 @@ TEST_F(ReportWindowsTest, ViewReportShowsTheWholeReportCaptionedWithTheFile) {
     // An open preview stays open and takes the new report.
     const SegmentTable other = TableOf(2);
     windows.viewReport(project, other, "/work/other.tsy");
+    WaitForWorkAside(aside);
     EXPECT_EQ(windows.preview(), &preview);
     EXPECT_EQ(preview.windowTitle(), "Data Preview From File /work/other.tsy");
     last = 1;
@@ -233,7 +239,9 @@ TEST_F(ReportWindowsTest, ALongReportGoesInByPartsAndPrintWaitsForTheLast) {
 
     // A new report while one still goes in replaces it.
     windows.viewReport(project, table, "/work/route.tsy");
-    windows.viewReport(project, TableOf(2), "/work/route.tsy");
+    const SegmentTable two = TableOf(2);
+    windows.viewReport(project, two, "/work/route.tsy");
+    WaitForWorkAside(aside);
     last = 1;
     EXPECT_EQ(preview.textBox()->toPlainText(),
               Shown(BuildReportText(project, TableOf(2), 0, last)));
@@ -242,11 +250,12 @@ TEST_F(ReportWindowsTest, ALongReportGoesInByPartsAndPrintWaitsForTheLast) {
 }
 
 TEST_F(ReportWindowsTest, ExitClosesThePreviewAndTheNextViewOpensAFreshOne) {
-    PreviewWindow* first = &ViewedReport(TableOf(3));
+    const QPointer<PreviewWindow> first = &ViewedReport(TableOf(3));
     QTest::mouseClick(first->findChild<QToolButton*>(QStringLiteral("ExitCmd")), Qt::LeftButton);
     EXPECT_FALSE(first->isVisible());
     PreviewWindow* second = &ViewedReport(TableOf(3));
-    EXPECT_NE(second, first);
+    // The first may be gone by now, its place taken by the second.
+    EXPECT_TRUE(first.isNull() || second != first.data());
     EXPECT_TRUE(second->isVisible());
 }
 

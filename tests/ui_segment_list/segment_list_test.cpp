@@ -7,14 +7,15 @@
 #include <QAction>
 #include <QFont>
 #include <QMainWindow>
-#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include "support/ui_fakes.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/segment_list/segment_list_dock.h"
 #include "ui/support/command_table.h"
+#include "ui/support/work_aside.h"
 
 namespace tessary::ui {
 namespace {
@@ -61,8 +62,9 @@ class SegmentListTest : public testing::Test {
     QMainWindow window;
     CommandTable commands{window};
     QTemporaryDir folder;
-    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
-    SegmentList list{FeatureContext{document, prompts, clock, commands, window, settings}};
+    WindowSettings settings{folder.filePath(QStringLiteral("settings.ini")).toStdString()};
+    WorkAside aside;
+    SegmentList list{FeatureContext{document, prompts, clock, commands, window, settings, aside}};
 };
 
 TEST_F(SegmentListTest, TheListFollowsTheTableAndTheSegmentOnScreen) {
@@ -80,10 +82,10 @@ TEST_F(SegmentListTest, TheListFollowsTheTableAndTheSegmentOnScreen) {
 
 TEST_F(SegmentListTest, GoToSegmentShowsTheNumberTypedOrSaysWhyNot) {
     prompts.text = " 2 ";
-    commands["goToSegmentCmd"]->trigger();
+    commands[commands::GoToSegment]->trigger();
     EXPECT_EQ(document.currentSN(), 1);
     prompts.text = "7";
-    commands["goToSegmentCmd"]->trigger();
+    commands[commands::GoToSegment]->trigger();
     EXPECT_EQ(document.currentSN(), 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,

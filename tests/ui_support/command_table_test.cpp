@@ -1,5 +1,5 @@
 // The window's commands: enabled by their rule in each state of the window,
-// laid out by name, and their shortcuts winning over a field's own keys.
+// laid out by identity, and their shortcuts winning over a field's own keys.
 #include "ui/support/command_table.h"
 
 #include <gtest/gtest.h>
@@ -11,28 +11,18 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
-#include <stdexcept>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ui/support/command_keys.h"
 
 namespace tessary::ui {
 namespace {
 
-constexpr CommandRow kRows[] = {
-    {"helpCmd", "&Help", "Ctrl+U", CommandAvailability::Always, "HelpFile", "help", "Help"},
-    {"saveCmd", "&Save", "Ctrl+O", CommandAvailability::Idle, "SaveFile", "save", "Save"},
-    {"compCmd", "&Compute", "Ctrl+C", CommandAvailability::OpenAndIdle},
-    {"sheetsCmd", "S&heets", "Ctrl+Shift+P", CommandAvailability::OwnRule},
-};
-
 class CommandTableTest : public testing::Test {
   protected:
-    CommandTableTest() {
-        for (const CommandRow& row : kRows) {
-            commands.add(row);
-        }
-    }
-
     QWidget window;
     CommandTable commands{window};
 };
@@ -45,32 +35,64 @@ TEST_F(CommandTableTest, EachCommandIsEnabledAsItsRowSays) {
         bool compute;
     } states[] = {
         {false, true, true, false}, {true, true, true, true}, {true, false, false, false}};
-    commands["sheetsCmd"]->setEnabled(false);  // its feature's rule
+    commands[commands::ExportSheets]->setEnabled(false);  // its feature's rule
     for (const auto& s : states) {
         commands.applyState(s.open, s.idle);
-        EXPECT_TRUE(commands["helpCmd"]->isEnabled());
-        EXPECT_EQ(commands["saveCmd"]->isEnabled(), s.save);
-        EXPECT_EQ(commands["compCmd"]->isEnabled(), s.compute);
-        EXPECT_FALSE(commands["sheetsCmd"]->isEnabled());
+        EXPECT_TRUE(commands[commands::UserGuide]->isEnabled());
+        EXPECT_EQ(commands[commands::Save]->isEnabled(), s.save);
+        EXPECT_EQ(commands[commands::Calculate]->isEnabled(), s.compute);
+        EXPECT_FALSE(commands[commands::ExportSheets]->isEnabled());
     }
-    EXPECT_THROW((void)commands["noSuchCmd"], std::logic_error);
 }
 
-TEST_F(CommandTableTest, MenusAndButtonRowsTakeTheCommandsByName) {
+TEST_F(CommandTableTest, MenusAndButtonRowsTakeTheCommandsByIdentity) {
     QMenuBar bar;
-    QMenu* menu =
-        commands.addMenu(bar, "fileCmd", QStringLiteral("&File"), {"saveCmd", nullptr, "compCmd"});
+    QMenu* menu = commands.addMenu(bar, "fileCmd", QStringLiteral("&File"),
+                                   {commands::Save, kSeparator, commands::Calculate});
     ASSERT_EQ(menu->actions().size(), 3);
     EXPECT_EQ(menu->objectName(), QStringLiteral("fileCmd"));
     EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_TRUE(menu->actions()[1]->isSeparator());
 
-    QFrame* row = commands.buttonRow(&window, "Frame4", {"helpCmd", "saveCmd"}, RowAlignment::Left);
+    QFrame* row = commands.buttonRow(&window, "Frame4", {commands::UserGuide, commands::Save},
+                                     RowAlignment::Left);
     auto* save = row->findChild<QToolButton*>(QStringLiteral("SaveFile"));
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->toolTip(), QStringLiteral("Save"));
     commands.applyState(true, false);
     EXPECT_FALSE(save->isEnabled());  // with its command
+    EXPECT_EQ(menu->actions()[0]->objectName(), QStringLiteral("saveCmd"));
+}
+
+// The names that tests and accessibility look up find one command each, and
+// a key runs one command whichever keys are in use.
+TEST_F(CommandTableTest, EachCommandHasNamesAndKeysOfItsOwn) {
+    std::set<std::string> names;
+    for (const CommandRow& row : CommandRows()) {
+        EXPECT_TRUE(names.insert(row.actionName).second) << row.actionName;
+        if (row.buttonName != nullptr) {
+            EXPECT_TRUE(names.insert(row.buttonName).second) << row.buttonName;
+        }
+    }
+    for (const bool standard : {false, true}) {
+        commands.useStandardKeys(standard);
+        std::map<QKeySequence, QString> taken;
+        for (const QAction* action : commands.actions()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                const auto [earlier, added] = taken.emplace(key, action->objectName());
+                EXPECT_TRUE(added)
+                    << key.toString().toStdString() << ": " << earlier->second.toStdString()
+                    << " and " << action->objectName().toStdString();
+            }
+        }
+    }
+    // A dock gives its toggle; until then the command has no action.
+    EXPECT_EQ(commands[commands::SegmentList], nullptr);
+    QAction toggle;
+    commands.addToggle(commands::SegmentList, &toggle);
+    EXPECT_EQ(commands[commands::SegmentList], &toggle);
+    EXPECT_EQ(toggle.objectName(), QStringLiteral("segmentListCmd"));
+    EXPECT_EQ(commands.toggles(), std::vector<QAction*>{&toggle});
 }
 
 TEST_F(CommandTableTest, AnEnabledCommandsShortcutWinsOverAFieldsOwnKeys) {
@@ -78,7 +100,7 @@ TEST_F(CommandTableTest, AnEnabledCommandsShortcutWinsOverAFieldsOwnKeys) {
     CommandKeys keys(commands, &window);
     keys.giveCommandsPriorityWithin(&window);
     int computed = 0;
-    QObject::connect(commands["compCmd"], &QAction::triggered, [&] { ++computed; });
+    QObject::connect(commands[commands::Calculate], &QAction::triggered, [&] { ++computed; });
     window.show();
     field->setFocus();
     field->selectAll();

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,6 @@
 
 namespace tessary::ui {
 namespace {
-
-constexpr CommandRow kImportSegments{"importSegmentsCmd", "&Import Segments from CSV...", "Ctrl+I",
-                                     CommandAvailability::OpenAndIdle};
-constexpr CommandRow kExportResults{"exportResultsCmd", "Export &Results as CSV...", "Ctrl+Shift+E",
-                                    CommandAvailability::OpenAndIdle};
 
 constexpr const char* kImportTitle = "Import Segments from CSV";
 constexpr const char* kSaveListTitle = "Save List of Rows";
@@ -195,42 +191,48 @@ void AppendOverlaps(ImportSummary& summary, const ProjectDocument& document, int
 
 // A CSV under a name the designer chooses, offered beside the project as
 // "<project>-<what>.csv"; its bytes are made and written aside from the
-// window, the table staying as it is meanwhile.
-void SaveCsvAs(const FeatureContext& context, const char* title, const std::string& what,
-               const std::function<std::string()>& bytes) {
+// window, the table staying as it is meanwhile. `then` follows once the
+// file is written, or was not, or no file was chosen.
+void SaveCsvAs(
+    const FeatureContext& context, const char* title, const std::string& what,
+    const std::function<std::string()>& bytes, const std::function<void()>& then = [] {}) {
     const std::optional<std::string> chosen = context.prompts.ChooseFile(FileDialogRequest{
         FileDialogMode::Save, title,
         OfferedFileBeside(context.document.programState().activeFile, what, kCsvExtension),
         kCsvFilter});
-    if (!chosen) {
+    const std::string path = chosen ? WithExtension(*chosen, kCsvExtension) : std::string();
+    if (!chosen || !MayWriteTo(context.prompts, path)) {
+        then();
         return;
     }
-    const std::string path = WithExtension(*chosen, kCsvExtension);
-    if (!MayWriteTo(context.prompts, path)) {
-        return;
-    }
-    const SaveResult saved =
-        WorkAside<SaveResult>([&] { return SaveFileAtomically(path, bytes()); });
-    if (!saved.ok()) {
-        Tell(context.prompts, kSaveErrorMessage, MessageIcon::Information,
-             path + ": " + saved.failure->reason);
-    }
+    context.aside.run<SaveResult>([path, bytes] { return SaveFileAtomically(path, bytes()); },
+                                  [&context, path, then](const SaveResult& saved) {
+                                      if (!saved.ok()) {
+                                          Tell(context.prompts, kSaveErrorMessage,
+                                               MessageIcon::Information,
+                                               path + ": " + saved.failure->reason);
+                                      }
+                                      then();
+                                  });
 }
 
 // A box that cannot name every row offers the whole list, saved as a CSV or
 // copied, and comes back until OK.
-void TellSummary(const FeatureContext& context, const ImportSummary& summary) {
-    const Message box{summary.text, kImportTitle,
-                      summary.complete ? MessageIcon::Information : MessageIcon::Warning,
-                      summary.cut ? MessageButtons::OkSaveListCopy : MessageButtons::Ok};
+void TellSummary(const FeatureContext& context,
+                 const std::shared_ptr<const ImportSummary>& summary) {
+    const Message box{summary->text, kImportTitle,
+                      summary->complete ? MessageIcon::Information : MessageIcon::Warning,
+                      summary->cut ? MessageButtons::OkSaveListCopy : MessageButtons::Ok};
     for (;;) {
         switch (Ask(context.prompts, box)) {
             case MessageAnswer::SaveList:
-                SaveCsvAs(context, kSaveListTitle, "import-rows",
-                          [&summary] { return RowListCsv(summary.rows); });
-                break;
+                SaveCsvAs(
+                    context, kSaveListTitle, "import-rows",
+                    [summary] { return RowListCsv(summary->rows); },
+                    [&context, summary] { TellSummary(context, summary); });
+                return;
             case MessageAnswer::Copy:
-                QApplication::clipboard()->setText(QString::fromStdString(summary.wholeText));
+                QApplication::clipboard()->setText(QString::fromStdString(summary->wholeText));
                 break;
             default:
                 return;
@@ -242,9 +244,9 @@ void TellSummary(const FeatureContext& context, const ImportSummary& summary) {
 
 CsvExchange::CsvExchange(const FeatureContext& context)
     : QObject(&context.window), context_(context) {
-    connect(context.commands.add(kImportSegments), &QAction::triggered, this,
+    connect(context.commands[commands::ImportSegments], &QAction::triggered, this,
             &CsvExchange::importSegments);
-    connect(context.commands.add(kExportResults), &QAction::triggered, this,
+    connect(context.commands[commands::ExportResults], &QAction::triggered, this,
             &CsvExchange::exportResults);
 }
 
@@ -267,8 +269,13 @@ void CsvExchange::importSegmentsFrom(const std::string& path) {
         return;
     }
     // The whole CSV is read and checked before anything changes.
-    CsvInput input =
-        WorkAside<CsvInput>([path] { return ReadSegmentCsvInput(path, CsvSource::RegularFile); });
+    context_.aside.run<CsvInput>(
+        [path] { return ReadSegmentCsvInput(path, CsvSource::RegularFile); },
+        [this, path](const CsvInput& input) { importRows(path, input); });
+}
+
+void CsvExchange::importRows(const std::string& path, const CsvInput& input) {
+    ProjectDocument& document = context_.document;
     const std::vector<SegmentInput>& rows = input.csv.rows;
     const int first = document.table().NextRecordIndex();
     if (const std::optional<std::string> refusal = ImportRefusal(path, input, first)) {
@@ -301,13 +308,13 @@ void CsvExchange::importSegmentsFrom(const std::string& path) {
         return;
     }
 
-    ImportSummary summary = SummaryOf(designed, first + 1);
+    auto summary = std::make_shared<ImportSummary>(SummaryOf(designed, first + 1));
     if (!stored.empty()) {
         document.markUnsaved();
         document.setDesignerMode(false);
         document.appendSegments(first, std::move(stored));
         document.showSegment(first);
-        AppendOverlaps(summary, document, first);
+        AppendOverlaps(*summary, document, first);
     }
     TellSummary(context_, summary);
 }
@@ -317,8 +324,8 @@ void CsvExchange::exportResults() {
     if (document.state() != WindowState::Open) {
         return;
     }
-    const SegmentTable& table = document.table();
-    SaveCsvAs(context_, kExportTitle, "results", [&table] { return ProjectResultsCsv(table); });
+    const SegmentTable* table = &document.table();
+    SaveCsvAs(context_, kExportTitle, "results", [table] { return ProjectResultsCsv(*table); });
 }
 
 }  // namespace tessary::ui

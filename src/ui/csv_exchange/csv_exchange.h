@@ -5,6 +5,10 @@
 
 #include "ui/document/feature_context.h"
 
+namespace tessary {
+struct CsvInput;
+}  // namespace tessary
+
 namespace tessary::ui {
 
 // File > Import Segments from CSV and Export Results as CSV. The rows are
@@ -22,6 +26,9 @@ class CsvExchange final : public QObject {
     void exportResults();
 
   private:
+    // Designs the rows of a CSV read whole, and stores those that hold.
+    void importRows(const std::string& path, const CsvInput& input);
+
     const FeatureContext context_;
 };
 

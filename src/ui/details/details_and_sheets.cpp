@@ -10,6 +10,7 @@
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_dock.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
 #include "ui/support/offered_file.h"
 
@@ -17,9 +18,6 @@ namespace tessary::ui {
 namespace {
 
 constexpr const char* kExportTitle = "Export Design Sheets";
-
-constexpr CommandRow kExportSheets{"exportSheetsCmd", "Export Design S&heets as PDF...",
-                                   "Ctrl+Shift+P", CommandAvailability::OwnRule};
 
 bool HasSheet(const SegmentView& view) {
     return view.stored || HasHydraulicInputs(view.fields);
@@ -81,7 +79,7 @@ DetailsAndSheets::DetailsAndSheets(const FeatureContext& context)
       context_(context),
       dock_(new SegmentDetailsDock(context.document, context.prompts, context.commands,
                                    context.window)),
-      export_(context.commands.add(kExportSheets)) {
+      export_(context.commands[commands::ExportSheets]) {
     connect(export_, &QAction::triggered, this, &DetailsAndSheets::exportDesignSheets);
     const ProjectDocument* document = &context.document;
     const auto follow = [&](auto change) {

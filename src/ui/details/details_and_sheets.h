@@ -19,6 +19,8 @@ class DetailsAndSheets final : public QObject {
 
     void exportDesignSheets();
 
+    [[nodiscard]] SegmentDetailsDock* dock() const { return dock_; }
+
   private:
     // Like every File entry it waits while a design run holds the window.
     void updateExport();

@@ -16,9 +16,6 @@ namespace {
 // form and the panel.
 constexpr int kFrameAllowance = 24;
 
-constexpr CommandRow kToggle{"segmentDetailsCmd", "Segment &Details", "Ctrl+Shift+D",
-                             CommandAvailability::Idle};
-
 }  // namespace
 
 bool FitsBesideTheForm(int availableWidth, int formWidth, int panelWidth) {
@@ -37,8 +34,8 @@ SegmentView SegmentOnScreen(const ProjectDocument& document) {
 
 SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& prompts,
                                        CommandTable& commands, QMainWindow& window)
-    : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", kToggle, commands,
-                 window),
+    : WindowDock(QStringLiteral("Segment Details"), "SegmentDetailsDock", commands::SegmentDetails,
+                 commands, window),
       document_(document),
       panel_(new SegmentDetailsPanel(prompts, this)) {
     panel_->setComparisonSettings(document.comparison());
@@ -48,8 +45,7 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     // Above or below the form it would leave neither room to work.
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     window.addDockWidget(Qt::RightDockWidgetArea, this);
-    connect(panel_, &SegmentDetailsPanel::fieldChosen, &document,
-            &ProjectDocument::requestFieldFocus);
+    connect(panel_, &SegmentDetailsPanel::fieldChosen, this, &SegmentDetailsDock::fieldChosen);
     // Every change of the segment on screen: an edit, another segment shown
     // (rows put in or taken out before it included), a stored run, designer
     // mode on or off.

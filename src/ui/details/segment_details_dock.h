@@ -20,8 +20,8 @@ class SegmentDetailsPanel;
 
 // The segment details panel, docked on the right of the form. While it is
 // shown it follows the segment on screen and the project's angle of repose;
-// hidden, it does no work at all. A
-// check the designer activates asks for its field in the form.
+// hidden, it does no work at all. A check the designer activates asks for its
+// field (fieldChosen).
 class SegmentDetailsDock final : public WindowDock {
     Q_OBJECT
 
@@ -34,6 +34,9 @@ class SegmentDetailsDock final : public WindowDock {
     // Shown beside the form when the screen holds both, so that a large
     // screen is used; hidden otherwise.
     void arrangeForFirstRun() override;
+
+  signals:
+    void fieldChosen(tessary::InputField field);
 
   protected:
     bool event(QEvent* event) override;

@@ -1,7 +1,6 @@
 #pragma once
 
 class QMainWindow;
-class QSettings;
 
 namespace tessary::ui {
 
@@ -9,17 +8,21 @@ class Clock;
 class CommandTable;
 class ProjectDocument;
 class Prompts;
+class WindowSettings;
+class WorkAside;
 
 // What each feature of the window is given: the project, the questions it
-// asks, the clock, the window's commands to add its own to, the window that
-// holds its docks and owns its dialogs, and the settings kept between runs.
+// asks, the clock, the window's commands, the window that holds its docks
+// and owns its dialogs, the settings kept between runs, and the window's work
+// aside, whose end calls back.
 struct FeatureContext {
     ProjectDocument& document;
     Prompts& prompts;
     Clock& clock;
     CommandTable& commands;
     QMainWindow& window;
-    QSettings& settings;
+    WindowSettings& settings;
+    WorkAside& aside;
 };
 
 }  // namespace tessary::ui

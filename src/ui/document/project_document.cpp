@@ -265,10 +265,6 @@ void ProjectDocument::setState(WindowState state) {
     emit stateChanged(state);
 }
 
-void ProjectDocument::requestFieldFocus(InputField field) {
-    emit fieldFocusRequested(field);
-}
-
 void ProjectDocument::changeSettings(const ProjectSettings& settings) {
     if (!(settings == settings_)) {
         undoStack_.push(new SettingsCommand(*this, settings));
@@ -284,6 +280,22 @@ void ProjectDocument::applySettings(const ProjectSettings& settings) {
         comparison_.stoneReposeDegrees = settings.stoneReposeDegrees;
         emit comparisonChanged();
     }
+}
+
+void ProjectDocument::beginDesignRun() {
+    emit designRunBegun();
+}
+
+void ProjectDocument::logDesignRun(const std::string& log) {
+    emit designRunLogged(log);
+}
+
+void ProjectDocument::refuseDesignRun(InputField field) {
+    emit designRunRefused(field);
+}
+
+void ProjectDocument::endDesignRun(const DesignRunResult& run) {
+    emit designRunEnded(run);
 }
 
 void ProjectDocument::setRainfall(std::optional<ProjectRainfall> rainfall) {

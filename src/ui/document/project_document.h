@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/design_run.h"
 #include "engine/lining_comparison.h"
 #include "engine/segment_fields.h"
 #include "files/project_file.h"
@@ -127,8 +128,14 @@ class ProjectDocument final : public QObject {
     void markNeverSaved();
     // Announced on every call: each part of the window applies the state.
     void setState(WindowState state);
-    // A part of the window asks for a field of the form to be edited.
-    void requestFieldFocus(InputField field);
+    // A design run of the segment on screen, which the form shows: begun,
+    // its log as it grows, refused at a field before it ran, or ended once
+    // the document holds what it gave (the stored row, the state, designer
+    // mode).
+    void beginDesignRun();
+    void logDesignRun(const std::string& log);
+    void refuseDesignRun(InputField field);
+    void endDesignRun(const DesignRunResult& run);
     // The project's rainfall set, changed or taken away: a change on the undo
     // stack, none when it is the same.
     void setRainfall(std::optional<ProjectRainfall> rainfall);
@@ -155,8 +162,11 @@ class ProjectDocument final : public QObject {
     void fileChanged();
     void unsavedChanged(bool unsaved);
     void stateChanged(tessary::ui::WindowState state);
-    void fieldFocusRequested(tessary::InputField field);
     void quantityAssumptionsChanged();
+    void designRunBegun();
+    void designRunLogged(const std::string& log);
+    void designRunRefused(tessary::InputField field);
+    void designRunEnded(const tessary::DesignRunResult& run);
     void rainfallChanged();
     void comparisonChanged();
 

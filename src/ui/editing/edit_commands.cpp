@@ -2,31 +2,19 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QSettings>
 #include <QUndoStack>
 
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-// Their keys are the platform's, set apart from the rows.
-constexpr CommandRow kUndo{"undoCmd", "&Undo", "", CommandAvailability::OwnRule};
-constexpr CommandRow kRedo{"redoCmd", "&Redo", "", CommandAvailability::OwnRule};
-constexpr CommandRow kStandardKeys{"standardKeysCmd", "Standard &Editing Keys", "",
-                                   CommandAvailability::Always};
-
-const QString kStandardKeysSetting = QStringLiteral("editing/standardKeys");
-
-}  // namespace
-
 EditCommands::EditCommands(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      undo_(context.commands.add(kUndo)),
-      redo_(context.commands.add(kRedo)),
-      standardKeys_(context.commands.add(kStandardKeys)) {
+      undo_(context.commands[commands::Undo]),
+      redo_(context.commands[commands::Redo]),
+      standardKeys_(context.commands[commands::StandardKeys]) {
     undo_->setShortcuts(QKeySequence::Undo);
     redo_->setShortcuts(QKeySequence::Redo);
     ProjectDocument* document = &context.document;
@@ -34,11 +22,14 @@ EditCommands::EditCommands(const FeatureContext& context)
     connect(redo_, &QAction::triggered, document, &ProjectDocument::redo);
     followUndoStack();
 
+    // The entry says what the settings say, and changes them.
+    WindowSettings* settings = &context.settings;
     standardKeys_->setCheckable(true);
-    standardKeys_->setChecked(context.settings.value(kStandardKeysSetting, false).toBool());
-    setStandardKeys(standardKeys_->isChecked());
-    connect(standardKeys_, &QAction::toggled, this, [this](bool on) {
-        context_.settings.setValue(kStandardKeysSetting, on);
+    standardKeys_->setChecked(settings->standardKeys());
+    setStandardKeys(settings->standardKeys());
+    connect(standardKeys_, &QAction::toggled, settings, &WindowSettings::setStandardKeys);
+    connect(settings, &WindowSettings::standardKeysChanged, this, [this](bool on) {
+        standardKeys_->setChecked(on);
         setStandardKeys(on);
     });
 }

@@ -1,37 +1,26 @@
 #include "ui/form/calculate_command.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QGroupBox>
 #include <QMainWindow>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QStatusBar>
 
 #include "engine/design_run.h"
 #include "ui/base/clock.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/form/project_form.h"
 #include "ui/form/result_captions.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-// With Standard Editing Keys Ctrl+C copies.
-constexpr CommandRow kCalculate{
-    "compCmd", "&Compute",  "Ctrl+C",         CommandAvailability::OpenAndIdle,
-    "OKCmd",   "calculate", "Calculate Data", "F9"};
-
-}  // namespace
 
 bool MarksProjectChanged(DesignOutcome outcome) {
     return outcome == DesignOutcome::Stored || outcome == DesignOutcome::DesignerRejected;
 }
 
 void FormDesignHost::Progress(const std::string& log) {
-    form_.setLog(log);
+    context_.document.logDesignRun(log);
     context_.clock.Wait(kPauseSeconds);
 }
 
@@ -41,7 +30,7 @@ void FormDesignHost::Notify(const Notification& notification) {
 
 CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& form)
     : QObject(&form), context_(context), form_(form) {
-    connect(context.commands.add(kCalculate), &QAction::triggered, this,
+    connect(context.commands[commands::Calculate], &QAction::triggered, this,
             &CalculateCommand::calculate);
     // The warning is about the segment it was stored for.
     connect(&context.document, &ProjectDocument::currentSegmentChanged, this,
@@ -50,59 +39,48 @@ CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& f
             &CalculateCommand::withdrawHoldWarning);
 }
 
+// The run changes the document, which the form follows: the log shows and
+// grows, and the outcome comes into the fields and the result labels.
 bool CalculateCommand::calculate() {
     ProjectDocument& document = context_.document;
     if (document.state() != WindowState::Open) {
         return false;
     }
-    const SegmentControls& segment = form_.segment();
-    segment.logView->show();
+    document.beginDesignRun();
     document.setHeaderLocked(true);
-    segment.frame->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
     const SegmentFields fields = form_.fieldsShown();
     if (!fieldsAccepted(fields)) {
-        keepDesignerLook();
         return false;
     }
-    // Disabling the frames takes the focus away; the designer gets it back
-    // after the run.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
     document.setState(WindowState::Computing);
 
-    FormDesignHost host(context_, form_);
+    FormDesignHost host(context_);
     const DesignRequest request{fields, document.programState().designerMode, form_.log(),
                                 document.currentSN(), result_};
-    const bool stored = takeOutcome(RunDesign(request, host), fields);
-    focusSegmentAfterRun(focused);
-    return stored;
+    return takeOutcome(RunDesign(request, host), fields);
 }
 
 bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFields& typed) {
     ProjectDocument& document = context_.document;
-    const SegmentControls& segment = form_.segment();
     result_ = run.result;
     document.setFieldOk(run.fieldOk);
-    form_.setLog(run.log);
     const bool stored = run.outcome == DesignOutcome::Stored && run.row;
     if (stored) {
-        form_.showFields(run.fields);
-        form_.setResultCaptions(ResultCaptionsOf(*run.row));
         document.storeSegment(document.currentSN(), *run.row, typed);
-        segment.logView->hide();
-        tellHold(form_.showLiningHold(*run.row));
     }
-    form_.unlockSegmentFields();
     document.setState(WindowState::Open);
     if (MarksProjectChanged(run.outcome)) {
         document.markUnsaved();
     }
     // A lining that passed its check ends designer mode; a rejected one stays
-    // for the next Calculate, and so does the look that says so.
+    // for the next Calculate.
     if (run.fieldOk) {
         document.setDesignerMode(false);
     }
-    form_.hideLiningBox();
-    keepDesignerLook();
+    document.endDesignRun(run);
+    if (stored) {
+        tellHold(DesignersLiningHold(*run.row, document.comparison()));
+    }
     return stored;
 }
 
@@ -126,40 +104,12 @@ void CalculateCommand::withdrawHoldWarning() {
     holdWarning_.clear();
 }
 
-// While designer mode is on, the designer sees the lining the next Calculate
-// checks.
-void CalculateCommand::keepDesignerLook() {
-    if (context_.document.programState().designerMode) {
-        form_.showDesignerLook();
-    }
-}
-
-// Typing goes on in the segment after every run: in the field that had the
-// focus when it is still there to take it, else in the lining box while it
-// shows, else in the first field.
-void CalculateCommand::focusSegmentAfterRun(QWidget* focusedBefore) {
-    const SegmentControls& segment = form_.segment();
-    const auto usable = [](const QWidget* widget) {
-        return widget != nullptr && widget->isEnabled() && widget->isVisible();
-    };
-    for (const InputFieldEntry& entry : kInputFields) {
-        QWidget* field = segment.field(entry.field);
-        if (usable(focusedBefore) && usable(field) &&
-            (focusedBefore == field || field->isAncestorOf(focusedBefore))) {
-            focusedBefore->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    QWidget* lining = segment.field(InputField::lining);
-    (usable(lining) ? lining : segment.field(InputField::ilsl))->setFocus(Qt::OtherFocusReason);
-}
-
 bool CalculateCommand::fieldsAccepted(const SegmentFields& fields) {
-    FormDesignHost host(context_, form_);
+    FormDesignHost host(context_);
     const std::optional<InputField> refused = FirstRefusedField(fields, host);
     context_.document.setFieldOk(!refused);
     if (refused) {
-        form_.segment().field(*refused)->setFocus();
+        context_.document.refuseDesignRun(*refused);
     }
     return !refused;
 }

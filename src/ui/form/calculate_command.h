@@ -25,21 +25,20 @@ inline constexpr double kPauseSeconds = 0.1;
 
 // The host of a design run and of the field checks: the designer sees their
 // notifications as message boxes, and the run pauses at each step of its log
-// while the form repaints it.
+// while the document tells it and the form repaints it.
 class FormDesignHost final : public DesignHost {
   public:
-    FormDesignHost(const FeatureContext& context, ProjectForm& form)
-        : context_(context), form_(form) {}
+    explicit FormDesignHost(const FeatureContext& context) : context_(context) {}
     void Progress(const std::string& log) override;
     void Notify(const Notification& notification) override;
 
   private:
     const FeatureContext& context_;
-    ProjectForm& form_;
 };
 
-// Calculate: the form's side of a design run. The core decides everything;
-// the form locks itself, shows the log growing and takes the outcome back.
+// Calculate: the design run of the segment on screen. The core decides
+// everything; this tells the document how the run goes and what it gave,
+// and the form shows it.
 class CalculateCommand final : public QObject {
   public:
     CalculateCommand(const FeatureContext& context, ProjectForm& form);
@@ -50,14 +49,12 @@ class CalculateCommand final : public QObject {
   private:
     // Each field is checked with the caption its label shows, in the run's
     // order: the first empty one, else the first whose number the run
-    // refuses, is reported and gets the focus.
+    // refuses, is reported, and the run is refused at it.
     [[nodiscard]] bool fieldsAccepted(const SegmentFields& fields);
     // `typed`: the fields before the run, which an Undo of its store shows.
     bool takeOutcome(const DesignRunResult& run, const SegmentFields& typed);
     void tellHold(const std::optional<LiningHold>& hold);
     void withdrawHoldWarning();
-    void keepDesignerLook();
-    void focusSegmentAfterRun(QWidget* focusedBefore);
 
     const FeatureContext context_;
     ProjectForm& form_;

@@ -8,17 +8,10 @@
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-constexpr CommandRow kEditHeader{"editHeaderCmd", "Edit Project &Header", "Ctrl+Shift+H",
-                                 CommandAvailability::OpenAndIdle};
-
-}  // namespace
-
 HeaderEditing::HeaderEditing(const FeatureContext& context, const HeaderControls& header,
                              QObject* parent)
     : QObject(parent), document_(context.document), header_(header) {
-    connect(context.commands.add(kEditHeader), &QAction::triggered, this,
+    connect(context.commands[commands::EditHeader], &QAction::triggered, this,
             &HeaderEditing::editHeader);
     // A Calculate, Custom Design, New Project or Load takes the lock over.
     connect(&document_, &ProjectDocument::headerLockChanged, this, [this] { unlocked_ = false; });

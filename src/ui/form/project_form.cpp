@@ -1,5 +1,6 @@
 #include "ui/form/project_form.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,7 +61,9 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
         context, *this, [this] { return calculate_->calculate(); }, this);
     document_.setSegmentLeaveCheck([leaving] { return leaving->mayLeave(); });
     commandStrip_ = context.commands.buttonRow(
-        central, "Frame2", {"typeCmd", "newSeg", "compCmd", "prevCmd", "nextCmd", "dispCmd"},
+        central, "Frame2",
+        {commands::CustomDesign, commands::NewRecord, commands::Calculate, commands::Previous,
+         commands::Next, commands::FlipDisplay},
         RowAlignment::Centre);
     // The old print button of the strip, never shown.
     auto* printButton = new QPushButton(QStringLiteral("Print"), commandStrip_);
@@ -130,7 +133,62 @@ void ProjectForm::followDocument() {
     });
     connect(document, &ProjectDocument::fieldsRestored, this, &ProjectForm::showFields);
     connect(document, &ProjectDocument::projectReplaced, this, &ProjectForm::projectReplaced);
-    connect(document, &ProjectDocument::fieldFocusRequested, this, &ProjectForm::focusField);
+    connect(document, &ProjectDocument::designRunBegun, this, &ProjectForm::showRunBegun);
+    connect(document, &ProjectDocument::designRunLogged, this, &ProjectForm::setLog);
+    connect(document, &ProjectDocument::designRunRefused, this, &ProjectForm::showRunRefused);
+    connect(document, &ProjectDocument::designRunEnded, this, &ProjectForm::showRunOutcome);
+}
+
+// Disabling the frames takes the focus away; the designer gets it back
+// after the run.
+void ProjectForm::showRunBegun() {
+    focusedBeforeRun_ = QApplication::focusWidget();
+    segment_.logView->show();
+    segment_.frame->setTitle(QStringLiteral("Channel Design Criteria and Result Recommendation"));
+}
+
+void ProjectForm::showRunRefused(InputField field) {
+    segment_.field(field)->setFocus();
+    keepDesignerLook();
+}
+
+void ProjectForm::showRunOutcome(const DesignRunResult& run) {
+    setLog(run.log);
+    if (run.outcome == DesignOutcome::Stored && run.row) {
+        showFields(run.fields);
+        setResultCaptions(ResultCaptionsOf(*run.row));
+        segment_.logView->hide();
+        showLiningHold(*run.row);
+    }
+    unlockSegmentFields();
+    hideLiningBox();
+    keepDesignerLook();
+    focusAfterRun();
+}
+
+void ProjectForm::keepDesignerLook() {
+    if (document_.programState().designerMode) {
+        showDesignerLook();
+    }
+}
+
+// Typing goes on in the segment after every run: in the field that had the
+// focus when it is still there to take it, else in the lining box while it
+// shows, else in the first field.
+void ProjectForm::focusAfterRun() {
+    const auto usable = [](const QWidget* widget) {
+        return widget != nullptr && widget->isEnabled() && widget->isVisible();
+    };
+    QWidget* before = focusedBeforeRun_;
+    for (const InputFieldEntry& entry : kInputFields) {
+        QWidget* field = segment_.field(entry.field);
+        if (usable(before) && usable(field) && (before == field || field->isAncestorOf(before))) {
+            before->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    QWidget* lining = segment_.field(InputField::lining);
+    (usable(lining) ? lining : segment_.field(InputField::ilsl))->setFocus(Qt::OtherFocusReason);
 }
 
 // Enter moves through the form and runs Calculate from the last field.
@@ -304,14 +362,12 @@ void ProjectForm::setResultCaptions(const std::array<std::string, 6>& captions) 
     SetLiningTypeWarning(segment_.resultLabels.back(), false);
 }
 
-std::optional<LiningHold> ProjectForm::showLiningHold(const Segment& row) {
-    std::optional<LiningHold> hold = DesignersLiningHold(row, document_.comparison());
-    if (hold) {
+void ProjectForm::showLiningHold(const Segment& row) {
+    if (const std::optional<LiningHold> hold = DesignersLiningHold(row, document_.comparison())) {
         QLabel* liningType = segment_.resultLabels.back();
         liningType->setText(liningType->text() + FromStd(hold->labelMark));
         SetLiningTypeWarning(liningType, true);
     }
-    return hold;
 }
 
 void ProjectForm::clearStationFields() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
@@ -46,21 +47,17 @@ class ProjectForm final : public QObject {
     void showSegment();
     // A run's fields; the lining is not shown back, since a row does not keep it.
     void showFields(const SegmentFields& fields);
-    void setLog(std::string log);
     void setResultCaptions(const std::array<std::string, 6>& captions);
-    // The lining type's label says so where `row`, whose results the labels
-    // show, holds a designer's lining that does not hold; what it said, or
-    // none.
-    std::optional<LiningHold> showLiningHold(const Segment& row);
     void clearStationFields();
     // The geometry and the location stay for the next segment.
     void clearSegmentFields();
-    // The lining box is not among them: it only shows in designer mode.
-    void unlockSegmentFields();
     void hideLiningBox();
     // Designer mode's look: the red lining box with its label, and the
     // segment frame's caption.
     void showDesignerLook();
+    // The field takes the keyboard, its text selected, where it is shown and
+    // enabled: a check the designer picks elsewhere asks for its field.
+    void focusField(InputField field);
 
   signals:
     // The pointer moves over the segment frame's own surface, not over a
@@ -71,14 +68,29 @@ class ProjectForm final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void setLog(std::string log);
+    // The lining type's label says so where `row`, whose results the labels
+    // show, holds a designer's lining that does not hold.
+    void showLiningHold(const Segment& row);
+    // The lining box is not among them: it only shows in designer mode.
+    void unlockSegmentFields();
     void connectEdits();
     void followDocument();
+    // A design run as the document tells it: the log shows as it begins, the
+    // refused field takes the keyboard, and the outcome comes into the fields,
+    // the result labels and the log.
+    void showRunBegun();
+    void showRunRefused(InputField field);
+    void showRunOutcome(const DesignRunResult& run);
+    // While designer mode is on, the designer sees the lining the next
+    // Calculate checks.
+    void keepDesignerLook();
+    void focusAfterRun();
     void connectEnterChain();
     void applyState(WindowState state);
     void setHeaderLocked(bool locked);
     void showHeader(bool withEntryDate);
     void projectReplaced(ProjectOrigin origin);
-    void focusField(InputField field);
     void writeHeaderBack();
     void writeFieldsBack();
     void fillFields(const std::function<std::string(const InputFieldEntry&)>& textOf);
@@ -90,7 +102,8 @@ class ProjectForm final : public QObject {
     SegmentNavigation* navigation_ = nullptr;
     CalculateCommand* calculate_ = nullptr;
     HeaderEditing* headerEditing_ = nullptr;
-    std::string log_;       // the text of the result box, CR LF between lines
+    std::string log_;  // the text of the result box, CR LF between lines
+    QPointer<QWidget> focusedBeforeRun_;
     bool filling_ = false;  // the fields are being filled from the document
 };
 

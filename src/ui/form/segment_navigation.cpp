@@ -5,62 +5,35 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSettings>
 
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/form/project_form.h"
 #include "ui/form/result_captions.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-// With Standard Editing Keys Ctrl+S saves.
-constexpr CommandRow kNewRecord{
-    "newSeg",     "New &Segment", "Ctrl+S",     CommandAvailability::OpenAndIdle,
-    "NewChannel", "new-record",   "New Record", "Ctrl+Shift+N"};
-constexpr CommandRow kCustomDesign{"typeCmd",
-                                   "Chan&ge Type",
-                                   "Ctrl+G",
-                                   CommandAvailability::OpenAndIdle,
-                                   "MakeChanges",
-                                   "custom-design",
-                                   "Custom Design Channel"};
-constexpr CommandRow kPrevious{
-    "prevCmd",  "P&revious",       "Ctrl+R",         CommandAvailability::OpenAndIdle,
-    "BackBttn", "previous-record", "Previous Record"};
-constexpr CommandRow kNext{
-    "nextCmd",     "Nex&t",       "Ctrl+T",     CommandAvailability::OpenAndIdle,
-    "ForwardBttn", "next-record", "Next Record"};
-constexpr CommandRow kContinueStations{"continueStationsCmd", "C&ontinue Stations", "",
-                                       CommandAvailability::Always};
-
-const QString kContinueStationsSetting = QStringLiteral("editing/continueStations");
-
-constexpr CommandRow kFlipDisplay{
-    "dispCmd",   "&Display",     "Ctrl+D",      CommandAvailability::OpenAndIdle,
-    "SoftBttn1", "flip-display", "Flip Display"};
-
-}  // namespace
-
 SegmentNavigation::SegmentNavigation(const FeatureContext& context, ProjectForm& form)
     : QObject(&form), context_(context), form_(form) {
-    const std::pair<const CommandRow&, void (SegmentNavigation::*)()> commands[] = {
-        {kNewRecord, &SegmentNavigation::newRecord},
-        {kCustomDesign, &SegmentNavigation::customDesign},
-        {kPrevious, &SegmentNavigation::previousRecord},
-        {kNext, &SegmentNavigation::nextRecord},
-        {kFlipDisplay, &SegmentNavigation::flipDisplay},
+    const std::pair<Command, void (SegmentNavigation::*)()> handlers[] = {
+        {commands::NewRecord, &SegmentNavigation::newRecord},
+        {commands::CustomDesign, &SegmentNavigation::customDesign},
+        {commands::Previous, &SegmentNavigation::previousRecord},
+        {commands::Next, &SegmentNavigation::nextRecord},
+        {commands::FlipDisplay, &SegmentNavigation::flipDisplay},
     };
-    for (const auto& [row, handler] : commands) {
-        connect(context.commands.add(row), &QAction::triggered, this, handler);
+    for (const auto& [command, handler] : handlers) {
+        connect(context.commands[command], &QAction::triggered, this, handler);
     }
-    continueStations_ = context.commands.add(kContinueStations);
-    continueStations_->setCheckable(true);
-    continueStations_->setChecked(context.settings.value(kContinueStationsSetting, false).toBool());
-    connect(continueStations_, &QAction::toggled, this,
-            [this](bool on) { context_.settings.setValue(kContinueStationsSetting, on); });
+    // The entry says what the settings say, and changes them.
+    QAction* continueStations = context.commands[commands::ContinueStations];
+    WindowSettings* settings = &context.settings;
+    continueStations->setCheckable(true);
+    continueStations->setChecked(settings->continueStations());
+    connect(continueStations, &QAction::toggled, settings, &WindowSettings::setContinueStations);
+    connect(settings, &WindowSettings::continueStationsChanged, continueStations,
+            &QAction::setChecked);
 }
 
 void SegmentNavigation::newRecord() {
@@ -75,7 +48,7 @@ void SegmentNavigation::newRecord() {
     form_.clearSegmentFields();
     form_.setResultCaptions(BareResultCaptions());
     form_.segment().field(InputField::ilsl)->setFocus();
-    if (continueStations_->isChecked()) {
+    if (context_.settings.continueStations()) {
         continueFromSegmentBefore();
     }
 }

@@ -33,7 +33,6 @@ class SegmentNavigation final : public QObject {
 
     const FeatureContext context_;
     ProjectForm& form_;
-    QAction* continueStations_ = nullptr;
 };
 
 }  // namespace tessary::ui

@@ -1,7 +1,6 @@
 #include "ui/help/splash_window.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -152,24 +151,27 @@ void SplashWindow::closeEvent(QCloseEvent* event) {
 }
 
 void RunSplashThenShow(Clock& clock, const std::function<QWidget&()>& loadMainWindow) {
-    SplashWindow splash(clock);
-    CentreOnScreen(splash);
-    splash.show();
+    auto* splash = new SplashWindow(clock);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOnScreen(*splash);
+    splash->show();
     QCoreApplication::processEvents();
     QWidget& mainWindow = loadMainWindow();
-    splash.start();
-    if (!splash.finished()) {
-        QEventLoop wait;
-        QObject::connect(&splash, &SplashWindow::waitEnded, &wait, &QEventLoop::quit);
-        wait.exec();
+    const auto showMainWindow = [splash, &mainWindow] {
+        mainWindow.show();
+        CentreOnScreen(mainWindow);
+        splash->close();
+        // Without a window manager (a kiosk, a remote display) nothing else
+        // gives the new window the keyboard.
+        mainWindow.raise();
+        mainWindow.activateWindow();
+    };
+    splash->start();
+    if (splash->finished()) {
+        showMainWindow();
+    } else {
+        QObject::connect(splash, &SplashWindow::waitEnded, &mainWindow, showMainWindow);
     }
-    mainWindow.show();
-    CentreOnScreen(mainWindow);
-    splash.close();
-    // Without a window manager (a kiosk, a remote display) nothing else gives
-    // the new window the keyboard.
-    mainWindow.raise();
-    mainWindow.activateWindow();
 }
 
 }  // namespace tessary::ui

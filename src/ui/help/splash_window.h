@@ -47,11 +47,11 @@ class SplashWindow final : public QWidget {
     bool finished_ = false;
 };
 
-// The program's start: shows the splash, calls loadMainWindow while it is up
-// (the window stays hidden), waits for the splash's end while processing
-// events, then shows the main window centred on the screen, closes the
-// splash and gives the main window the keyboard. Returns when the main window
-// is shown.
+// The program's start: shows the splash and calls loadMainWindow while it is
+// up (the window stays hidden); once the splash's wait is over, from the
+// event loop, it shows the main window centred on the screen, closes the
+// splash and gives the main window the keyboard. The main window must live
+// until then; it is shown before this returns when the wait is over by then.
 void RunSplashThenShow(Clock& clock, const std::function<QWidget&()>& loadMainWindow);
 
 }  // namespace tessary::ui

@@ -7,26 +7,21 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "ui/document/project_document.h"
 #include "ui/overview/project_overview_panel.h"
 #include "ui/support/command_table.h"
+#include "ui/support/work_aside.h"
 
 namespace tessary::ui {
-namespace {
-
-constexpr CommandRow kToggle{"projectOverviewCmd", "Project &Overview", "Ctrl+Shift+O",
-                             CommandAvailability::Idle};
-constexpr CommandRow kOverviewLayout{"overviewLayoutCmd", "Overview L&ayout", "",
-                                     CommandAvailability::Idle};
-
-}  // namespace
-
 ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,
-                                         QMainWindow& window)
-    : WindowDock(QStringLiteral("Project Overview"), "ProjectOverviewDock", kToggle, commands,
-                 window),
+                                         QMainWindow& window, WorkAside& aside)
+    : WindowDock(QStringLiteral("Project Overview"), "ProjectOverviewDock",
+                 commands::ProjectOverview, commands, window),
       document_(document),
+      aside_(aside),
+      comparison_(document.comparison()),
       panel_(new ProjectOverviewPanel(document.header(), document.table(),
                                       document.quantityAssumptions(), document.comparison(), this)),
       scroll_(new QScrollArea(this)) {
@@ -40,23 +35,40 @@ ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, Comman
     setWidget(scroll_);
     connect(panel_, &ProjectOverviewPanel::segmentActivated, this,
             &ProjectOverviewDock::segmentChosen);
-    connect(commands.add(kOverviewLayout), &QAction::triggered, this,
+    connect(commands[commands::OverviewLayout], &QAction::triggered, this,
             &ProjectOverviewDock::takeOverviewLayout);
     // Calculate, New Record, an import, Load and New Project all change the
     // table through these.
-    const auto follow = [&](auto change) {
-        connect(&document, change, this, &ProjectOverviewDock::projectChanged);
-    };
-    follow(&ProjectDocument::tableReplaced);
-    follow(&ProjectDocument::rowsInserted);
-    follow(&ProjectDocument::rowsRemoved);
-    follow(&ProjectDocument::rowChanged);
-    follow(&ProjectDocument::quantityAssumptionsChanged);
-    follow(&ProjectDocument::comparisonChanged);
+    using Kind = TableChange::Kind;
+    connect(&document, &ProjectDocument::tableReplaced, this, [this] { tell({Kind::Replaced}); });
+    connect(&document, &ProjectDocument::rowsInserted, this, [this](int first, int last) {
+        tell({Kind::Inserted, first, last});
+    });
+    connect(&document, &ProjectDocument::rowsRemoved, this, [this](int first, int last) {
+        tell({Kind::Removed, first, last});
+    });
+    connect(&document, &ProjectDocument::rowChanged, this, [this](int index) {
+        tell({Kind::Changed, index, index});
+    });
+    connect(&document, &ProjectDocument::quantityAssumptionsChanged, this,
+            &ProjectOverviewDock::projectChanged);
+    connect(&document, &ProjectDocument::comparisonChanged, this,
+            [this] { setComparison(document_.comparison()); });
     connect(&document, &ProjectDocument::headerChanged, this, &ProjectOverviewDock::headerChanged);
     window.addDockWidget(Qt::BottomDockWidgetArea, this);
     // Until the designer asks for it; a kept layout may show it again.
     hide();
+}
+
+void ProjectOverviewDock::setComparison(const ComparisonSettings& comparison) {
+    comparison_ = comparison;
+    panel_->setComparison(comparison);
+    projectChanged();
+}
+
+void ProjectOverviewDock::tell(const TableChange& change) {
+    changes_.push_back(change);
+    projectChanged();
 }
 
 void ProjectOverviewDock::projectChanged() {
@@ -76,11 +88,34 @@ void ProjectOverviewDock::headerChanged() {
     }
 }
 
+// Once the command that changed the project is done, the overview is
+// computed aside from the window, which shows it when it comes; a change
+// meanwhile is computed next.
 void ProjectOverviewDock::refreshIfStale() {
-    if (stale_) {
-        stale_ = false;
-        panel_->refresh();
+    if (!stale_ || computing_) {
+        return;
     }
+    computing_ = true;
+    aside_.runSoon<std::shared_ptr<const ProjectOverview>>(
+        [this]() -> std::function<std::shared_ptr<const ProjectOverview>()> {
+            stale_ = false;
+            return [rows = rows_, changes = std::exchange(changes_, {}),
+                    header = document_.header(), table = &document_.table(),
+                    assumptions = document_.quantityAssumptions(), comparison = comparison_] {
+                for (const TableChange& change : changes) {
+                    rows->Tell(change);
+                }
+                return std::make_shared<const ProjectOverview>(
+                    BuildProjectOverview(header, *table, assumptions, comparison, *rows));
+            };
+        },
+        [this](std::shared_ptr<const ProjectOverview> overview) {
+            computing_ = false;
+            panel_->showOverview(std::move(overview));
+            if (!isHidden()) {
+                refreshIfStale();
+            }
+        });
 }
 
 bool ProjectOverviewDock::event(QEvent* event) {

@@ -118,15 +118,21 @@ ProjectOverviewPanel::ProjectOverviewPanel(const Project& header, const SegmentT
 }
 
 void ProjectOverviewPanel::refresh() {
-    overview_ = std::make_shared<const ProjectOverview>(
-        BuildProjectOverview(header_, table_, assumptions_, comparison_, judgements_));
+    showOverview(std::make_shared<const ProjectOverview>(
+        BuildProjectOverview(header_, table_, assumptions_, comparison_)));
+}
+
+void ProjectOverviewPanel::showOverview(std::shared_ptr<const ProjectOverview> overview) {
+    overview_ = std::move(overview);
     road_->setOverview(overview_);
     showTotals();
     showLists();
 }
 
+// The columns fit their texts once the table is filled, not at every cell.
 void ProjectOverviewPanel::showTotals() {
     const std::vector<TotalsLine> lines = TotalsLines(*overview_);
+    totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     totals_->setRowCount(static_cast<int>(lines.size()));
     for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
         const TotalsLine& line = lines[static_cast<std::size_t>(row)];
@@ -148,13 +154,14 @@ void ProjectOverviewPanel::showTotals() {
     }
     assumptionsLine_->setText(QStringLiteral("Assumed: ") + assumptions.join(QStringLiteral("; ")));
     // Every pay item and side in view: the panel scrolls rather than cut the table.
+    totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     totals_->resizeColumnsToContents();
     totals_->setMinimumSize(totals_->sizeHint());
 }
 
 void ProjectOverviewPanel::showLists() {
-    checks_->setNotes(StationCheckNotes(*overview_));
-    withoutQuantities_->setNotes(WithoutQuantitiesNotes(*overview_));
+    checks_->setNotes(StationCheckNotes(overview_));
+    withoutQuantities_->setNotes(WithoutQuantitiesNotes(overview_));
     lists_->setTabText(0, QStringLiteral("Station checks (%1)").arg(checks_->rowCount()));
     lists_->setTabText(
         1, QStringLiteral("Without quantities (%1)").arg(withoutQuantities_->rowCount()));

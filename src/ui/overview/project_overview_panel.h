@@ -20,8 +20,9 @@ class SegmentNoteModel;
 
 // The Project Overview: the linings along the road, the totals of every pay
 // item by side, the station checks and the segments without quantities. It
-// reads the project it is given whenever refresh() is called; a click on a
-// segment, or a double-click on a line that names one, asks to show it.
+// shows the overview it is given, or reads the project it was given when
+// refresh() is called; a click on a segment, or a double-click on a line
+// that names one, asks to show it.
 class ProjectOverviewPanel final : public QWidget {
     Q_OBJECT
 
@@ -33,6 +34,10 @@ class ProjectOverviewPanel final : public QWidget {
 
     // Computes everything anew from the project as it is now.
     void refresh();
+    // An overview computed elsewhere, of the same project.
+    void showOverview(std::shared_ptr<const ProjectOverview> overview);
+    // What the next refresh judges the linings under.
+    void setComparison(const ComparisonSettings& comparison) { comparison_ = comparison; }
 
     // As last computed; the summary PDF is made from it.
     [[nodiscard]] std::shared_ptr<const ProjectOverview> overview() const { return overview_; }
@@ -49,8 +54,7 @@ class ProjectOverviewPanel final : public QWidget {
     const Project& header_;
     const SegmentTable& table_;
     const QuantityAssumptions& assumptions_;
-    const ComparisonSettings& comparison_;
-    JudgementCache judgements_;
+    ComparisonSettings comparison_;
     std::shared_ptr<const ProjectOverview> overview_;
     AlongRoadView* road_;
     QTableWidget* totals_;

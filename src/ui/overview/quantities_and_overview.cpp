@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QSettings>
 #include <memory>
 
 #include "csv/quantities_csv.h"
@@ -11,8 +10,8 @@
 #include "quantities/segment_quantities.h"
 #include "ui/base/questions.h"
 #include "ui/details/sheet_page.h"
-#include "ui/document/project_defaults.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/overview/project_overview_dock.h"
 #include "ui/overview/quantities_summary.h"
 #include "ui/overview/quantity_assumptions_dialog.h"
@@ -23,15 +22,6 @@
 
 namespace tessary::ui {
 namespace {
-
-constexpr CommandRow kAssumptions{"quantityAssumptionsCmd", "&Quantity Assumptions...",
-                                  "Ctrl+Shift+T", CommandAvailability::OpenAndIdle};
-constexpr CommandRow kReposeAngle{"reposeAngleCmd", "A&ngle of Repose...", "",
-                                  CommandAvailability::OpenAndIdle};
-constexpr CommandRow kExportQuantities{"exportQuantitiesCmd", "Export &Quantities as CSV...",
-                                       "Ctrl+Shift+Q", CommandAvailability::OpenAndIdle};
-constexpr CommandRow kExportSummary{"exportSummaryCmd", "Export Quantities S&ummary as PDF...",
-                                    "Ctrl+Shift+M", CommandAvailability::OpenAndIdle};
 
 constexpr const char* kQuantitiesTitle = "Export Quantities as CSV";
 constexpr const char* kSummaryTitle = "Export Quantities Summary";
@@ -54,16 +44,17 @@ constexpr QuantitiesChoice kQuantitiesChoices[] = {
 QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
     : QObject(&context.window),
       context_(context),
-      settingsRefusal_(LoadQuantityAssumptions(context.settings).refusal),
-      dock_(new ProjectOverviewDock(context.document, context.commands, context.window)) {
+      settingsRefusal_(context.settings.quantityAssumptions().refusal),
+      dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
+                                    context.aside)) {
     connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
-    connect(context.commands.add(kAssumptions), &QAction::triggered, this,
+    connect(context.commands[commands::QuantityAssumptions], &QAction::triggered, this,
             &QuantitiesAndOverview::editAssumptions);
-    connect(context.commands.add(kReposeAngle), &QAction::triggered, this,
+    connect(context.commands[commands::ReposeAngle], &QAction::triggered, this,
             &QuantitiesAndOverview::editReposeAngle);
-    connect(context.commands.add(kExportQuantities), &QAction::triggered, this,
+    connect(context.commands[commands::ExportQuantities], &QAction::triggered, this,
             &QuantitiesAndOverview::exportQuantities);
-    connect(context.commands.add(kExportSummary), &QAction::triggered, this,
+    connect(context.commands[commands::ExportSummary], &QAction::triggered, this,
             &QuantitiesAndOverview::exportSummary);
 }
 
@@ -99,8 +90,7 @@ void QuantitiesAndOverview::editAssumptions() {
         settings.quantities = dialog->assumptions();
         if (dialog->useAsDefault()) {
             settingsRefusal_.reset();
-            StoreQuantityAssumptions(context_.settings, settings.quantities);
-            context_.settings.sync();
+            context_.settings.setQuantityAssumptions(settings.quantities);
         }
         context_.document.changeSettings(settings);
     });
@@ -119,8 +109,7 @@ void QuantitiesAndOverview::editReposeAngle() {
         ProjectSettings settings = context_.document.settings();
         settings.stoneReposeDegrees = dialog->degrees();
         if (dialog->useAsDefault()) {
-            StoreReposeAngle(context_.settings, settings.stoneReposeDegrees);
-            context_.settings.sync();
+            context_.settings.setComparison(ComparisonSettings{settings.stoneReposeDegrees});
         }
         context_.document.changeSettings(settings);
     });
@@ -166,17 +155,19 @@ void QuantitiesAndOverview::exportQuantities() {
         return;
     }
     // Written aside from the window; the table stays as it is meanwhile.
-    const SegmentTable& table = document.table();
-    const QuantityAssumptions& assumptions = document.quantityAssumptions();
-    const SaveResult saved = WorkAside<SaveResult>([&] {
-        const ProjectQuantities quantities = ComputeQuantities(table, assumptions);
-        return SaveFileAtomically(*path, choice.totals ? QuantityTotalsCsv(quantities.totals)
-                                                       : QuantitiesCsv(table, quantities));
-    });
-    if (!saved.ok()) {
-        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
-             *path + ": " + saved.failure->reason);
-    }
+    context_.aside.run<SaveResult>(
+        [path = *path, totals = choice.totals, table = &document.table(),
+         assumptions = document.quantityAssumptions()] {
+            const ProjectQuantities quantities = ComputeQuantities(*table, assumptions);
+            return SaveFileAtomically(path, totals ? QuantityTotalsCsv(quantities.totals)
+                                                   : QuantitiesCsv(*table, quantities));
+        },
+        [this, path = *path](const SaveResult& saved) {
+            if (!saved.ok()) {
+                Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+                     path + ": " + saved.failure->reason);
+            }
+        });
 }
 
 // Page by page, with its progress and Cancel when it takes long.
@@ -192,18 +183,25 @@ void QuantitiesAndOverview::exportSummary() {
     }
     // Every segment judged anew takes a while on a large project: aside from
     // the window, as the CSV's quantities are.
-    const Project& header = document.header();
-    const SegmentTable& table = document.table();
-    const QuantityAssumptions& assumptions = document.quantityAssumptions();
-    auto overview = WorkAside<std::shared_ptr<const ProjectOverview>>([&] {
-        return std::make_shared<const ProjectOverview>(
-            BuildProjectOverview(header, table, assumptions, document.comparison()));
-    });
-    const QuantitiesSummary summary(
-        std::move(overview), SheetHeader{header, ProgramLine(), TodayText(), document.comparison()},
-        LocalPaper());
+    context_.aside.run<std::shared_ptr<const ProjectOverview>>(
+        [header = &document.header(), table = &document.table(),
+         assumptions = document.quantityAssumptions(), comparison = document.comparison()] {
+            return std::make_shared<const ProjectOverview>(
+                BuildProjectOverview(*header, *table, assumptions, comparison));
+        },
+        [this, path = *path](std::shared_ptr<const ProjectOverview> overview) {
+            writeSummary(path, std::move(overview));
+        });
+}
+
+void QuantitiesAndOverview::writeSummary(const std::string& path,
+                                         std::shared_ptr<const ProjectOverview> overview) {
+    const QuantitiesSummary summary(std::move(overview),
+                                    SheetHeader{context_.document.header(), ProgramLine(),
+                                                TodayText(), context_.document.comparison()},
+                                    LocalPaper());
     const ExportOutcome outcome = ExportQuantitiesSummary(
-        *path, summary, [this](int steps, const std::function<bool(int)>& step) {
+        path, summary, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(
                 steps, step, context_.clock, &context_.window,
                 {QString::fromLatin1(kSummaryTitle), QStringLiteral("summaryExportProgress"),

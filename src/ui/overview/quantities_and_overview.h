@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 namespace tessary::ui {
 
 class ProjectOverviewDock;
+struct ProjectOverview;
 
 // The Project Overview dock, Options > Quantity Assumptions and Angle of
 // Repose, and File > Export Quantities as CSV and Export Quantities Summary
@@ -28,6 +30,8 @@ class QuantitiesAndOverview final : public QObject {
 
   private:
     void showChosen(int segmentNumber);
+    // The summary of the overview built aside, page by page.
+    void writeSummary(const std::string& path, std::shared_ptr<const ProjectOverview> overview);
     // The file an export writes, once the designer has named it and allowed
     // an earlier one to be replaced.
     [[nodiscard]] std::optional<std::string> chooseExportFile(const char* title,

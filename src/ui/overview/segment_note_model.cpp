@@ -5,18 +5,18 @@ namespace tessary::ui {
 SegmentNoteModel::SegmentNoteModel(QString noteHeading, QObject* parent)
     : QAbstractTableModel(parent), noteHeading_(std::move(noteHeading)) {}
 
-void SegmentNoteModel::setNotes(std::vector<SegmentNote> notes) {
+void SegmentNoteModel::setNotes(SegmentNoteList notes) {
     beginResetModel();
     notes_ = std::move(notes);
     endResetModel();
 }
 
 int SegmentNoteModel::segmentAt(int row) const {
-    return notes_.at(static_cast<std::size_t>(row)).segment;
+    return notes_.segmentOf(static_cast<std::size_t>(row));
 }
 
 int SegmentNoteModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(notes_.size());
+    return parent.isValid() ? 0 : static_cast<int>(notes_.size);
 }
 
 int SegmentNoteModel::columnCount(const QModelIndex& parent) const {
@@ -27,10 +27,10 @@ QVariant SegmentNoteModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const SegmentNote& note = notes_[static_cast<std::size_t>(index.row())];
+    const auto note = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        return index.column() == 0 ? QVariant(note.segment)
-                                   : QVariant(QString::fromStdString(note.text));
+        return index.column() == 0 ? QVariant(notes_.segmentOf(note))
+                                   : QVariant(QString::fromStdString(notes_.textOf(note)));
     }
     if (role == Qt::TextAlignmentRole && index.column() == 0) {
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <vector>
 
 #include "ui/overview/figures/overview_text.h"
 
 namespace tessary::ui {
 
-// A list of notes on segments, a row each: the segment's number and the note.
+// A list of notes on segments, a row each: the segment's number and the note,
+// made as the view asks for it.
 class SegmentNoteModel final : public QAbstractTableModel {
     Q_OBJECT
 
   public:
     SegmentNoteModel(QString noteHeading, QObject* parent = nullptr);
 
-    void setNotes(std::vector<SegmentNote> notes);
+    void setNotes(SegmentNoteList notes);
     [[nodiscard]] int segmentAt(int row) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,7 +25,7 @@ class SegmentNoteModel final : public QAbstractTableModel {
 
   private:
     QString noteHeading_;
-    std::vector<SegmentNote> notes_;
+    SegmentNoteList notes_;
 };
 
 }  // namespace tessary::ui

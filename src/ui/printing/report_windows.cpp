@@ -15,15 +15,21 @@ constexpr char kPreviewCaptionPrefix[] = "Data Preview From File ";
 
 }  // namespace
 
-ReportWindows::ReportWindows(Prompts& prompts, QWidget* mainWindow)
+ReportWindows::ReportWindows(Prompts& prompts, WorkAside& aside, QWidget* mainWindow)
     : ownDevice_(std::make_unique<SystemPrintDevice>()),
       device_(*ownDevice_),
       prompts_(prompts),
+      aside_(aside),
       printer_(device_, prompts),
       mainWindow_(mainWindow) {}
 
-ReportWindows::ReportWindows(Prompts& prompts, PrintDevice& device, QWidget* mainWindow)
-    : device_(device), prompts_(prompts), printer_(device_, prompts), mainWindow_(mainWindow) {}
+ReportWindows::ReportWindows(Prompts& prompts, WorkAside& aside, PrintDevice& device,
+                             QWidget* mainWindow)
+    : device_(device),
+      prompts_(prompts),
+      aside_(aside),
+      printer_(device_, prompts),
+      mainWindow_(mainWindow) {}
 
 // The preview uses this object's printer: it goes first.
 ReportWindows::~ReportWindows() {
@@ -37,32 +43,38 @@ PreviewWindow* ReportWindows::preview() const {
 void ReportWindows::viewReport(const Project& project, const SegmentTable& table,
                                const std::string& activeFile) {
     // Built aside from the windows, which keep painting meanwhile.
-    QString text = WorkAside<QString>([&] {
-        int last = table.segmentCount() - 1;
-        return PreviewText(BuildReportText(project, table, 0, last));
-    });
-    // A closed window deletes itself a moment later: it is not reused.
-    if (preview_.isNull() || !preview_->isVisible()) {
-        preview_ = new PreviewWindow(printer_, mainWindow_);
-    }
-    preview_->showReport(std::move(text));
-    preview_->setPdfName(PdfNameFor(activeFile));
-    preview_->setWindowTitle(QString::fromStdString(kPreviewCaptionPrefix + activeFile));
-    Present(*preview_);
+    aside_.run<QString>(
+        [project = &project, table = &table] {
+            int last = table->segmentCount() - 1;
+            return PreviewText(BuildReportText(*project, *table, 0, last));
+        },
+        [this, activeFile](QString text) {
+            // A closed window deletes itself a moment later: it is not reused.
+            if (preview_.isNull() || !preview_->isVisible()) {
+                preview_ = new PreviewWindow(printer_, mainWindow_);
+            }
+            preview_->showReport(std::move(text));
+            preview_->setPdfName(PdfNameFor(activeFile));
+            preview_->setWindowTitle(QString::fromStdString(kPreviewCaptionPrefix + activeFile));
+            Present(*preview_);
+        });
 }
 
 void ReportWindows::printReport(const Project& project, const SegmentTable& table,
                                 const std::string& activeFile) {
-    std::vector<std::string> pages =
-        WorkAside<std::vector<std::string>>([&] { return BuildPrintPages(project, table); });
-    if (pages.empty()) {
-        Tell(prompts_, kNothingToPrintMessage, MessageIcon::Information);
-        return;
-    }
-    printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_, SheetFit::OneSheet);
-    if (!preview_.isNull()) {
-        preview_->close();
-    }
+    aside_.run<std::vector<std::string>>(
+        [project = &project, table = &table] { return BuildPrintPages(*project, *table); },
+        [this, activeFile](std::vector<std::string> pages) {
+            if (pages.empty()) {
+                Tell(prompts_, kNothingToPrintMessage, MessageIcon::Information);
+                return;
+            }
+            printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_,
+                           SheetFit::OneSheet);
+            if (!preview_.isNull()) {
+                preview_->close();
+            }
+        });
 }
 
 }  // namespace tessary::ui

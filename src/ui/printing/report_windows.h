@@ -16,6 +16,7 @@ class QWidget;
 namespace tessary::ui {
 
 class PreviewWindow;
+class WorkAside;
 
 inline constexpr std::string_view kNothingToPrintMessage =
     "There is no calculated segment to print.";
@@ -24,14 +25,16 @@ inline constexpr std::string_view kNothingToPrintMessage =
 // shown without blocking the main window, and its printing.
 class ReportWindows {
   public:
-    // The system's default printer.
-    ReportWindows(Prompts& prompts, QWidget* mainWindow);
-    ReportWindows(Prompts& prompts, PrintDevice& device, QWidget* mainWindow);
+    // The system's default printer. The report's text is built by `aside`.
+    ReportWindows(Prompts& prompts, WorkAside& aside, QWidget* mainWindow);
+    ReportWindows(Prompts& prompts, WorkAside& aside, PrintDevice& device, QWidget* mainWindow);
     ~ReportWindows();
     ReportWindows(const ReportWindows&) = delete;
     ReportWindows& operator=(const ReportWindows&) = delete;
 
-    // View Report: the whole report in the preview, captioned with the file.
+    // View Report: the whole report in the preview, captioned with the file,
+    // once its text is built. The project and the table stay as they are
+    // until then.
     void viewReport(const Project& project, const SegmentTable& table,
                     const std::string& activeFile);
     // Print Report: pages of 18 segments in one print job, each page on one
@@ -46,6 +49,7 @@ class ReportWindows {
     std::unique_ptr<PrintDevice> ownDevice_;
     PrintDevice& device_;
     Prompts& prompts_;
+    WorkAside& aside_;
     ReportPrinter printer_;
     QWidget* mainWindow_;
     QPointer<PreviewWindow> preview_;

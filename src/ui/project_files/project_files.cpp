@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStringList>
 #include <algorithm>
@@ -13,52 +12,23 @@
 #include "files/project_store.h"
 #include "ui/base/clock.h"
 #include "ui/base/questions.h"
-#include "ui/document/project_defaults.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
 #include "ui/support/work_aside.h"
 
 namespace tessary::ui {
 namespace {
 
-constexpr CommandRow kNewProject{
-    "newCmd",     "&New Project", "Ctrl+N",     CommandAvailability::Idle,
-    "NewProject", "new-project",  "New Project"};
-// With Standard Editing Keys Open loads and Save saves.
-constexpr CommandRow kLoadProject{
-    "loadCmd",  "&Load Project", "Ctrl+L",       CommandAvailability::Idle,
-    "LoadFile", "load-project",  "Load Project", "Ctrl+O"};
-constexpr CommandRow kSaveProject{"saveCmd",  "Save Pr&oject", "Ctrl+O", CommandAvailability::Idle,
-                                  "SaveFile", "save",          "Save",   "Ctrl+S"};
-constexpr CommandRow kSaveProjectAs{"saveAsCmd", "Save &As...", "Ctrl+Shift+S",
-                                    CommandAvailability::Idle};
-constexpr CommandRow kSaveOlderCopy{"saveOlderCopyCmd", "Save a &Copy in the Older Format...", "",
-                                    CommandAvailability::OpenAndIdle};
-constexpr CommandRow kAskOlderFormat{"askOlderFormatCmd", "&Ask Before Saving in the Older Format",
-                                     "", CommandAvailability::Always};
-
 // An older project file has any name: its dialogs show every file.
 constexpr std::string_view kEveryFileFilter = "*.*";
 constexpr std::string_view kTessaryFilter = "Tessary projects (*.tessary);;All files (*)";
 
-// The answer kept by "Do not ask again" to the older format's question:
-// "tessary" or "older"; none while Save asks.
-const QString kOlderFormatAnswerSetting = QStringLiteral("files/olderFormatAnswer");
-const QString kTessaryAnswer = QStringLiteral("tessary");
-const QString kOlderAnswer = QStringLiteral("older");
 constexpr const char* kDoNotAskAgain = "Do not ask again";
 constexpr const char* kOlderCopyTitle = "Save a Copy in the Older Format";
 
-const QString kRecentSetting = QStringLiteral("files/recentProjects");
-constexpr qsizetype kRecentProjects = 8;
-
 constexpr const char* kMissingFileMessage = "File does not exists!";
 constexpr const char* kNotAllReadMessage = "Not all of the file was read: ";
-
-// The list as kept, eight entries at most whatever a hand wrote there.
-QStringList RecentProjects(const QSettings& settings) {
-    return settings.value(kRecentSetting).toStringList().mid(0, kRecentProjects);
-}
 
 // Two names of one file, as far as the file system can tell.
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -76,18 +46,6 @@ constexpr const char* kRecoveryQuestion =
 
 // How long the status bar tells what an older project file did not bring.
 constexpr int kOlderFileNoteMilliseconds = 20000;
-
-// Set while a file is read or written aside, when the window's timers may run.
-class BusyWhile {
-  public:
-    explicit BusyWhile(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyWhile() { busy_ = false; }
-    BusyWhile(const BusyWhile&) = delete;
-    BusyWhile& operator=(const BusyWhile&) = delete;
-
-  private:
-    bool& busy_;
-};
 
 // Why a file command failed, under its fixed message.
 std::string FailureDetail(const std::filesystem::path& path, const std::string& reason) {
@@ -162,24 +120,25 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
       context_(context),
       backupFile_(std::move(backupFile)),
       lastBackupTime_(context.clock.Now()) {
-    connect(context.commands.add(kNewProject), &QAction::triggered, this,
+    connect(context.commands[commands::NewProject], &QAction::triggered, this,
             &ProjectFiles::newProject);
-    connect(context.commands.add(kLoadProject), &QAction::triggered, this,
+    connect(context.commands[commands::LoadProject], &QAction::triggered, this,
             &ProjectFiles::loadProject);
-    connect(context.commands.add(kSaveProject), &QAction::triggered, this,
-            &ProjectFiles::saveProject);
-    connect(context.commands.add(kSaveProjectAs), &QAction::triggered, this,
-            &ProjectFiles::saveProjectAs);
-    connect(context.commands.add(kSaveOlderCopy), &QAction::triggered, this,
+    connect(context.commands[commands::Save], &QAction::triggered, this, [this] { saveProject(); });
+    connect(context.commands[commands::SaveAs], &QAction::triggered, this,
+            [this] { saveProjectAs(); });
+    connect(context.commands[commands::SaveOlderCopy], &QAction::triggered, this,
             &ProjectFiles::saveOlderCopy);
-    askOlderFormat_ = context.commands.add(kAskOlderFormat);
+    askOlderFormat_ = context.commands[commands::AskOlderFormat];
     askOlderFormat_->setCheckable(true);
-    askOlderFormat_->setChecked(!context.settings.contains(kOlderFormatAnswerSetting));
+    askOlderFormat_->setChecked(!context.settings.olderFormatAnswer());
     connect(askOlderFormat_, &QAction::toggled, this, &ProjectFiles::askBeforeOlderFormat);
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &context.window);
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("openRecentCmd"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectFiles::fillRecentMenu);
+    connect(&context.settings, &WindowSettings::recentProjectsChanged, this,
+            &ProjectFiles::fillRecentMenu);
     fillRecentMenu();
 
     ProjectDocument* document = &context.document;
@@ -200,34 +159,38 @@ ProjectFiles::ProjectFiles(const FeatureContext& context, std::filesystem::path 
 }
 
 void ProjectFiles::newProject() {
-    if (!offerToSave()) {
-        return;
-    }
-    dialogFileName_.clear();
-    const std::optional<std::string> chosen =
-        chooseFileToWrite("Create a new file to store your new data.", kTessaryFilter);
-    if (chosen) {
-        context_.document.startNewProject(*chosen, LoadProjectDefaults(context_.settings));
-        knowFile(*chosen);
-        partlyRead_.reset();
-    }
+    afterSaveOffer([this] {
+        dialogFileName_.clear();
+        const std::optional<std::string> chosen =
+            chooseFileToWrite("Create a new file to store your new data.", kTessaryFilter);
+        if (chosen) {
+            context_.document.startNewProject(*chosen, context_.settings.projectDefaults());
+            knowFile(*chosen);
+            partlyRead_.reset();
+        }
+    });
 }
 
 void ProjectFiles::loadProject() {
-    if (!offerToSave()) {
-        return;
-    }
-    const std::optional<std::string> chosen =
-        chooseFile(FileDialogMode::Open, "Which file you want to load?", kEveryFileFilter);
-    // A cancelled dialog leaves the project as it was, its header locked or not.
-    if (chosen) {
-        load(*chosen);
-    }
+    afterSaveOffer([this] {
+        const std::optional<std::string> chosen =
+            chooseFile(FileDialogMode::Open, "Which file you want to load?", kEveryFileFilter);
+        // A cancelled dialog leaves the project as it was, its header locked or not.
+        if (chosen) {
+            load(*chosen);
+        }
+    });
 }
 
 void ProjectFiles::loadProjectFrom(const std::string& path) {
-    if (context_.document.state() != WindowState::Computing && offerToSave()) {
-        load(path);
+    if (context_.document.state() != WindowState::Computing) {
+        afterSaveOffer([this, path] { load(path); });
+    }
+}
+
+void ProjectFiles::afterSaveOffer(const std::function<void()>& command) {
+    if (offerToSave(command) == SaveOffer::GoOn) {
+        command();
     }
 }
 
@@ -240,10 +203,17 @@ void ProjectFiles::load(const std::string& path) {
     }
     // The whole file is read and checked before anything in the window
     // changes, aside from the window, which keeps painting.
-    const BusyWhile busy(busy_);
+    busy_ = true;
     // Before it is read: a change while it is read counts as one since.
     const FileStamp read = StampOf(path);
-    ProjectLoad loaded = WorkAside<ProjectLoad>([this, path] { return fileMemory_.Load(path); });
+    context_.aside.run<ProjectLoad>([this, path] { return fileMemory_.Load(path); },
+                                    [this, path, read](ProjectLoad loaded) {
+                                        busy_ = false;
+                                        takeLoad(path, read, std::move(loaded));
+                                    });
+}
+
+void ProjectFiles::takeLoad(const std::string& path, FileStamp read, ProjectLoad loaded) {
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
              FailureDetail(path, loaded.failure()));
@@ -262,15 +232,15 @@ void ProjectFiles::load(const std::string& path) {
     }
 }
 
-bool ProjectFiles::saveProject() {
-    return save(false);
+bool ProjectFiles::saveProject(const std::function<void()>& saved) {
+    return save(false, saved);
 }
 
-bool ProjectFiles::saveProjectAs() {
-    return save(true);
+bool ProjectFiles::saveProjectAs(const std::function<void()>& saved) {
+    return save(true, saved);
 }
 
-bool ProjectFiles::save(bool withDialog) {
+bool ProjectFiles::save(bool withDialog, const std::function<void()>& saved) {
     ProjectDocument& document = context_.document;
     // A recovered project may have no file yet; before a project there is nothing to save.
     if (document.state() == WindowState::Empty) {
@@ -282,18 +252,19 @@ bool ProjectFiles::save(bool withDialog) {
             case OlderFormatChoice::Cancel:
                 return false;
             case OlderFormatChoice::Tessary:
-                return saveInDialog(ProjectFormat::Tessary);
+                return saveInDialog(ProjectFormat::Tessary, saved);
             case OlderFormatChoice::Older:
                 break;
         }
     }
     const std::string& file = document.programState().activeFile;
     if (withDialog || !context_.commands.usesStandardKeys() || file.empty()) {
-        return saveInDialog(format);
+        return saveInDialog(format, saved);
     }
     // Another program wrote the file, or it was named and taken since.
     const bool changedSince = file != knownFile_ || StampOf(file) != knownStamp_;
-    return (!changedSince || MayWriteTo(context_.prompts, file)) && writeProject(file, format);
+    return (!changedSince || MayWriteTo(context_.prompts, file)) &&
+           writeProject(file, format, saved);
 }
 
 // Asked once for the project open, unless an answer is kept; the older file
@@ -306,9 +277,9 @@ ProjectFiles::OlderFormatChoice ProjectFiles::chooseOlderOrTessary() {
     if (lost.empty() || olderFormatKept_) {
         return OlderFormatChoice::Older;
     }
-    const QString kept = context_.settings.value(kOlderFormatAnswerSetting).toString();
-    if (kept == kTessaryAnswer || kept == kOlderAnswer) {
-        return kept == kTessaryAnswer ? OlderFormatChoice::Tessary : OlderFormatChoice::Older;
+    if (const std::optional<OlderFormatAnswer> kept = context_.settings.olderFormatAnswer()) {
+        return *kept == OlderFormatAnswer::Tessary ? OlderFormatChoice::Tessary
+                                                   : OlderFormatChoice::Older;
     }
     const CheckedAnswer answer = AskWithCheckBox(context_.prompts,
                                                  Message{OlderFormatCannotKeepText(lost),
@@ -322,8 +293,8 @@ ProjectFiles::OlderFormatChoice ProjectFiles::chooseOlderOrTessary() {
     }
     const bool tessary = answer.answer == MessageAnswer::SaveAsTessary;
     if (answer.ticked) {
-        context_.settings.setValue(kOlderFormatAnswerSetting,
-                                   tessary ? kTessaryAnswer : kOlderAnswer);
+        context_.settings.setOlderFormatAnswer(tessary ? OlderFormatAnswer::Tessary
+                                                       : OlderFormatAnswer::Older);
         askOlderFormat_->setChecked(false);
     }
     olderFormatKept_ = !tessary;
@@ -334,16 +305,16 @@ ProjectFiles::OlderFormatChoice ProjectFiles::chooseOlderOrTessary() {
 // unticked by hand, it keeps the older format as it came.
 void ProjectFiles::askBeforeOlderFormat(bool ask) {
     if (ask) {
-        context_.settings.remove(kOlderFormatAnswerSetting);
+        context_.settings.setOlderFormatAnswer(std::nullopt);
         olderFormatKept_ = false;
-    } else if (!context_.settings.contains(kOlderFormatAnswerSetting)) {
-        context_.settings.setValue(kOlderFormatAnswerSetting, kOlderAnswer);
+    } else if (!context_.settings.olderFormatAnswer()) {
+        context_.settings.setOlderFormatAnswer(OlderFormatAnswer::Older);
     }
 }
 
 // A name that ends in ".tessary" gets a Tessary project file, whatever the
 // project was saved in before.
-bool ProjectFiles::saveInDialog(ProjectFormat format) {
+bool ProjectFiles::saveInDialog(ProjectFormat format, const std::function<void()>& saved) {
     // The project's own name is offered, whatever the dialog showed last.
     dialogFileName_ = offeredName(format);
     const std::optional<std::string> chosen =
@@ -351,9 +322,9 @@ bool ProjectFiles::saveInDialog(ProjectFormat format) {
     if (!chosen) {
         return false;
     }
-    return writeProject(*chosen, FormatForName(*chosen) == ProjectFormat::Tessary
-                                     ? ProjectFormat::Tessary
-                                     : format);
+    return writeProject(
+        *chosen, FormatForName(*chosen) == ProjectFormat::Tessary ? ProjectFormat::Tessary : format,
+        saved);
 }
 
 // The project's own file is offered in its own format, once it was written
@@ -377,31 +348,37 @@ std::string ProjectFiles::offeredName(ProjectFormat format) const {
     return (own.parent_path() / (name + std::string(kTessaryExtension))).string();
 }
 
-// The file names the project from now on, written or not, and so does its format.
-bool ProjectFiles::writeProject(const std::string& path, ProjectFormat format) {
+// The file names the project from now on, written or not, and so does its
+// format. It is written aside; what came of it is told once it is.
+bool ProjectFiles::writeProject(const std::string& path, ProjectFormat format,
+                                const std::function<void()>& saved) {
     if (!mayReplacePartlyRead(path)) {
         return false;
     }
     ProjectDocument& document = context_.document;
     document.setActiveFile(path);
     document.setFileFormat(format);
-    const ProjectSave saved = saveProjectTo(path, format);
-    if (!saved.result.ok()) {
-        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
-             FailureDetail(path, saved.result.failure->reason));
-        return false;
-    }
-    knowFile(path);
-    document.markSaved();
-    noteWork(BackupWork::Saved);
-    remember(path);
-    if (partlyRead_ && IsSameFile(path, partlyRead_->file)) {
-        partlyRead_.reset();  // the file now holds what the project does
-    }
-    if (const std::string changed = ChangedTextsMessage(saved.lostCharacters, saved.turnedQuotes);
-        !changed.empty()) {
-        Tell(context_.prompts, changed, MessageIcon::Warning);
-    }
+    saveProjectTo(path, format, [this, path, saved](const ProjectSave& save) {
+        if (!save.result.ok()) {
+            Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+                 FailureDetail(path, save.result.failure->reason));
+            return;
+        }
+        knowFile(path);
+        context_.document.markSaved();
+        noteWork(BackupWork::Saved);
+        remember(path);
+        if (partlyRead_ && IsSameFile(path, partlyRead_->file)) {
+            partlyRead_.reset();  // the file now holds what the project does
+        }
+        if (const std::string changed = ChangedTextsMessage(save.lostCharacters, save.turnedQuotes);
+            !changed.empty()) {
+            Tell(context_.prompts, changed, MessageIcon::Warning);
+        }
+        if (saved) {
+            saved();
+        }
+    });
     return true;
 }
 
@@ -419,24 +396,27 @@ void ProjectFiles::saveOlderCopy() {
     std::vector<NotKeptInOlderFormat> lost =
         WhatTheOlderFormatCannotKeep(document.header(), document.table(), document.settings(),
                                      document.rainfall(), document.laterItems());
-    const ProjectSave saved = saveProjectTo(*chosen, ProjectFormat::Older);
-    if (!saved.result.ok()) {
-        Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
-             FailureDetail(*chosen, saved.result.failure->reason));
-        return;
-    }
-    // The quotes are named field by field below.
+    // The quotes are named field by field once it is written.
     std::erase_if(lost, [](const NotKeptInOlderFormat& item) {
         return item.loss == OlderFormatLoss::DoubleQuotes;
     });
-    std::string told = OlderFormatCannotKeepText(lost);
-    if (const std::string changed = ChangedTextsMessage(saved.lostCharacters, saved.turnedQuotes);
-        !changed.empty()) {
-        told += (told.empty() ? "" : "\n\n") + changed;
-    }
-    if (!told.empty()) {
-        Tell(context_.prompts, told, MessageIcon::Warning);
-    }
+    saveProjectTo(*chosen, ProjectFormat::Older,
+                  [this, path = *chosen, lost = std::move(lost)](const ProjectSave& saved) {
+                      if (!saved.result.ok()) {
+                          Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
+                               FailureDetail(path, saved.result.failure->reason));
+                          return;
+                      }
+                      std::string told = OlderFormatCannotKeepText(lost);
+                      if (const std::string changed =
+                              ChangedTextsMessage(saved.lostCharacters, saved.turnedQuotes);
+                          !changed.empty()) {
+                          told += (told.empty() ? "" : "\n\n") + changed;
+                      }
+                      if (!told.empty()) {
+                          Tell(context_.prompts, told, MessageIcon::Warning);
+                      }
+                  });
 }
 
 ProjectFiles::FileStamp ProjectFiles::StampOf(const std::string& path) {
@@ -454,20 +434,20 @@ void ProjectFiles::knowFile(const std::string& path) {
     knownStamp_ = StampOf(path);
 }
 
-bool ProjectFiles::offerToSave() {
+ProjectFiles::SaveOffer ProjectFiles::offerToSave(const std::function<void()>& afterSave) {
     if (!context_.document.programState().unsavedChanges) {
-        return true;
+        return SaveOffer::GoOn;
     }
     switch (Ask(context_.prompts, Message{"Do you want to save the data?",
                                           {},
                                           MessageIcon::None,
                                           MessageButtons::SaveDontSaveCancel})) {
         case MessageAnswer::Save:
-            return saveProject();
+            return saveProject(afterSave) ? SaveOffer::Saving : SaveOffer::Stop;
         case MessageAnswer::DontSave:
-            return true;
+            return SaveOffer::GoOn;
         default:
-            return false;
+            return SaveOffer::Stop;
     }
 }
 
@@ -481,9 +461,6 @@ void ProjectFiles::backUpWhenDue() {
     std::error_code ignored;
     std::filesystem::create_directories(backupFile_.parent_path(), ignored);
     const ProjectDocument& document = context_.document;
-    const Project header = document.header();
-    const ProjectParts parts{header, document.table(), document.settings(), document.rainfall(),
-                             document.laterItems()};
     const std::string date = TodayShortDate();
     const bool unsaved = document.programState().unsavedChanges;
     BackupNote note{unsaved ? BackupWork::Unsaved : BackupWork::Saved,
@@ -492,19 +469,25 @@ void ProjectFiles::backUpWhenDue() {
     // Aside from the window, which keeps painting; the designer's input waits
     // until it is done, so the table stays as it is. The note follows the
     // backup it describes.
-    const BusyWhile busy(busy_);
-    SaveResult saved = WorkAside<SaveResult>([&] {
-        SaveResult written = WriteBackupFile(backupFile_, parts, date, fileMemory_);
-        return written.ok() ? WriteBackupNote(noteFile, note) : written;
-    });
-    if (!saved.ok()) {
-        Tell(context_.prompts, kBackupErrorMessage, MessageIcon::Information,
-             FailureDetail(backupFile_, saved.failure->reason));
-        return;
-    }
-    changesToBackUp_ = false;
-    note_ = std::move(note);
-    noteSaysUnsaved_ = unsaved;
+    busy_ = true;
+    context_.aside.run<SaveResult>(
+        [this, header = document.header(), &document, date, noteFile, note] {
+            const ProjectParts parts{header, document.table(), document.settings(),
+                                     document.rainfall(), document.laterItems()};
+            SaveResult written = WriteBackupFile(backupFile_, parts, date, fileMemory_);
+            return written.ok() ? WriteBackupNote(noteFile, note) : written;
+        },
+        [this, note, unsaved](const SaveResult& saved) {
+            busy_ = false;
+            if (!saved.ok()) {
+                Tell(context_.prompts, kBackupErrorMessage, MessageIcon::Information,
+                     FailureDetail(backupFile_, saved.failure->reason));
+                return;
+            }
+            changesToBackUp_ = false;
+            note_ = note;
+            noteSaysUnsaved_ = unsaved;
+        });
 }
 
 void ProjectFiles::backUpChanges() {
@@ -540,50 +523,55 @@ void ProjectFiles::offerRecovery() {
     }
     note_ = *note;
     const std::string question = kRecoveryQuestion + ShownTime(note->writtenAt) + "?";
-    const bool recovered =
-        Ask(context_.prompts,
-            Message{question, {}, MessageIcon::Warning, MessageButtons::RecoverDiscard}) ==
-            MessageAnswer::Recover &&
-        recover();
     // Recovered, the work is unsaved as the note says; else it is not offered again.
-    noteSaysUnsaved_ = true;
-    if (!recovered) {
-        noteWork(BackupWork::Discarded);
+    const auto told = [this](bool recovered) {
+        noteSaysUnsaved_ = true;
+        if (!recovered) {
+            noteWork(BackupWork::Discarded);
+        }
+    };
+    if (Ask(context_.prompts,
+            Message{question, {}, MessageIcon::Warning, MessageButtons::RecoverDiscard}) ==
+        MessageAnswer::Recover) {
+        recover(told);
+    } else {
+        told(false);
     }
 }
 
 // The backup is read as Load reads a file; its work stays unsaved, under the
 // name of its project's own file.
-bool ProjectFiles::recover() {
-    ProjectLoad loaded = [this] {
-        const BusyWhile busy(busy_);
-        const std::filesystem::path backup = backupFile_;
-        return WorkAside<ProjectLoad>(
-            [this, backup] { return ReadBackupFile(backup, fileMemory_); });
-    }();
-    if (!loaded) {
-        Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
-             FailureDetail(backupFile_, loaded.failure()));
-        return false;
-    }
-    ProjectDocument& document = context_.document;
-    document.setHeaderLocked(false);
-    openLoaded(note_.projectFile, std::move(*loaded));
-    // The project's own file keeps the format it had.
-    document.setFileFormat(note_.projectFormat);
-    document.markNeverSaved();
-    // Its file as it is now: the one the designer worked on before.
-    knowFile(note_.projectFile);
-    // The backup holds what is on screen.
-    changesToBackUp_ = false;
-    return true;
+void ProjectFiles::recover(const std::function<void(bool)>& then) {
+    busy_ = true;
+    context_.aside.run<ProjectLoad>(
+        [this, backup = backupFile_] { return ReadBackupFile(backup, fileMemory_); },
+        [this, then](ProjectLoad loaded) {
+            busy_ = false;
+            if (!loaded) {
+                Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
+                     FailureDetail(backupFile_, loaded.failure()));
+                then(false);
+                return;
+            }
+            ProjectDocument& document = context_.document;
+            document.setHeaderLocked(false);
+            openLoaded(note_.projectFile, std::move(*loaded));
+            // The project's own file keeps the format it had.
+            document.setFileFormat(note_.projectFormat);
+            document.markNeverSaved();
+            // Its file as it is now: the one the designer worked on before.
+            knowFile(note_.projectFile);
+            // The backup holds what is on screen.
+            changesToBackUp_ = false;
+            then(true);
+        });
 }
 
 // An older project file keeps neither the return period, which stays as it
 // is on screen, nor the settings, which are those a new project starts with.
 void ProjectFiles::openLoaded(const std::string& file, LoadedProject loaded) {
     const bool older = loaded.format == ProjectFormat::Older;
-    context_.document.openProject(file, std::move(loaded), LoadProjectDefaults(context_.settings));
+    context_.document.openProject(file, std::move(loaded), context_.settings.projectDefaults());
     QStatusBar* bar = context_.window.statusBar();
     // The note is about the file it came with.
     if (!olderFileNote_.isEmpty() && bar->currentMessage() == olderFileNote_) {
@@ -601,20 +589,24 @@ void ProjectFiles::openLoaded(const std::string& file, LoadedProject loaded) {
 
 // The file is written aside from the window, which keeps painting; the
 // designer's input waits until it is done, so the table stays as it is.
-ProjectFiles::ProjectSave ProjectFiles::saveProjectTo(const std::filesystem::path& path,
-                                                      ProjectFormat format) {
+void ProjectFiles::saveProjectTo(const std::filesystem::path& path, ProjectFormat format,
+                                 const std::function<void(ProjectSave)>& then) {
     const ProjectDocument& document = context_.document;
-    const Project header = document.header();
-    const ProjectParts parts{header, document.table(), document.settings(), document.rainfall(),
-                             document.laterItems()};
-    const std::string date = EntryDateText(TodayShortDate());
-    const BusyWhile busy(busy_);
-    return WorkAside<ProjectSave>([&] {
-        ProjectFileBytes written = fileMemory_.Write(format, parts, date);
-        ProjectSave saved{written.lostCharacters, written.turnedQuotes, {}};
-        saved.result = fileMemory_.Save(path, std::move(written));
-        return saved;
-    });
+    busy_ = true;
+    context_.aside.run<ProjectSave>(
+        [this, path, format, header = document.header(), &document,
+         date = EntryDateText(TodayShortDate())] {
+            const ProjectParts parts{header, document.table(), document.settings(),
+                                     document.rainfall(), document.laterItems()};
+            ProjectFileBytes written = fileMemory_.Write(format, parts, date);
+            ProjectSave saved{written.lostCharacters, written.turnedQuotes, {}};
+            saved.result = fileMemory_.Save(path, std::move(written));
+            return saved;
+        },
+        [this, then](ProjectSave saved) {
+            busy_ = false;
+            then(std::move(saved));
+        });
 }
 
 std::optional<std::string> ProjectFiles::chooseFile(FileDialogMode mode, const char* title,
@@ -653,15 +645,11 @@ bool ProjectFiles::mayReplacePartlyRead(const std::string& path) {
 
 // The list keeps each file once, newest first.
 void ProjectFiles::remember(const std::string& path) {
-    QStringList recent = RecentProjects(context_.settings);
+    QStringList recent = context_.settings.recentProjects();
     const QString file = QString::fromStdString(path);
     recent.removeAll(file);
     recent.prepend(file);
-    while (recent.size() > kRecentProjects) {
-        recent.removeLast();
-    }
-    context_.settings.setValue(kRecentSetting, recent);
-    fillRecentMenu();
+    context_.settings.setRecentProjects(recent);
 }
 
 // A file that has gone since is said so and taken off the list, before any
@@ -669,10 +657,9 @@ void ProjectFiles::remember(const std::string& path) {
 void ProjectFiles::loadRecent(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        QStringList kept = RecentProjects(context_.settings);
+        QStringList kept = context_.settings.recentProjects();
         kept.removeAll(QString::fromStdString(path));
-        context_.settings.setValue(kRecentSetting, kept);
-        fillRecentMenu();
+        context_.settings.setRecentProjects(kept);
         Tell(context_.prompts, kMissingFileMessage, MessageIcon::Critical);
         return;
     }
@@ -685,7 +672,7 @@ void ProjectFiles::fillRecentMenu() {
         recentMenu_->removeAction(entry);
         entry->deleteLater();
     }
-    const QStringList recent = RecentProjects(context_.settings);
+    const QStringList recent = context_.settings.recentProjects();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const std::string path = recent[i].toStdString();
         QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,18 +46,24 @@ class ProjectFiles final : public QObject {
     // for the name. A project is saved in its file's format: a new one as a
     // Tessary project file, one loaded from an older file as an older file,
     // unless it holds what that file cannot keep: then the designer is asked
-    // once which to write.
-    bool saveProject();
-    bool saveProjectAs();
+    // once which to write. The file is written aside; `saved` follows once it
+    // is. False when no save starts: no project, a dialog cancelled or a
+    // question declined.
+    bool saveProject(const std::function<void()>& saved = {});
+    bool saveProjectAs(const std::function<void()>& saved = {});
     // An older project file of the project, saying what it cannot keep; the
     // project's own file stays as it is.
     void saveOlderCopy();
     // File > Open Recent: the last eight projects loaded or saved, newest first.
     [[nodiscard]] QMenu* recentMenu() const { return recentMenu_; }
-    // Results not yet saved are offered to Save first. True when the command
-    // that drops the project may go on: saved, or the designer chose Don't
-    // Save; Cancel, and a save that did not happen, stop it.
-    bool offerToSave();
+    // What came of the offer to save before a command drops the project.
+    enum class SaveOffer {
+        GoOn,    // nothing to save, or the designer chose Don't Save
+        Stop,    // Cancel, or a save that did not start
+        Saving,  // the file is written aside; `afterSave` follows once it is
+    };
+    // Results not yet saved are offered to Save first.
+    [[nodiscard]] SaveOffer offerToSave(const std::function<void()>& afterSave);
     // At most once a minute, while the designer works in the segment frame.
     void backUpWhenDue();
     // At start: the work of a backup that was neither saved nor closed
@@ -87,14 +94,19 @@ class ProjectFiles final : public QObject {
     [[nodiscard]] static FileStamp StampOf(const std::string& path);
     // The project's file as it is now, after it was loaded, saved or named.
     void knowFile(const std::string& path);
-    bool save(bool withDialog);
+    bool save(bool withDialog, const std::function<void()>& saved);
     [[nodiscard]] OlderFormatChoice chooseOlderOrTessary();
-    bool saveInDialog(ProjectFormat format);
+    bool saveInDialog(ProjectFormat format, const std::function<void()>& saved);
     // The name the save dialog offers for a file of `format`.
     [[nodiscard]] std::string offeredName(ProjectFormat format) const;
-    bool writeProject(const std::string& path, ProjectFormat format);
-    [[nodiscard]] ProjectSave saveProjectTo(const std::filesystem::path& path,
-                                            ProjectFormat format);
+    bool writeProject(const std::string& path, ProjectFormat format,
+                      const std::function<void()>& saved);
+    // Writes the file aside, then tells what came of it.
+    void saveProjectTo(const std::filesystem::path& path, ProjectFormat format,
+                       const std::function<void(ProjectSave)>& then);
+    // Runs `command` once the offer to save lets it: at once, or after the save.
+    void afterSaveOffer(const std::function<void()>& command);
+    void takeLoad(const std::string& path, FileStamp read, ProjectLoad loaded);
     std::optional<std::string> chooseFile(FileDialogMode mode, const char* title,
                                           std::string_view filter);
     std::optional<std::string> chooseFileToWrite(const char* title, std::string_view filter);
@@ -112,7 +124,8 @@ class ProjectFiles final : public QObject {
     // saved nor backed up, never while a design run, a question or a file of
     // this feature holds the window.
     void backUpChanges();
-    bool recover();
+    // Reads the backup aside; `then` is told whether it was recovered.
+    void recover(const std::function<void(bool)>& then);
     // What became of the work of the backup, once its note says it is unsaved.
     void noteWork(BackupWork work);
 

@@ -92,11 +92,12 @@ QLabel* ValueLabel(const char* name, QWidget* parent) {
 
 }  // namespace
 
-ProjectRainfallDialog::ProjectRainfallDialog(Prompts& prompts,
+ProjectRainfallDialog::ProjectRainfallDialog(Prompts& prompts, WorkAside& aside,
                                              std::optional<ProjectRainfall> current,
                                              std::string projectReturnPeriod, QWidget* parent)
     : QDialog(parent),
       prompts_(prompts),
+      aside_(aside),
       projectReturnPeriod_(std::move(projectReturnPeriod)),
       forms_(new QTabWidget(this)),
       equations_(new QTableWidget(kFirstEquationRows, kEquationColumns, this)),
@@ -253,15 +254,19 @@ void ProjectRainfallDialog::importNoaaTable() {
 }
 
 void ProjectRainfallDialog::importNoaaTableFrom(const std::string& path) {
-    Refusable<ProjectRainfall> read = WorkAside<Refusable<ProjectRainfall>>(
-        [path] { return ReadRainfallFile(RainfallForm::NoaaAtlas14, path); });
-    if (!read) {
-        const Refusal& refusal = read.refusal();
-        refuse(Text(path) + (refusal.line > 0 ? QStringLiteral(", ") : QStringLiteral(" ")) +
-               Text(refusal.Message()) + QLatin1Char('.'));
-        return;
-    }
-    showRainfall(std::move(*read));
+    // The dialog cannot close while the file is read: the input waits.
+    aside_.run<Refusable<ProjectRainfall>>(
+        [path] { return ReadRainfallFile(RainfallForm::NoaaAtlas14, path); },
+        [this, path](Refusable<ProjectRainfall> read) {
+            if (!read) {
+                const Refusal& refusal = read.refusal();
+                refuse(Text(path) +
+                       (refusal.line > 0 ? QStringLiteral(", ") : QStringLiteral(" ")) +
+                       Text(refusal.Message()) + QLatin1Char('.'));
+                return;
+            }
+            showRainfall(std::move(*read));
+        });
 }
 
 std::string ProjectRainfallDialog::equationsText(std::vector<int>& rowOfLine) const {

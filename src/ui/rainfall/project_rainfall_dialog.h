@@ -17,6 +17,7 @@ namespace tessary::ui {
 
 class IntensityCurvesView;
 class Prompts;
+class WorkAside;
 
 // Options > Project Rainfall...: the rainfall the project's discharges are
 // computed from, imported from an NOAA Atlas 14 CSV, given as IDF equations
@@ -29,8 +30,10 @@ class ProjectRainfallDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    ProjectRainfallDialog(Prompts& prompts, std::optional<ProjectRainfall> current,
-                          std::string projectReturnPeriod, QWidget* parent = nullptr);
+    // An NOAA table imported is read by `aside`.
+    ProjectRainfallDialog(Prompts& prompts, WorkAside& aside,
+                          std::optional<ProjectRainfall> current, std::string projectReturnPeriod,
+                          QWidget* parent = nullptr);
 
     // The rainfall shown, which OK accepts.
     [[nodiscard]] const std::optional<ProjectRainfall>& rainfall() const { return shown_; }
@@ -54,6 +57,7 @@ class ProjectRainfallDialog final : public QDialog {
     void growEquationRows();
 
     Prompts& prompts_;
+    WorkAside& aside_;
     std::string projectReturnPeriod_;
     std::optional<ProjectRainfall> shown_;
     QTabWidget* forms_;

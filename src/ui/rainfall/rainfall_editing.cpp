@@ -8,16 +8,9 @@
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-constexpr CommandRow kProjectRainfall{"projectRainfallCmd", "&Project Rainfall...", "Ctrl+Shift+R",
-                                      CommandAvailability::OpenAndIdle};
-
-}  // namespace
-
 RainfallEditing::RainfallEditing(const FeatureContext& context)
     : QObject(&context.window), context_(context) {
-    connect(context.commands.add(kProjectRainfall), &QAction::triggered, this,
+    connect(context.commands[commands::EditRainfall], &QAction::triggered, this,
             &RainfallEditing::editRainfall);
 }
 
@@ -28,7 +21,7 @@ void RainfallEditing::editRainfall() {
     if (document.state() != WindowState::Open) {
         return;
     }
-    auto* dialog = new ProjectRainfallDialog(context_.prompts, document.rainfall(),
+    auto* dialog = new ProjectRainfallDialog(context_.prompts, context_.aside, document.rainfall(),
                                              document.header().drp, &context_.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this,

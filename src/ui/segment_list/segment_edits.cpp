@@ -9,26 +9,15 @@
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
-namespace {
-
-constexpr CommandRow kDeleteSegment{"deleteSegmentCmd", "De&lete Segment", "Ctrl+Shift+K",
-                                    CommandAvailability::OpenAndIdle};
-constexpr CommandRow kInsertSegment{"insertSegmentCmd", "&Insert Segment Before", "Ctrl+Shift+I",
-                                    CommandAvailability::OpenAndIdle};
-constexpr CommandRow kDuplicateSegment{"duplicateSegmentCmd", "D&uplicate Segment", "Ctrl+Shift+C",
-                                       CommandAvailability::OpenAndIdle};
-
-}  // namespace
-
 SegmentEdits::SegmentEdits(const FeatureContext& context)
     : QObject(&context.window), context_(context) {
-    const std::pair<const CommandRow&, void (SegmentEdits::*)()> commands[] = {
-        {kInsertSegment, &SegmentEdits::insertSegmentBefore},
-        {kDuplicateSegment, &SegmentEdits::duplicateSegment},
-        {kDeleteSegment, &SegmentEdits::deleteSegment},
+    const std::pair<Command, void (SegmentEdits::*)()> handlers[] = {
+        {commands::InsertSegment, &SegmentEdits::insertSegmentBefore},
+        {commands::DuplicateSegment, &SegmentEdits::duplicateSegment},
+        {commands::DeleteSegment, &SegmentEdits::deleteSegment},
     };
-    for (const auto& [row, handler] : commands) {
-        QAction* action = context.commands.add(row);
+    for (const auto& [command, handler] : handlers) {
+        QAction* action = context.commands[command];
         connect(action, &QAction::triggered, this, handler);
         actions_.push_back(action);
     }

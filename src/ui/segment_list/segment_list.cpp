@@ -17,9 +17,6 @@ namespace {
 
 constexpr const char* kGoToTitle = "Go to Segment";
 
-constexpr CommandRow kGoToSegment{"goToSegmentCmd", "&Go to Segment...", "Ctrl+J",
-                                  CommandAvailability::OpenAndIdle};
-
 // Blanks at either end of what was typed do not count.
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
@@ -44,7 +41,7 @@ SegmentList::SegmentList(const FeatureContext& context)
             edits_->deleteSegment();
         }
     });
-    connect(context.commands.add(kGoToSegment), &QAction::triggered, this,
+    connect(context.commands[commands::GoToSegment], &QAction::triggered, this,
             &SegmentList::goToSegment);
 }
 

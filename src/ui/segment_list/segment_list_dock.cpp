@@ -30,9 +30,6 @@ constexpr int kCellPadding = 12;
 constexpr int kRowsShown = 10;
 constexpr int kFewestRows = 3;
 
-constexpr CommandRow kToggle{"segmentListCmd", "Segment &List", "Ctrl+Shift+L",
-                             CommandAvailability::Idle};
-
 // An entry of a filter's box: its caption and what it shows.
 template <typename Shown>
 struct FilterChoice {
@@ -128,7 +125,8 @@ void SizeCells(QTableView& view, const SegmentListModel& model) {
 
 SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& commands,
                                  QMainWindow& window, std::vector<QAction*> rowActions)
-    : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", kToggle, commands, window),
+    : WindowDock(QStringLiteral("Segment List"), "SegmentListDock", commands::SegmentList, commands,
+                 window),
       model_(new SegmentListModel(document, this)),
       filter_(new SegmentListFilter(document.table(), this)),
       view_(new SegmentListView(

@@ -9,13 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSettings>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "ui/base/program_identity.h"
 #include "ui/csv_exchange/csv_exchange.h"
 #include "ui/details/details_and_sheets.h"
+#include "ui/details/segment_details_dock.h"
 #include "ui/editing/edit_commands.h"
 #include "ui/form/project_form.h"
 #include "ui/help/program_help.h"
@@ -28,7 +28,6 @@
 #include "ui/shell/window_layout.h"
 #include "ui/support/command_keys.h"
 #include "ui/support/window_dock.h"
-#include "ui/support/window_settings.h"
 
 // The pictures are compiled into this library; a static library needs them
 // registered by hand.
@@ -42,9 +41,6 @@ namespace {
 // How long the hint on the editing keys stays in the status bar.
 constexpr int kHintMilliseconds = 20000;
 
-constexpr CommandRow kExit{"unloadCmd", "&Exit", "Ctrl+E", CommandAvailability::Idle,
-                           "ExitCmd",   "exit",  "Exit"};
-
 void SetMenuEnabled(QMenu* menu, bool enabled) {
     menu->menuAction()->setEnabled(enabled);
 }
@@ -55,7 +51,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     : QMainWindow(parent),
       prompts_(services.prompts),
       clock_(services.clock),
-      settings_(OpenWindowSettings(services.settingsFile)),
+      settings_(services.settingsFile),
       commands_(*this),
       commandKeys_(new CommandKeys(commands_, this)) {
     RegisterPictures();
@@ -81,15 +77,18 @@ MainWindow::~MainWindow() {
 // The features that only add commands first, so that the toolbar can take
 // theirs; then the form, below the toolbar, and the docks.
 void MainWindow::createFeatures(const WindowServices& services) {
-    const FeatureContext context{document_, prompts_, clock_, commands_, *this, *settings_};
+    const FeatureContext context{document_, prompts_,  clock_,    commands_,
+                                 *this,     settings_, workAside_};
     new EditCommands(context);
     files_ = new ProjectFiles(context, services.backupFile);
     new ReportPrinting(context);
     csv_ = new CsvExchange(context);
     new ProgramHelp(context);
-    connect(commands_.add(kExit), &QAction::triggered, this, &MainWindow::close);
+    connect(commands_[commands::Exit], &QAction::triggered, this, &MainWindow::close);
     createCentralArea(context);
-    new DetailsAndSheets(context);
+    auto* details = new DetailsAndSheets(context);
+    // A check the designer picks in the details asks for its field in the form.
+    connect(details->dock(), &SegmentDetailsDock::fieldChosen, form_, &ProjectForm::focusField);
     new SegmentList(context);
     new QuantitiesAndOverview(context);
     new RainfallEditing(context);
@@ -107,62 +106,48 @@ void MainWindow::createCentralArea(const FeatureContext& context) {
     auto* column = new QVBoxLayout(central);
     toolbar_ = commands_.buttonRow(
         central, "Frame4",
-        {"newCmd", "loadCmd", "saveCmd", "viewCmd", "printerCmd", "unloadCmd", "userCmd"},
+        {commands::NewProject, commands::LoadProject, commands::Save, commands::ViewReport,
+         commands::PrintReport, commands::Exit, commands::UserGuide},
         RowAlignment::Left);
     column->addWidget(toolbar_);
-    auto* form = new ProjectForm(context, central);
-    column->addWidget(form->headerFrame());
-    column->addWidget(form->segmentFrame(), 1);
-    column->addWidget(form->commandStrip());
+    form_ = new ProjectForm(context, central);
+    column->addWidget(form_->headerFrame());
+    column->addWidget(form_->segmentFrame(), 1);
+    column->addWidget(form_->commandStrip());
     // Keeps the toolbar at the top while the frames are hidden.
     column->addStretch(0);
     toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCentralWidget(central);
-    connect(form, &ProjectForm::segmentFrameHovered, files_, &ProjectFiles::backUpWhenDue);
+    connect(form_, &ProjectForm::segmentFrameHovered, files_, &ProjectFiles::backUpWhenDue);
     commandKeys_->giveCommandsPriorityWithin(central);
 }
 
 void MainWindow::createMenus() {
+    using namespace commands;
     QMenuBar& bar = *menuBar();
     fileMenu_ = commands_.addMenu(
         bar, "fileCmd", QStringLiteral("&File"),
-        {"newCmd", "loadCmd", "saveCmd", "saveAsCmd", "saveOlderCopyCmd", nullptr, "viewCmd",
-         "printerCmd", nullptr, "importSegmentsCmd", "exportResultsCmd", "exportSheetsCmd", nullptr,
-         "exportQuantitiesCmd", "exportSummaryCmd", nullptr, "unloadCmd"});
+        {NewProject, LoadProject, Save, SaveAs, SaveOlderCopy, kSeparator, ViewReport, PrintReport,
+         kSeparator, ImportSegments, ExportResults, ExportSheets, kSeparator, ExportQuantities,
+         ExportSummary, kSeparator, Exit});
     // Open Recent stands below Load.
-    fileMenu_->insertMenu(commands_["saveCmd"], files_->recentMenu());
-    editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {"undoCmd", "redoCmd"});
-    optionsMenu_ = commands_.addMenu(bar, "opCmd", QStringLiteral("&Options"),
-                                     {"newSeg",
-                                      "compCmd",
-                                      "typeCmd",
-                                      nullptr,
-                                      "prevCmd",
-                                      "nextCmd",
-                                      nullptr,
-                                      "dispCmd",
-                                      nullptr,
-                                      "editHeaderCmd",
-                                      nullptr,
-                                      "quantityAssumptionsCmd",
-                                      "reposeAngleCmd",
-                                      "projectRainfallCmd",
-                                      nullptr,
-                                      "insertSegmentCmd",
-                                      "duplicateSegmentCmd",
-                                      "deleteSegmentCmd",
-                                      nullptr,
-                                      "continueStationsCmd",
-                                      "standardKeysCmd",
-                                      "askOlderFormatCmd"});
+    fileMenu_->insertMenu(commands_[Save], files_->recentMenu());
+    editMenu_ = commands_.addMenu(bar, "editMenu", QStringLiteral("&Edit"), {Undo, Redo});
+    optionsMenu_ = commands_.addMenu(
+        bar, "opCmd", QStringLiteral("&Options"),
+        {NewRecord,     Calculate,           CustomDesign,  kSeparator,   Previous,
+         Next,          kSeparator,          FlipDisplay,   kSeparator,   EditHeader,
+         kSeparator,    QuantityAssumptions, ReposeAngle,   EditRainfall, kSeparator,
+         InsertSegment, DuplicateSegment,    DeleteSegment, kSeparator,   ContinueStations,
+         StandardKeys,  AskOlderFormat});
     // Every dock's toggle, in the order the docks were made.
     std::vector<QAction*> view = commands_.toggles();
     view.push_back(nullptr);
-    view.push_back(commands_["overviewLayoutCmd"]);
+    view.push_back(commands_[OverviewLayout]);
     view.push_back(nullptr);
-    view.push_back(commands_["goToSegmentCmd"]);
+    view.push_back(commands_[GoToSegment]);
     viewMenu_ = commands_.addMenu(bar, "viewMenu", QStringLiteral("&View"), view);
-    commands_.addMenu(bar, "helpCmd", QStringLiteral("&Help"), {"userCmd", nullptr, "aboutCmd"});
+    commands_.addMenu(bar, "helpCmd", QStringLiteral("&Help"), {UserGuide, kSeparator, About});
 }
 
 // Empty shows only the toolbar with the File and Help menus; Computing
@@ -185,7 +170,7 @@ void MainWindow::applyState(WindowState state) {
 // The docks beside the form take the window's full height, so that a dock
 // below the form takes no width from them.
 void MainWindow::arrangeDocks() {
-    layout_ = new WindowLayoutStore(*this, *settings_);
+    layout_ = new WindowLayoutStore(*this, settings_);
     if (!layout_->restore()) {
         setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
         setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
@@ -266,13 +251,14 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A design run holds the window until it ends; results are never dropped
     // by a save that did not happen.
-    if (document_.state() != WindowState::Computing && files_->offerToSave()) {
-        event->accept();
-        layout_->save();
-        files_->noteClosed();
-    } else {
+    if (document_.state() == WindowState::Computing ||
+        files_->offerToSave([this] { close(); }) != ProjectFiles::SaveOffer::GoOn) {
         event->ignore();
+        return;
     }
+    event->accept();
+    layout_->save();
+    files_->noteClosed();
 }
 
 // After the showing is done, so that the question stands over the window.

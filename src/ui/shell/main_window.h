@@ -10,17 +10,19 @@
 #include "ui/base/prompts.h"
 #include "ui/document/feature_context.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
+#include "ui/support/work_aside.h"
 
 class QFrame;
 class QMenu;
-class QSettings;
 
 namespace tessary::ui {
 
 class CommandKeys;
 class CsvExchange;
 class ProjectFiles;
+class ProjectForm;
 class WindowLayoutStore;
 
 // What the window is given from outside: its questions, its clock, where
@@ -47,11 +49,16 @@ class MainWindow final : public QMainWindow {
     [[nodiscard]] const ProgramState& programState() const { return document_.programState(); }
     [[nodiscard]] const SegmentTable& segmentTable() const { return document_.table(); }
     [[nodiscard]] ProjectDocument& document() { return document_; }
+    // What the window keeps between runs; a change shows at once.
+    [[nodiscard]] WindowSettings& settings() { return settings_; }
+    // Reading and writing files aside, which the designer's input waits for.
+    [[nodiscard]] const WorkAside& workAside() const { return workAside_; }
 
   protected:
     // A close is refused during a design run and by Cancel at the save
-    // question; once accepted, the layout is kept for the next run and the
-    // backup's work is not offered again.
+    // question; a Save there closes the window once the file is written.
+    // Once accepted, the layout is kept for the next run and the backup's
+    // work is not offered again.
     void closeEvent(QCloseEvent* event) override;
     // Once the window is first shown, the work of a backup that the last run
     // left unsaved is offered back.
@@ -71,11 +78,14 @@ class MainWindow final : public QMainWindow {
 
     Prompts& prompts_;
     Clock& clock_;
-    std::unique_ptr<QSettings> settings_;
+    WindowSettings settings_;
     ProjectDocument document_;
+    // Gone before the document, whose table the work may read.
+    WorkAside workAside_;
     CommandTable commands_;
     CommandKeys* commandKeys_;
     ProjectFiles* files_ = nullptr;
+    ProjectForm* form_ = nullptr;
     CsvExchange* csv_ = nullptr;
     QFrame* toolbar_ = nullptr;
     QMenu* fileMenu_ = nullptr;

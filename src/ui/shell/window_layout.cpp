@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QScreen>
-#include <QSettings>
+
+#include "ui/document/window_settings.h"
 
 namespace tessary::ui {
 namespace {
@@ -12,12 +13,9 @@ namespace {
 // describe; an older one is then dropped for the first run's.
 constexpr int kLayoutVersion = 1;
 
-const QString kSizeKey = QStringLiteral("window/size");
-const QString kDocksKey = QStringLiteral("window/docks");
-
 }  // namespace
 
-WindowLayoutStore::WindowLayoutStore(QMainWindow& window, QSettings& settings)
+WindowLayoutStore::WindowLayoutStore(QMainWindow& window, WindowSettings& settings)
     : QObject(&window), window_(window), settings_(settings) {
     // Never from the window's own Hide event: it also comes from ~QWidget,
     // once the main window's own parts are gone.
@@ -29,26 +27,23 @@ WindowLayoutStore::WindowLayoutStore(QMainWindow& window, QSettings& settings)
 }
 
 bool WindowLayoutStore::restore() {
-    const QSize size = settings_.value(kSizeKey).toSize();
-    const QByteArray docks = settings_.value(kDocksKey).toByteArray();
-    if (!size.isValid() || docks.isEmpty()) {
+    const std::optional<KeptLayout> kept = settings_.layout();
+    if (!kept) {
         return false;
     }
-    QSize fitting = size;
+    QSize fitting = kept->size;
     if (const QScreen* screen = window_.screen()) {
-        fitting = size.boundedTo(screen->availableGeometry().size());
+        fitting = kept->size.boundedTo(screen->availableGeometry().size());
     }
     window_.resize(fitting);
-    return window_.restoreState(docks, kLayoutVersion);
+    return window_.restoreState(kept->docks, kLayoutVersion);
 }
 
 void WindowLayoutStore::save() {
     const QSize size = window_.isMaximized() || window_.isFullScreen()
                            ? window_.normalGeometry().size()
                            : window_.size();
-    settings_.setValue(kSizeKey, size);
-    settings_.setValue(kDocksKey, window_.saveState(kLayoutVersion));
-    settings_.sync();
+    settings_.setLayout({size, window_.saveState(kLayoutVersion)});
 }
 
 }  // namespace tessary::ui

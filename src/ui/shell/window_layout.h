@@ -3,16 +3,17 @@
 #include <QObject>
 
 class QMainWindow;
-class QSettings;
 
 namespace tessary::ui {
+
+class WindowSettings;
 
 // Where the window keeps its size and its docks between runs: in the
 // window's settings. The window saves it once a close is accepted; a program
 // that quits with the window still open saves it then.
 class WindowLayoutStore final : public QObject {
   public:
-    WindowLayoutStore(QMainWindow& window, QSettings& settings);
+    WindowLayoutStore(QMainWindow& window, WindowSettings& settings);
 
     // Puts back the size and the docks of the last run, the size cut to the
     // screen; false when no layout was kept yet.
@@ -21,7 +22,7 @@ class WindowLayoutStore final : public QObject {
 
   private:
     QMainWindow& window_;
-    QSettings& settings_;
+    WindowSettings& settings_;
 };
 
 }  // namespace tessary::ui

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -57,33 +58,33 @@ void Describe(QAction& action, const CommandRow& row) {
 
 }  // namespace
 
-CommandTable::CommandTable(QWidget& window) : window_(window) {}
-
-QAction* CommandTable::add(const CommandRow& row) {
-    auto* action = new QAction(&window_);
-    Describe(*action, row);
-    setKey(*action, row);
-    rows_.push_back(row);
-    actions_.push_back(action);
-    return action;
+CommandTable::CommandTable(QWidget& window) {
+    for (const CommandRow& row : CommandRows()) {
+        if (row.kind == CommandKind::Action) {
+            auto* action = new QAction(&window);
+            Describe(*action, row);
+            setKey(*action, row);
+            actions_[static_cast<std::size_t>(row.command)] = action;
+        }
+    }
 }
 
-void CommandTable::addToggle(QAction* toggle, const CommandRow& row) {
+void CommandTable::addToggle(Command command, QAction* toggle) {
+    const CommandRow& row = RowOf(command);
+    if (row.kind != CommandKind::DockToggle) {
+        throw std::logic_error(std::string(row.actionName) + " is not a dock's toggle");
+    }
     Describe(*toggle, row);
     setKey(*toggle, row);
-    rows_.push_back(row);
-    actions_.push_back(toggle);
+    actions_[static_cast<std::size_t>(command)] = toggle;
     toggles_.push_back(toggle);
 }
 
-const CommandRow& CommandTable::rowOf(std::string_view actionName) const {
-    const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const CommandRow& row) {
-        return actionName == row.actionName;
-    });
-    if (found == rows_.end()) {
-        throw std::logic_error("no window command " + std::string(actionName));
-    }
-    return *found;
+std::vector<QAction*> CommandTable::actions() const {
+    std::vector<QAction*> made;
+    std::copy_if(actions_.begin(), actions_.end(), std::back_inserter(made),
+                 [](const QAction* action) { return action != nullptr; });
+    return made;
 }
 
 void CommandTable::setKey(QAction& action, const CommandRow& row) const {
@@ -97,23 +98,25 @@ void CommandTable::setKey(QAction& action, const CommandRow& row) const {
 
 void CommandTable::useStandardKeys(bool on) {
     standardKeys_ = on;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        setKey(*actions_[i], rows_[i]);
+    for (const CommandRow& row : CommandRows()) {
+        if (QAction* action = (*this)[row.command]) {
+            setKey(*action, row);
+        }
     }
 }
 
-QAction* CommandTable::operator[](std::string_view actionName) const {
-    return actions_[static_cast<std::size_t>(&rowOf(actionName) - rows_.data())];
-}
-
 void CommandTable::applyState(bool open, bool idle) const {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        switch (rows_[i].availability) {
+    for (const CommandRow& row : CommandRows()) {
+        QAction* action = (*this)[row.command];
+        if (action == nullptr) {
+            continue;
+        }
+        switch (row.availability) {
             case CommandAvailability::Idle:
-                actions_[i]->setEnabled(idle);
+                action->setEnabled(idle);
                 break;
             case CommandAvailability::OpenAndIdle:
-                actions_[i]->setEnabled(open && idle);
+                action->setEnabled(open && idle);
                 break;
             case CommandAvailability::Always:
             case CommandAvailability::OwnRule:
@@ -123,10 +126,10 @@ void CommandTable::applyState(bool open, bool idle) const {
 }
 
 QMenu* CommandTable::addMenu(QMenuBar& bar, const char* name, const QString& caption,
-                             std::initializer_list<const char*> entries) const {
+                             std::initializer_list<MenuEntry> entries) const {
     std::vector<QAction*> actions;
-    for (const char* entry : entries) {
-        actions.push_back(entry != nullptr ? (*this)[entry] : nullptr);
+    for (const MenuEntry& entry : entries) {
+        actions.push_back(entry ? &made(*entry) : nullptr);
     }
     return addMenu(bar, name, caption, actions);
 }
@@ -146,7 +149,7 @@ QMenu* CommandTable::addMenu(QMenuBar& bar, const char* name, const QString& cap
 }
 
 QFrame* CommandTable::buttonRow(QWidget* parent, const char* name,
-                                std::initializer_list<const char*> commands,
+                                std::initializer_list<Command> commands,
                                 RowAlignment alignment) const {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
@@ -156,11 +159,19 @@ QFrame* CommandTable::buttonRow(QWidget* parent, const char* name,
     if (alignment == RowAlignment::Centre) {
         row->addStretch();
     }
-    for (const char* command : commands) {
-        row->addWidget(new CommandButton(frame, rowOf(command), (*this)[command]));
+    for (const Command command : commands) {
+        row->addWidget(new CommandButton(frame, RowOf(command), &made(command)));
     }
     row->addStretch();
     return frame;
+}
+
+QAction& CommandTable::made(Command command) const {
+    QAction* action = (*this)[command];
+    if (action == nullptr) {
+        throw std::logic_error(std::string(RowOf(command).actionName) + " has no dock yet");
+    }
+    return *action;
 }
 
 }  // namespace tessary::ui

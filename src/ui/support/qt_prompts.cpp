@@ -8,7 +8,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <algorithm>
 #include <vector>
 
@@ -106,8 +105,6 @@ QString NameFilter(const std::string& filter) {
     return filter == "*.*" ? QStringLiteral("All files (*)") : QString::fromStdString(filter);
 }
 
-const QString kFolderSetting = QStringLiteral("fileDialog/folder");
-
 // The message's buttons and details on the box, which is then shown.
 MessageAnswer AskInBox(QMessageBox& box, const Message& message) {
     const BoxButtons buttons = ButtonsOf(message.buttons);
@@ -136,7 +133,6 @@ MessageAnswer AskInBox(QMessageBox& box, const Message& message) {
     }
     return MessageAnswer::Cancel;
 }
-
 }  // namespace
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
@@ -145,9 +141,8 @@ void QtPrompts::setParent(QWidget* parent) {
     parent_ = parent;
 }
 
-void QtPrompts::keepFolderIn(QSettings& settings) {
-    settings_ = &settings;
-    const QString kept = settings.value(kFolderSetting).toString();
+void QtPrompts::keepFolder(const QString& kept, std::function<void(const QString&)> keep) {
+    keepFolder_ = std::move(keep);
     if (!kept.isEmpty() && QFileInfo(kept).isDir()) {
         folder_ = kept;
     }
@@ -155,8 +150,8 @@ void QtPrompts::keepFolderIn(QSettings& settings) {
 
 void QtPrompts::setFolder(const QString& folder) {
     folder_ = folder;
-    if (settings_ != nullptr) {
-        settings_->setValue(kFolderSetting, folder);
+    if (keepFolder_) {
+        keepFolder_(folder);
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "ui/base/prompts.h"
 
-class QSettings;
 class QWidget;
 
 namespace tessary::ui {
@@ -18,8 +18,9 @@ class QtPrompts final : public Prompts {
     explicit QtPrompts(QWidget* parent = nullptr);
     // The dialogs belong to the parent window and go with it.
     void setParent(QWidget* parent);
-    // The folder last used is kept in `settings`, which must outlive the prompts.
-    void keepFolderIn(QSettings& settings);
+    // The dialogs open in `kept` where it is a folder, and each folder
+    // chosen from then on is handed to `keep`.
+    void keepFolder(const QString& kept, std::function<void(const QString&)> keep);
 
     MessageAnswer ShowMessage(const Message& message) override;
     CheckedAnswer ShowMessageWithCheckBox(const Message& message,
@@ -34,7 +35,7 @@ class QtPrompts final : public Prompts {
 
     QPointer<QWidget> parent_;
     QString folder_;
-    QSettings* settings_ = nullptr;
+    std::function<void(const QString&)> keepFolder_;
 };
 
 }  // namespace tessary::ui

@@ -16,11 +16,11 @@ constexpr int kFrameAllowance = 24;
 
 }  // namespace
 
-WindowDock::WindowDock(const QString& title, const char* objectName, const CommandRow& toggle,
+WindowDock::WindowDock(const QString& title, const char* objectName, Command toggle,
                        CommandTable& commands, QMainWindow& window)
     : QDockWidget(title, &window), window_(window) {
     setObjectName(QString::fromLatin1(objectName));
-    commands.addToggle(toggleViewAction(), toggle);
+    commands.addToggle(toggle, toggleViewAction());
     // Before the toggle shows the dock.
     connect(toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
         if (shown) {

@@ -1,24 +1,25 @@
 #pragma once
 
 #include <QDockWidget>
+#include <cstdint>
 
 class QMainWindow;
 
 namespace tessary::ui {
 
 class CommandTable;
-struct CommandRow;
+enum class Command : std::uint8_t;
 
 // A dock of the main window. Its View menu entry is the dock's own toggle,
-// added to the window's commands as `toggle` says; turned on, the dock makes
+// the action of the window's command `toggle`; turned on, the dock makes
 // room for itself as far as the screen allows. The window enables the dock
 // with the project and keeps its place between runs by its object name.
 class WindowDock : public QDockWidget {
     Q_OBJECT
 
   public:
-    WindowDock(const QString& title, const char* objectName, const CommandRow& toggle,
-               CommandTable& commands, QMainWindow& window);
+    WindowDock(const QString& title, const char* objectName, Command toggle, CommandTable& commands,
+               QMainWindow& window);
 
     // With no layout kept from an earlier run.
     virtual void arrangeForFirstRun() {}

@@ -1,14 +1,10 @@
 #include "ui/support/work_aside.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QThread>
-#include <exception>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <atomic>
 
 namespace tessary::ui {
 namespace {
@@ -74,29 +70,85 @@ class InputHold final : public QObject {
 
 }  // namespace
 
-void WorkAside(const std::function<void()>& work) {
-    std::exception_ptr failure;
-    const std::unique_ptr<QThread> thread(QThread::create([&] {
+// One work under way: its thread, the input held meanwhile, and what it ends in.
+struct WorkAside::Run {
+    std::unique_ptr<QThread> thread;
+    std::unique_ptr<InputHold> hold;
+    std::exception_ptr failure;  // written by the thread, read once it has ended
+    std::function<void()> then;
+    // Set last by the thread: what it wrote is the window's to read once this
+    // is seen, an order the sanitizers see too (Qt's own waits they do not).
+    std::atomic<bool> workDone = false;
+    bool finished = false;  // told through the window's event loop
+};
+
+WorkAside::WorkAside(QObject* parent) : QObject(parent) {}
+
+WorkAside::~WorkAside() {
+    for (const std::unique_ptr<Run>& run : runs_) {
+        run->thread->wait();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void WorkAside::start(std::function<void()> work, std::function<void()> then) {
+    auto owned = std::make_unique<Run>();
+    Run* run = owned.get();
+    run->then = std::move(then);
+    run->thread.reset(QThread::create([run, work = std::move(work)] {
         try {
             work();
         } catch (...) {
-            failure = std::current_exception();
+            run->failure = std::current_exception();
         }
+        run->workDone.store(true, std::memory_order_release);
     }));
-    {
-        const InputHold hold;
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        QEventLoop loop;
-        QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        thread->start();
-        loop.exec();
-        // A program that quits meanwhile leaves the loop before the work ends.
-        thread->wait();
+    run->hold = std::make_unique<InputHold>();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // Sent from the work's thread, it comes here through the window's event loop.
+    connect(run->thread.get(), &QThread::finished, this, [this, run] {
+        run->finished = true;
+        endFinished();
+    });
+    runs_.push_back(std::move(owned));
+    ++underWay_;
+    run->thread->start();
+}
+
+void WorkAside::startSoon(std::function<void()> start) {
+    ++underWay_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, start = std::move(start)] {
+            const CountDown started(underWay_);
+            start();
+        },
+        Qt::QueuedConnection);
+}
+
+// Works end in the order they started, so that the later of two results is
+// the one that stays. The input is let go before each call, as after a busy
+// window: a question the call asks takes the designer's answer.
+void WorkAside::endFinished() {
+    while (!runs_.empty() && runs_.front()->finished) {
+        const std::unique_ptr<Run> ended = std::move(runs_.front());
+        runs_.erase(runs_.begin());
+        ended->thread->wait();
+        [[maybe_unused]] const bool written = ended->workDone.load(std::memory_order_acquire);
+        Q_ASSERT(written);
         QApplication::restoreOverrideCursor();
+        ended->hold.reset();
+        // Counted until the call has returned: work it starts keeps the count up.
+        const CountDown done(underWay_);
+        if (ended->failure) {
+            std::rethrow_exception(ended->failure);
+        }
+        ended->then();
     }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+}
+
+WorkAside::CountDown::~CountDown() {
+    --count_;
 }
 
 }  // namespace tessary::ui

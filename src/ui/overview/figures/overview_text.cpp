@@ -213,24 +213,24 @@ std::string_view KindName(BarKind kind) {
     return "";
 }
 
-std::vector<SegmentNote> StationCheckNotes(const ProjectOverview& overview) {
-    std::vector<SegmentNote> notes;
-    notes.reserve(overview.findings.size());
-    for (const StationFinding& finding : overview.findings) {
-        notes.push_back({finding.segment + 1, DescribeFinding(finding)});
-    }
-    return notes;
+SegmentNoteList StationCheckNotes(const std::shared_ptr<const ProjectOverview>& overview) {
+    const std::size_t size = overview->findings.size();
+    return {size, [overview](std::size_t note) { return overview->findings.at(note).segment + 1; },
+            [overview](std::size_t note) { return DescribeFinding(overview->findings.at(note)); }};
 }
 
-std::vector<SegmentNote> WithoutQuantitiesNotes(const ProjectOverview& overview) {
-    std::vector<SegmentNote> notes;
-    const std::vector<SegmentQuantities>& segments = overview.quantities.segments;
+SegmentNoteList WithoutQuantitiesNotes(const std::shared_ptr<const ProjectOverview>& overview) {
+    auto rows = std::make_shared<std::vector<std::size_t>>();
+    const std::vector<SegmentQuantities>& segments = overview->quantities.segments;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (!segments[i].quantities) {
-            notes.push_back({static_cast<int>(i) + 1, segments[i].whyNone});
+            rows->push_back(i);
         }
     }
-    return notes;
+    return {rows->size(), [rows](std::size_t note) { return static_cast<int>(rows->at(note)) + 1; },
+            [overview, rows](std::size_t note) {
+                return overview->quantities.segments.at(rows->at(note)).whyNone;
+            }};
 }
 
 std::string DescribeRoadSegment(const ProjectOverview& overview, const RoadSegment& segment) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,18 +45,20 @@ struct TotalsLine {
 // "Grass", "BTGFM", ..., "*Grass (assumed)", "No lining": as a legend names a bar.
 [[nodiscard]] std::string_view KindName(BarKind kind);
 
-// A row and what the designer is told about it.
-struct SegmentNote {
-    int segment = 0;  // counted from 1
-    std::string text;
-
-    friend bool operator==(const SegmentNote&, const SegmentNote&) = default;
+// Rows and what the designer is told about each, every note made when it is
+// asked for, so that a list of thousands costs nothing until it is shown.
+struct SegmentNoteList {
+    std::size_t size = 0;
+    std::function<int(std::size_t)> segmentOf;  // counted from 1
+    std::function<std::string(std::size_t)> textOf;
 };
 
 // Each finding of the station checks, with the segment it names last.
-[[nodiscard]] std::vector<SegmentNote> StationCheckNotes(const ProjectOverview& overview);
+[[nodiscard]] SegmentNoteList StationCheckNotes(
+    const std::shared_ptr<const ProjectOverview>& overview);
 // Each row without quantities, with why.
-[[nodiscard]] std::vector<SegmentNote> WithoutQuantitiesNotes(const ProjectOverview& overview);
+[[nodiscard]] SegmentNoteList WithoutQuantitiesNotes(
+    const std::shared_ptr<const ProjectOverview>& overview);
 
 // What hovering over a segment tells: its number and side, stations,
 // lining, safety factor and quantities, a line each.

@@ -1,6 +1,8 @@
 #include "ui/overview/figures/project_overview.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
@@ -21,47 +23,84 @@ SegmentJudgement JudgeStoredRow(const Segment& row, const ComparisonSettings& se
     return {std::nullopt, *lining == Lining::Concrete ? std::optional<bool>(true) : std::nullopt};
 }
 
-std::vector<SegmentJudgement> JudgementCache::Judge(const SegmentTable& table,
-                                                    const ComparisonSettings& settings) {
-    if (settings != settings_) {
-        entries_.clear();
-        settings_ = settings;
-    }
-    const std::size_t count = static_cast<std::size_t>(table.segmentCount());
-    entries_.resize(count);
-    std::vector<SegmentJudgement> judgements;
-    judgements.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Segment& row = table.Row(static_cast<int>(i));
-        Entry& entry = entries_[i];
-        const std::array<const Cell*, kTexts> cells = {&row.q,  &row.s,  &row.b,   &row.z1,
-                                                       &row.z2, &row.ei, &row.Type};
-        bool same = true;
-        for (std::size_t t = 0; t < kTexts && same; ++t) {
-            same = entry.texts[t] == cells[t]->text();
-        }
-        if (!same) {
-            for (std::size_t t = 0; t < kTexts; ++t) {
-                entry.texts[t] = cells[t]->text();
+void OverviewRowCache::Tell(const TableChange& change) {
+    const auto clamped = [this](int index) {
+        return static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(entries_.size())));
+    };
+    const std::ptrdiff_t first = clamped(change.first);
+    const std::ptrdiff_t end = std::max(first, clamped(change.last + 1));
+    switch (change.kind) {
+        case TableChange::Kind::Changed:
+            for (std::ptrdiff_t i = first; i < end; ++i) {
+                entries_[static_cast<std::size_t>(i)].current = false;
             }
+            break;
+        case TableChange::Kind::Inserted:
+            entries_.insert(entries_.begin() + first,
+                            static_cast<std::size_t>(std::max(0, change.last - change.first + 1)),
+                            Entry{});
+            break;
+        case TableChange::Kind::Removed:
+            entries_.erase(entries_.begin() + first, entries_.begin() + end);
+            break;
+        case TableChange::Kind::Replaced:
+            replaced_ = true;
+            break;
+    }
+}
+
+void OverviewRowCache::Update(const SegmentTable& table, const ComparisonSettings& settings,
+                              const QuantityAssumptions& assumptions) {
+    const std::size_t count = static_cast<std::size_t>(table.segmentCount());
+    if (replaced_ || entries_.size() != count) {
+        entries_.assign(count, Entry{});
+        replaced_ = false;
+    }
+    const bool judgedAlike = settings == settings_;
+    const bool measuredAlike = assumptions == assumptions_;
+    settings_ = settings;
+    assumptions_ = assumptions;
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& entry = entries_[i];
+        const Segment& row = table.Row(static_cast<int>(i));
+        if (!entry.current || !judgedAlike) {
             entry.judgement = JudgeStoredRow(row, settings);
         }
-        judgements.push_back(entry.judgement);
+        if (!entry.current || !measuredAlike) {
+            entry.quantities = QuantitiesOf(row, assumptions);
+        }
+        entry.current = true;
     }
-    return judgements;
+}
+
+template <typename Figure>
+std::vector<Figure> OverviewRowCache::EachRows(Figure Entry::*figure) const {
+    std::vector<Figure> figures;
+    figures.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+        figures.push_back(entry.*figure);
+    }
+    return figures;
+}
+
+std::vector<SegmentJudgement> OverviewRowCache::Judgements() const {
+    return EachRows(&Entry::judgement);
+}
+
+std::vector<SegmentQuantities> OverviewRowCache::Quantities() const {
+    return EachRows(&Entry::quantities);
 }
 
 ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
                                      const QuantityAssumptions& assumptions,
                                      const ComparisonSettings& comparison) {
-    JudgementCache judgements;
-    return BuildProjectOverview(header, table, assumptions, comparison, judgements);
+    OverviewRowCache rows;
+    return BuildProjectOverview(header, table, assumptions, comparison, rows);
 }
 
 ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
                                      const QuantityAssumptions& assumptions,
-                                     const ComparisonSettings& comparison,
-                                     JudgementCache& judgements) {
+                                     const ComparisonSettings& comparison, OverviewRowCache& rows) {
     ProjectOverview overview;
     overview.header = header;
     overview.assumptions = assumptions;
@@ -72,11 +111,15 @@ ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& 
         const Segment& row = table.Row(i);
         overview.rows.push_back({row.ilsl, row.iusl, row.side.text(), row.Type.text()});
     }
-    overview.judgements = judgements.Judge(table, comparison);
-    overview.quantities = ComputeQuantities(table, assumptions);
+    rows.Update(table, comparison, assumptions);
+    overview.judgements = rows.Judgements();
+    overview.quantities.segments = rows.Quantities();
     for (std::size_t i = 0; i < count; ++i) {
-        if (const std::optional<LiningQuantities>& q = overview.quantities.segments[i].quantities) {
-            overview.lengthBySide[IndexOf(SideGroupOf(overview.rows[i].side))] += q->length.value();
+        const SegmentQuantities& segment = overview.quantities.segments[i];
+        overview.quantities.totals.Add(table.Row(static_cast<int>(i)), segment);
+        if (segment.quantities) {
+            overview.lengthBySide[IndexOf(SideGroupOf(overview.rows[i].side))] +=
+                segment.quantities->length.value();
         }
     }
     overview.findings = CheckStations(header, table);

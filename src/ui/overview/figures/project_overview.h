@@ -49,23 +49,47 @@ struct ProjectOverview {
 [[nodiscard]] SegmentJudgement JudgeStoredRow(const Segment& row,
                                               const ComparisonSettings& settings);
 
-// The judgements of a table's rows, kept from one overview to the next: a
-// row whose flow and Type read as before is not computed again, so that a
-// change to one row of a large project costs one row's flow. Other
-// settings judge every row anew.
-class JudgementCache {
+// A change of the table's rows, as the document tells it: rows `first` to
+// `last` changed, inserted or removed, or the whole table replaced.
+struct TableChange {
+    enum class Kind { Changed, Inserted, Removed, Replaced };
+    Kind kind = Kind::Replaced;
+    int first = 0;
+    int last = -1;
+
+    friend bool operator==(const TableChange&, const TableChange&) = default;
+};
+
+// What the overview keeps of each row from one overview to the next, its
+// judgement and its quantities, in step with the table by the changes it is
+// told: only the rows told of are judged and measured again, so that a
+// change to one row of a large project costs one row. Other settings judge
+// every row anew, other assumptions measure every row anew.
+class OverviewRowCache {
   public:
-    [[nodiscard]] std::vector<SegmentJudgement> Judge(const SegmentTable& table,
-                                                      const ComparisonSettings& settings);
+    void Tell(const TableChange& change);
+    // Every row told of, and every row when the table holds other rows than
+    // the cache was told of, brought up to date.
+    void Update(const SegmentTable& table, const ComparisonSettings& settings,
+                const QuantityAssumptions& assumptions);
+
+    // As last brought up to date, a row each.
+    [[nodiscard]] std::vector<SegmentJudgement> Judgements() const;
+    [[nodiscard]] std::vector<SegmentQuantities> Quantities() const;
 
   private:
-    static constexpr std::size_t kTexts = 7;  // Q, S, b, z1, z2, EI and Type
     struct Entry {
-        std::array<std::string, kTexts> texts;
+        bool current = false;
         SegmentJudgement judgement;
+        SegmentQuantities quantities;
     };
+    template <typename Figure>
+    [[nodiscard]] std::vector<Figure> EachRows(Figure Entry::*figure) const;
+
     std::vector<Entry> entries_;
+    bool replaced_ = true;
     ComparisonSettings settings_;
+    QuantityAssumptions assumptions_;
 };
 
 [[nodiscard]] ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
@@ -74,6 +98,6 @@ class JudgementCache {
 [[nodiscard]] ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& table,
                                                    const QuantityAssumptions& assumptions,
                                                    const ComparisonSettings& comparison,
-                                                   JudgementCache& judgements);
+                                                   OverviewRowCache& rows);
 
 }  // namespace tessary::ui
