@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/input_checks.h"
+#include "engine/riprap_gradation.h"
 #include "engine/stored_type.h"
+#include "model/display_units.h"
 #include "model/number_text.h"
 #include "ui/base/program_identity.h"
 #include "ui/details/comparison_columns.h"
@@ -95,12 +97,7 @@ double PaintGrid(SheetPage& page, double y, const std::vector<std::vector<Cell>>
     return y + page.Points(8);
 }
 
-QString StationRange(const std::string& from, const std::string& to) {
-    return QStringLiteral("Sta. ") + SheetText(from.empty() ? "?" : from) + QStringLiteral(" to ") +
-           SheetText(to.empty() ? "?" : to);
-}
-
-double PaintProject(SheetPage& page, double y, const Project& project) {
+double PaintProject(SheetPage& page, double y, const Project& project, UnitSystem units) {
     QString description = SheetText(project.ProjectDesc);
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
@@ -110,7 +107,7 @@ double PaintProject(SheetPage& page, double y, const Project& project) {
           {QStringLiteral("County"), SheetText(project.co)}},
          {{QStringLiteral("Design return period"),
            project.drp.empty() ? QString() : SheetText(project.drp) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), StationRange(project.lsl, project.usl)}},
+          {QStringLiteral("Project limits"), StationLimits(project.lsl, project.usl, units)}},
          {{QStringLiteral("Description"), description}}},
         0.38);
 }
@@ -148,13 +145,24 @@ double PaintRows(SheetPage& page, const QRectF& box, const QString& heading,
     return y;
 }
 
-std::vector<Row> InputRows(const SegmentFields& f) {
+// A figure as typed or stored, in the units shown, and its unit's symbol.
+QString FigureText(const tessary::Cell& cell, const units::Unit& unit, UnitSystem units) {
+    return SheetText(TextIn(cell.text(), cell.number(), unit, units));
+}
+QString UnitText(const units::Unit& unit, UnitSystem units) {
+    return SheetText(SymbolIn(unit, units));
+}
+
+std::vector<Row> InputRows(const SegmentFields& f, UnitSystem units) {
     return {
-        {QStringLiteral("Drainage area"), SheetText(f.da.text()), QStringLiteral("acres")},
-        {QStringLiteral("Discharge Q"), SheetText(f.q.text()), QStringLiteral("cfs")},
-        {QStringLiteral("Slope S"), SheetText(f.s.text()), QStringLiteral("ft/ft")},
+        {QStringLiteral("Drainage area"), FigureText(f.da, units::kAcres, units),
+         UnitText(units::kAcres, units)},
+        {QStringLiteral("Discharge Q"), FigureText(f.q, units::kCubicFeetPerSecond, units),
+         UnitText(units::kCubicFeetPerSecond, units)},
+        {QStringLiteral("Slope S"), SheetText(f.s.text()), UnitText(units::kFootPerFoot, units)},
         {QStringLiteral("Erosion index EI"), SheetText(f.ei.text()), QString()},
-        {QStringLiteral("Bottom width b"), SheetText(f.b.text()), QStringLiteral("ft")},
+        {QStringLiteral("Bottom width b"), FigureText(f.b, units::kFeet, units),
+         UnitText(units::kFeet, units)},
         {QStringLiteral("Left side slope z1"), SheetText(f.z1.text()), QStringLiteral("H : 1V")},
         {QStringLiteral("Right side slope z2"), SheetText(f.z2.text()), QStringLiteral("H : 1V")},
         {QStringLiteral("Channel geometry"), SheetText(f.cg.text()), QString()},
@@ -164,7 +172,7 @@ std::vector<Row> InputRows(const SegmentFields& f) {
 
 // A designer's riprap stores the largest stone of its class, which the
 // comparison's "D50 needed" stands beside.
-std::vector<Row> ResultRows(const SegmentView& view) {
+std::vector<Row> ResultRows(const SegmentView& view, UnitSystem units) {
     if (!view.stored) {
         return {{QStringLiteral("Not calculated yet"), QString(), QString()}};
     }
@@ -175,27 +183,30 @@ std::vector<Row> ResultRows(const SegmentView& view) {
     return {
         {QStringLiteral("Lining type"), SheetText(r.Type), QString()},
         {QStringLiteral("Manning's n"), SheetText(r.n), QString()},
-        {QStringLiteral("Velocity V"), SheetText(r.v), QStringLiteral("ft/s")},
-        {QStringLiteral("Normal depth Dn"), SheetText(r.Dn), QStringLiteral("ft")},
-        {QStringLiteral("Depth of protection Dp"), SheetText(r.Dp), QStringLiteral("ft")},
+        {QStringLiteral("Velocity V"), FigureText(r.v, units::kFeetPerSecond, units),
+         UnitText(units::kFeetPerSecond, units)},
+        {QStringLiteral("Normal depth Dn"), FigureText(r.Dn, units::kFeet, units),
+         UnitText(units::kFeet, units)},
+        {QStringLiteral("Depth of protection Dp"), FigureText(r.Dp, units::kFeet, units),
+         UnitText(units::kFeet, units)},
         {classSize ? QStringLiteral("D50 of the class") : QStringLiteral("Median stone size D50"),
-         SheetText(r.D50), QStringLiteral("ft")},
+         FigureText(r.D50, units::kFeet, units), UnitText(units::kFeet, units)},
     };
 }
 
 double PaintSegment(SheetPage& page, double y, const SegmentDetails& details) {
-    y = SectionHeading(page, y, SheetText(SegmentTitle(details.view)));
+    y = SectionHeading(page, y, SheetText(SegmentTitle(details.view, details.units)));
     const QRectF& a = page.area();
     const double gap = page.Points(18);
     const double half = (a.width() - gap) / 2;
     const double left = PaintRows(page, QRectF(a.left(), y, half, 0), QStringLiteral("Inputs"),
-                                  InputRows(details.view.fields));
+                                  InputRows(details.view.fields, details.units));
     const QString resultHeading = !details.view.stored ? QStringLiteral("Design result")
                                   : details.choice.preview
                                       ? QStringLiteral("Stored result, of other inputs")
                                       : QStringLiteral("Design result, as stored");
     double right = PaintRows(page, QRectF(a.left() + half + gap, y, half, 0), resultHeading,
-                             ResultRows(details.view));
+                             ResultRows(details.view, details.units));
     const QFont body = page.Font(kBody);
     const QFont bold = page.Font(kBody, true);
     const double h = page.LineHeight(body) + page.Points(2.2);
@@ -312,13 +323,14 @@ void DrawComparisonGrid(SheetPage& page, double top, double bottom, double headH
 
 // The comparison's heading band at `y`, as tall as its tallest heading ("D50",
 // "needed", "(ft)"); returns its height.
-double PaintComparisonHeading(SheetPage& page, double y, const std::array<double, 10>& widths) {
+double PaintComparisonHeading(SheetPage& page, double y, const std::array<double, 10>& widths,
+                              UnitSystem units) {
     const QFont headFont = page.Font(kSmall, true);
     const QRectF& a = page.area();
     qsizetype headLines = 1;
     for (const ComparisonColumn column : kSheetColumns) {
         headLines =
-            std::max(headLines, SheetText(HeadingText(column)).count(QLatin1Char('\n')) + 1);
+            std::max(headLines, SheetText(HeadingText(column, units)).count(QLatin1Char('\n')) + 1);
     }
     const double headHeight =
         page.LineHeight(headFont) * static_cast<double>(headLines) + page.Points(4);
@@ -330,7 +342,8 @@ double PaintComparisonHeading(SheetPage& page, double y, const std::array<double
         p.setFont(headFont);
         p.setPen(kSheetInk);
         p.drawText(QRectF(x + pad, y, widths[c] - pad * 2, headHeight),
-                   static_cast<int>(Qt::AlignCenter), SheetText(HeadingText(kSheetColumns[c])));
+                   static_cast<int>(Qt::AlignCenter),
+                   SheetText(HeadingText(kSheetColumns[c], units)));
         x += widths[c];
     }
     return headHeight;
@@ -344,10 +357,15 @@ double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& 
     const QFont body = page.Font(kBody);
     const QFont small = page.Font(kSmall);
     const double sh = page.LineHeight(small);
+    const auto size = [&details](double feet) {
+        return SheetText(FixedIn(feet, kRoughnessDecimals, units::kFeet, details.units)) +
+               QLatin1Char(' ') + SheetText(SymbolIn(units::kFeet, details.units));
+    };
     page.Write(QRectF(a.left(), rowY + page.Points(2), a.width(), sh),
                QStringLiteral("Each lining on its own. Stable: \u03c4 \u2264 \u03c4p (grass, "
-                              "mats); D50 needed \u2264 0.573 ft (RRTP3), < 1.078 ft (RRTP1); "
-                              "concrete always."),
+                              "mats); D50 needed \u2264 ") +
+                   size(kRiprapTp3Size) + QStringLiteral(" (RRTP3), < ") + size(kRiprapTp1Size) +
+                   QStringLiteral(" (RRTP1); concrete always."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     page.Write(QRectF(a.left(), rowY + page.Points(2) + sh, a.width(), sh),
                QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
@@ -370,7 +388,7 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
     const QFont bold = page.Font(kBody, true);
     const QRectF& a = page.area();
     const std::array<double, 10> widths = ComparisonWidths(a.width());
-    const double headHeight = PaintComparisonHeading(page, y, widths);
+    const double headHeight = PaintComparisonHeading(page, y, widths, details.units);
     const double rowHeight = page.LineHeight(body) + page.Points(4);
     const double pad = page.Points(3);
     QPainter& p = page.painter();
@@ -387,7 +405,8 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
             const bool shown = figures || column == ComparisonColumn::Lining;
             page.Write(
                 QRectF(x + pad, rowY, widths[c] - pad * 2, rowHeight),
-                shown ? SheetText(CellText(lining, column, details.choice)) : QString(),
+                shown ? SheetText(CellText(lining, column, details.choice, details.units))
+                      : QString(),
                 chosen ? bold : body,
                 Qt::AlignVCenter | (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
             x += widths[c];
@@ -509,7 +528,7 @@ void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& 
     SheetPage page(painter, area);
     double y = area.top();
     y = PaintTitleBlock(page, y, details.view, number);
-    y = PaintProject(page, y, header.project);
+    y = PaintProject(page, y, header.project, details.units);
     y = PaintSegment(page, y, details);
     y = PaintComparison(page, y, details);
 

@@ -15,9 +15,10 @@ namespace tessary::ui {
 // program that computed it and the day it was printed.
 struct SheetHeader {
     Project project;
-    std::string program;              // name and version
-    std::string date;                 // the day of printing
-    ComparisonSettings comparison{};  // what the side-slope checks assume
+    std::string program;                         // name and version
+    std::string date;                            // the day of printing
+    ComparisonSettings comparison{};             // what the side-slope checks assume
+    UnitSystem units = UnitSystem::UsCustomary;  // what the figures are shown in
 
     friend bool operator==(const SheetHeader&, const SheetHeader&) = default;
 };

@@ -37,7 +37,7 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
         path, setup, sheets.count,
         [&](QPainter& painter, const QRectF& page, int i) {
             PaintDesignSheet(painter, page, header,
-                             ExamineSegment(sheets.segmentAt(i), header.comparison),
+                             ExamineSegment(sheets.segmentAt(i), header.comparison, header.units),
                              {i + 1, sheets.count});
         },
         run);

@@ -19,8 +19,10 @@ std::optional<Lining> DesignersCodedLining(const LiningChoice& choice) {
 
 }  // namespace
 
-SegmentDetails ExamineSegment(SegmentView view, const ComparisonSettings& settings) {
+SegmentDetails ExamineSegment(SegmentView view, const ComparisonSettings& settings,
+                              UnitSystem units) {
     SegmentDetails details;
+    details.units = units;
     details.comparison = CompareLinings(view.fields, settings);
     details.choice = ChooseLining(view, details.comparison);
     std::optional<JudgedChoice> judged;
@@ -30,7 +32,7 @@ SegmentDetails ExamineSegment(SegmentView view, const ComparisonSettings& settin
         const bool designers = DesignersCodedLining(details.choice).has_value();
         judged = JudgedChoice{details.comparison.Of(*details.choice.lining), designers};
     }
-    details.checks = CheckSegmentInputs(view.fields, judged);
+    details.checks = CheckSegmentInputs(view.fields, judged, units);
     details.view = std::move(view);
     return details;
 }
@@ -58,7 +60,8 @@ std::optional<std::string> ClassSizeNote(const SegmentDetails& details) {
         return std::nullopt;
     }
     const double size = lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
-    return "D50 of the class " + FormatFixed(size, kRoughnessDecimals) + " ft";
+    return "D50 of the class " + FixedIn(size, kRoughnessDecimals, units::kFeet, details.units) +
+           " " + std::string(SymbolIn(units::kFeet, details.units));
 }
 
 bool HasHydraulicInputs(const SegmentFields& f) {
@@ -71,12 +74,18 @@ bool HasHydraulicInputs(const SegmentFields& f) {
     return true;
 }
 
-std::string SegmentTitle(const SegmentView& view) {
+std::string SegmentTitle(const SegmentView& view, UnitSystem units) {
     const SegmentFields& f = view.fields;
+    const auto station = [units](const Cell& cell) {
+        if (cell.empty()) {
+            return std::string("?");
+        }
+        const std::optional<double>& feet = cell.stationFeet();
+        return units == UnitSystem::Si && feet ? StationIn(*feet, units) : cell.text();
+    };
     std::string stations;
     if (!f.ilsl.empty() || !f.iusl.empty()) {
-        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.text()) + " to " +
-                   (f.iusl.empty() ? std::string("?") : f.iusl.text());
+        stations = "Sta. " + station(f.ilsl) + " to " + station(f.iusl);
     }
     if (!f.side.empty()) {
         stations += (stations.empty() ? "" : ", ") + f.side.text();

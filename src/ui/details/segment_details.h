@@ -6,6 +6,7 @@
 
 #include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "ui/details/lining_choice.h"
 #include "ui/details/segment_view.h"
 
@@ -18,10 +19,12 @@ struct SegmentDetails {
     LiningComparison comparison;
     LiningChoice choice;
     std::vector<InputCheck> checks;
+    UnitSystem units = UnitSystem::UsCustomary;  // what its figures are shown in
 };
 
 [[nodiscard]] SegmentDetails ExamineSegment(SegmentView view,
-                                            const ComparisonSettings& settings = {});
+                                            const ComparisonSettings& settings = {},
+                                            UnitSystem units = UnitSystem::UsCustomary);
 
 // What a designer's lining that does not hold is called beside it: "DOES NOT
 // HOLD", or "NOT SHOWN TO HOLD" where its computation failed; none for any
@@ -36,7 +39,9 @@ struct SegmentDetails {
 // says "failed" six times, and is not shown.
 [[nodiscard]] bool HasHydraulicInputs(const SegmentFields& fields);
 
-// "Segment 3: Sta. 15+00 to 17+50, LT", leaving out what is not there.
-[[nodiscard]] std::string SegmentTitle(const SegmentView& view);
+// "Segment 3: Sta. 15+00 to 17+50, LT", leaving out what is not there; in
+// SI a station that reads as one is shown as km+m ("Sta. 0+457.200").
+[[nodiscard]] std::string SegmentTitle(const SegmentView& view,
+                                       UnitSystem units = UnitSystem::UsCustomary);
 
 }  // namespace tessary::ui

@@ -40,6 +40,8 @@ class SegmentDetailsPanel final : public QWidget {
     void showReturnPeriod(std::string returnPeriod);
     // The assumptions of the side-slope checks; the segment is judged again.
     void setComparisonSettings(const ComparisonSettings& settings);
+    // The figures, stations and headings in these units.
+    void setUnits(UnitSystem units);
 
     [[nodiscard]] const SegmentDetails& details() const { return details_; }
     [[nodiscard]] bool isPreviewShown() const;
@@ -61,6 +63,7 @@ class SegmentDetailsPanel final : public QWidget {
     SegmentView pending_;
     SegmentDetails details_;
     ComparisonSettings settings_;
+    UnitSystem units_ = UnitSystem::UsCustomary;
     // Unknown until the project's is told: a panel on its own notes nothing.
     std::optional<std::string> returnPeriod_;
     QTimer settle_;

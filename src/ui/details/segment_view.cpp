@@ -10,8 +10,7 @@ SegmentView StoredSegmentView(const Segment& row, int number) {
     view.number = number;
     view.fields = StoredFields(row);
     if (!row.Type.empty()) {
-        view.stored = StoredResult{row.Type.text(), row.n.text(),  row.v.text(),
-                                   row.Dn.text(),   row.Dp.text(), row.D50.text()};
+        view.stored = StoredResult{row.Type.text(), row.n.text(), row.v, row.Dn, row.Dp, row.D50};
         // The lining box is not stored; a designer's lining is read back from its mark.
         if (const StoredType type = DecodeStoredType(row.Type.text()); type.IsDesigners()) {
             view.fields.lining = std::string(type.designerText);

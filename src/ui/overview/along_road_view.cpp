@@ -52,7 +52,7 @@ QString AlongRoadView::toolTipAt(QPoint point) const {
     if (!segment) {
         return {};
     }
-    return QString::fromStdString(DescribeRoadSegment(*overview_, *segment));
+    return QString::fromStdString(DescribeRoadSegment(*overview_, *segment, units_));
 }
 
 std::optional<QPoint> AlongRoadView::pointOfSegment(int segmentNumber) const {

@@ -73,12 +73,8 @@ void PaintGrid(SheetPage& sheet, double y, double rowHeight,
     }
 }
 
-QString Limits(const Project& project) {
-    const auto station = [](const std::string& text) {
-        return text.empty() ? QStringLiteral("?") : SheetText(text);
-    };
-    return QStringLiteral("Sta. ") + station(project.lsl) + QStringLiteral(" to ") +
-           station(project.usl);
+QString Limits(const SheetHeader& header) {
+    return StationLimits(header.project.lsl, header.project.usl, header.units);
 }
 
 void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) {
@@ -110,7 +106,7 @@ void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) 
          {{QStringLiteral("Design return period"),
            header.project.drp.empty() ? QString()
                                       : SheetText(header.project.drp) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), Limits(header.project)}},
+          {QStringLiteral("Project limits"), Limits(header)}},
          {{QStringLiteral("Description"), description}}});
 }
 
@@ -166,7 +162,7 @@ void PaintRow(SheetPage& sheet, const QRectF& row, const std::vector<double>& sh
 }
 
 void PaintTotals(SheetPage& sheet, const QRectF& box, const ProjectOverview& overview,
-                 const SummaryMeasures& m) {
+                 const SummaryMeasures& m, UnitSystem units) {
     double y = Heading(sheet, box, QStringLiteral("Totals by pay item and side"), false, m);
     const std::vector<double> shares = {2.4, 0.7, 1.2, 1.2, 1.2, 1.2, 1.3};
     const std::vector<bool> right = {false, false, true, true, true, true, true};
@@ -180,7 +176,7 @@ void PaintTotals(SheetPage& sheet, const QRectF& box, const ProjectOverview& ove
     PaintRow(sheet, QRectF(box.left(), y, box.width(), h), shares, heading, right,
              SheetPage::Font(kSmall, true));
     y += h;
-    for (const TotalsLine& line : TotalsLines(overview)) {
+    for (const TotalsLine& line : TotalsLines(overview, units)) {
         std::vector<QString> texts = {SheetText(line.item), SheetText(line.unit)};
         for (const std::string& cell : line.cells) {
             texts.push_back(SheetText(cell));
@@ -261,13 +257,14 @@ void PaintSegmentHeadings(SheetPage& sheet, const QRectF& band,
 }
 
 void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
-                       const ProjectOverview& overview, const SummaryMeasures& m) {
+                       const ProjectOverview& overview, const SummaryMeasures& m,
+                       UnitSystem units) {
     double y =
         Heading(sheet, box, QStringLiteral("Quantities of each segment"), block.continued, m);
     std::vector<QString> headings;
     std::vector<bool> right;
     for (const SegmentColumnEntry& entry : kSegmentColumns) {
-        headings.push_back(SheetText(entry.heading));
+        headings.push_back(SheetText(entry.HeadingIn(units)));
         right.push_back(entry.number);
     }
     const double headerHeight = sheet.Points(m.tableHeader);
@@ -291,7 +288,7 @@ void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& 
         if ((row - block.first) % 2 == 1) {
             sheet.painter().fillRect(line, kStripe);
         }
-        const SegmentLine cells = SegmentLineOf(overview, row);
+        const SegmentLine cells = SegmentLineOf(overview, row, units);
         std::vector<QString> texts;
         for (const std::string& cell : cells.cells) {
             texts.push_back(SheetText(cell));
@@ -366,8 +363,7 @@ void PaintMargins(SheetPage& sheet, const SheetHeader& header, int index, int co
                 QStringLiteral(", ") + SheetText(header.project.co) + QStringLiteral(" County");
         }
         sheet.Write(head, project, small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-        sheet.Write(head, Limits(header.project), small, Qt::AlignRight | Qt::AlignVCenter,
-                    kSheetQuietInk);
+        sheet.Write(head, Limits(header), small, Qt::AlignRight | Qt::AlignVCenter, kSheetQuietInk);
         sheet.Rule(head.bottom() + sheet.Points(2), 0.4, kSheetRule, a.left(), a.right());
     }
     const QRectF foot(a.left(), a.bottom() - h, a.width(), h);
@@ -416,13 +412,13 @@ void QuantitiesSummary::PaintPage(QPainter& painter, const QRectF& area, int ind
                 PaintRoadWhole(sheet, box, *overview_, measures_);
                 break;
             case SummaryPart::Totals:
-                PaintTotals(sheet, box, *overview_, measures_);
+                PaintTotals(sheet, box, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::RoadStrips:
                 PaintStrips(sheet, box, block, *overview_, strips_, measures_);
                 break;
             case SummaryPart::SegmentTable:
-                PaintSegmentTable(sheet, box, block, *overview_, measures_);
+                PaintSegmentTable(sheet, box, block, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::StationChecks:
                 PaintChecks(sheet, box, block, *overview_, measures_);
