@@ -20,8 +20,8 @@ class AlongRoadView final : public QWidget {
     explicit AlongRoadView(QWidget* parent = nullptr);
 
     void setOverview(std::shared_ptr<const ProjectOverview> overview);
-    // What a segment's tool tip gives its stations and quantities in.
-    void setUnits(UnitSystem units) { units_ = units; }
+    // What the stations under the axis and a segment's tool tip are in.
+    void setUnits(UnitSystem units);
 
     // What hovering at a point tells; empty where there is no segment.
     [[nodiscard]] QString toolTipAt(QPoint point) const;

@@ -136,11 +136,11 @@ void PaintRoad(SheetPage& sheet, const QRectF& box, const RoadPlan& plan, double
 }
 
 void PaintRoadWhole(SheetPage& sheet, const QRectF& box, const ProjectOverview& overview,
-                    const SummaryMeasures& m) {
+                    const SummaryMeasures& m, UnitSystem units) {
     const double y = Heading(sheet, box, QStringLiteral("Linings along the road"), false, m);
     const QRectF frame(box.left(), y, box.width(), box.bottom() - y);
     PaintRoad(sheet, frame.adjusted(sheet.Points(2), sheet.Points(2), -sheet.Points(2), 0),
-              overview.plan, kPicture, {});
+              overview.plan, kPicture, {std::nullopt, true, units});
 }
 
 // Columns by their shares of the width, each text aligned in its column.
@@ -207,7 +207,7 @@ int TotalsRows(const ProjectOverview& overview) {
 
 void PaintStrips(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
                  const ProjectOverview& overview, const std::vector<StationRange>& strips,
-                 const SummaryMeasures& m) {
+                 const SummaryMeasures& m, UnitSystem units) {
     double y = Heading(sheet, box, QStringLiteral("Linings along the road, in stretches"),
                        block.continued, m);
     const QFont caption = SheetPage::Font(kSmall, true);
@@ -217,11 +217,12 @@ void PaintStrips(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
                     QStringLiteral("Stretch %1 of %2: Sta. %3 to %4")
                         .arg(i + 1)
                         .arg(strips.size())
-                        .arg(SheetText(TickLabel(strip.from)), SheetText(TickLabel(strip.to))),
+                        .arg(SheetText(TickLabel(strip.from, units)),
+                             SheetText(TickLabel(strip.to, units))),
                     caption);
         const QRectF picture(box.left(), y + sheet.Points(kStripCaption), box.width(),
                              sheet.Points(m.roadStrip - kStripCaption - 2));
-        PaintRoad(sheet, picture, overview.plan, kStripPicture, {strip, false});
+        PaintRoad(sheet, picture, overview.plan, kStripPicture, {strip, false, units});
         y += sheet.Points(m.roadStrip);
     }
 }
@@ -409,13 +410,13 @@ void QuantitiesSummary::PaintPage(QPainter& painter, const QRectF& area, int ind
                 PaintAssumptions(sheet, box, *overview_, measures_);
                 break;
             case SummaryPart::RoadWhole:
-                PaintRoadWhole(sheet, box, *overview_, measures_);
+                PaintRoadWhole(sheet, box, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::Totals:
                 PaintTotals(sheet, box, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::RoadStrips:
-                PaintStrips(sheet, box, block, *overview_, strips_, measures_);
+                PaintStrips(sheet, box, block, *overview_, strips_, measures_, header_.units);
                 break;
             case SummaryPart::SegmentTable:
                 PaintSegmentTable(sheet, box, block, *overview_, measures_, header_.units);
