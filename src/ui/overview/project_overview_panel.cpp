@@ -134,6 +134,7 @@ void ProjectOverviewPanel::setUnits(UnitSystem units) {
         units_ = units;
         road_->setUnits(units);
         showTotals();
+        showLists();
     }
 }
 
@@ -168,7 +169,7 @@ void ProjectOverviewPanel::showTotals() {
 }
 
 void ProjectOverviewPanel::showLists() {
-    checks_->setNotes(StationCheckNotes(overview_));
+    checks_->setNotes(StationCheckNotes(overview_, units_));
     withoutQuantities_->setNotes(WithoutQuantitiesNotes(overview_));
     lists_->setTabText(0, QStringLiteral("Station checks (%1)").arg(checks_->rowCount()));
     lists_->setTabText(

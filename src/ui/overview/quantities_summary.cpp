@@ -309,7 +309,7 @@ void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& 
 }
 
 void PaintChecks(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
-                 const ProjectOverview& overview, const SummaryMeasures& m) {
+                 const ProjectOverview& overview, const SummaryMeasures& m, UnitSystem units) {
     double y = Heading(sheet, box, QStringLiteral("Station checks"), block.continued, m);
     const QFont body = SheetPage::Font(kBody);
     const double h = sheet.Points(m.checkLine);
@@ -321,10 +321,11 @@ void PaintChecks(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
         return;
     }
     for (int i = block.first; i < block.first + block.count; ++i) {
-        sheet.Write(QRectF(box.left(), y, box.width(), h),
-                    QStringLiteral("\u2022 ") +
-                        SheetText(DescribeFinding(overview.findings[static_cast<std::size_t>(i)])),
-                    body);
+        sheet.Write(
+            QRectF(box.left(), y, box.width(), h),
+            QStringLiteral("\u2022 ") +
+                SheetText(DescribeFinding(overview.findings[static_cast<std::size_t>(i)], units)),
+            body);
         y += h;
     }
 }
@@ -422,7 +423,7 @@ void QuantitiesSummary::PaintPage(QPainter& painter, const QRectF& area, int ind
                 PaintSegmentTable(sheet, box, block, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::StationChecks:
-                PaintChecks(sheet, box, block, *overview_, measures_);
+                PaintChecks(sheet, box, block, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::SignOff:
                 PaintSignOff(sheet, box, measures_);

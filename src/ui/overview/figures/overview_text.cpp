@@ -228,10 +228,13 @@ std::string_view KindName(BarKind kind) {
     return "";
 }
 
-SegmentNoteList StationCheckNotes(const std::shared_ptr<const ProjectOverview>& overview) {
+SegmentNoteList StationCheckNotes(const std::shared_ptr<const ProjectOverview>& overview,
+                                  UnitSystem units) {
     const std::size_t size = overview->findings.size();
     return {size, [overview](std::size_t note) { return overview->findings.at(note).segment + 1; },
-            [overview](std::size_t note) { return DescribeFinding(overview->findings.at(note)); }};
+            [overview, units](std::size_t note) {
+                return DescribeFinding(overview->findings.at(note), units);
+            }};
 }
 
 SegmentNoteList WithoutQuantitiesNotes(const std::shared_ptr<const ProjectOverview>& overview) {

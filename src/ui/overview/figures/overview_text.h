@@ -58,7 +58,8 @@ struct SegmentNoteList {
 
 // Each finding of the station checks, with the segment it names last.
 [[nodiscard]] SegmentNoteList StationCheckNotes(
-    const std::shared_ptr<const ProjectOverview>& overview);
+    const std::shared_ptr<const ProjectOverview>& overview,
+    UnitSystem units = UnitSystem::UsCustomary);
 // Each row without quantities, with why.
 [[nodiscard]] SegmentNoteList WithoutQuantitiesNotes(
     const std::shared_ptr<const ProjectOverview>& overview);
