@@ -434,7 +434,9 @@ TEST_F(OverviewTest, TheUnitsMenuShowsEveryViewInSi) {
     EXPECT_EQ(Total(QStringLiteral("Concrete ditch paving"), 6), siConcrete);
     EXPECT_EQ(Total(QStringLiteral("Concrete ditch paving"), 1), QStringLiteral("m\u00b3"));
     EXPECT_EQ(Total(QStringLiteral("Ditch length"), 1), QStringLiteral("m"));
-    // The details of segment 1, 10+00 to 12+50.
+    // The form's results and the details of segment 1, 10+00 to 12+50, at 1.61 ft/s.
+    ASSERT_EQ(window->segmentTable().Row(0).v.text(), "1.61");
+    EXPECT_EQ(Label("VelocityV")->text(), QStringLiteral("V: 0.491 m/s"));
     EXPECT_EQ(Label("segmentTitle")->text(),
               QStringLiteral("Segment 1: Sta. 0+304.800 to 0+381.000, RT"));
     const QAbstractItemModel* comparison = details->comparisonTable()->model();
@@ -454,6 +456,7 @@ TEST_F(OverviewTest, TheUnitsMenuShowsEveryViewInSi) {
     EXPECT_EQ(ListText(3, kLength), QStringLiteral("250.00"));
     EXPECT_EQ(Total(QStringLiteral("Concrete ditch paving"), 6), usConcrete);
     EXPECT_EQ(Label("segmentTitle")->text(), QStringLiteral("Segment 1: Sta. 10+00 to 12+50, RT"));
+    EXPECT_EQ(Label("VelocityV")->text(), QStringLiteral("V: 1.61"));
 }
 
 // The window's export is tessary-batch quantities of the project as saved,
