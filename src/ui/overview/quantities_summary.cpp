@@ -90,8 +90,10 @@ void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) 
                 SheetText(header.project.pn), title, Qt::AlignRight | Qt::AlignVCenter);
     y += h;
     sheet.Write(QRectF(box.left(), y, box.width(), sheet.Points(10)),
-                QStringLiteral("Roadside ditch linings in the units they are paid in, by "
-                               "station and side"),
+                header.units == UnitSystem::Si
+                    ? QStringLiteral("Roadside ditch linings in SI units, by station and side")
+                    : QStringLiteral("Roadside ditch linings in the units they are paid in, by "
+                                     "station and side"),
                 small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     y += sheet.Points(13);
     sheet.Rule(y, 1.0, kSheetInk, box.left(), box.right());
