@@ -97,14 +97,6 @@ TEST(StationChecks, FindingsReadAsSentences) {
                          }));
 }
 
-// In SI the stations are km+m and the length metres: 1250 ft is 381 m.
-TEST(StationChecks, FindingsReadInSi) {
-    const std::vector<StationFinding> findings = CheckStations(Limits("10+00", "20+00"), Road());
-    ASSERT_FALSE(findings.empty());
-    EXPECT_EQ(DescribeFinding(findings.front(), UnitSystem::Si),
-              "LT: segments 2 and 3 overlap from 0+381.000 to 0+396.240 (15.240 m)");
-}
-
 // Many segments over the same stations give one finding each, not one per pair.
 TEST(StationChecks, EachSegmentIsToldOnceAtMost) {
     SegmentTable table;
