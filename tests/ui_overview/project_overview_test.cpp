@@ -9,6 +9,7 @@
 
 #include "overview_project.h"
 #include "ui/overview/figures/overview_text.h"
+#include "ui/overview/figures/road_layout.h"
 
 namespace tessary::ui {
 namespace {
@@ -115,6 +116,22 @@ TEST(ProjectOverview, TextsInSiGiveEveryFigureAndStationInSi) {
     EXPECT_NE(findings.find("from 0+381.000 to 0+396.240 (15.240 m)"), std::string::npos)
         << findings;
     EXPECT_EQ(findings.find(" ft"), std::string::npos) << findings;
+}
+
+// In SI the road's ticks are round metres, wherever they fall among the feet.
+TEST(ProjectOverview, RoadTicksFallOnRoundMetresInSi) {
+    // 1000 to 2000 ft is 304.8 to 609.6 m: 80 columns are 48.8 m, a step of 50.
+    const std::vector<StationTick> ticks = StationTicks({1000, 2000}, 500, 80, UnitSystem::Si);
+    std::vector<std::string> labels;
+    labels.reserve(ticks.size());
+    for (const StationTick& tick : ticks) {
+        labels.push_back(tick.label);
+    }
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"0+350", "0+400", "0+450", "0+500", "0+550", "0+600"}));
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_NEAR(ticks.front().x, (350 / 0.3048 - 1000) / 2, 1e-9);
+    EXPECT_EQ(TickLabel(4050.41, UnitSystem::Si), "1+234.565");
 }
 
 // Concrete segments whose volumes a double holds, though not their sum.

@@ -218,20 +218,5 @@ TEST(StationTicks, TakeTheSmallestRoundStepThatLeavesRoomForTheirLabels) {
     EXPECT_EQ(TickLabel(105050.5), "1050+50.50");
 }
 
-// In SI the steps are round metres, wherever they fall among the feet.
-TEST(StationTicks, FallOnRoundMetresInSi) {
-    // 1000 to 2000 ft is 304.8 to 609.6 m: 80 columns are 48.8 m, a step of 50.
-    const std::vector<StationTick> ticks = StationTicks({1000, 2000}, 500, 80, UnitSystem::Si);
-    std::vector<std::string> labels;
-    for (const StationTick& tick : ticks) {
-        labels.push_back(tick.label);
-    }
-    EXPECT_EQ(labels,
-              (std::vector<std::string>{"0+350", "0+400", "0+450", "0+500", "0+550", "0+600"}));
-    ASSERT_FALSE(ticks.empty());
-    EXPECT_NEAR(ticks.front().x, (350 / 0.3048 - 1000) / 2, 1e-9);
-    EXPECT_EQ(TickLabel(4050.41, UnitSystem::Si), "1+234.565");
-}
-
 }  // namespace
 }  // namespace tessary::ui
