@@ -73,8 +73,9 @@ BENCHMARK(BM_DesignSegmentRow)->Unit(benchmark::kMillisecond);
 void BM_DesignRowBatchWithResults(benchmark::State& state) {
     const SegmentCsv& csv = Inventory();
     const QuantityAssumptions assumptions;
-    const BatchWork work{
-        true, &csv.columns, false, state.range(0) == 1 ? &assumptions : nullptr, {}};
+    BatchWork work;
+    work.resultsColumns = &csv.columns;
+    work.quantities = state.range(0) == 1 ? &assumptions : nullptr;
     for (auto _ : state) {
         RowBatch batch;
         batch.inputs = csv.rows;

@@ -1,5 +1,6 @@
 // Any bytes give either rows or an error on a line of the input, the same
-// whether the rows are kept or handed over one by one; the first rows are
+// whether the rows are kept, handed over one by one or cut into runs of
+// records read each on its own, as tessary-batch reads them; the first rows are
 // then designed, the project they make must read back whole, and their
 // results CSV must read back to the cells as given.
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
 #include "csv/segment_csv.h"
+#include "csv/segment_csv_runs.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
 
@@ -49,6 +51,47 @@ tessary::SegmentCsv Streamed(std::string_view bytes, tessary::SegmentCsvReader::
     Require(end.rows.empty());
     end.rows = std::move(rows);
     return end;
+}
+
+// The rows as tessary-batch reads a CSV it streams: cut into runs of a few
+// records, each run read on its own, the first fault in a run ending the
+// rows there. How many records a run holds, the size of the pieces the CSV
+// comes in and whether the whole records go on after each piece (as while
+// a pipe waits) come from its first byte.
+tessary::SegmentCsv ReadInRuns(std::string_view bytes) {
+    const unsigned seed = bytes.empty() ? 0 : static_cast<unsigned char>(bytes.front());
+    const std::int64_t perRun = 1 + seed % 4;
+    const std::size_t pieceSizes[] = {1, 3, 64, std::max<std::size_t>(bytes.size(), 1)};
+    const std::size_t pieceSize = pieceSizes[seed / 4 % 4];
+    const bool waits = (seed & 0x80) != 0;
+    tessary::SegmentCsv read;
+    std::optional<tessary::CsvError> runFault;
+    const auto take = [&read](tessary::SegmentInput&& row) { read.rows.push_back(std::move(row)); };
+    const tessary::CsvRunSinks sinks{
+        [perRun](std::int64_t records, std::size_t) { return records >= perRun; },
+        [&](tessary::CsvRun&& run, const tessary::ColumnOrder& columns) {
+            if (!runFault) {
+                runFault = tessary::ReadRunRows(run, columns, take);
+            }
+        },
+        [&](tessary::CsvRecord& record, const tessary::ColumnOrder& columns) {
+            if (!runFault) {
+                take(tessary::ReadSegmentRow(record.line, record.fields, columns));
+            }
+        }};
+    tessary::SegmentCsvRunReader reader(sinks);
+    for (size_t i = 0; i < bytes.size(); i += pieceSize) {
+        if (!reader.Feed(bytes.substr(i, pieceSize))) {
+            break;
+        }
+        if (waits) {
+            reader.HandOnWholeRecords();
+        }
+    }
+    const std::optional<tessary::CsvError> end = reader.Finish();
+    read.error = runFault ? runFault : end;
+    read.columns = reader.columns().value_or(tessary::ColumnOrder{});
+    return read;
 }
 
 // The records of a CSV text.
@@ -103,6 +146,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!csv.error) {
             Require(streamed.rows == csv.rows && streamed.columns == csv.columns);
         }
+    }
+    // Without the project's limits: the rows before a fault too.
+    const tessary::SegmentCsv streamed =
+        Streamed(bytes, tessary::SegmentCsvReader::Limits::CellsOnly);
+    const tessary::SegmentCsv inRuns = ReadInRuns(bytes);
+    Require(inRuns.error == streamed.error && inRuns.rows == streamed.rows);
+    if (!streamed.error) {
+        Require(inRuns.columns == streamed.columns);
     }
     const int lines = LineCount(bytes);
     if (csv.error) {

@@ -47,7 +47,8 @@ int Summary(const char* project, const char* out, UnitSystem units) {
     auto overview = std::make_shared<const ui::ProjectOverview>(ui::BuildProjectOverview(
         loaded->header, loaded->table, QuantityAssumptions{}, ComparisonSettings{}));
     const ui::QuantitiesSummary summary(
-        overview, {loaded->header, ui::ProgramLine(), ui::TodayText(), ComparisonSettings{}, units},
+        overview,
+        {loaded->header, ui::ProgramLine(), ui::TodayText(), ComparisonSettings{}, {}, units},
         QPageSize(QPageSize::Letter));
     const ui::ExportOutcome outcome = ui::ExportQuantitiesSummary(out, summary);
     if (outcome.end != ui::WorkEnd::Finished) {

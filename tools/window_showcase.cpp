@@ -32,6 +32,10 @@
 // default), IDF equations or a table of intensities used, an NOAA table
 // refused with its line, the header's return period one the table lacks, or
 // no rainfall yet.
+//   window_showcase hydrology [details|list|sheets|all]
+// hydrology: the bundled NOAA table as the project's rainfall, and a segment
+// whose Q Compute filled from its C, Tc and D.A., calculated; then a second
+// one with a typed Q, which the input checks hold against C·Cf·i·A.
 //   window_showcase older-format
 // The question Save asks before an older project file, loaded and given a
 // return period of 50 years and assumptions of its own, loses them.
@@ -226,6 +230,8 @@ void StartProject(MainWindow& window, const QString& upperLimit = QStringLiteral
     Type(window, "ProjectDesc", "Widening of the northern approach; roadside ditches");
 }
 
+void ShowRainfall(MainWindow& window, ShowcasePrompts& prompts, const std::string& option);
+
 // The project and segments a state starts from.
 void EnterState(MainWindow& window, ShowcasePrompts& prompts, const std::string& state,
                 const QString& upperLimit) {
@@ -268,6 +274,22 @@ void EnterState(MainWindow& window, ShowcasePrompts& prompts, const std::string&
         ProjectSettings settings = window.document().settings();
         settings.quantities.concreteThicknessFt = 0.5;
         window.document().changeSettings(settings);
+    } else if (state == "hydrology") {
+        StartProject(window);
+        ShowRainfall(window, prompts, "noaa");
+        auto* dialog = window.findChild<QDialog*>(QStringLiteral("ProjectRainfall"));
+        dialog->accept();
+        WaitForWorkAside(window);
+        TypeSegment(window, "10+00", "12+50", "", "0.012");
+        Type(window, "c", "0.45");
+        Type(window, "tc", "12");
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("computeQ")),
+                          Qt::LeftButton);
+        Click(window, "OKCmd");
+        Click(window, "NewChannel");
+        TypeSegment(window, "12+50", "15+00", "26.5", "0.02");
+        Type(window, "c", "0.6");
+        Type(window, "tc", "8");
     } else if (state == "edit-menu" || state == "open-recent" || state.starts_with("options-") ||
                state == "rainfall") {
         StartProject(window);

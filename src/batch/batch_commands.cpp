@@ -191,6 +191,10 @@ const QuantityAssumptions* QuantityAssumptionsOf(const DesignCommand& command) {
     return command.quantities ? &*command.quantities : nullptr;
 }
 
+std::optional<DesignRainfall> RainfallOf(const DesignCommand& command) {
+    return command.rainfall ? std::optional(command.rainfall->Design()) : std::nullopt;
+}
+
 // The report file, when it is a file and not standard output.
 std::optional<SavedFile> ReportFileOf(const DesignCommand& command) {
     if (command.reportFile && !IsStandardStream(*command.reportFile)) {
@@ -317,7 +321,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     RowDesigner designer(
         command.jobs,
         {RowLinesWanted(command), outputs.results(), store, QuantityAssumptionsOf(command),
-         command.comparison, format, command.units},
+         command.comparison, format, RainfallOf(command), command.units},
         out, err);
     designer.UseColumns(rows->columns);
     for (std::vector<SegmentInput>& piece : rows->pieces) {
@@ -355,7 +359,7 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     RowDesigner designer(
         command.jobs,
         {RowLinesWanted(command), &results, nullptr, QuantityAssumptionsOf(command),
-         command.comparison, std::nullopt, command.units},
+         command.comparison, std::nullopt, RainfallOf(command), command.units},
         out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
@@ -364,16 +368,14 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
             columnsGiven = true;
         }
     };
-    // The rows' cells are read where the rows are designed.
-    const CsvReading reading = ReadCsvRecords(
-        command.segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&](CsvRecord& row, const ColumnOrder& columns) {
-            giveColumns(columns);
-            designer.Add(row);
-        },
+    // The reading thread cuts the CSV into runs of rows; the rows' cells are
+    // read where the rows are designed.
+    const CsvRowsTaker take = TakeInto(designer, RowBatches<RowBatch>::RunIsFull, giveColumns);
+    CsvReading reading = ReadCsvRuns(
+        command.segmentsCsv, take,
         [&designer] {
             designer.WaitForRoom();
-            return designer.writing();
+            return designer.writing() && !designer.csvFaultMet();
         },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&designer] { designer.Flush(); });
@@ -382,6 +384,7 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     }
     // The rows read before a fault are designed and written all the same.
     designer.Finish();
+    reading.FaultInRows(designer.csvFault());
     if (reading.Faulty(command.segmentsCsv, err)) {
         return ExitCode::UsageError;
     }

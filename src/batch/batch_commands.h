@@ -10,6 +10,7 @@
 
 #include "batch/exit_code.h"
 #include "batch/quantity_options.h"
+#include "batch/rainfall_command.h"
 #include "csv/segment_csv.h"
 #include "engine/lining_comparison.h"
 #include "files/project_file.h"
@@ -47,7 +48,9 @@ struct DesignCommand {
     std::optional<QuantityAssumptions> quantities;
     // What a Tessary project file keeps, with the angle of repose of `comparison`.
     QuantityAssumptions assumptions;
-    ComparisonSettings comparison;               // for the input checks of the stored rows
+    ComparisonSettings comparison;  // for the input checks of the stored rows
+    // Set: a row's C · Cf · i · A is computed and fills an empty discharge.
+    std::optional<RainfallOption> rainfall;
     UnitSystem units = UnitSystem::UsCustomary;  // of the results' figures
 };
 

@@ -94,6 +94,22 @@ as one line.
 --jobs N designs the rows on N threads, by default one per core; the output
 is the same for any N.
 
+--rainfall FILE computes each row's discharge by the rational method,
+Q = C Cf i A, from the optional columns runoff_coefficient (C, above 0 and at
+most 1) and time_of_concentration (Tc, minutes) with the row's drainage area,
+and the intensity i of FILE (any of the forms of 'tessary-batch rainfall', told
+by its content) for Tc under the return period of --return-period (25 unless
+given). Cf is HEC-22's frequency factor (1.0 up to 10 years, 1.1 for 25, 1.2
+for 50, 1.25 for 100, C Cf at most 1), or 1 with --no-frequency-factor. A row
+whose discharge is empty and that gives C and Tc is designed with the computed
+Q rounded to two decimals, as the window's Compute fills the field; one whose
+discharge cannot be computed is not stored, with the reason. A typed discharge
+more than 5 % from C Cf i A is told as a warning. The results end with the
+columns runoff_coefficient,time_of_concentration (as given),
+rainfall_intensity and computed_discharge (C Cf i A unrounded), empty where
+the row gives none. A FILE that is no rainfall, or a return period it does not
+hold, is a usage error.
+
 Exit status:
   0  every row was stored and everything was written
   1  some rows were not stored; with -o, when none was, nothing is written
@@ -219,6 +235,52 @@ CLI::Option* AddUnitsOption(CLI::App& command, UnitSystem& units) {
             "us|si"));
 }
 
+// --rainfall FILE and --no-frequency-factor of design and compare.
+class RainfallOptions {
+  public:
+    explicit RainfallOptions(CLI::App& command) {
+        command.add_option("--rainfall", file_,
+                           "compute discharges by the rational method from this rainfall (an "
+                           "NOAA Atlas 14 CSV, IDF equations or a table of intensities)");
+        command.add_flag("--no-frequency-factor", noFrequencyFactor_,
+                         "take Cf as 1 for every return period");
+    }
+
+    [[nodiscard]] bool given() const { return !file_.empty(); }
+    [[nodiscard]] bool noFrequencyFactor() const { return noFrequencyFactor_; }
+
+    [[nodiscard]] std::optional<RainfallOption> Read(const std::string& returnPeriod,
+                                                     std::ostream& err) const {
+        return ReadRainfallOption(
+            file_, returnPeriod,
+            noFrequencyFactor_ ? FrequencyFactorUse::Off : FrequencyFactorUse::Hec22, err);
+    }
+
+  private:
+    std::string file_;
+    bool noFrequencyFactor_ = false;
+};
+
+// design's --return-period goes into the project file (-o) and chooses the
+// rainfall's intensities; --no-frequency-factor needs a rainfall.
+ExitCode DesignUnderRainfall(DesignCommand& design, bool returnPeriodGiven,
+                             const RainfallOptions& rainfall, std::ostream& err) {
+    if (!rainfall.given()) {
+        if (returnPeriodGiven && !design.projectFile) {
+            // As the option parser has always refused it.
+            err << "--return-period requires --output\nRun with --help for more information.\n";
+            return ExitCode::UsageError;
+        }
+        if (rainfall.noFrequencyFactor()) {
+            err << "--no-frequency-factor requires --rainfall\n";
+            return ExitCode::UsageError;
+        }
+        return ExitCode::Ok;
+    }
+    design.rainfall = rainfall.Read(design.header.drp, err);
+    return design.rainfall ? ExitCode::Ok : ExitCode::UsageError;
+}
+
 // A file an option names; none when the option was not given.
 std::optional<std::filesystem::path> NamedFile(const std::string& option) {
     if (option.empty()) {
@@ -309,6 +371,8 @@ struct DesignOptions {
     std::string resultsFile;
     bool quantities = false;
     QuantityOptions assumptions;
+    CLI::Option* returnPeriod = nullptr;
+    std::shared_ptr<RainfallOptions> rainfall;
 };
 
 // The files design reads and writes; the others need the project file.
@@ -346,11 +410,13 @@ CommandRun AddDesign(CLI::App& command) {
                         std::string(option.help))
             ->needs(output);
     }
-    command
-        .add_option("--return-period", design.header.drp,
-                    "design return period in years, printed in the report")
-        ->capture_default_str()
-        ->needs(output);
+    options->returnPeriod =
+        command
+            .add_option("--return-period", design.header.drp,
+                        "design return period in years, printed in the report and taken from "
+                        "the rainfall")
+            ->capture_default_str();
+    options->rainfall = std::make_shared<RainfallOptions>(command);
     command
         .add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
         ->check(CLI::Range(1, kMaxJobs));
@@ -364,6 +430,11 @@ CommandRun AddDesign(CLI::App& command) {
         design.resultsFile = NamedFile(options->resultsFile);
         design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
         design.today = TodayShortDate();
+        if (const ExitCode status = DesignUnderRainfall(design, options->returnPeriod->count() > 0,
+                                                        *options->rainfall, err);
+            status != ExitCode::Ok) {
+            return status;
+        }
         return DesignWithAssumptions(design, options->quantities, options->assumptions, out, err);
     };
 }
@@ -431,6 +502,8 @@ CommandRun AddCompare(CLI::App& command) {
         int jobs = AllCores();
         ComparisonSettings comparison;
         UnitSystem units = UnitSystem::UsCustomary;
+        std::string returnPeriod = std::string(kDefaultReturnPeriod);
+        std::shared_ptr<RainfallOptions> rainfall;
     };
     auto options = std::make_shared<Options>();
     command
@@ -441,8 +514,21 @@ CommandRun AddCompare(CLI::App& command) {
         ->check(CLI::Range(1, kMaxJobs));
     AddReposeAngleOption(command, options->comparison);
     AddUnitsOption(command, options->units);
+    command
+        .add_option("--return-period", options->returnPeriod,
+                    "return period in years of the rainfall's intensities")
+        ->capture_default_str();
+    options->rainfall = std::make_shared<RainfallOptions>(command);
     return [options](std::ostream& out, std::ostream& err) {
+        std::optional<RainfallOption> rainfall;
+        if (options->rainfall->given()) {
+            rainfall = options->rainfall->Read(options->returnPeriod, err);
+            if (!rainfall) {
+                return ExitCode::UsageError;
+            }
+        }
         return RunCompareCommand(options->segmentsCsv, out, err, options->jobs, options->comparison,
+                                 rainfall ? std::optional(rainfall->Design()) : std::nullopt,
                                  options->units);
     };
 }

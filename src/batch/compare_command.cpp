@@ -1,13 +1,18 @@
 #include "batch/compare_command.h"
 
+#include <array>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/csv_rows.h"
 #include "batch/row_batches.h"
+#include "batch/row_rainfall.h"
 #include "csv/collecting_host.h"
 #include "csv/results_csv.h"
 #include "engine/design_run.h"
@@ -66,13 +71,6 @@ Where several apply, the first of 2, 4, 1 is the status.)";
 
 namespace {
 
-void AppendNumber(const std::optional<double>& value, std::string& out) {
-    out += ',';
-    if (value) {
-        AppendShortestNumber(out, *value);
-    }
-}
-
 // The lining a design of the row would store: the designer's where the
 // lining column names one, else the first stable lining.
 std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningComparison& comparison) {
@@ -89,26 +87,81 @@ std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningCompar
 
 }  // namespace
 
-void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out,
-                           UnitSystem units) {
+namespace {
+
+constexpr std::size_t kNumberColumns = 13;
+
+// The number columns of one lining's line, in their order.
+std::array<std::optional<double>, kNumberColumns> NumbersOf(const LiningAssessment& a,
+                                                            UnitSystem units) {
     const auto in = [units](const auto& figure) {
         return figure ? std::optional(ValueIn(*figure, units)) : std::nullopt;
     };
+    return {a.n,
+            in(a.normalDepth),
+            in(a.velocity),
+            a.froude,
+            in(a.bottomShear),
+            in(a.permissibleShear),
+            a.safetyFactor,
+            in(a.d50),
+            in(a.protectionDepth),
+            in(a.On(Side::Left).shear),
+            a.On(Side::Left).safetyFactor,
+            in(a.On(Side::Right).shear),
+            a.On(Side::Right).safetyFactor};
+}
+
+// The text of each number column as the line before wrote it: the two
+// riprap gradations share one flow, whose figures are written once.
+class NumberTexts {
+  public:
+    NumberTexts() = default;
+    // Each text lies in its own column's room.
+    NumberTexts(const NumberTexts&) = delete;
+    NumberTexts& operator=(const NumberTexts&) = delete;
+
+    void Append(std::size_t column, const std::optional<double>& value, std::string& out) {
+        out += ',';
+        if (!value) {
+            return;
+        }
+        Written& before = written_[column];
+        if (before.text.empty() || std::bit_cast<std::uint64_t>(*value) != before.bits) {
+            before.bits = std::bit_cast<std::uint64_t>(*value);
+            before.text = ShortestNumber(before.room, *value);
+        }
+        out += before.text;
+    }
+
+  private:
+    struct Written {
+        std::uint64_t bits = 0;
+        NumberText room{};
+        std::string_view text;  // in room; empty while none has been written
+    };
+    std::array<Written, kNumberColumns> written_;
+};
+
+}  // namespace
+
+void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out,
+                           std::string_view runoff, UnitSystem units) {
     const std::string number = std::to_string(row);
+    NumberTexts texts;
     for (const LiningAssessment& a : comparison.linings) {
         out += number;
         out += ',';
         out += LiningCode(a.lining);
         out += ',';
         out += VerdictText(a.verdict);
-        for (const std::optional<double>& value :
-             {a.n, in(a.normalDepth), in(a.velocity), a.froude, in(a.bottomShear),
-              in(a.permissibleShear), a.safetyFactor, in(a.d50), in(a.protectionDepth)}) {
-            AppendNumber(value, out);
+        const std::array<std::optional<double>, kNumberColumns> numbers = NumbersOf(a, units);
+        for (std::size_t column = 0; column < numbers.size(); ++column) {
+            texts.Append(column, numbers[column], out);
         }
-        for (const Side side : kSides) {
-            AppendNumber(in(a.On(side).shear), out);
-            AppendNumber(a.On(side).safetyFactor, out);
+        if (!runoff.empty()) {
+            out += ',';
+            out += runoff;
         }
         out += '\n';
     }
@@ -123,9 +176,11 @@ constexpr std::size_t kOutputBytesPerRow = 1024;
 struct ComparisonBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
     std::vector<SegmentInput> inputs;
-    UnreadRows records;    // the rows' cells, read where they are compared
-    std::string lines;     // standard output: the comparison CSV's lines
-    std::string messages;  // standard error: "row N: " lines
+    UnreadRows records;                // the rows' cells, read where they are compared
+    CsvRun run;                        // or whole records of the CSV, read there
+    std::optional<CsvError> csvFault;  // where the run stops being a segment CSV
+    std::string lines;                 // standard output: the comparison CSV's lines
+    std::string messages;              // standard error: "row N: " lines
     bool rowsLeftOut = false;
 
     // What a batch of rows is expected to hold once compared, and what it holds.
@@ -137,22 +192,71 @@ struct ComparisonBatch {
     }
 };
 
-void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings, UnitSystem units) {
+// The row's C and Tc as given, i and C · Cf · i · A, as CSV cells.
+std::string RunoffCells(const SegmentFields& fields, const RunoffFigures& figures) {
+    std::string cells;
+    CsvLineWriter line(cells);
+    line.Text(fields.c.text());
+    line.Text(fields.tc.text());
+    line.Number(figures.intensity);
+    line.Number(figures.discharge);
+    return cells;
+}
+
+// false for a row that design would refuse, which gets no lines.
+bool CompareRow(std::int64_t number, const SegmentInput& row, const ComparisonSettings& settings,
+                UnitSystem units, std::string_view runoff, ComparisonBatch& batch) {
+    const auto tell = [&](std::string_view mark, const std::string& text) {
+        batch.messages += "row " + std::to_string(number) + ": ";
+        batch.messages += mark;
+        batch.messages += text + '\n';
+    };
+    CollectingHost host;
+    if (FirstRefusedField(row.fields, host)) {
+        for (const std::string& message : host.TakeTexts()) {
+            tell({}, message);
+        }
+        batch.rowsLeftOut = true;
+        return false;
+    }
+    const LiningComparison comparison = CompareLinings(row.fields, settings);
+    AppendComparisonLines(number, comparison, batch.lines, runoff, units);
+    for (const InputCheck& check : CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
+        tell(kWarningMark, check.text);
+    }
+    return true;
+}
+
+void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings,
+                     const std::optional<DesignRainfall>& rainfall, UnitSystem units) {
     std::int64_t number = batch.firstNumber;
-    for (const SegmentInput& row : batch.inputs) {
-        CollectingHost host;
-        if (FirstRefusedField(row.fields, host)) {
-            for (const std::string& message : host.TakeTexts()) {
-                batch.messages += "row " + std::to_string(number) + ": " + message + '\n';
-            }
+    for (SegmentInput& row : batch.inputs) {
+        if (!rainfall) {
+            (void)CompareRow(number, row, settings, units, {}, batch);
+            ++number;
+            continue;
+        }
+        RowRunoff runoff = RowRunoffOf(*rainfall, row.fields);
+        const std::string prefix = "row " + std::to_string(number) + ": ";
+        if (runoff.refusal) {
+            batch.messages += prefix + *runoff.refusal + '\n';
             batch.rowsLeftOut = true;
         } else {
-            const LiningComparison comparison = CompareLinings(row.fields, settings);
-            AppendComparisonLines(number, comparison, batch.lines, units);
-            for (const InputCheck& check :
-                 CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
-                batch.messages += "row " + std::to_string(number) + ": " +
-                                  std::string(kWarningMark) + check.text + '\n';
+            const std::string cells = RunoffCells(row.fields, runoff.figures);
+            bool compared = false;
+            if (runoff.filledDischarge) {
+                Cell given = std::exchange(row.fields.q, std::move(*runoff.filledDischarge));
+                compared = CompareRow(number, row, settings, units, cells, batch);
+                row.fields.q = std::move(given);
+            } else {
+                compared = CompareRow(number, row, settings, units, cells, batch);
+            }
+            for (const std::string& note : runoff.notes) {
+                batch.messages += prefix + note + '\n';
+            }
+            for (const std::string& warning :
+                 compared ? runoff.warnings : std::vector<std::string>{}) {
+                batch.messages += prefix + std::string(kWarningMark) + warning + '\n';
             }
         }
         ++number;
@@ -165,11 +269,17 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings,
 // streams them: any number of them, in memory that does not grow with the CSV.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
                            std::ostream& err, int jobs, const ComparisonSettings& settings,
-                           UnitSystem units) {
+                           const std::optional<DesignRainfall>& rainfall, UnitSystem units) {
     bool headerWritten = false;
     const auto writeHeader = [&] {
         if (!headerWritten) {
-            out << (units == UnitSystem::Si ? kSiComparisonHeader : kComparisonHeader) << '\n';
+            out << (units == UnitSystem::Si ? kSiComparisonHeader : kComparisonHeader);
+            if (rainfall) {
+                for (const std::string_view column : kRunoffResultColumns) {
+                    out << ',' << column;
+                }
+            }
+            out << '\n';
             headerWritten = true;
         }
     };
@@ -177,33 +287,43 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
     // Standard output is written where the batches are taken; the reader
     // learns from this whether it still takes them.
     std::atomic<bool> writing = true;
+    // Rows after a fault of the CSV are none of its rows.
+    std::optional<CsvError> csvFault;
+    std::atomic<bool> csvFaultMet = false;
     ColumnOrder columns;  // set as the first row is read, before any is compared
     RowBatches<ComparisonBatch> batches(
         jobs,
-        [&settings, &columns, units](ComparisonBatch& batch) {
+        [&settings, &columns, &rainfall, units](ComparisonBatch& batch) {
             ReadRecords(batch, columns);
-            CompareRowBatch(batch, settings, units);
+            CompareRowBatch(batch, settings, rainfall, units);
         },
         [&](ComparisonBatch& batch) {
+            if (csvFault) {
+                return;
+            }
             writeHeader();
             err.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
             err.flush();
             out.write(batch.lines.data(), static_cast<std::streamsize>(batch.lines.size()));
             rowsLeftOut = rowsLeftOut || batch.rowsLeftOut;
             writing = static_cast<bool>(out);
-        });
-    const CsvReading reading = ReadCsvRecords(
-        segmentsCsv, SegmentCsvReader::Limits::CellsOnly,
-        [&batches, &columns](CsvRecord& row, const ColumnOrder& header) {
-            if (columns.empty()) {
-                columns = header;
+            if (batch.csvFault) {
+                csvFault = std::move(batch.csvFault);
+                csvFaultMet = true;
             }
-            batches.Add(row);
-        },
+        });
+    const auto useColumns = [&columns](const ColumnOrder& header) {
+        if (columns.empty()) {
+            columns = header;
+        }
+    };
+    const CsvRowsTaker take = TakeInto(batches, RowBatches<ComparisonBatch>::RunIsFull, useColumns);
+    CsvReading reading = ReadCsvRuns(
+        segmentsCsv, take,
         // No use reading on once standard output fails.
         [&] {
             batches.WaitForRoom();
-            return writing.load();
+            return writing.load() && !csvFaultMet.load();
         },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&] {
@@ -212,6 +332,7 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
         });
     // The rows read before a fault are compared and written all the same.
     batches.Flush();
+    reading.FaultInRows(csvFault);
     if (reading.Faulty(segmentsCsv, err)) {
         return ExitCode::UsageError;
     }

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "batch/exit_code.h"
 #include "engine/lining_comparison.h"
+#include "hydrology/segment_discharge.h"
 #include "model/display_units.h"
 
 namespace tessary {
@@ -30,7 +32,9 @@ inline constexpr std::string_view kSiComparisonHeader =
 // The comparison CSV lines of one data row, one per lining in lining order,
 // the figures in `units`. Appended to a string, which throws when memory
 // runs out where a stream would drop the bytes unseen.
+// `runoff`, when not empty, ends each line: the row's runoff cells after a comma.
 void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out,
+                           std::string_view runoff = {},
                            UnitSystem units = UnitSystem::UsCustomary);
 
 // Compares every lining for each data row of the CSV on `jobs` threads,
@@ -39,9 +43,12 @@ void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison,
 // field gets no lines; its message goes to `err`, and so do the input checks
 // of every other row, as warnings. Nothing is written when the CSV cannot be
 // read from its start; a CSV found unreadable further on leaves the lines of
-// the rows before.
+// the rows before. Under a rainfall each line ends with the row's
+// kRunoffResultColumns, and a row whose discharge is empty is compared with
+// its C · Cf · i · A, rounded as the field keeps it.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
                            std::ostream& err, int jobs = 1, const ComparisonSettings& settings = {},
+                           const std::optional<DesignRainfall>& rainfall = std::nullopt,
                            UnitSystem units = UnitSystem::UsCustomary);
 
 }  // namespace tessary

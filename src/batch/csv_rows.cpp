@@ -44,14 +44,36 @@ CsvReading ReadCsvRows(const std::filesystem::path& segmentsCsv, SegmentCsvReade
     return ReadWith(*reader, segmentsCsv, goOn, waiting);
 }
 
-CsvReading ReadCsvRecords(const std::filesystem::path& segmentsCsv, SegmentCsvReader::Limits limits,
-                          const std::function<void(CsvRecord&, const ColumnOrder&)>& take,
-                          const std::function<bool()>& goOn, const std::function<void()>& waiting) {
-    std::optional<SegmentCsvReader> reader;
-    reader.emplace(
-        SegmentCsvReader::RecordsUnread{},
-        [&](CsvRecord& record) { take(record, *reader->columns()); }, limits);
-    return ReadWith(*reader, segmentsCsv, goOn, waiting);
+CsvReading ReadCsvRuns(const std::filesystem::path& segmentsCsv, const CsvRowsTaker& take,
+                       const std::function<bool()>& goOn, const std::function<void()>& waiting) {
+    SegmentCsvRunReader reader(take);
+    CsvReading reading;
+    std::function<void()> handOnAndWait;
+    if (waiting) {
+        handOnAndWait = [&] {
+            reader.HandOnWholeRecords();
+            waiting();
+        };
+    }
+    reading.failure = ReadInputPieces(
+        segmentsCsv, [&](std::string_view piece) { return reader.Feed(piece) && goOn(); },
+        handOnAndWait);
+    if (reading.failure.empty() && goOn()) {
+        reading.error = reader.Finish();
+    } else {
+        // Rows whose records had ended were read: each goes on as it would
+        // have as soon as it ended.
+        reader.HandOnWholeRecords();
+    }
+    reading.columns = reader.columns();
+    return reading;
+}
+
+void CsvReading::FaultInRows(const std::optional<CsvError>& rowsFault) {
+    if (rowsFault) {
+        error = rowsFault;
+        failure.clear();
+    }
 }
 
 }  // namespace tessary

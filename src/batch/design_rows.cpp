@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "batch/row_batches.h"
+#include "batch/row_rainfall.h"
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
 #include "files/project_file.h"
@@ -55,11 +56,13 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
         batch.designed.reserve(batch.inputs.size());
     }
     std::int64_t number = batch.firstNumber;
-    for (const SegmentInput& input : batch.inputs) {
-        // A row that goes into no project is written out only.
+    // A row that goes into no project is written out only.
+    const RunKeeps keeps = work.keepRows ? RunKeeps::Row : RunKeeps::ResultsOnly;
+    for (SegmentInput& input : batch.inputs) {
         DesignedRow designed =
-            DesignSegmentRow(input, work.comparison, work.projectFile,
-                             work.keepRows ? RunKeeps::Row : RunKeeps::ResultsOnly);
+            work.rainfall ? DesignRowUnderRainfall(input, *work.rainfall, work.comparison,
+                                                   work.projectFile, keeps)
+                          : DesignSegmentRow(input, work.comparison, work.projectFile, keeps);
         const auto tell = [&batch, number](std::string_view mark, const std::string& note) {
             batch.messages += "row ";
             batch.messages += std::to_string(number);
@@ -140,6 +143,7 @@ class RowDesigner::Jobs {
                 outputs.quantities,
                 outputs.comparison,
                 outputs.projectFile,
+                outputs.rainfall,
                 outputs.units},
           out_(out),
           err_(err),
@@ -166,6 +170,7 @@ class RowDesigner::Jobs {
 
     void Add(SegmentInput&& input) { batches_.Add(std::move(input)); }
     void Add(CsvRecord& record) { batches_.Add(record); }
+    void Add(CsvRun&& run) { batches_.Add(std::move(run)); }
 
     void WaitForRoom() { batches_.WaitForRoom(); }
 
@@ -182,13 +187,16 @@ class RowDesigner::Jobs {
     [[nodiscard]] std::int64_t rowCount() const { return rowCount_; }
     [[nodiscard]] std::int64_t storedCount() const { return storedCount_; }
     [[nodiscard]] bool writing() const { return writing_; }
+    [[nodiscard]] bool csvFaultMet() const { return csvFaultMet_; }
+    [[nodiscard]] const std::optional<CsvError>& csvFault() const { return csvFault_; }
 
   private:
     // Once, before the first results line; alone when the CSV has no rows.
     void WriteResultsHeader() {
         if (work_.resultsColumns && !headerWritten_) {
             std::string header;
-            AppendDesignResultsHeader(header, *work_.resultsColumns, work_.quantities, work_.units);
+            AppendDesignResultsHeader(header, *work_.resultsColumns, work_.quantities,
+                                      work_.rainfall.has_value(), work_.units);
             Write(header);
             headerWritten_ = true;
         }
@@ -217,6 +225,10 @@ class RowDesigner::Jobs {
     }
 
     void Take(RowBatch& batch) {
+        // Rows after a fault of the CSV are none of its rows.
+        if (csvFault_) {
+            return;
+        }
         WriteResultsHeader();
         err_.write(batch.messages.data(), static_cast<std::streamsize>(batch.messages.size()));
         err_.flush();
@@ -240,6 +252,10 @@ class RowDesigner::Jobs {
         }
         rowCount_ += static_cast<std::int64_t>(batch.inputs.size());
         storedCount_ += static_cast<std::int64_t>(batch.stored);
+        if (batch.csvFault) {
+            csvFault_ = std::move(batch.csvFault);
+            csvFaultMet_ = true;
+        }
     }
 
     BatchWork work_;
@@ -251,6 +267,9 @@ class RowDesigner::Jobs {
     std::function<void(DesignedRow&)> keep_;
     bool headerWritten_ = false;
     std::atomic<bool> writing_ = true;  // written where the batches are taken, read by the reader
+    std::optional<CsvError> csvFault_;  // read once every batch has been taken
+    std::atomic<bool> csvFaultMet_ =
+        false;  // written where the batches are taken, read by the reader
     std::int64_t rowCount_ = 0;
     std::int64_t storedCount_ = 0;
     RowBatches<RowBatch> batches_;  // last: its workers stop before the rest goes
@@ -271,6 +290,10 @@ void RowDesigner::Add(SegmentInput&& input) {
 
 void RowDesigner::Add(CsvRecord& record) {
     jobs_->Add(record);
+}
+
+void RowDesigner::Add(CsvRun&& run) {
+    jobs_->Add(std::move(run));
 }
 
 void RowDesigner::WaitForRoom() {
@@ -295,6 +318,14 @@ std::int64_t RowDesigner::storedCount() const {
 
 bool RowDesigner::writing() const {
     return jobs_->writing();
+}
+
+bool RowDesigner::csvFaultMet() const {
+    return jobs_->csvFaultMet();
+}
+
+const std::optional<CsvError>& RowDesigner::csvFault() const {
+    return jobs_->csvFault();
 }
 
 int AllCores() {

@@ -14,6 +14,7 @@
 #include "csv/row_design.h"
 #include "csv/segment_csv.h"
 #include "files/safe_save.h"
+#include "hydrology/segment_discharge.h"
 #include "model/display_units.h"
 #include "quantities/quantity_assumptions.h"
 
@@ -24,6 +25,8 @@ struct RowBatch {
     std::int64_t firstNumber = 1;  // the data row number of inputs[0]
     std::vector<SegmentInput> inputs;
     UnreadRows records;                 // rows whose cells are read where they are designed
+    CsvRun run;                         // or whole records of the CSV, read there
+    std::optional<CsvError> csvFault;   // where the run stops being a segment CSV
     std::vector<DesignedRow> designed;  // when the rows go into a project
     std::string rowLines;               // standard output: "N<tab>start<tab>end<tab>type"
     std::string messages;               // standard error: "row N: " lines, warnings last
@@ -47,7 +50,9 @@ struct BatchWork {
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
     std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
-    UnitSystem units = UnitSystem::UsCustomary;       // of the results CSV's figures
+    // The rainfall that computes discharges; none: the rows' own discharges only.
+    std::optional<DesignRainfall> rainfall;
+    UnitSystem units = UnitSystem::UsCustomary;  // of the results CSV's figures
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -83,6 +88,7 @@ struct RowDesignerOutputs {
     const QuantityAssumptions* quantities = nullptr;  // none: results without quantities
     ComparisonSettings comparison;                    // for the input checks of the stored rows
     std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
+    std::optional<DesignRainfall> rainfall;           // none: the rows' own discharges only
     UnitSystem units = UnitSystem::UsCustomary;       // of the results CSV's figures
 };
 
@@ -102,6 +108,9 @@ class RowDesigner {
     void Add(SegmentInput&& input);
     // A row's record, its cells read where the row is designed.
     void Add(CsvRecord& record);
+    // Whole records of the CSV, read where their rows are designed: the rows
+    // before a fault in them are designed, and no row after.
+    void Add(CsvRun&& run);
     // Before more of the CSV is read: waits while rows too large to share
     // the memory allowed for the rows under way are designed.
     void WaitForRoom();
@@ -117,6 +126,11 @@ class RowDesigner {
     // standard output: there is no use reading on. Row lines that standard
     // output fails to take do not stop the results.
     [[nodiscard]] bool writing() const;
+    // Once a run's fault has been met, the rows that come after it are not
+    // designed: no use reading on.
+    [[nodiscard]] bool csvFaultMet() const;
+    // The first fault met in a run, after Finish.
+    [[nodiscard]] const std::optional<CsvError>& csvFault() const;
 
   private:
     class Jobs;

@@ -71,6 +71,22 @@ Refusable<Rainfall> ReadRainfallFile(const std::filesystem::path& name) {
     return ReadRainfall(text, standardInput ? std::string() : name.filename().string());
 }
 
+std::optional<RainfallOption> ReadRainfallOption(const std::filesystem::path& file,
+                                                 const std::string& returnPeriod,
+                                                 FrequencyFactorUse factor, std::ostream& err) {
+    Refusable<Rainfall> rainfall = ReadRainfallFile(file);
+    if (!rainfall) {
+        err << "--rainfall " << InputName(file) << ": " << rainfall.refusal().Message() << '\n';
+        return std::nullopt;
+    }
+    const Refusable<std::size_t> period = FindReturnPeriod(*rainfall, returnPeriod);
+    if (!period) {
+        err << "--return-period " << returnPeriod << ": " << period.refusal().Message() << '\n';
+        return std::nullopt;
+    }
+    return RainfallOption{std::move(*rainfall), *period, factor};
+}
+
 ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, std::ostream& err) {
     const std::string fileName = InputName(command.rainfallFile);
     const auto refused = [&](const Refusal& refusal) {

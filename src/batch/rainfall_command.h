@@ -8,6 +8,7 @@
 #include "batch/exit_code.h"
 #include "hydrology/rainfall.h"
 #include "hydrology/refusal.h"
+#include "hydrology/segment_discharge.h"
 #include "hydrology/units.h"
 
 namespace CLI {
@@ -20,6 +21,24 @@ namespace tessary {
 // the rainfall's forms, told by its content; the source keeps the file's name
 // without its folder. A file that cannot be read is refused with the reason.
 [[nodiscard]] Refusable<Rainfall> ReadRainfallFile(const std::filesystem::path& name);
+
+// The rainfall that design and compare compute discharges from: --rainfall
+// FILE under --return-period T.
+struct RainfallOption {
+    Rainfall rainfall;
+    std::size_t returnPeriod = 0;  // of rainfall.returnPeriods
+    FrequencyFactorUse factor = FrequencyFactorUse::Hec22;
+
+    [[nodiscard]] DesignRainfall Design() const { return {&rainfall, returnPeriod, factor}; }
+};
+
+// The rainfall of --rainfall FILE under the return period; none, with the
+// option and the reason on `err`, when the file is no rainfall or names no
+// such return period.
+[[nodiscard]] std::optional<RainfallOption> ReadRainfallOption(const std::filesystem::path& file,
+                                                               const std::string& returnPeriod,
+                                                               FrequencyFactorUse factor,
+                                                               std::ostream& err);
 
 struct RainfallCommand {
     std::filesystem::path rainfallFile;

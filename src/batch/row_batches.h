@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "batch/ordered_jobs.h"
+#include "csv/csv_runs.h"
 #include "csv/segment_csv.h"
+#include "csv/segment_csv_runs.h"
 
 namespace tessary {
 
@@ -16,6 +18,9 @@ namespace tessary {
 [[nodiscard]] inline std::size_t CellBytes(const SegmentInput& input) {
     std::size_t bytes = 0;
     for (const InputFieldEntry& entry : kInputFields) {
+        bytes += (input.fields.*entry.entered).text().size();
+    }
+    for (const InputFieldEntry& entry : kRunoffFields) {
         bytes += (input.fields.*entry.entered).text().size();
     }
     return bytes;
@@ -47,10 +52,25 @@ struct UnreadRows {
     return bytes;
 }
 
-// A batch's rows read from the records it was handed, on the thread that
-// works on it: where the rows' cells enter.
+// A batch's rows read from the run of the CSV it was handed, as the reader
+// of the whole CSV would read them: the rows before a fault, and the fault.
+template <class Batch>
+void ReadRun(Batch& batch, const ColumnOrder& columns) {
+    batch.inputs.reserve(static_cast<std::size_t>(batch.run.records));
+    batch.csvFault = ReadRunRows(batch.run, columns, [&batch](SegmentInput&& row) {
+        batch.inputs.push_back(std::move(row));
+    });
+    batch.run = {};
+}
+
+// A batch's rows read from the records or the run it was handed, on the
+// thread that works on it: where the rows' cells enter.
 template <class Batch>
 void ReadRecords(Batch& batch, const ColumnOrder& columns) {
+    if (!batch.run.bytes.empty()) {
+        ReadRun(batch, columns);
+        return;
+    }
     UnreadRows& unread = batch.records;
     batch.inputs.reserve(batch.inputs.size() + unread.size());
     const std::span<std::string> cells(unread.cells);
@@ -86,7 +106,8 @@ void ReadRecords(Batch& batch, const ColumnOrder& columns) {
 // that budget and the largest row, whatever the number of jobs.
 //
 // Batch has `firstNumber`, the data row number of its first row, `inputs`,
-// its rows, or `records`, their records unread (ReadRecords reads them),
+// its rows, or `records`, their records unread, or `run`, a run of the CSV
+// whose faults go to `csvFault` (ReadRecords reads them),
 // `EstimatedBytes(rows, cellBytes)`, what a batch of rows is expected to
 // hold once its work is done, and `HeldBytes()`, what it holds.
 template <class Batch>
@@ -124,6 +145,28 @@ class RowBatches {
         }
         batch_.records.Add(record);
         Added();
+    }
+
+    // Whole records of the CSV, read where they are worked on: a batch of
+    // their own, after the rows gathered so far.
+    void Add(CsvRun&& run) {
+        if (rows_ > 0) {
+            Send();
+        }
+        Batch batch;
+        batch.firstNumber = batch_.firstNumber;
+        batch_.firstNumber += run.records;
+        const std::size_t expected =
+            Batch::EstimatedBytes(static_cast<std::size_t>(run.records), run.bytes.size());
+        batch.run = std::move(run);
+        jobs_.Submit(std::move(batch), expected);
+    }
+
+    // When a run of the CSV is as large as a batch of rows would be.
+    [[nodiscard]] static bool RunIsFull(std::int64_t records, std::size_t bytes) {
+        const auto rows = static_cast<std::size_t>(records);
+        return rows >= kRows || bytes >= kCellBytes ||
+               Batch::EstimatedBytes(rows, bytes) >= kBatchBytes;
     }
 
     // Before more rows are read: waits while a batch too large to share the

@@ -68,15 +68,16 @@ std::size_t PieceEnd(std::string_view bytes, std::size_t begin) {
 // record and error knows its line: a record can only end on a line break.
 class CsvRecordReader::Parser {
   public:
-    Parser(std::size_t maxCellBytes, RecordSink sink)
+    Parser(std::size_t maxCellBytes, RecordSink sink, std::int64_t firstLine)
         : ready_(csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) == 0),
           maxCellBytes_(maxCellBytes),
-          sink_(std::move(sink)) {
+          sink_(std::move(sink)),
+          line_(firstLine) {
         if (ready_) {
             csv_set_space_func(&parser_, NoBlankIsTrimmed);
             csv_set_realloc_func(&parser_, GrowGeometrically);
         } else {
-            error_ = CsvError{1, std::string(kCsvOutOfMemory)};
+            error_ = CsvError{firstLine, std::string(kCsvOutOfMemory)};
         }
     }
     ~Parser() {
@@ -191,13 +192,13 @@ class CsvRecordReader::Parser {
     RecordSink sink_;
     CsvRecord current_;
     bool inRecord_ = false;
-    std::int64_t line_ = 1;
+    std::int64_t line_;
     bool pendingCr_ = false;  // a CR ended the bytes: whether an LF follows is not known yet
     std::optional<CsvError> error_;
 };
 
-CsvRecordReader::CsvRecordReader(std::size_t maxCellBytes, RecordSink sink)
-    : parser_(std::make_unique<Parser>(maxCellBytes, std::move(sink))) {}
+CsvRecordReader::CsvRecordReader(std::size_t maxCellBytes, RecordSink sink, std::int64_t firstLine)
+    : parser_(std::make_unique<Parser>(maxCellBytes, std::move(sink), firstLine)) {}
 
 CsvRecordReader::~CsvRecordReader() = default;
 

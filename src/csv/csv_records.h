@@ -49,7 +49,9 @@ class CsvRecordReader {
     // returns ends the reading.
     using RecordSink = std::function<std::optional<CsvError>(CsvRecord&)>;
 
-    CsvRecordReader(std::size_t maxCellBytes, RecordSink sink);
+    // `firstLine` is the line of the first byte to come: a CSV read from
+    // somewhere past its start counts its lines from there.
+    CsvRecordReader(std::size_t maxCellBytes, RecordSink sink, std::int64_t firstLine = 1);
     ~CsvRecordReader();
     CsvRecordReader(const CsvRecordReader&) = delete;
     CsvRecordReader& operator=(const CsvRecordReader&) = delete;

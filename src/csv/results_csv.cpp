@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 #include "csv/quantities_csv.h"
 #include "engine/lining_comparison.h"
@@ -24,15 +25,6 @@ bool NeedsQuotes(std::string_view cell) {
     }
     return std::any_of(cell.begin(), cell.end(),
                        [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
-}
-
-// Room for the longest shortest text of a double.
-using NumberText = std::array<char, 32>;
-
-std::string_view ShortestNumber(NumberText& text, double value) {
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value);
-    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
 }
 
 void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
@@ -72,6 +64,12 @@ void AppendEmptyResultCells(CsvLineWriter& line) {
 
 }  // namespace
 
+std::string_view ShortestNumber(NumberText& text, double value) {
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
+}
+
 void CsvLineWriter::Put(std::string_view bytes) {
     if (spill_ && out_.size() + bytes.size() > kSpillBytes) {
         spill_(out_);
@@ -84,9 +82,17 @@ void CsvLineWriter::Put(std::string_view bytes) {
     out_ += bytes;
 }
 
+void CsvLineWriter::Put(char byte) {
+    if (spill_ && out_.size() + 1 > kSpillBytes) {
+        spill_(out_);
+        out_.clear();
+    }
+    out_.push_back(byte);
+}
+
 void CsvLineWriter::Separate() {
     if (!first_) {
-        Put(",");
+        Put(',');
     }
     first_ = false;
 }
@@ -98,15 +104,15 @@ void CsvLineWriter::Text(std::string_view cell) {
         return;
     }
     // Every quote doubled, a long cell passed on in its runs between quotes.
-    Put("\"");
+    Put('"');
     for (std::size_t quote = cell.find('"'); quote != std::string_view::npos;
          quote = cell.find('"')) {
         Put(cell.substr(0, quote + 1));
-        Put("\"");
+        Put('"');
         cell.remove_prefix(quote + 1);
     }
     Put(cell);
-    Put("\"");
+    Put('"');
 }
 
 void CsvLineWriter::Number(const std::optional<double>& value) {
@@ -143,8 +149,30 @@ void AppendShortestNumber(std::string& out, double value) {
     out += ShortestNumber(text, value);
 }
 
+namespace {
+
+// The CSV's columns that a project's results name.
+std::span<const CsvColumn> ProjectColumns(RunoffColumns runoff) {
+    return runoff == RunoffColumns::With
+               ? std::span<const CsvColumn>(kCsvColumns)
+               : std::span<const CsvColumn>(kCsvColumns).first(kCsvColumnsWithoutRunoff);
+}
+
+}  // namespace
+
+RunoffColumns RunoffColumnsOf(const SegmentTable& table) {
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        const Segment& row = table.Row(i);
+        if (!row.c.empty() || !row.tc.empty()) {
+            return RunoffColumns::With;
+        }
+    }
+    return RunoffColumns::Without;
+}
+
 void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
-                               const QuantityAssumptions* quantities, UnitSystem units) {
+                               const QuantityAssumptions* quantities, bool underRainfall,
+                               UnitSystem units) {
     CsvLineWriter line(out, units);
     for (const InputField column : columns) {
         line.Text(CsvColumnName(column));
@@ -153,6 +181,9 @@ void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
     AppendResultHeaderCells(line);
     if (quantities != nullptr) {
         AppendQuantityResultsHeader(line);
+    }
+    if (underRainfall) {
+        AppendHeaderCells(line, kRunoffResultColumns);
     }
     line.End();
 }
@@ -202,13 +233,19 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
         }
         AppendQuantityResultsCells(line, source ? &*source : nullptr, *quantities);
     }
+    if (designed.runoff) {
+        line.Text(input.fields.c.text());
+        line.Text(input.fields.tc.text());
+        line.Number(designed.runoff->intensity);
+        line.Number(designed.runoff->discharge);
+    }
     line.End();
 }
 
 void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities,
-                                UnitSystem units) {
+                                RunoffColumns runoff, UnitSystem units) {
     CsvLineWriter line(out, units);
-    for (const CsvColumn& column : kCsvColumns) {
+    for (const CsvColumn& column : ProjectColumns(runoff)) {
         line.Text(column.name);
     }
     AppendResultHeaderCells(line);
@@ -219,9 +256,10 @@ void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* qua
 }
 
 void AppendProjectResultsLine(std::string& out, const Segment& row,
-                              const QuantityAssumptions* quantities, UnitSystem units) {
+                              const QuantityAssumptions* quantities, RunoffColumns runoff,
+                              UnitSystem units) {
     CsvLineWriter line(out, units);
-    for (const CsvColumn& column : kCsvColumns) {
+    for (const CsvColumn& column : ProjectColumns(runoff)) {
         line.Text(column.field == InputField::lining
                       ? DecodeStoredType(row.Type.text()).designerText
                       : (row.*column.stored).text());
@@ -237,9 +275,10 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
 std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptions* quantities,
                               UnitSystem units) {
     std::string out;
-    AppendProjectResultsHeader(out, quantities, units);
+    const RunoffColumns runoff = RunoffColumnsOf(table);
+    AppendProjectResultsHeader(out, quantities, runoff, units);
     for (int i = 0; i < table.segmentCount(); ++i) {
-        AppendProjectResultsLine(out, table.Row(i), quantities, units);
+        AppendProjectResultsLine(out, table.Row(i), quantities, runoff, units);
     }
     return out;
 }

@@ -53,6 +53,17 @@ inline constexpr std::array<FigureColumn, 9> kResultColumns = {{
     {"safety_factor", "safety_factor"},
 }};
 
+// The columns that end a design's results under a rainfall: the row's C and
+// Tc as given, and what the rational method made of them.
+inline constexpr std::array<std::string_view, 4> kRunoffResultColumns = {
+    "runoff_coefficient", "time_of_concentration", "rainfall_intensity", "computed_discharge"};
+
+// Whether a project's results name the CSV's runoff columns: only when one
+// of its segments holds a C or a Tc, so that a project without them gives
+// the results it always gave.
+enum class RunoffColumns { Without, With };
+[[nodiscard]] RunoffColumns RunoffColumnsOf(const SegmentTable& table);
+
 // Appends one CSV line cell by cell: UTF-8 as it comes, RFC 4180 quoting
 // (as libcsv writes it) for a cell that holds a comma, a double quote, a line
 // break or blanks at either end, and CR LF at the end of the line. Its
@@ -89,6 +100,7 @@ class CsvLineWriter {
   private:
     void Separate();
     void Put(std::string_view bytes);
+    void Put(char byte);
 
     std::string& out_;
     Spill spill_;
@@ -98,14 +110,18 @@ class CsvLineWriter {
 
 // The shortest decimal text that reads back to the same value: 0.1, 2.5e-07.
 void AppendShortestNumber(std::string& out, double value);
+// The same written into `room`, which holds the longest.
+using NumberText = std::array<char, 32>;
+[[nodiscard]] std::string_view ShortestNumber(NumberText& room, double value);
 
 // The results of `tessary-batch design`: the CSV's own columns as its header
 // line names them, then the outcome and the results, and, with assumptions,
-// the quantities of kQuantityResultColumns.
-// The input columns keep their names and cells in every units: they are
-// what a design reads, in U.S. customary units.
+// the quantities of kQuantityResultColumns, and under a rainfall
+// kRunoffResultColumns. The input columns keep their names and cells in
+// every units: they are what a design reads, in U.S. customary units.
 void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
                                const QuantityAssumptions* quantities = nullptr,
+                               bool underRainfall = false,
                                UnitSystem units = UnitSystem::UsCustomary);
 // One data row: its cells as the CSV gave them, and what designing it gave.
 void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
@@ -120,9 +136,11 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
 // usual order, from the stored texts (the lining from a designer's "**"
 // Type), then the results.
 void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities = nullptr,
+                                RunoffColumns runoff = RunoffColumns::Without,
                                 UnitSystem units = UnitSystem::UsCustomary);
 void AppendProjectResultsLine(std::string& out, const Segment& row,
                               const QuantityAssumptions* quantities = nullptr,
+                              RunoffColumns runoff = RunoffColumns::Without,
                               UnitSystem units = UnitSystem::UsCustomary);
 // The header line and a line for every counted row.
 [[nodiscard]] std::string ProjectResultsCsv(const SegmentTable& table,

@@ -14,6 +14,13 @@
 
 namespace tessary {
 
+// What the rational method gave a row designed under a rainfall; none where
+// the row gives no C and Tc or the method refused them.
+struct RunoffFigures {
+    std::optional<double> intensity;  // i, in/hr
+    std::optional<double> discharge;  // C · Cf · i · A unrounded, cfs
+};
+
 // What designing one CSV row gives.
 struct DesignedRow {
     std::optional<ResultCells> results;  // the results of a row that is stored
@@ -25,6 +32,8 @@ struct DesignedRow {
     DesignResult working;  // the run's numbers before they were formatted
     // The stored lining as the lining comparison computes it; none without one.
     std::optional<LiningAssessment> chosen;
+    // Set when the row was designed under a rainfall.
+    std::optional<RunoffFigures> runoff;
 
     [[nodiscard]] bool isStored() const { return results.has_value(); }
 };

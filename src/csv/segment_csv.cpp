@@ -113,6 +113,17 @@ class SegmentCsvReader::State {
         records_.KeepFields(kCsvColumns.size() + 1);
     }
 
+    State(const Continuation& from, RowSink sink, RecordSink recordSink)
+        : records_(
+              kMaxSegmentCsvCellBytes, [this](CsvRecord& r) { return Take(r); }, from.line),
+          sink_(std::move(sink)),
+          recordSink_(std::move(recordSink)),
+          projectLimits_(false),
+          startSettled_(true),
+          columns_(from.columns) {
+        records_.KeepFields(columns_->size());
+    }
+
     bool Feed(std::string_view bytes) {
         if (error_) {
             return false;
@@ -250,6 +261,12 @@ SegmentCsvReader::SegmentCsvReader(RowSink sink, Limits limits)
 
 SegmentCsvReader::SegmentCsvReader(RecordsUnread, RecordSink sink, Limits limits)
     : state_(std::make_unique<State>(nullptr, std::move(sink), limits)) {}
+
+SegmentCsvReader::SegmentCsvReader(const Continuation& from, RowSink sink)
+    : state_(std::make_unique<State>(from, std::move(sink), nullptr)) {}
+
+SegmentCsvReader::SegmentCsvReader(const Continuation& from, RecordsUnread, RecordSink sink)
+    : state_(std::make_unique<State>(from, nullptr, std::move(sink))) {}
 
 SegmentInput ReadSegmentRow(std::int64_t line, std::span<std::string> cells,
                             const ColumnOrder& columns) {

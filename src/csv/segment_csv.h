@@ -26,9 +26,9 @@ struct CsvColumn {
     Cell Segment::*stored;
 };
 
-// The columns in any order; only lining may be left out. A designer's lining
-// is stored in the row's Type.
-inline constexpr std::array<CsvColumn, 11> kCsvColumns = {{
+// The columns in any order; lining and the runoff columns may be left out. A
+// designer's lining is stored in the row's Type.
+inline constexpr std::array<CsvColumn, 13> kCsvColumns = {{
     {InputField::ilsl, "start_station", true, &Segment::ilsl},
     {InputField::iusl, "end_station", true, &Segment::iusl},
     {InputField::side, "location", true, &Segment::side},
@@ -40,7 +40,13 @@ inline constexpr std::array<CsvColumn, 11> kCsvColumns = {{
     {InputField::z1, "left_side_slope", true, &Segment::z1},
     {InputField::z2, "right_side_slope", true, &Segment::z2},
     {InputField::lining, "lining", false, &Segment::Type},
+    {InputField::c, "runoff_coefficient", false, &Segment::c},
+    {InputField::tc, "time_of_concentration", false, &Segment::tc},
 }};
+
+// The columns a segment CSV had before the runoff columns, which a project's
+// results name only when one of its segments holds them.
+inline constexpr std::size_t kCsvColumnsWithoutRunoff = 11;
 
 // The columns of a header line in their order.
 using ColumnOrder = std::vector<InputField>;
@@ -98,6 +104,16 @@ class SegmentCsvReader {
     // header, for its cells to be read where the row is designed: a reader
     // that only splits the CSV keeps up with many threads designing.
     SegmentCsvReader(RecordsUnread, RecordSink sink, Limits limits = Limits::CellsOnly);
+    // Where a CSV whose header has been read goes on: its columns and the
+    // line of the next byte to come, which begins a record.
+    struct Continuation {
+        ColumnOrder columns;
+        std::int64_t line = 1;
+    };
+    // Reads the data rows of a CSV from a byte on where a record begins, past
+    // its header and byte order mark, as the reader of the whole CSV would.
+    SegmentCsvReader(const Continuation& from, RowSink sink);
+    SegmentCsvReader(const Continuation& from, RecordsUnread, RecordSink sink);
     ~SegmentCsvReader();
     SegmentCsvReader(const SegmentCsvReader&) = delete;
     SegmentCsvReader& operator=(const SegmentCsvReader&) = delete;

@@ -81,6 +81,9 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const Re
             row.*entry.cell = StoredCell(fields, entry);
         }
     }
+    for (const InputFieldEntry& entry : kRunoffFields) {
+        row.*entry.cell = fields.*entry.entered;
+    }
     row.n = results.n;
     row.v = results.v;
     row.Dn = results.Dn;

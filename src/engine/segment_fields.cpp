@@ -1,5 +1,7 @@
 #include "engine/segment_fields.h"
 
+#include <algorithm>
+
 #include "model/number_text.h"
 #include "model/report_cells.h"
 
@@ -10,6 +12,11 @@ namespace {
 constexpr bool InEnumOrder() {
     for (std::size_t i = 0; i < kInputFields.size(); ++i) {
         if (IndexOf(kInputFields[i].field) != i) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < kEnteredFields.size(); ++i) {
+        if (IndexOf(kEnteredFields[i].field) != i) {
             return false;
         }
     }
@@ -51,17 +58,14 @@ std::string FieldName(InputField field) {
 }
 
 bool FieldsMatchRow(const SegmentFields& fields, const Segment& row) {
-    for (const InputFieldEntry& entry : kInputFields) {
-        if (entry.cell != nullptr && fields.*entry.entered != row.*entry.cell) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(kEnteredFields.begin(), kEnteredFields.end(), [&](const InputFieldEntry& e) {
+        return e.cell == nullptr || fields.*e.entered == row.*e.cell;
+    });
 }
 
 SegmentFields StoredFields(const Segment& row) {
     SegmentFields fields;
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         if (entry.cell != nullptr) {
             fields.*entry.entered = row.*entry.cell;
         }

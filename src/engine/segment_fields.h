@@ -12,10 +12,13 @@
 namespace tessary {
 
 // The twelve input fields of a segment that a design run reads, in the order
-// in which the empty-field check visits them.
-enum class InputField { ilsl, iusl, da, q, s, ei, b, z1, z2, cg, side, lining };
+// in which the empty-field check visits them, then the runoff fields: what
+// the rational method takes beyond the D.A., which a design never reads and
+// a segment may leave empty.
+enum class InputField { ilsl, iusl, da, q, s, ei, b, z1, z2, cg, side, lining, c, tc };
 
 inline constexpr std::size_t kInputFieldCount = 12;
+inline constexpr std::size_t kRunoffFieldCount = 2;
 
 [[nodiscard]] constexpr std::size_t IndexOf(InputField field) {
     return static_cast<std::size_t>(field);
@@ -32,6 +35,8 @@ inline constexpr std::size_t kInputFieldCount = 12;
         case InputField::b:
         case InputField::z1:
         case InputField::z2:
+        case InputField::c:
+        case InputField::tc:
             return true;
         default:
             return false;
@@ -60,6 +65,8 @@ struct SegmentFields {
     Cell cg = "Trapezoidal";
     Cell side = "RT";
     Cell lining = "GRASS";
+    Cell c{};
+    Cell tc{};
 
     [[nodiscard]] const std::string& Text(InputField field) const;
     void SetText(InputField field, std::string text);
@@ -95,8 +102,30 @@ inline constexpr std::array<InputFieldEntry, kInputFieldCount> kInputFields = {{
     {InputField::lining, &SegmentFields::lining, nullptr, "Lining Types:"},
 }};
 
+// The runoff fields, in the order of InputField; a stored row keeps them as typed.
+inline constexpr std::array<InputFieldEntry, kRunoffFieldCount> kRunoffFields = {{
+    {InputField::c, &SegmentFields::c, &Segment::c, "Runoff Coefficient C:"},
+    {InputField::tc, &SegmentFields::tc, &Segment::tc, "Tc (min):"},
+}};
+
+inline constexpr std::size_t kEnteredFieldCount = kInputFieldCount + kRunoffFieldCount;
+
+// Every field a segment is entered in, in the order of InputField: the
+// design's, then the runoff fields.
+inline constexpr std::array<InputFieldEntry, kEnteredFieldCount> kEnteredFields = [] {
+    std::array<InputFieldEntry, kEnteredFieldCount> all{};
+    for (std::size_t i = 0; i < kInputFieldCount; ++i) {
+        all[i] = kInputFields[i];
+    }
+    for (std::size_t i = 0; i < kRunoffFieldCount; ++i) {
+        all[kInputFieldCount + i] = kRunoffFields[i];
+    }
+    return all;
+}();
+
 [[nodiscard]] constexpr const InputFieldEntry& EntryOf(InputField field) {
-    return kInputFields[IndexOf(field)];
+    const std::size_t index = IndexOf(field);
+    return index < kInputFieldCount ? kInputFields[index] : kRunoffFields[index - kInputFieldCount];
 }
 
 [[nodiscard]] constexpr std::string_view FieldCaption(InputField field) {
@@ -118,10 +147,10 @@ struct StoredNumberFormat {
 [[nodiscard]] std::string FieldName(InputField field);
 
 // The field texts a stored row keeps: all but the lining, which a row keeps
-// only in a designer's Type.
+// only in a designer's Type, the runoff fields included.
 [[nodiscard]] SegmentFields StoredFields(const Segment& row);
 
-// Whether every field a row keeps holds the row's text.
+// Whether every field a row keeps holds the row's text, the runoff fields included.
 [[nodiscard]] bool FieldsMatchRow(const SegmentFields& fields, const Segment& row);
 
 }  // namespace tessary

@@ -42,6 +42,15 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+std::size_t SegmentsWithRunoffInputs(const SegmentTable& table) {
+    std::size_t count = 0;
+    for (int i = 0; i < table.segmentCount(); ++i) {
+        const Segment& row = table.Row(i);
+        count += !row.c.empty() || !row.tc.empty() ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(
@@ -63,6 +72,11 @@ std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(
         const std::string& file = rainfall->rainfall.source.fileName;
         notKept.push_back(
             {OlderFormatLoss::Rainfall, "the rainfall" + (file.empty() ? "" : " from " + file)});
+    }
+    if (const std::size_t segments = SegmentsWithRunoffInputs(table); segments > 0) {
+        notKept.push_back(
+            {OlderFormatLoss::RunoffInputs, "the runoff coefficient and time of concentration of " +
+                                                Counted(segments, "segment", "segments")});
     }
     if (const std::size_t quoted = TextsWithQuotes(header, table); quoted > 0) {
         notKept.push_back({OlderFormatLoss::DoubleQuotes, "the double quotes of " +

@@ -20,6 +20,7 @@ enum class OlderFormatLoss {
     QuantityAssumptions,  // other than the defaults
     ReposeAngle,          // other than 42 degrees
     Rainfall,             // any
+    RunoffInputs,         // a segment's runoff coefficient or time of concentration
     DoubleQuotes,         // the older file holds them as apostrophes
     LaterItems,           // what a later version of the Tessary file added
 };

@@ -56,6 +56,9 @@ constexpr std::array<std::string_view, kItemsPerRecord> kSegmentItemNames = {
     "segment index",
     "channel geometry",
     "channel location"};
+// The Tessary project file's items of a segment beyond the older file's, numbered on.
+constexpr std::array<std::string_view, 2> kTessarySegmentItemNames = {"runoff coefficient",
+                                                                      "time of concentration"};
 constexpr int kSegmentCountItem = 6;
 constexpr int kSerialNumberItem = static_cast<int>(kItemsBeforeSN.size()) + 1;
 
@@ -351,7 +354,13 @@ std::string ItemName(ItemPlace place) {
     if (place.record == 0) {
         return named(kHeaderItemNames);
     }
-    return named(kSegmentItemNames) + " of segment " + std::to_string(place.record);
+    const std::string of = " of segment " + std::to_string(place.record);
+    if (const auto beyond = static_cast<std::size_t>(place.item) - kSegmentItemNames.size() - 1;
+        place.item > static_cast<int>(kSegmentItemNames.size()) &&
+        beyond < kTessarySegmentItemNames.size()) {
+        return std::string(kTessarySegmentItemNames[beyond]) + of;
+    }
+    return named(kSegmentItemNames) + of;
 }
 
 std::string ItemTooLongRefusal(ItemPlace place) {

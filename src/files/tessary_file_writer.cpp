@@ -176,7 +176,8 @@ class TessaryWriter {
                     object.Name(member.name);
                     Number(*row.SN);
                 }
-            } else if (const Cell& cell = row.*member.cell; cell.isSet()) {
+            } else if (const Cell& cell = row.*member.cell;
+                       cell.isSet() && (member.writtenEmpty || !cell.empty())) {
                 object.Name(member.name);
                 Text(cell.text(), ItemPlace{record, member.item});
             }

@@ -65,13 +65,19 @@ inline constexpr std::array<HeaderMember, 7> kHeaderMembers = {{
 }};
 
 // A segment's members in the columns' order of a results CSV; the row index
-// (the row's SN, a number) holds no cell, and the long log comes last.
+// (the row's SN, a number) holds no cell, and the long log comes last. The
+// runoff coefficient and the time of concentration, which the older project
+// file lacks, take the items after its own and are written only when they
+// hold a text, so that a project without them is written as before.
 struct SegmentMember {
     std::string_view name;
     Cell Segment::*cell;  // none: the row index
     int item;
+    bool writtenEmpty = true;
 };
-inline constexpr std::array<SegmentMember, 19> kSegmentMembers = {{
+inline constexpr int kRunoffCoefficientItem = 20;
+inline constexpr int kTimeOfConcentrationItem = 21;
+inline constexpr std::array<SegmentMember, 21> kSegmentMembers = {{
     {"start_station", &Segment::ilsl, 1},
     {"end_station", &Segment::iusl, 2},
     {"location", &Segment::side, 19},
@@ -82,6 +88,8 @@ inline constexpr std::array<SegmentMember, 19> kSegmentMembers = {{
     {"bottom_width", &Segment::b, 6},
     {"left_side_slope", &Segment::z1, 7},
     {"right_side_slope", &Segment::z2, 8},
+    {"runoff_coefficient", &Segment::c, kRunoffCoefficientItem, false},
+    {"time_of_concentration", &Segment::tc, kTimeOfConcentrationItem, false},
     {"geometry", &Segment::cg, 18},
     {"type", &Segment::Type, 16},
     {"n", &Segment::n, 11},

@@ -24,17 +24,18 @@ void Cell::Read() {
     if (!MayBeFigure(text_)) {
         return;
     }
-    const std::optional<double> number = ParseNumber(text_);
-    number_ = number.has_value();
-    reading_ = number.value_or(0);
-    if (const std::optional<double> feet = StationOf(text_, number)) {
+    if (const std::optional<double> number = ParseNumber(text_)) {
+        number_ = true;
+        reading_ = *number;
+        station_ = OnARoad(*number);
+    } else if (const std::optional<double> feet = StationOf(text_, std::nullopt)) {
         station_ = true;
         reading_ = *feet;
     }
 }
 
 void Cell::ReadStation() {
-    station_ = StationOf(text_, reading_).has_value();
+    station_ = OnARoad(reading_);
 }
 
 }  // namespace tessary

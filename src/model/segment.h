@@ -30,6 +30,10 @@ struct Segment {
     std::optional<double> SN;  // the row's own index when stored; unset on a fresh row
     Cell log;                  // the result log at the moment of storing, CR LF between lines
     Cell cg;                   // channel geometry
+    // What the rational method takes beyond the D.A.; the design run reads
+    // neither, and a row may leave both empty.
+    Cell c{};   // runoff coefficient C
+    Cell tc{};  // time of concentration Tc, minutes
     // What a later version's Tessary project file holds for this row.
     LaterMembers laterMembers;
 

@@ -19,6 +19,9 @@ struct SegmentInputs {
     Entered<Length> bottomWidth;     // b
     Entered<double> leftSideSlope;   // z1, horizontal per unit vertical
     Entered<double> rightSideSlope;  // z2
+    // For the discharge by the rational method; empty unless the designer gives them.
+    Entered<double> runoffCoefficient;      // c, C
+    Entered<Duration> timeOfConcentration;  // tc, Tc
 
     friend bool operator==(const SegmentInputs&, const SegmentInputs&) = default;
 };
@@ -50,7 +53,9 @@ template <class Cells>
                          EnteredNumber<double>(cells.ei),
                          EnteredNumber<Length>(cells.b),
                          EnteredNumber<double>(cells.z1),
-                         EnteredNumber<double>(cells.z2)};
+                         EnteredNumber<double>(cells.z2),
+                         EnteredNumber<double>(cells.c),
+                         EnteredNumber<Duration>(cells.tc)};
 }
 
 }  // namespace tessary

@@ -57,8 +57,8 @@ std::optional<double> ParseHundredsPlusFeet(std::string_view text) {
     return ParseNumber(std::string_view(number, static_cast<std::size_t>(end - number)));
 }
 
-std::optional<double> OnARoad(std::optional<double> feet) {
-    if (!feet || !(std::fabs(*feet) <= kFarthestStationFeet)) {
+std::optional<double> FeetOnARoad(std::optional<double> feet) {
+    if (!feet || !OnARoad(*feet)) {
         return std::nullopt;
     }
     return feet;
@@ -68,9 +68,9 @@ std::optional<double> OnARoad(std::optional<double> feet) {
 
 std::optional<double> StationOf(std::string_view text, const std::optional<double>& number) {
     if (number) {
-        return OnARoad(number);
+        return FeetOnARoad(number);
     }
-    return OnARoad(ParseHundredsPlusFeet(TrimBlanks(text)));
+    return FeetOnARoad(ParseHundredsPlusFeet(TrimBlanks(text)));
 }
 
 std::optional<double> ParseStation(std::string_view text) {

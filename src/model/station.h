@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ inline constexpr double kFarthestStationFeet = 1e7;
 // number of feet ("1000"), blanks around it ignored. None for any other text,
 // and for feet beyond kFarthestStationFeet either way.
 [[nodiscard]] std::optional<double> ParseStation(std::string_view text);
+
+// Whether feet lie within kFarthestStationFeet either way: a number of feet
+// that does is its own station.
+[[nodiscard]] inline bool OnARoad(double feet) {
+    return std::fabs(feet) <= kFarthestStationFeet;
+}
 
 // The same for a text already read as a number (`number`, or none when it is
 // no number), without reading the number again.

@@ -31,6 +31,10 @@ inline constexpr Unit kSquareYards{"SY", "m²", 0.83612736};
 inline constexpr Unit kAcres{"acres", "ha", 0.40468564224};
 inline constexpr Unit kCubicYards{"CY", "m³", 0.764554858};
 inline constexpr Unit kShortTons{"tons", "t", 0.90718474};
+// Minutes stay minutes in SI views: a time of concentration in seconds says
+// nothing to a designer.
+inline constexpr Unit kMinutes{"min", "min", 1};
+inline constexpr Unit kInchesPerHour{"in/hr", "mm/h", 25.4};
 
 }  // namespace units
 
@@ -62,11 +66,13 @@ using Discharge = Quantity<units::kCubicFeetPerSecond>;
 using Slope = Quantity<units::kFootPerFoot>;
 using Velocity = Quantity<units::kFeetPerSecond>;
 using Shear = Quantity<units::kPoundsPerSquareFoot>;
-using Area = Quantity<units::kSquareFeet>;       // a flow area
-using PaidArea = Quantity<units::kSquareYards>;  // a lining's area as it is paid
-using DrainageArea = Quantity<units::kAcres>;    // what drains into a ditch
-using Volume = Quantity<units::kCubicYards>;     // riprap and concrete as they are paid
-using Weight = Quantity<units::kShortTons>;      // riprap as it is paid
+using Area = Quantity<units::kSquareFeet>;          // a flow area
+using PaidArea = Quantity<units::kSquareYards>;     // a lining's area as it is paid
+using DrainageArea = Quantity<units::kAcres>;       // what drains into a ditch
+using Volume = Quantity<units::kCubicYards>;        // riprap and concrete as they are paid
+using Weight = Quantity<units::kShortTons>;         // riprap as it is paid
+using Duration = Quantity<units::kMinutes>;         // a time of concentration
+using Intensity = Quantity<units::kInchesPerHour>;  // a rainfall intensity
 
 // An optional figure as a plain number in its unit, for a writer of numbers.
 template <const units::Unit& U>

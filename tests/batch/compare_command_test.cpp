@@ -253,6 +253,20 @@ TEST_F(CompareCommandTest, AnyNumberOfJobsGivesTheSameBytes) {
         EXPECT_TRUE(out_.str() == out) << jobs;
         EXPECT_TRUE(err_.str() == err) << jobs;
     }
+
+    // A fault far into the CSV, found where its rows are read: the lines of
+    // the rows before it, none after, whatever the jobs.
+    const std::string faulty = csv + "1,\"2\"x\r\n" + csv.substr(csv.find('\n') + 1);
+    ASSERT_EQ(Run(faulty, 1), ExitCode::UsageError);
+    EXPECT_TRUE(out_.str() == out);
+    const std::string faultErr = err_.str();
+    EXPECT_TRUE(faultErr.ends_with(": misplaced double quote\n"))
+        << faultErr.substr(faultErr.size() - 100);
+    for (const int jobs : {2, 3}) {
+        EXPECT_EQ(Run(faulty, jobs), ExitCode::UsageError) << jobs;
+        EXPECT_TRUE(out_.str() == out) << jobs;
+        EXPECT_TRUE(err_.str() == faultErr) << jobs;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 
 #include "batch/batch_commands.h"
+#include "batch/csv_rows.h"
 #include "batch/design_rows.h"
 #include "batch/row_batches.h"
+#include "csv/csv_input.h"
 #include "csv/csv_records.h"
 #include "csv/results_csv.h"
 #include "csv/row_design.h"
@@ -434,6 +439,94 @@ TEST_F(DesignCommandTest, RowsOfLongCellsGiveTheLinesOfShortOnes) {
         EXPECT_EQ(Run(command), ExitCode::RowsLeftOut);
         EXPECT_TRUE(out_.str() == results);
     }
+}
+
+// The reading thread cuts the CSV into runs of rows where records end, and
+// reads it in pieces that may end inside a quoted cell's line breaks: the
+// rows, their line numbers and a fault further on are those of the CSV read
+// whole, on one job or several.
+TEST_F(DesignCommandTest, QuotedLineBreaksWhereTheCsvIsCutGiveTheSameBytes) {
+    std::string quoted;
+    while (quoted.size() < (std::size_t{96} << 10)) {
+        quoted += "ramp \"B\"\r\nwest\n";
+    }
+    std::string rows;
+    for (int i = 0; i < 16; ++i) {
+        CsvLineWriter line(rows);
+        for (const std::string& cell :
+             {std::to_string(i) + "+00", std::string("12+50"), quoted, std::string("4.2"),
+              std::string("12.5"), std::string("0.012"), std::string("3"), std::string("2"),
+              std::string("3"), std::string("3"), std::string()}) {
+            line.Text(cell);
+        }
+        line.End();
+        for (int j = 0; j < 30; ++j) {
+            rows += std::to_string(j) + "+00,12+50,RT,4.2," + std::to_string(5 + j) + ",0.0" +
+                    std::to_string(1 + j % 9) + ",3,2,3,3,\r\n";
+        }
+    }
+    const std::string good = kHeaderLine + rows;
+    const std::size_t piece = std::size_t{1} << 20;
+    ASSERT_GT(good.size(), piece);
+    ASSERT_EQ(std::count(good.begin(), good.begin() + piece, '"') % 2, 1) << "not inside quotes";
+
+    const SegmentCsv read = ReadSegmentCsv(good);
+    ASSERT_EQ(read.rows.size(), 16u * 31);
+    std::string results;
+    AppendDesignResultsHeader(results, read.columns);
+    for (const SegmentInput& input : read.rows) {
+        AppendDesignResultsLine(results, read.columns, input,
+                                DesignSegmentRow(input, {}, std::nullopt));
+    }
+    const std::string faultLine = std::to_string(std::count(good.begin(), good.end(), '\n') + 1);
+    const std::string csv = good + "10+00,1\r\n" + rows;
+    std::string err;
+    for (const int jobs : {1, 3}) {
+        SCOPED_TRACE(jobs);
+        DesignCommand command = ResultsCommand(good, "-");
+        command.jobs = jobs;
+        EXPECT_EQ(Run(command), ExitCode::Ok);
+        EXPECT_TRUE(out_.str() == results);
+
+        command = ResultsCommand(csv, "-");
+        command.jobs = jobs;
+        EXPECT_EQ(Run(command), ExitCode::UsageError);
+        EXPECT_TRUE(out_.str() == results);
+        EXPECT_TRUE(err_.str().ends_with(command.segmentsCsv.string() + ", line " + faultLine +
+                                         ": 2 fields where the header names 11\n"))
+            << err_.str().substr(err_.str().size() - 200);
+        if (jobs == 1) {
+            err = err_.str();
+        }
+        EXPECT_TRUE(err_.str() == err);
+    }
+}
+
+// Rows whose records had ended when the input failed were read: they are
+// handed on all the same, as the reader of the whole CSV hands each on as
+// it ends, before the failure is told.
+TEST_F(DesignCommandTest, RowsReadBeforeTheInputFailsAreHandedOn) {
+    const fs::path path = Write("segments.csv", GeneratedCsv(300));
+    const timespec anHourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    std::int64_t rows = 0;
+    const CsvRowsTaker take{[](std::int64_t records, std::size_t) { return records >= 64; },
+                            [&rows](CsvRun&& run, const ColumnOrder&) { rows += run.records; },
+                            [&rows](CsvRecord&, const ColumnOrder&) { ++rows; }};
+    bool rewritten = false;
+    const CsvReading reading = ReadCsvRuns(path, take, [&] {
+        // The same byte written again: the file is not the one opened.
+        if (!rewritten) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            EXPECT_EQ(::pwrite(fd, "s", 1, 0), 1);
+            ::close(fd);
+            rewritten = true;
+        }
+        return true;
+    });
+    EXPECT_EQ(reading.failure, kChangedWhileRead);
+    EXPECT_EQ(rows, 300);
 }
 
 // Streamed rows are written as they come: a CSV found unreadable further on

@@ -309,6 +309,33 @@ TEST(DesignResults, RowsOnlyWrittenOutGiveTheSameLines) {
     }
 }
 
+// A project whose segments give C or Tc names the runoff columns, after the
+// lining, as a segment CSV names them; any other project
+// gives the columns it always gave.
+TEST(ProjectResults, TheRunoffColumnsOnlyForAProjectThatHoldsThem) {
+    std::vector<DesignedRow> designed;
+    SegmentInput row = Row("12.345", "0.01234");
+    designed.push_back(DesignSegmentRow(row));
+    row.fields.c = "0.45";
+    row.fields.tc = "12";
+    designed.push_back(DesignSegmentRow(row));
+    SegmentTable table = StoreDesignedRows(designed);
+    EXPECT_EQ(table.Row(1).c, "0.45");
+
+    const std::string csv = ProjectResultsCsv(table);
+    const Records records = ReadBack(csv);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0][11], "runoff_coefficient");
+    EXPECT_EQ(records[0][12], "time_of_concentration");
+    EXPECT_EQ(records[0][13], "type");
+    EXPECT_EQ(records[1][11], "");
+    EXPECT_EQ(records[2][11], "0.45");
+    EXPECT_EQ(records[2][12], "12");
+
+    table.ResizePreserving(1);
+    EXPECT_EQ(ReadBack(ProjectResultsCsv(table))[0][11], "type");
+}
+
 TEST(ProjectResults, EveryCountedRowFromItsStoredTexts) {
     std::vector<DesignedRow> designed;
     const SegmentInput grass = Row("12.345", "0.01234");

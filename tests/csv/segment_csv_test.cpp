@@ -78,6 +78,16 @@ TEST(SegmentCsv, MapsEachColumnToTheFieldOfTheSameMeaning) {
     EXPECT_EQ(csv.rows[0], (SegmentInput{2, kPlainRow, false}));
     EXPECT_EQ(csv.rows[0].fields.cg, "Trapezoidal");
     EXPECT_EQ(csv.rows[0].fields.lining, "GRASS");
+
+    const SegmentCsv runoff = ReadSegmentCsv(std::string(kHeader) +
+                                             ",time_of_concentration,runoff_coefficient\n"
+                                             "10+00,12+50,RT,1.5,12.3,.02,3,4,2,3,12.5,0.4\n");
+    ASSERT_FALSE(runoff.error) << runoff.error->message;
+    SegmentFields withRunoff = kPlainRow;
+    withRunoff.c = "0.4";
+    withRunoff.tc = "12.5";
+    EXPECT_EQ(runoff.rows[0].fields, withRunoff);
+    EXPECT_EQ(runoff.rows[0].fields.Inputs().timeOfConcentration.number(), Duration(12.5));
 }
 
 struct GoodCase {

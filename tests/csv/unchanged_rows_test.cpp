@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,9 +45,10 @@ constexpr const char* kExcluded = "-";
 
 const char* const kLinings[] = {"", "GRASS", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC"};
 
+// The columns whose bytes are guarded: those of a CSV without the runoff columns.
 ColumnOrder AllColumns() {
     ColumnOrder columns;
-    for (const CsvColumn& column : kCsvColumns) {
+    for (const CsvColumn& column : std::span(kCsvColumns).first(kCsvColumnsWithoutRunoff)) {
         columns.push_back(column.field);
     }
     return columns;

@@ -200,6 +200,40 @@ TEST(TessaryFileTest, KeepsTheReturnPeriodTheSettingsAndTheTextsAsTyped) {
               "50, the quantity assumptions.");
 }
 
+// A segment's C and Tc go into the Tessary file only when typed, so that a
+// project without them is written as before, and the older file cannot keep them.
+TEST(TessaryFileTest, KeepsASegmentsRunoffCoefficientAndTimeOfConcentration) {
+    SegmentTable table = TwoRows();
+    const std::string without = TessaryBytes(SampleProject(), table);
+    Segment row = CalculatedRow(0);
+    row.c = "";
+    row.tc = "";
+    table.StoreRow(0, row);
+    EXPECT_EQ(TessaryBytes(SampleProject(), table), without);
+
+    row.c = "0.45";
+    row.tc = "12,5";  // kept as typed, as every field is
+    table.StoreRow(0, row);
+    const std::string bytes = TessaryBytes(SampleProject(), table);
+    EXPECT_NE(bytes.find("\"right_side_slope\": \"2\",\n      \"runoff_coefficient\": \"0.45\",\n"
+                         "      \"time_of_concentration\": \"12,5\",\n"),
+              std::string::npos)
+        << bytes;
+    const ProjectLoad loaded = ReadProject(bytes);
+    ASSERT_TRUE(loaded) << loaded.failure();
+    EXPECT_EQ(loaded->table.Row(0).c, "0.45");
+    EXPECT_EQ(loaded->table.Row(0).tc, "12,5");
+    EXPECT_EQ(loaded->notKeptInOlderFormat,
+              (std::vector<NotKeptInOlderFormat>{
+                  {OlderFormatLoss::RunoffInputs,
+                   "the runoff coefficient and time of concentration of 1 segment"}}));
+    const ProjectLoad older =
+        ReadProject(WriteProject(ProjectFormat::Older, PartsOf(*loaded), kEntryDate).bytes);
+    ASSERT_TRUE(older) << older.failure();
+    EXPECT_EQ(older->table.Row(0).c, "");
+    EXPECT_EQ(older->table.Row(0).ilsl, row.ilsl);
+}
+
 // The layout a designer reads and diffs: a member a line, readable names,
 // an unset item absent.
 TEST(TessaryFileTest, DocumentLayout) {

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/segment_fields.h"
 #include "hydrology/rainfall_intensity.h"
+#include "hydrology/rainfall_reader.h"
+#include "hydrology/segment_discharge.h"
 #include "rainfall_fixture.h"
 
 namespace tessary {
@@ -318,6 +321,71 @@ TEST(RainfallIntensity, TwentyFourHoursIsTheLongestTc) {
     ExpectClose(day->intensity.value, 4.462 / 24, "24-hr depth 4.462 in");
     EXPECT_FALSE(RainfallIntensity(rainfall, "10", Minutes{1441}));
     EXPECT_FALSE(RainfallIntensity(rainfall, "10", Minutes{std::nan("")}));
+}
+
+}  // namespace
+}  // namespace tessary
+
+namespace tessary {
+namespace {
+
+SegmentInputs TypedSegment(const char* c, const char* tc, const char* area, const char* q = "") {
+    SegmentFields fields;
+    fields.c = c;
+    fields.tc = tc;
+    fields.da = area;
+    fields.q = q;
+    return fields.Inputs();
+}
+
+// A segment's fields as typed: what each lacks, and Q against a typed one.
+TEST(SegmentDischarge, FromTheFieldsAsTyped) {
+    const Refusable<Rainfall> rainfall = ReadRainfall(test::kIdfEquations, "county.csv");
+    ASSERT_TRUE(rainfall);
+    const DesignRainfall design{&*rainfall, 1, FrequencyFactorUse::Hec22};  // 25 years
+
+    const Refusable<RationalDischarge> q = SegmentDischarge(design, TypedSegment("0.5", "10", "5"));
+    ASSERT_TRUE(q);
+    const double byHand = 0.5 * 1.1 * 75 / std::pow(22, 0.8) * 5;
+    ExpectClose(q->discharge.value, byHand, "Q");
+    EXPECT_EQ(DischargeFieldText(*q).text, FormatFixedNumber(byHand, 2).text);
+
+    const struct {
+        SegmentInputs inputs;
+        const char* reason;
+    } refused[] = {
+        {TypedSegment("", "10", "5"), "the runoff coefficient C is empty"},
+        {TypedSegment("0,5", "10", "5"), "the runoff coefficient C, \"0,5\", is not a number"},
+        {TypedSegment("0.5", "", "5"), "the time of concentration Tc is empty"},
+        {TypedSegment("0.5", "10 min", "5"),
+         "the time of concentration Tc, \"10 min\", is not a number"},
+        {TypedSegment("0.5", "10", ""), "the drainage area is empty"},
+        {TypedSegment("0", "10", "5"), "the runoff coefficient C, 0, is not above 0 and at most 1"},
+    };
+    for (const auto& c : refused) {
+        const Refusable<RationalDischarge> none = SegmentDischarge(design, c.inputs);
+        ASSERT_FALSE(none) << c.reason;
+        EXPECT_EQ(none.refusal().reason, c.reason);
+    }
+    EXPECT_FALSE(GivesRunoffInputs(TypedSegment("", "", "5")));
+    EXPECT_TRUE(GivesRunoffInputs(TypedSegment("", "x", "5")));
+}
+
+TEST(SegmentDischarge, ATypedQFarFromTheComputedOneIsTold) {
+    RationalDischarge computed;
+    computed.discharge = CubicFeetPerSecond{15.2};
+    const struct {
+        double typed;
+        std::optional<std::string> told;
+    } cases[] = {
+        {12.5, "Q 12.5 cfs is 18 % below C·Cf·i·A = 15.2 cfs"},
+        {18, "Q 18 cfs is 18 % above C·Cf·i·A = 15.2 cfs"},
+        {14.5, std::nullopt},  // 4.6 % below
+        {15.9, std::nullopt},  // 4.6 % above
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DischargeDifference(Discharge(c.typed), computed), c.told) << c.typed;
+    }
 }
 
 }  // namespace

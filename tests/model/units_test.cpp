@@ -27,6 +27,8 @@ TEST(Units, ConvertByTheExactFactors) {
         {units::kAcres, 0.40468564224, "ha"},
         {units::kCubicYards, 0.764554858, "m³"},
         {units::kShortTons, 0.90718474, "t"},
+        {units::kMinutes, 1, "min"},
+        {units::kInchesPerHour, 25.4, "mm/h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit.symbol);

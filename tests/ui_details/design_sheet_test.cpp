@@ -26,8 +26,8 @@ void PaintSheet(TextPage& page, const SegmentView& view,
                 UnitSystem units = UnitSystem::UsCustomary) {
     QPainter painter(&page);
     PaintDesignSheet(painter, QRectF(0, 0, page.width(), page.height()),
-                     SheetHeader{test::SampleProject(), ProgramLine(), "2025-06-01", {}, units},
-                     ExamineSegment(view, {}, units), {1, 1});
+                     SheetHeader{test::SampleProject(), ProgramLine(), "2025-06-01", {}, {}, units},
+                     ExamineSegment(view, {}, {}, units), {1, 1});
 }
 
 QStringList SheetTexts(const SegmentView& view, UnitSystem units = UnitSystem::UsCustomary) {

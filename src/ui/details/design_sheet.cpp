@@ -439,6 +439,28 @@ double CheckHeight(SheetPage& page, const QString& line) {
     return std::max(wrapped.height(), page.LineHeight(body)) + page.Points(2);
 }
 
+// The segment's discharge by the rational method, where the project has a
+// rainfall and the segment C and Tc: what a reviewer signs Q off against.
+double PaintHydrology(SheetPage& page, double y, const SegmentDetails& details) {
+    const std::vector<std::string> lines = HydrologyLines(details);
+    if (lines.empty()) {
+        return y;
+    }
+    y = SectionHeading(page, y, QStringLiteral("Hydrology (rational method)"));
+    const QFont body = page.Font(kBody);
+    const QRectF& a = page.area();
+    page.painter().setFont(body);
+    page.painter().setPen(kSheetInk);
+    for (const std::string& line : lines) {
+        const QString text = SheetText(line);
+        const double h = CheckHeight(page, text);
+        page.painter().drawText(QRectF(a.left(), y, a.width(), h),
+                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        y += h;
+    }
+    return y + page.Points(4);
+}
+
 double ChecksHeight(SheetPage& page, const std::vector<QString>& lines) {
     double height = page.LineHeight(page.Font(9.5, true)) + page.Points(3);
     if (lines.empty()) {
@@ -530,6 +552,7 @@ void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& 
     y = PaintTitleBlock(page, y, details.view, number);
     y = PaintProject(page, y, header.project, details.units);
     y = PaintSegment(page, y, details);
+    y = PaintHydrology(page, y, details);
     y = PaintComparison(page, y, details);
 
     // From the bottom up: footer, signatures, checks; the picture takes the rest.

@@ -37,7 +37,8 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
         path, setup, sheets.count,
         [&](QPainter& painter, const QRectF& page, int i) {
             PaintDesignSheet(painter, page, header,
-                             ExamineSegment(sheets.segmentAt(i), header.comparison, header.units),
+                             ExamineSegment(sheets.segmentAt(i), header.comparison,
+                                            header.hydrology, header.units),
                              {i + 1, sheets.count});
         },
         run);

@@ -130,8 +130,12 @@ void DetailsAndSheets::exportDesignSheets() {
     }
     const ExportOutcome outcome =
         ExportDesignSheets(path,
-                           SheetHeader{document.header(), ProgramLine(), TodayText(),
-                                       document.comparison(), context_.settings.units()},
+                           SheetHeader{document.header(),
+                                       ProgramLine(),
+                                       TodayText(),
+                                       document.comparison(),
+                                       {document.rainfall(), document.header().drp},
+                                       context_.settings.units()},
                            sheets->sheets, [this](int steps, const std::function<bool(int)>& step) {
                                return RunInSlices(steps, step, context_.clock, &context_.window,
                                                   {QString::fromLatin1(kExportTitle),

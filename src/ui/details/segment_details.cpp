@@ -20,7 +20,7 @@ std::optional<Lining> DesignersCodedLining(const LiningChoice& choice) {
 }  // namespace
 
 SegmentDetails ExamineSegment(SegmentView view, const ComparisonSettings& settings,
-                              UnitSystem units) {
+                              const ProjectHydrology& hydrology, UnitSystem units) {
     SegmentDetails details;
     details.units = units;
     details.comparison = CompareLinings(view.fields, settings);
@@ -33,8 +33,48 @@ SegmentDetails ExamineSegment(SegmentView view, const ComparisonSettings& settin
         judged = JudgedChoice{details.comparison.Of(*details.choice.lining), designers};
     }
     details.checks = CheckSegmentInputs(view.fields, judged, units);
+    const SegmentInputs inputs = view.fields.Inputs();
+    if (std::optional<std::string> far =
+            DischargeCheck(hydrology.rainfall, hydrology.returnPeriod, inputs)) {
+        details.checks.push_back({InputField::q, CheckSeverity::Warning, std::move(*far)});
+    }
+    details.hydrology = HydrologyOf(hydrology.rainfall, hydrology.returnPeriod, inputs);
     details.view = std::move(view);
     return details;
+}
+
+std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
+    if (!details.hydrology) {
+        return {};
+    }
+    const SegmentHydrology& h = *details.hydrology;
+    const SegmentFields& f = details.view.fields;
+    const std::string designed = f.q.empty()
+                                     ? std::string("none typed")
+                                     : f.q.text() + " " + std::string(Discharge::kUnit.symbol);
+    std::vector<std::string> lines;
+    if (!h.discharge) {
+        lines.push_back("No discharge computed: " + h.discharge.refusal().reason);
+        lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
+        lines.push_back("Q designed " + designed);
+        return lines;
+    }
+    const RationalDischarge& q = *h.discharge;
+    const auto figure = [](double value, int decimals, std::string_view unit) {
+        std::string text = FormatFixed(value, decimals);
+        return unit.empty() ? text : text + " " + std::string(unit);
+    };
+    lines.push_back(
+        "A " + figure(q.drainageArea.value, kVelocityDecimals, DrainageArea::kUnit.symbol) +
+        ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " + FormatFixed(q.frequencyFactor, 2) +
+        ", Tc " + figure(q.timeOfConcentration.value, 1, Duration::kUnit.symbol) + ", i " +
+        figure(q.intensity.value, 3, Intensity::kUnit.symbol));
+    lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
+    lines.push_back("Q computed C·Cf·i·A " +
+                    figure(q.discharge.value, kVelocityDecimals, Discharge::kUnit.symbol) +
+                    ", Q designed " + designed);
+    lines.insert(lines.end(), q.notes.begin(), q.notes.end());
+    return lines;
 }
 
 std::optional<std::string> HoldMark(const SegmentDetails& details) {

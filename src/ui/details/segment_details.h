@@ -9,8 +9,18 @@
 #include "model/display_units.h"
 #include "ui/details/lining_choice.h"
 #include "ui/details/segment_view.h"
+#include "ui/document/segment_hydrology.h"
 
 namespace tessary::ui {
+
+// The project's rainfall and return period, from which a segment's C and Tc
+// give its discharge.
+struct ProjectHydrology {
+    std::optional<ProjectRainfall> rainfall;
+    std::string returnPeriod;
+
+    friend bool operator==(const ProjectHydrology&, const ProjectHydrology&) = default;
+};
 
 // Everything the panel and a design sheet show of one segment, worked out
 // from its view and never stored.
@@ -18,13 +28,21 @@ struct SegmentDetails {
     SegmentView view;
     LiningComparison comparison;
     LiningChoice choice;
-    std::vector<InputCheck> checks;
+    std::vector<InputCheck> checks;  // a typed Q far from C · Cf · i · A among them
+    // None without a project rainfall, or for a segment without C and Tc.
+    std::optional<SegmentHydrology> hydrology;
     UnitSystem units = UnitSystem::UsCustomary;  // what its figures are shown in
 };
 
 [[nodiscard]] SegmentDetails ExamineSegment(SegmentView view,
                                             const ComparisonSettings& settings = {},
+                                            const ProjectHydrology& hydrology = {},
                                             UnitSystem units = UnitSystem::UsCustomary);
+
+// The segment's hydrology as the panel and the sheet write it, a line each:
+// A, C, Cf, Tc and i; the rainfall's source; Q computed and Q designed. Or
+// why no discharge was computed. Empty without hydrology.
+[[nodiscard]] std::vector<std::string> HydrologyLines(const SegmentDetails& details);
 
 // What a designer's lining that does not hold is called beside it: "DOES NOT
 // HOLD", or "NOT SHOWN TO HOLD" where its computation failed; none for any

@@ -58,8 +58,12 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     follow(&ProjectDocument::tableReplaced);
     follow(&ProjectDocument::designerModeChanged);
     follow(&ProjectDocument::segmentShown);
-    const auto showReturnPeriod = [this] { panel_->showReturnPeriod(document_.header().drp); };
+    const auto showReturnPeriod = [this] {
+        panel_->showReturnPeriod(document_.header().drp);
+        panel_->setProjectHydrology({document_.rainfall(), document_.header().drp});
+    };
     connect(&document, &ProjectDocument::headerChanged, this, showReturnPeriod);
+    connect(&document, &ProjectDocument::rainfallChanged, this, showReturnPeriod);
     showReturnPeriod();
 }
 

@@ -89,6 +89,7 @@ SegmentDetailsPanel::SegmentDetailsPanel(Prompts& prompts, QWidget* parent)
       title_(Caption(QStringLiteral("segmentTitle"), this)),
       choice_(Caption(QStringLiteral("liningChoice"), this)),
       preview_(Caption(QStringLiteral("previewNote"), this)),
+      hydrology_(Caption(QStringLiteral("segmentHydrology"), this)),
       picture_(new CrossSectionView(prompts, this)),
       model_(new ComparisonTableModel(this)),
       table_(new QTableView(this)),
@@ -128,6 +129,7 @@ SegmentDetailsPanel::SegmentDetailsPanel(Prompts& prompts, QWidget* parent)
     layout->addWidget(title_);
     layout->addWidget(choice_);
     layout->addWidget(preview_);
+    layout->addWidget(hydrology_);
     layout->addWidget(splitter, 1);
 
     settle_.setSingleShot(true);
@@ -136,7 +138,7 @@ SegmentDetailsPanel::SegmentDetailsPanel(Prompts& prompts, QWidget* parent)
     connect(checks_, &InputCheckList::fieldChosen, this, &SegmentDetailsPanel::fieldChosen);
 
     pending_.fields = SegmentFields{};
-    details_ = ExamineSegment(pending_, settings_, units_);
+    details_ = ExamineSegment(pending_, settings_, projectHydrology_, units_);
     showDetails();
 }
 
@@ -150,7 +152,7 @@ void SegmentDetailsPanel::updateNow() {
     if (pending_ == details_.view) {
         return;
     }
-    details_ = ExamineSegment(pending_, settings_, units_);
+    details_ = ExamineSegment(pending_, settings_, projectHydrology_, units_);
     showDetails();
 }
 
@@ -195,6 +197,13 @@ void SegmentDetailsPanel::showDetails() {
                           : QStringLiteral("Preview: this segment has not been calculated. "
                                            "Only Calculate stores it."));
     preview_->setVisible(details_.choice.preview && typed);
+    const std::vector<std::string> hydrology = HydrologyLines(details_);
+    QStringList lines;
+    for (const std::string& line : hydrology) {
+        lines.append(QString::fromStdString(line));
+    }
+    hydrology_->setText(QStringLiteral("Hydrology: ") + lines.join(QStringLiteral("\n")));
+    hydrology_->setVisible(!hydrology.empty());
     picture_->setPicture(DescribeCrossSection(details_));
     model_->setComparison(HasHydraulicInputs(details_.view.fields)
                               ? std::optional<LiningComparison>(details_.comparison)
@@ -218,14 +227,23 @@ void SegmentDetailsPanel::showReturnPeriod(std::string returnPeriod) {
 void SegmentDetailsPanel::setUnits(UnitSystem units) {
     if (units != units_) {
         units_ = units;
-        details_ = ExamineSegment(details_.view, settings_, units_);
+        details_ = ExamineSegment(details_.view, settings_, projectHydrology_, units_);
         showDetails();
     }
 }
 
 void SegmentDetailsPanel::setComparisonSettings(const ComparisonSettings& settings) {
     settings_ = settings;
-    details_ = ExamineSegment(details_.view, settings_, units_);
+    details_ = ExamineSegment(details_.view, settings_, projectHydrology_, units_);
+    showDetails();
+}
+
+void SegmentDetailsPanel::setProjectHydrology(ProjectHydrology hydrology) {
+    if (hydrology == projectHydrology_) {
+        return;
+    }
+    projectHydrology_ = std::move(hydrology);
+    details_ = ExamineSegment(details_.view, settings_, projectHydrology_, units_);
     showDetails();
 }
 

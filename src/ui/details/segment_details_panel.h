@@ -42,12 +42,16 @@ class SegmentDetailsPanel final : public QWidget {
     void setComparisonSettings(const ComparisonSettings& settings);
     // The figures, stations and headings in these units.
     void setUnits(UnitSystem units);
+    // The project's rainfall and return period, from which the segment's C
+    // and Tc give its discharge; the segment is judged again.
+    void setProjectHydrology(ProjectHydrology hydrology);
 
     [[nodiscard]] const SegmentDetails& details() const { return details_; }
     [[nodiscard]] bool isPreviewShown() const;
     [[nodiscard]] CrossSectionView* crossSection() const { return picture_; }
     [[nodiscard]] QTableView* comparisonTable() const { return table_; }
     [[nodiscard]] InputCheckList* checkList() const { return checks_; }
+    [[nodiscard]] QLabel* hydrologyText() const { return hydrology_; }
 
     // Wide enough for every column of the comparison with its figures.
     [[nodiscard]] QSize sizeHint() const override;
@@ -64,12 +68,14 @@ class SegmentDetailsPanel final : public QWidget {
     SegmentDetails details_;
     ComparisonSettings settings_;
     UnitSystem units_ = UnitSystem::UsCustomary;
+    ProjectHydrology projectHydrology_;
     // Unknown until the project's is told: a panel on its own notes nothing.
     std::optional<std::string> returnPeriod_;
     QTimer settle_;
     QLabel* title_;
     QLabel* choice_;
     QLabel* preview_;
+    QLabel* hydrology_;
     CrossSectionView* picture_;
     ComparisonTableModel* model_;
     QTableView* table_;

@@ -23,7 +23,7 @@ SegmentView SegmentOnScreen(const Segment& row, int number, const SegmentFields&
                             std::optional<std::string> designerLining) {
     SegmentView view = StoredSegmentView(row, number);
     // The lining box is no cell of the row: designer mode is judged by its mark.
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         if (entry.cell != nullptr && fields.*entry.entered != row.*entry.cell) {
             view.differsFromStored = true;
         }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -39,7 +40,7 @@ struct FieldControl {
 
 // In the order of InputField; the text boxes fill the left column top to
 // bottom, the combo boxes the right one.
-constexpr std::array<FieldControl, kInputFieldCount> kFieldControls = {{
+constexpr std::array<FieldControl, kEnteredFieldCount> kFieldControls = {{
     {InputField::ilsl, "ilsl", "Label11", {}, "Station where the segment starts, ft (as 10+00)"},
     {InputField::iusl, "iusl", "Label10", {}, "Station where the segment ends, ft (as 12+50)"},
     {InputField::da, "da", "Label13", {}, "Drainage area that runs off into the segment, acres"},
@@ -67,6 +68,18 @@ constexpr std::array<FieldControl, kInputFieldCount> kFieldControls = {{
     {InputField::lining, "lining", "Label12", kLiningCodes,
      "Lining to check: GRASS, BTGFM glass fiber mat, PSRM soil reinforcing mat, RRTP1 or RRTP3 "
      "riprap, CONC concrete paving"},
+    {InputField::c,
+     "c",
+     "LabelC",
+     {},
+     "Runoff coefficient C of the drainage area, above 0 and at most 1; with Tc and the "
+     "project's rainfall, Compute gives Q"},
+    {InputField::tc,
+     "tc",
+     "LabelTc",
+     {},
+     "Time of concentration Tc of the drainage area, minutes; the rainfall's intensity for it "
+     "gives Q"},
 }};
 
 // The six result labels: their names and what each result means, with its unit.
@@ -347,14 +360,24 @@ SegmentControls BuildSegmentFrame(QWidget* parent) {
     auto* right = new QGridLayout;
     int leftRow = 0;
     int rightRow = 0;
+    int dischargeRow = 0;
     for (const FieldControl& control : kFieldControls) {
         BuildField(c.frame, control, c);
         QGridLayout* column = control.choices.empty() ? left : right;
         int& row = control.choices.empty() ? leftRow : rightRow;
+        if (control.field == InputField::q) {
+            dischargeRow = row;
+        }
         column->addWidget(c.label(control.field), row, 0);
         column->addWidget(c.field(control.field), row, 1);
         ++row;
     }
+    c.computeButton = Named(new QPushButton(QStringLiteral("Compute"), c.frame), "computeQ");
+    c.computeButton->setToolTip(
+        QStringLiteral("Fill the discharge with C · Cf · i · A from C, Tc, the drainage area and "
+                       "the project's rainfall"));
+    c.computeButton->setAutoDefault(false);
+    left->addWidget(c.computeButton, dischargeRow, 2);
     left->setRowStretch(leftRow, 1);
     c.field(InputField::cg)->setToolTip(QStringLiteral("Right now, there is only one type."));
     right->addWidget(BuildResultArea(c.frame, c), rightRow, 0, 1, 2);

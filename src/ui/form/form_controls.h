@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace tessary::ui {
@@ -44,13 +45,15 @@ struct HeaderControls {
     [[nodiscard]] std::array<std::pair<QLabel*, QWidget*>, 5> labelledFields() const;
 };
 
-// The segment frame: the twelve input fields with their labels, the six
-// result labels, and the result log that lies over them when shown.
+// The segment frame: the twelve input fields and the runoff fields with their
+// labels, Compute beside the discharge, the six result labels, and the
+// result log that lies over them when shown.
 struct SegmentControls {
     QGroupBox* frame = nullptr;
     // Indexed by InputField: a text box, or a combo box for cg, side and lining.
-    std::array<QWidget*, kInputFieldCount> fields{};
-    std::array<QLabel*, kInputFieldCount> labels{};
+    std::array<QWidget*, kEnteredFieldCount> fields{};
+    std::array<QLabel*, kEnteredFieldCount> labels{};
+    QPushButton* computeButton = nullptr;
     std::array<QLabel*, 6> resultLabels{};
     QPlainTextEdit* logView = nullptr;
 

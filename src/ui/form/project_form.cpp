@@ -14,6 +14,7 @@
 #include "ui/document/window_settings.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
+#include "ui/form/discharge_compute.h"
 #include "ui/form/field_keys.h"
 #include "ui/form/header_check.h"
 #include "ui/form/header_editing.h"
@@ -75,6 +76,7 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     headerEditing_ = new HeaderEditing(context, header_, this);
     connectEnterChain();
     new HeaderCheck(context.prompts, header_, document_, this);
+    new DischargeCompute(context.prompts, segment_, document_, this);
     segment_.frame->setMouseTracking(true);
     segment_.frame->installEventFilter(this);
     connectEdits();
@@ -109,7 +111,7 @@ void ProjectForm::connectEdits() {
     connect(header_.countyCombo, &QComboBox::editTextChanged, this, &ProjectForm::writeHeaderBack);
     connect(header_.descriptionEdit, &QPlainTextEdit::textChanged, this,
             &ProjectForm::writeHeaderBack);
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         QWidget* field = segment_.field(entry.field);
         if (auto* combo = qobject_cast<QComboBox*>(field)) {
             connect(combo, &QComboBox::editTextChanged, this, &ProjectForm::writeFieldsBack);
@@ -182,7 +184,7 @@ void ProjectForm::focusAfterRun() {
         return widget != nullptr && widget->isEnabled() && widget->isVisible();
     };
     QWidget* before = focusedBeforeRun_;
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         QWidget* field = segment_.field(entry.field);
         if (usable(before) && usable(field) && (before == field || field->isAncestorOf(before))) {
             before->setFocus(Qt::OtherFocusReason);
@@ -261,7 +263,7 @@ void ProjectForm::setHeaderLocked(bool locked) {
 }
 
 void ProjectForm::unlockSegmentFields() {
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         if (entry.field != InputField::lining) {
             QWidget* field = segment_.field(entry.field);
             field->setEnabled(true);
@@ -359,7 +361,7 @@ void ProjectForm::showFields(const SegmentFields& fields) {
 // The fields a row keeps, each once, then the document once.
 void ProjectForm::fillFields(const std::function<std::string(const InputFieldEntry&)>& textOf) {
     filling_ = true;
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         if (entry.cell != nullptr) {
             segment_.setText(entry.field, FromStd(textOf(entry)));
         }
@@ -401,8 +403,9 @@ void ProjectForm::clearStationFields() {
 
 void ProjectForm::clearSegmentFields() {
     filling_ = true;
-    for (const InputField field : {InputField::da, InputField::q, InputField::s, InputField::ei,
-                                   InputField::b, InputField::z1, InputField::z2}) {
+    for (const InputField field :
+         {InputField::da, InputField::q, InputField::s, InputField::ei, InputField::b,
+          InputField::z1, InputField::z2, InputField::c, InputField::tc}) {
         segment_.clear(field);
     }
     filling_ = false;
@@ -448,7 +451,7 @@ void ProjectForm::writeFieldsBack() {
 
 SegmentFields ProjectForm::fieldsShown() const {
     SegmentFields fields;
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : kEnteredFields) {
         fields.*entry.entered = segment_.text(entry.field).toStdString();
     }
     return fields;

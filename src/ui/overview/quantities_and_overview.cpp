@@ -199,11 +199,14 @@ void QuantitiesAndOverview::exportSummary() {
 
 void QuantitiesAndOverview::writeSummary(const std::string& path,
                                          std::shared_ptr<const ProjectOverview> overview) {
-    const QuantitiesSummary summary(
-        std::move(overview),
-        SheetHeader{context_.document.header(), ProgramLine(), TodayText(),
-                    context_.document.comparison(), context_.settings.units()},
-        LocalPaper());
+    const QuantitiesSummary summary(std::move(overview),
+                                    SheetHeader{context_.document.header(),
+                                                ProgramLine(),
+                                                TodayText(),
+                                                context_.document.comparison(),
+                                                {},
+                                                context_.settings.units()},
+                                    LocalPaper());
     const ExportOutcome outcome = ExportQuantitiesSummary(
         path, summary, [this](int steps, const std::function<bool(int)>& step) {
             return RunInSlices(

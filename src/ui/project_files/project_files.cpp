@@ -76,7 +76,8 @@ std::vector<NotKeptInOlderFormat> WhatSaveAsksAbout(std::vector<NotKeptInOlderFo
     std::erase_if(lost, [](const NotKeptInOlderFormat& item) {
         return item.loss != OlderFormatLoss::ReturnPeriod &&
                item.loss != OlderFormatLoss::QuantityAssumptions &&
-               item.loss != OlderFormatLoss::ReposeAngle && item.loss != OlderFormatLoss::Rainfall;
+               item.loss != OlderFormatLoss::ReposeAngle &&
+               item.loss != OlderFormatLoss::Rainfall && item.loss != OlderFormatLoss::RunoffInputs;
     });
     return lost;
 }

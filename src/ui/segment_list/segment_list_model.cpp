@@ -13,6 +13,7 @@
 #include "model/display_units.h"
 #include "model/number_text.h"
 #include "quantities/segment_quantities.h"
+#include "ui/document/segment_hydrology.h"
 
 namespace tessary::ui {
 namespace {
@@ -24,6 +25,7 @@ enum class ColumnKind {
     SegmentNumber,
     Stored,
     SafetyFactor,
+    Intensity,  // i of the segment's Tc under the project's rainfall
     // A segment's quantities under the assumptions in force.
     Length,
     Area,
@@ -47,7 +49,10 @@ struct ListColumn {
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kText = Qt::AlignLeft | Qt::AlignVCenter;
 
-const std::array<ListColumn, 22> kColumns = {{
+// The rainfall intensity's decimals, as the rainfall's own table gives them.
+constexpr int kIntensityDecimals = 3;
+
+const std::array<ListColumn, 25> kColumns = {{
     {ColumnKind::SegmentNumber, "S.N.", "Segment number", nullptr, kNumber, "32767"},
     {ColumnKind::Stored, "Station", "Segment starting from", &Segment::ilsl, kNumber, "1234+56",
      &units::kStationFeet, "Station (km+m)"},
@@ -87,6 +92,11 @@ const std::array<ListColumn, 22> kColumns = {{
      &units::kShortTons, "Riprap (t)"},
     {ColumnKind::ConcreteCy, "Concrete (CY)", "Concrete ditch paving", nullptr, kNumber, "0000.0",
      &units::kCubicYards, "Concrete (m\u00b3)"},
+    // The hydrology last, so that the report's columns and the quantities keep their places.
+    {ColumnKind::Stored, "C", "Runoff coefficient", &Segment::c, kNumber, "0.00"},
+    {ColumnKind::Stored, "Tc", "Time of concentration (min)", &Segment::tc, kNumber, "00.0"},
+    {ColumnKind::Intensity, "i", "Rainfall intensity of Tc under the project's rainfall (in/hr)",
+     nullptr, kNumber, "0.000"},
 }};
 
 QIcon WarningIcon() {
@@ -186,6 +196,7 @@ QFont BoldFont() {
 
 SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* parent)
     : QAbstractTableModel(parent),
+      document_(document),
       table_(document.table()),
       settings_(document.comparison()),
       assumptions_(document.quantityAssumptions()),
@@ -201,6 +212,23 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
             &SegmentListModel::assumptionsChanged);
     connect(&document, &ProjectDocument::comparisonChanged, this,
             &SegmentListModel::comparisonChanged);
+    connect(&document, &ProjectDocument::rainfallChanged, this,
+            &SegmentListModel::intensitiesChanged);
+    connect(&document, &ProjectDocument::headerChanged, this,
+            &SegmentListModel::intensitiesChanged);
+}
+
+std::optional<double> SegmentListModel::intensity(int row) const {
+    return IntensityForTc(document_.rainfall(), document_.header().drp,
+                          table_.Row(row).tc.number());
+}
+
+void SegmentListModel::intensitiesChanged() {
+    for (int column = 0; column < columnCount(); ++column) {
+        if (kColumns[static_cast<std::size_t>(column)].kind == ColumnKind::Intensity && rows_ > 0) {
+            emit dataChanged(index(0, column), index(rows_ - 1, column), {Qt::DisplayRole});
+        }
+    }
 }
 
 int SegmentListModel::rowCount(const QModelIndex& parent) const {
@@ -273,6 +301,10 @@ QString SegmentListModel::cellText(int row, int column) const {
             return factor ? QString::fromStdString(FormatFixed(*factor, kSafetyFactorDecimals))
                           : QString();
         }
+        case ColumnKind::Intensity: {
+            const std::optional<double> i = intensity(row);
+            return i ? QString::fromStdString(FormatFixed(*i, kIntensityDecimals)) : QString();
+        }
         case ColumnKind::Length:
         case ColumnKind::Area:
         case ColumnKind::RiprapTons:
@@ -311,6 +343,8 @@ QVariant SegmentListModel::sortKey(int row, int column) const {
         }
         case ColumnKind::SafetyFactor:
             return number(judgement(row).safetyFactor);
+        case ColumnKind::Intensity:
+            return number(intensity(row));
         case ColumnKind::Length:
         case ColumnKind::Area:
         case ColumnKind::RiprapTons:

@@ -66,7 +66,10 @@ class SegmentListModel final : public QAbstractTableModel {
     [[nodiscard]] QVariant whyNoQuantities(int row) const;
     void assumptionsChanged();
     void comparisonChanged();
+    [[nodiscard]] std::optional<double> intensity(int row) const;
+    void intensitiesChanged();
 
+    const ProjectDocument& document_;
     const SegmentTable& table_;
     const ComparisonSettings& settings_;
     const QuantityAssumptions& assumptions_;
