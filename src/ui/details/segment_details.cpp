@@ -49,9 +49,13 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
     }
     const SegmentHydrology& h = *details.hydrology;
     const SegmentFields& f = details.view.fields;
-    const std::string designed = f.q.empty()
-                                     ? std::string("none typed")
-                                     : f.q.text() + " " + std::string(Discharge::kUnit.symbol);
+    // A and Q in the units shown; Tc and i stay in minutes and in/hr.
+    const UnitSystem units = details.units;
+    const std::string cfs(SymbolIn(units::kCubicFeetPerSecond, units));
+    const std::string designed =
+        f.q.empty()
+            ? std::string("none typed")
+            : TextIn(f.q.text(), f.q.number(), units::kCubicFeetPerSecond, units) + " " + cfs;
     std::vector<std::string> lines;
     if (!h.discharge) {
         lines.push_back("No discharge computed: " + h.discharge.refusal().reason);
@@ -60,18 +64,17 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
         return lines;
     }
     const RationalDischarge& q = *h.discharge;
-    const auto figure = [](double value, int decimals, std::string_view unit) {
-        std::string text = FormatFixed(value, decimals);
-        return unit.empty() ? text : text + " " + std::string(unit);
+    const auto figure = [units](double value, int decimals, const units::Unit& unit) {
+        return FixedIn(value, decimals, unit, units) + " " + std::string(SymbolIn(unit, units));
     };
-    lines.push_back(
-        "A " + figure(q.drainageArea.value, kVelocityDecimals, DrainageArea::kUnit.symbol) +
-        ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " + FormatFixed(q.frequencyFactor, 2) +
-        ", Tc " + figure(q.timeOfConcentration.value, 1, Duration::kUnit.symbol) + ", i " +
-        figure(q.intensity.value, 3, Intensity::kUnit.symbol));
+    lines.push_back("A " + figure(q.drainageArea.value, kVelocityDecimals, units::kAcres) + ", C " +
+                    FormatFixed(q.runoffCoefficient, 2) + ", Cf " +
+                    FormatFixed(q.frequencyFactor, 2) + ", Tc " +
+                    figure(q.timeOfConcentration.value, 1, Duration::kUnit) + ", i " +
+                    figure(q.intensity.value, 3, Intensity::kUnit));
     lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
     lines.push_back("Q computed C·Cf·i·A " +
-                    figure(q.discharge.value, kVelocityDecimals, Discharge::kUnit.symbol) +
+                    figure(q.discharge.value, kVelocityDecimals, units::kCubicFeetPerSecond) +
                     ", Q designed " + designed);
     lines.insert(lines.end(), q.notes.begin(), q.notes.end());
     return lines;
