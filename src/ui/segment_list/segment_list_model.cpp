@@ -96,7 +96,7 @@ const std::array<ListColumn, 25> kColumns = {{
     {ColumnKind::Stored, "C", "Runoff coefficient", &Segment::c, kNumber, "0.00"},
     {ColumnKind::Stored, "Tc", "Time of concentration (min)", &Segment::tc, kNumber, "00.0"},
     {ColumnKind::Intensity, "i", "Rainfall intensity of Tc under the project's rainfall (in/hr)",
-     nullptr, kNumber, "0.000"},
+     nullptr, kNumber, "0.000", &units::kInchesPerHour, "i (mm/h)"},
 }};
 
 QIcon WarningIcon() {
@@ -303,7 +303,8 @@ QString SegmentListModel::cellText(int row, int column) const {
         }
         case ColumnKind::Intensity: {
             const std::optional<double> i = intensity(row);
-            return i ? QString::fromStdString(FormatFixed(*i, kIntensityDecimals)) : QString();
+            return i ? QString::fromStdString(FixedIn(*i, kIntensityDecimals, *entry.unit, units_))
+                     : QString();
         }
         case ColumnKind::Length:
         case ColumnKind::Area:
