@@ -125,7 +125,7 @@ void BM_ProjectResultsCsv(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ProjectResultsCsv(designed.table));
     }
-    PerSegment(state, designed.table.segmentCount());
+    PerSegment(state, designed.table.SegmentCount());
 }
 BENCHMARK(BM_ProjectResultsCsv)->Unit(benchmark::kMillisecond);
 

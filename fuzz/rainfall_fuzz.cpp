@@ -58,7 +58,7 @@ void CheckIntensity(const tessary::Rainfall& rainfall, size_t period, double tc,
                     double highest) {
     const auto intensity = tessary::IntensityAt(rainfall, period, tessary::Minutes{tc});
     if (!intensity) {
-        Require(intensity.refusal().line == 0 && !intensity.refusal().reason.empty());
+        Require(intensity.Refused().line == 0 && !intensity.Refused().reason.empty());
         return;
     }
     const double i = intensity->intensity.value;
@@ -127,12 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(any && *any == *noaa);
         CheckRainfall(*noaa);
     } else {
-        CheckRefusal(noaa.refusal(), lines);
+        CheckRefusal(noaa.Refused(), lines);
     }
     if (any) {
         CheckRainfall(*any);
     } else {
-        CheckRefusal(any.refusal(), lines);
+        CheckRefusal(any.Refused(), lines);
     }
     return 0;
 }

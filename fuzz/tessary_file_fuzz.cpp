@@ -40,10 +40,10 @@ bool SameRows(const LoadedProject& older, const LoadedProject& tessary) {
     if (a.pn != Cleaned(b.pn) || a.co != Cleaned(b.co) || a.lsl != Cleaned(b.lsl) ||
         a.usl != Cleaned(b.usl) || a.ProjectDesc != Cleaned(b.ProjectDesc) ||
         a.entryDateText != Cleaned(b.entryDateText) ||
-        older.table.segmentCount() != tessary.table.segmentCount()) {
+        older.table.SegmentCount() != tessary.table.SegmentCount()) {
         return false;
     }
-    for (int i = 0; i < older.table.segmentCount(); ++i) {
+    for (int i = 0; i < older.table.SegmentCount(); ++i) {
         const tessary::Segment& r = older.table.Row(i);
         const tessary::Segment& t = tessary.table.Row(i);
         for (const auto cell :
@@ -53,8 +53,8 @@ bool SameRows(const LoadedProject& older, const LoadedProject& tessary) {
               &tessary::Segment::ei, &tessary::Segment::n, &tessary::Segment::v,
               &tessary::Segment::Dn, &tessary::Segment::Dp, &tessary::Segment::D50,
               &tessary::Segment::Type, &tessary::Segment::log, &tessary::Segment::cg}) {
-            if ((r.*cell).isSet() != (t.*cell).isSet() ||
-                (r.*cell).text() != Cleaned((t.*cell).text())) {
+            if ((r.*cell).IsSet() != (t.*cell).IsSet() ||
+                (r.*cell).Text() != Cleaned((t.*cell).Text())) {
                 return false;
             }
         }

@@ -246,8 +246,8 @@ class RainfallOptions {
                          "take Cf as 1 for every return period");
     }
 
-    [[nodiscard]] bool given() const { return !file_.empty(); }
-    [[nodiscard]] bool noFrequencyFactor() const { return noFrequencyFactor_; }
+    [[nodiscard]] bool Given() const { return !file_.empty(); }
+    [[nodiscard]] bool NoFrequencyFactor() const { return noFrequencyFactor_; }
 
     [[nodiscard]] std::optional<RainfallOption> Read(const std::string& returnPeriod,
                                                      std::ostream& err) const {
@@ -265,13 +265,13 @@ class RainfallOptions {
 // rainfall's intensities; --no-frequency-factor needs a rainfall.
 ExitCode DesignUnderRainfall(DesignCommand& design, bool returnPeriodGiven,
                              const RainfallOptions& rainfall, std::ostream& err) {
-    if (!rainfall.given()) {
+    if (!rainfall.Given()) {
         if (returnPeriodGiven && !design.projectFile) {
             // As the option parser has always refused it.
             err << "--return-period requires --output\nRun with --help for more information.\n";
             return ExitCode::UsageError;
         }
-        if (rainfall.noFrequencyFactor()) {
+        if (rainfall.NoFrequencyFactor()) {
             err << "--no-frequency-factor requires --rainfall\n";
             return ExitCode::UsageError;
         }
@@ -521,7 +521,7 @@ CommandRun AddCompare(CLI::App& command) {
     options->rainfall = std::make_shared<RainfallOptions>(command);
     return [options](std::ostream& out, std::ostream& err) {
         std::optional<RainfallOption> rainfall;
-        if (options->rainfall->given()) {
+        if (options->rainfall->Given()) {
             rainfall = options->rainfall->Read(options->returnPeriod, err);
             if (!rainfall) {
                 return ExitCode::UsageError;

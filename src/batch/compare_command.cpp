@@ -75,7 +75,7 @@ namespace {
 // lining column names one, else the first stable lining.
 std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningComparison& comparison) {
     if (row.designerMode) {
-        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining.text())) {
+        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining.Text())) {
             return JudgedChoice{comparison.Of(*lining), true};
         }
     }
@@ -196,8 +196,8 @@ struct ComparisonBatch {
 std::string RunoffCells(const SegmentFields& fields, const RunoffFigures& figures) {
     std::string cells;
     CsvLineWriter line(cells);
-    line.Text(fields.c.text());
-    line.Text(fields.tc.text());
+    line.Text(fields.c.Text());
+    line.Text(fields.tc.Text());
     line.Number(figures.intensity);
     line.Number(figures.discharge);
     return cells;

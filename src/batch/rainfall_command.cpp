@@ -76,12 +76,12 @@ std::optional<RainfallOption> ReadRainfallOption(const std::filesystem::path& fi
                                                  FrequencyFactorUse factor, std::ostream& err) {
     Refusable<Rainfall> rainfall = ReadRainfallFile(file);
     if (!rainfall) {
-        err << "--rainfall " << InputName(file) << ": " << rainfall.refusal().Message() << '\n';
+        err << "--rainfall " << InputName(file) << ": " << rainfall.Refused().Message() << '\n';
         return std::nullopt;
     }
     const Refusable<std::size_t> period = FindReturnPeriod(*rainfall, returnPeriod);
     if (!period) {
-        err << "--return-period " << returnPeriod << ": " << period.refusal().Message() << '\n';
+        err << "--return-period " << returnPeriod << ": " << period.Refused().Message() << '\n';
         return std::nullopt;
     }
     return RainfallOption{std::move(*rainfall), *period, factor};
@@ -95,11 +95,11 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
     };
     const Refusable<Rainfall> rainfall = ReadRainfallFile(command.rainfallFile);
     if (!rainfall) {
-        return refused(rainfall.refusal());
+        return refused(rainfall.Refused());
     }
     const Refusable<std::size_t> period = FindReturnPeriod(*rainfall, command.returnPeriod);
     if (!period) {
-        return refused(period.refusal());
+        return refused(period.Refused());
     }
     err << RainfallSourceText(rainfall->source) << "; return period "
         << rainfall->returnPeriods[*period].text << " of "
@@ -112,7 +112,7 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
     for (const Minutes duration : durations) {
         const Refusable<DesignIntensity> intensity = IntensityAt(*rainfall, *period, duration);
         if (!intensity) {
-            return refused(intensity.refusal());
+            return refused(intensity.Refused());
         }
         for (const std::string& note : intensity->notes) {
             err << "note: " << note << '\n';

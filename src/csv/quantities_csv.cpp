@@ -54,7 +54,7 @@ void AppendQuantitiesLine(std::string& out, int index, const Segment& row,
     CsvLineWriter line(out, units);
     line.Number(index + 1);
     for (const Cell* cell : {&row.ilsl, &row.iusl, &row.side, &row.Type}) {
-        line.Text(cell->text());
+        line.Text(cell->Text());
     }
     const std::optional<LiningQuantities>& q = segment.quantities;
     line.Figure(q ? std::optional(q->length.value()) : std::nullopt, Length::kUnit);
@@ -74,7 +74,7 @@ std::string QuantitiesCsv(const SegmentTable& table, const ProjectQuantities& qu
                           UnitSystem units) {
     std::string out;
     AppendQuantitiesHeader(out, units);
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         AppendQuantitiesLine(out, i, table.Row(i), quantities.segments.at(static_cast<size_t>(i)),
                              units);
     }

@@ -43,8 +43,8 @@ void AppendResultHeaderCells(CsvLineWriter& line) {
 void AppendResultCells(CsvLineWriter& line, const std::array<const Cell*, 6>& results,
                        const std::optional<LiningAssessment>& chosen) {
     // The Type first, then the numbers in their order: n, v, Dn, Dp, D50.
-    line.Text(results[5]->text());
-    line.Text(results[0]->text());
+    line.Text(results[5]->Text());
+    line.Text(results[0]->Text());
     line.StoredFigure(*results[1], Velocity::kUnit);
     line.StoredFigure(*results[2], Length::kUnit);
     line.StoredFigure(*results[3], Length::kUnit);
@@ -129,10 +129,10 @@ void CsvLineWriter::Figure(const std::optional<double>& usValue, const units::Un
 
 void CsvLineWriter::StoredFigure(const Cell& cell, const units::Unit& unit) {
     if (units_ == UnitSystem::UsCustomary) {
-        Text(cell.text());
+        Text(cell.Text());
         return;
     }
-    Text(TextIn(cell.text(), cell.number(), unit, units_));
+    Text(TextIn(cell.Text(), cell.Number(), unit, units_));
 }
 
 void CsvLineWriter::Column(const FigureColumn& column) {
@@ -161,7 +161,7 @@ std::span<const CsvColumn> ProjectColumns(RunoffColumns runoff) {
 }  // namespace
 
 RunoffColumns RunoffColumnsOf(const SegmentTable& table) {
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         if (!row.c.empty() || !row.tc.empty()) {
             return RunoffColumns::With;
@@ -201,7 +201,7 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
     for (const InputField column : columns) {
         line.Text(input.Cell(column));
     }
-    line.Text(designed.isStored() ? kStoredStatus : kNotStoredStatus);
+    line.Text(designed.IsStored() ? kStoredStatus : kNotStoredStatus);
     std::string message;
     const auto append = [&message](std::string_view mark, const std::string& note) {
         if (!message.empty()) {
@@ -234,8 +234,8 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
         AppendQuantityResultsCells(line, source ? &*source : nullptr, *quantities);
     }
     if (designed.runoff) {
-        line.Text(input.fields.c.text());
-        line.Text(input.fields.tc.text());
+        line.Text(input.fields.c.Text());
+        line.Text(input.fields.tc.Text());
         line.Number(designed.runoff->intensity);
         line.Number(designed.runoff->discharge);
     }
@@ -261,8 +261,8 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
     CsvLineWriter line(out, units);
     for (const CsvColumn& column : ProjectColumns(runoff)) {
         line.Text(column.field == InputField::lining
-                      ? DecodeStoredType(row.Type.text()).designerText
-                      : (row.*column.stored).text());
+                      ? DecodeStoredType(row.Type.Text()).designerText
+                      : (row.*column.stored).Text());
     }
     AppendResultCells(line, ResultCellsOf(row), AssessStoredRow(row));
     if (quantities != nullptr) {
@@ -277,7 +277,7 @@ std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptio
     std::string out;
     const RunoffColumns runoff = RunoffColumnsOf(table);
     AppendProjectResultsHeader(out, quantities, runoff, units);
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         AppendProjectResultsLine(out, table.Row(i), quantities, runoff, units);
     }
     return out;

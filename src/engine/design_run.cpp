@@ -47,7 +47,7 @@ void RunTrialSequence(const TrialContext& ctx) {
 Cell StoredCell(const SegmentFields& fields, const InputFieldEntry& entry) {
     const Cell& entered = fields.*entry.entered;
     const std::optional<StoredNumberFormat> format = StoredFormat(entry.field);
-    const std::optional<double> value = entered.number();
+    const std::optional<double> value = entered.Number();
     if (!format || !value || !std::isfinite(*value)) {
         return entered;
     }
@@ -115,9 +115,9 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
     const TrialContext ctx{inputs, run.result, run.log, host, keepLog};
     std::optional<Lining> lining;
     if (designerMode) {
-        lining = LiningOfTypedCode(fields.lining.text());
+        lining = LiningOfTypedCode(fields.lining.Text());
         if (!lining) {
-            host.Notify({UnknownLiningMessage(fields.lining.text()), Severity::Warning});
+            host.Notify({UnknownLiningMessage(fields.lining.Text()), Severity::Warning});
             run.outcome = DesignOutcome::UnknownLining;
             run.fieldOk = false;
             return std::nullopt;
@@ -159,7 +159,7 @@ bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost
 
 std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHost& host) {
     for (const InputFieldEntry& entry : kInputFields) {
-        if (!CheckEmptyField((fields.*entry.entered).text(), entry.caption, host)) {
+        if (!CheckEmptyField((fields.*entry.entered).Text(), entry.caption, host)) {
             return entry.field;
         }
     }

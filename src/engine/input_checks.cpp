@@ -100,7 +100,7 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
         checks.Problem(f.field, " is empty.");
         return;
     }
-    const std::optional<double> value = entered.number();
+    const std::optional<double> value = entered.Number();
     if (!value) {
         checks.Problem(f.field, " is not a number.");
         return;
@@ -127,12 +127,12 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
 
 // A bottom width of zero is a V-ditch, which only its side slopes give a width.
 void CheckVDitch(const SegmentFields& fields, CheckList& checks) {
-    const std::optional<double> b = fields.b.number();
+    const std::optional<double> b = fields.b.Number();
     if (!b || *b != 0) {
         return;
     }
-    const std::optional<double> z1 = fields.z1.number();
-    const std::optional<double> z2 = fields.z2.number();
+    const std::optional<double> z1 = fields.z1.Number();
+    const std::optional<double> z2 = fields.z2.Number();
     if (z1 && z2 && *z1 + *z2 <= 0) {
         checks.Problem(InputField::b,
                        " is zero with no side slopes: the ditch has no cross-section.");

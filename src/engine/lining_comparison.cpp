@@ -316,7 +316,7 @@ LiningAssessment AssessLining(Lining lining, const SegmentFields& fields,
 
 std::optional<LiningAssessment> AssessStoredRow(const Segment& row,
                                                 const ComparisonSettings& settings) {
-    const std::optional<Lining> lining = DecodeStoredType(row.Type.text()).JudgedLining();
+    const std::optional<Lining> lining = DecodeStoredType(row.Type.Text()).JudgedLining();
     if (!lining) {
         return std::nullopt;
     }

@@ -18,12 +18,12 @@ std::size_t TextsWithQuotes(const Project& header, const SegmentTable& table) {
                                     &header.ProjectDesc, &header.entryDateText}) {
         count += HasQuote(*text) ? 1 : 0;
     }
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         for (const Cell* cell :
              {&row.ilsl, &row.iusl, &row.side, &row.da, &row.q, &row.s, &row.b, &row.z1, &row.z2,
               &row.ei, &row.n, &row.v, &row.Dn, &row.Dp, &row.D50, &row.Type, &row.log, &row.cg}) {
-            count += HasQuote(cell->text()) ? 1 : 0;
+            count += HasQuote(cell->Text()) ? 1 : 0;
         }
     }
     return count;
@@ -32,7 +32,7 @@ std::size_t TextsWithQuotes(const Project& header, const SegmentTable& table) {
 std::size_t LaterMemberCount(const SegmentTable& table, const LaterItems& later) {
     std::size_t count = later.document.size() + later.header.size() + later.settings.size() +
                         later.quantityAssumptions.size();
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         count += table.Row(i).laterMembers.size();
     }
     return count;
@@ -44,7 +44,7 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
 
 std::size_t SegmentsWithRunoffInputs(const SegmentTable& table) {
     std::size_t count = 0;
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         count += !row.c.empty() || !row.tc.empty() ? 1 : 0;
     }

@@ -20,7 +20,7 @@ std::optional<SaveResult> RefuseToSave(const ProjectFileBytes& written, ProjectF
     }
     const ProjectLoad reread = memory.Read(written.bytes);
     if (!reread) {
-        return refused("the written project does not read back: " + reread.failure());
+        return refused("the written project does not read back: " + reread.Failure());
     }
     if (reread->format != written.format) {
         return refused("the written project does not read back in its own format");

@@ -269,7 +269,7 @@ class NoaaReader {
         }
         const Refusable<std::vector<std::string>> cells = ReadCells(Line(), ',');
         if (!cells) {
-            return cells.refusal();
+            return cells.Refused();
         }
         const std::vector<std::string>& header = *cells;
         if (StartsWithNoCase(header.front(), kAepHeader)) {
@@ -284,7 +284,7 @@ class NoaaReader {
         Refusable<std::vector<ReturnPeriod>> periods =
             ReadReturnPeriods(Line().number, std::span(header).subspan(1));
         if (!periods) {
-            return periods.refusal();
+            return periods.Refused();
         }
         const std::int64_t headerLine = Line().number;
         ++next_;
@@ -312,7 +312,7 @@ class NoaaReader {
                                    IntensityTableBuilder& table) const {
         const Refusable<std::vector<std::string>> cells = ReadCells(Line(), ',');
         if (!cells) {
-            return cells.refusal();
+            return cells.Refused();
         }
         std::string_view label = cells->front();
         const std::optional<Minutes> duration =
@@ -324,7 +324,7 @@ class NoaaReader {
         const Refusable<std::vector<double>> values =
             ReadRowValues(Line().number, label, std::span(*cells).subspan(1), periods);
         if (!values) {
-            return values.refusal();
+            return values.Refused();
         }
         std::vector<InchesPerHour> intensities;
         for (size_t p = 0; p < periods.size(); ++p) {
@@ -360,7 +360,7 @@ class NoaaReader {
 Refusable<Rainfall> ReadNoaaRainfall(std::string_view text, std::string_view fileName) {
     Refusable<std::vector<RainfallLine>> lines = FilledRainfallLines(text);
     if (!lines) {
-        return lines.refusal();
+        return lines.Refused();
     }
     return NoaaReader(std::move(*lines), fileName).Read();
 }

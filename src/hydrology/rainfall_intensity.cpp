@@ -90,7 +90,7 @@ Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t ret
         const Refusable<InchesPerHour> intensity =
             TableIntensity(*table, table->columns[returnPeriod], design.duration);
         if (!intensity) {
-            return intensity.refusal();
+            return intensity.Refused();
         }
         design.intensity = *intensity;
     } else {
@@ -106,7 +106,7 @@ Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall,
                                              Minutes timeOfConcentration) {
     const Refusable<std::size_t> period = FindReturnPeriod(rainfall, returnPeriod);
     if (!period) {
-        return period.refusal();
+        return period.Refused();
     }
     return IntensityAt(rainfall, *period, timeOfConcentration);
 }

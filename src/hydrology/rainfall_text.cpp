@@ -56,7 +56,7 @@ class CsvParser {
     CsvParser(const CsvParser&) = delete;
     CsvParser& operator=(const CsvParser&) = delete;
 
-    [[nodiscard]] bool ready() const { return ready_; }
+    [[nodiscard]] bool Ready() const { return ready_; }
     csv_parser* get() { return &parser_; }
 
   private:
@@ -102,7 +102,7 @@ Refusable<std::vector<RainfallLine>> FilledRainfallLines(std::string_view text) 
 
 Refusable<std::vector<std::string>> ReadCells(const RainfallLine& line, char delimiter) {
     CsvParser parser;
-    if (!parser.ready()) {
+    if (!parser.Ready()) {
         return Refusal{line.number, "out of memory"};
     }
     csv_set_delim(parser.get(), delimiter);
@@ -188,7 +188,7 @@ Refusable<std::vector<ReturnPeriod>> ReadReturnPeriods(std::int64_t line,
     for (const std::string& cell : cells) {
         Refusable<ReturnPeriod> period = ReadReturnPeriod(line, cell, periods);
         if (!period) {
-            return period.refusal();
+            return period.Refused();
         }
         periods.push_back(std::move(*period));
     }

@@ -69,7 +69,7 @@ Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
     Refusable<DesignIntensity> intensity =
         IntensityAt(rainfall, returnPeriod, inputs.timeOfConcentration);
     if (!intensity) {
-        return intensity.refusal();
+        return intensity.Refused();
     }
     RationalDischarge discharge;
     discharge.runoffCoefficient = inputs.runoffCoefficient;
@@ -100,7 +100,7 @@ Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
                                                       FrequencyFactorUse factor) {
     const Refusable<std::size_t> period = FindReturnPeriod(rainfall, returnPeriod);
     if (!period) {
-        return period.refusal();
+        return period.Refused();
     }
     return ComputeRationalDischarge(rainfall, *period, inputs, factor);
 }

@@ -28,7 +28,7 @@ class Reasons {
         reason += isNot;
         Add(reason);
     }
-    [[nodiscard]] bool any() const { return !text_.empty(); }
+    [[nodiscard]] bool Any() const { return !text_.empty(); }
     [[nodiscard]] std::string Take() { return std::move(text_); }
 
   private:
@@ -36,22 +36,22 @@ class Reasons {
 };
 
 std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> feet = cell.stationFeet();
+    const std::optional<double> feet = cell.StationFeet();
     if (!feet) {
-        reasons.Add(what, cell.text(), "is not a station");
+        reasons.Add(what, cell.Text(), "is not a station");
     }
     return feet;
 }
 
 // A dimension of the section: a number, and not negative.
 std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> value = cell.number();
+    const std::optional<double> value = cell.Number();
     if (!value || !std::isfinite(*value)) {
-        reasons.Add(what, cell.text(), "is not a number");
+        reasons.Add(what, cell.Text(), "is not a number");
         return std::nullopt;
     }
     if (*value < 0) {
-        reasons.Add(what, cell.text(), "is negative");
+        reasons.Add(what, cell.Text(), "is negative");
         return std::nullopt;
     }
     return value;
@@ -59,7 +59,7 @@ std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reaso
 
 // The lining that the row's Type pays for, or the reason there is none.
 std::optional<Lining> PaidLining(const QuantitySource& row, Reasons& reasons) {
-    const StoredType type = DecodeStoredType(row.Type.text());
+    const StoredType type = DecodeStoredType(row.Type.Text());
     if (type.source == TypeSource::GrassAssumed) {
         reasons.Add("*Grass: grass was assumed, no depth was computed");
         return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<Lining> PaidLining(const QuantitySource& row, Reasons& reasons) {
         if (row.Type.empty()) {
             reasons.Add("not calculated");
         } else {
-            reasons.Add("type", row.Type.text(), "names no lining");
+            reasons.Add("type", row.Type.Text(), "names no lining");
         }
     }
     return lining;
@@ -132,7 +132,7 @@ SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumpti
     if (start && end && *start == *end) {
         reasons.Add("length is 0");
     }
-    if (reasons.any()) {
+    if (reasons.Any()) {
         return {std::nullopt, reasons.Take()};
     }
     LiningQuantities q;
@@ -150,7 +150,7 @@ SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumpti
 }
 
 void QuantityTotals::Add(const Segment& row, const SegmentQuantities& segment) {
-    const std::size_t side = IndexOf(SideGroupOf(row.side.text()));
+    const std::size_t side = IndexOf(SideGroupOf(row.side.Text()));
     if (!segment.quantities) {
         ++withoutQuantities_[side];
         return;
@@ -190,8 +190,8 @@ int QuantityTotals::WithoutQuantitiesTotal() const {
 ProjectQuantities ComputeQuantities(const SegmentTable& table,
                                     const QuantityAssumptions& assumptions) {
     ProjectQuantities project;
-    project.segments.reserve(static_cast<std::size_t>(table.segmentCount()));
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    project.segments.reserve(static_cast<std::size_t>(table.SegmentCount()));
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         project.segments.push_back(QuantitiesOf(row, assumptions));
         project.totals.Add(row, project.segments.back());

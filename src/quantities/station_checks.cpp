@@ -102,15 +102,15 @@ std::vector<StationFinding> CheckStations(const Project& header, const SegmentTa
         double start;
         double end;
     };
-    std::vector<Stations> stations(static_cast<std::size_t>(table.segmentCount()));
+    std::vector<Stations> stations(static_cast<std::size_t>(table.SegmentCount()));
     std::map<std::string_view, std::vector<Placed>, SideOrder> sides;
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        const std::optional<double> start = row.ilsl.stationFeet();
-        const std::optional<double> end = row.iusl.stationFeet();
+        const std::optional<double> start = row.ilsl.StationFeet();
+        const std::optional<double> end = row.iusl.StationFeet();
         if (start && end) {
             stations[static_cast<std::size_t>(i)] = {*start, *end};
-            sides[row.side.text()].push_back({std::min(*start, *end), std::max(*start, *end), i});
+            sides[row.side.Text()].push_back({std::min(*start, *end), std::max(*start, *end), i});
         }
     }
     const Limits limits = LimitsOf(header);

@@ -63,7 +63,7 @@ void AppendHeader(std::string& out, const Project& project) {
 
 void AppendRow(std::string& out, const Segment& row) {
     for (const report_layout::TextCell& cell : report_layout::kTextCells) {
-        const std::string& value = (row.*cell.field).text();
+        const std::string& value = (row.*cell.field).Text();
         if (cell.alignment == CellAlignment::AfterThreeSpaces) {
             out.append(report_layout::kThreeSpaces).append(value);
         } else {

@@ -192,7 +192,7 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
         const std::optional<Lining> choice = comparison.RunChoice();
         if (comparison.Of(Lining::Grass).verdict == LiningVerdict::Failed) {
             ASSERT_TRUE(run.row);
-            EXPECT_EQ(run.row->Type.text(), "*Grass");
+            EXPECT_EQ(run.row->Type.Text(), "*Grass");
             EXPECT_EQ(choice, std::nullopt);
             ++outcomes["*Grass"];
             continue;
@@ -214,7 +214,7 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
             continue;
         }
         ASSERT_EQ(run.outcome, DesignOutcome::Stored);
-        EXPECT_EQ(run.row->Type.text(), StoredType(first->lining));
+        EXPECT_EQ(run.row->Type.Text(), StoredType(first->lining));
         EXPECT_EQ(choice, first->lining);
         // The stored lining's numbers are the comparison's, bit for bit.
         EXPECT_EQ(run.result.n, first->n);
@@ -222,7 +222,7 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
         EXPECT_EQ(run.result.v, first->velocity);
         EXPECT_EQ(run.result.Dp, first->protectionDepth);
         EXPECT_EQ(run.result.D50, first->d50.value_or(Length(0)));
-        ++outcomes[run.row->Type.text()];
+        ++outcomes[run.row->Type.Text()];
     }
     // Every outcome the run knows occurs among the generated segments.
     for (const char* outcome : {"Grass", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC", "*Grass",
@@ -290,9 +290,9 @@ TEST(AssessDesignedRow, IsTheComparisonsFiguresOfTheStoredLining) {
                 continue;
             }
             const std::optional<Lining> chosen =
-                DecodeStoredType(run.row->Type.text()).JudgedLining();
+                DecodeStoredType(run.row->Type.Text()).JudgedLining();
             const std::optional<LiningAssessment> designed =
-                AssessDesignedRow(run.row->Type.text(), run.result, f);
+                AssessDesignedRow(run.row->Type.Text(), run.result, f);
             const std::optional<LiningAssessment> stored = AssessStoredRow(*run.row);
             if (!chosen) {
                 ASSERT_EQ(designed, std::nullopt);
@@ -301,7 +301,7 @@ TEST(AssessDesignedRow, IsTheComparisonsFiguresOfTheStoredLining) {
             }
             ASSERT_EQ(designed, CompareLinings(f).Of(*chosen));
             ASSERT_EQ(stored, AssessLining(*chosen, StoredFields(*run.row)));
-            ++checked[run.row->Type.text()];
+            ++checked[run.row->Type.Text()];
         }
     }
     // Every way a row can be stored with a lining was checked, and often;

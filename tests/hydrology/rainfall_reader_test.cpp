@@ -128,7 +128,7 @@ void ExpectRefusals(const std::vector<Refused>& cases) {
     for (const Refused& c : cases) {
         const Refusable<Rainfall> rainfall = ReadRainfall(c.text, "x.csv");
         ASSERT_FALSE(rainfall) << c.what;
-        EXPECT_EQ(rainfall.refusal().Message(), c.message) << c.what;
+        EXPECT_EQ(rainfall.Refused().Message(), c.message) << c.what;
     }
 }
 
@@ -240,13 +240,13 @@ TEST(RainfallForms, RefusalsNameTheLineAndTheReason) {
          "line 1: a quoted cell does not close on its line"},
     });
     // Told the form, a reader refuses any other.
-    EXPECT_EQ(ReadNoaaRainfall(test::kTypedTable, "").refusal().Message(),
+    EXPECT_EQ(ReadNoaaRainfall(test::kTypedTable, "").Refused().Message(),
               "line 1: not an NOAA Atlas 14 table, which begins \"Point precipitation frequency "
               "estimates\"");
-    EXPECT_EQ(ReadIdfEquationCsv(test::kTypedTable, "").refusal().Message(),
+    EXPECT_EQ(ReadIdfEquationCsv(test::kTypedTable, "").Refused().Message(),
               "line 1: expected a header of the return periods' column and B, D and E, such as "
               "\"return_period,B,D,E\"");
-    EXPECT_EQ(ReadIntensityTable("5,2,10\n", "").refusal().Message(),
+    EXPECT_EQ(ReadIntensityTable("5,2,10\n", "").Refused().Message(),
               "line 1: expected a header of the durations' column and the return periods in "
               "years, such as \"minutes,2,10,25\"");
 }

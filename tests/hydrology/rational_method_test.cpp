@@ -177,7 +177,7 @@ TEST(RationalMethod, WorkedSegments) {
         const Rainfall rainfall = test::MustRead(c.rainfall);
         const Refusable<RationalDischarge> q =
             ComputeRationalDischarge(rainfall, c.returnPeriod, c.inputs, c.factor);
-        ASSERT_TRUE(q) << c.what << ": " << q.refusal().Message();
+        ASSERT_TRUE(q) << c.what << ": " << q.Refused().Message();
         EXPECT_EQ(q->runoffCoefficient, c.inputs.runoffCoefficient) << c.what;
         EXPECT_EQ(q->frequencyFactor, c.cf) << c.what;
         ExpectClose(q->adjustedCoefficient, c.adjustedCoefficient, c.what);
@@ -287,11 +287,11 @@ TEST(RationalMethod, RefusalsSayWhy) {
         const Refusable<RationalDischarge> q =
             ComputeRationalDischarge(*c.rainfall, c.returnPeriod, c.inputs, c.factor);
         ASSERT_FALSE(q) << c.message;
-        EXPECT_EQ(q.refusal().Message(), c.message);
+        EXPECT_EQ(q.Refused().Message(), c.message);
     }
     EXPECT_TRUE(ComputeRationalDischarge(noaa, "200", {0.5, {10}, {1}}, FrequencyFactorUse::Off));
     // A rainfall that no reader gave, such as one built from a damaged store.
-    EXPECT_EQ(IntensityAt(Rainfall{}, 0, Minutes{10}).refusal().reason,
+    EXPECT_EQ(IntensityAt(Rainfall{}, 0, Minutes{10}).Refused().reason,
               "the rainfall holds no intensities for that return period");
     EXPECT_FALSE(IntensityAt(noaa, noaa.returnPeriods.size(), Minutes{10}));
 }
@@ -365,7 +365,7 @@ TEST(SegmentDischarge, FromTheFieldsAsTyped) {
     for (const auto& c : refused) {
         const Refusable<RationalDischarge> none = SegmentDischarge(design, c.inputs);
         ASSERT_FALSE(none) << c.reason;
-        EXPECT_EQ(none.refusal().reason, c.reason);
+        EXPECT_EQ(none.Refused().reason, c.reason);
     }
     EXPECT_FALSE(GivesRunoffInputs(TypedSegment("", "", "5")));
     EXPECT_TRUE(GivesRunoffInputs(TypedSegment("", "x", "5")));

@@ -55,7 +55,7 @@ class OverviewTest : public WindowTest {
     QDockWidget* Dock() { return Find<QDockWidget>("ProjectOverviewDock"); }
     ProjectOverviewPanel* Panel() { return Find<ProjectOverviewPanel>("ProjectOverview"); }
     QTableView* List() { return Find<QTableView>("segmentList"); }
-    int OverviewRows() { return Panel()->overview()->rowCount(); }
+    int OverviewRows() { return Panel()->overview()->RowCount(); }
 
     void ShowDock() {
         if (!Command("projectOverviewCmd")->isChecked()) {
@@ -275,8 +275,8 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     }
     // Segment 4, concrete: 250 ft of b 4.5, z 2 and 3 up to its Dp.
     const Segment& concrete = window->segmentTable().Row(3);
-    ASSERT_EQ(concrete.Type.text(), "CONC");
-    const double dp = ParseNumber(concrete.Dp.text()).value();
+    ASSERT_EQ(concrete.Type.Text(), "CONC");
+    const double dp = ParseNumber(concrete.Dp.Text()).value();
     const double perimeter = 4.5 + dp * std::sqrt(5.0) + dp * std::sqrt(10.0);
     const auto shown = [](double value, int decimals) {
         return QString::fromStdString(FormatFixed(value, decimals));
@@ -286,7 +286,7 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     EXPECT_EQ(ListText(3, kRiprapTons), QString());
     EXPECT_EQ(ListText(3, kConcrete), shown(perimeter * (4.0 / 12) * 250 / 27, 1));
     // Segment 3, the designer's TP3 riprap, 0.8595 ft thick at 1.5 tons/CY.
-    ASSERT_EQ(window->segmentTable().Row(2).Type.text(), "**RRTP3");
+    ASSERT_EQ(window->segmentTable().Row(2).Type.Text(), "**RRTP3");
     EXPECT_FALSE(ListText(2, kRiprapTons).isEmpty());
     EXPECT_EQ(ListText(2, kConcrete), QString());
     const double tp3Tons = ListText(2, kRiprapTons).toDouble();
@@ -341,7 +341,7 @@ TEST_F(OverviewTest, TheOverviewAndTheListJudgeUnderTheAngleOfReposeInForce) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->comparison(), inForce);
     const SegmentTable& table = window->segmentTable();
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         EXPECT_EQ(Panel()->overview()->judgements[static_cast<std::size_t>(i)],
                   JudgeStoredRow(table.Row(i), inForce))
             << i;
@@ -369,7 +369,7 @@ TEST_F(OverviewTest, EveryOpenViewFollowsAChangedAngleOfRepose) {
     Settle();
     EXPECT_EQ(Panel()->overview()->comparison, flatter);
     const SegmentTable& table = window->segmentTable();
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         EXPECT_EQ(Panel()->overview()->judgements[static_cast<std::size_t>(i)],
                   JudgeStoredRow(table.Row(i), flatter))
             << i;
@@ -397,8 +397,8 @@ TEST_F(OverviewTest, TheUnitsMenuShowsEveryViewInSi) {
     details->updateNow();
     const std::string saved = FileBytes("route.tsy");
     const Segment& concrete = window->segmentTable().Row(3);
-    ASSERT_EQ(concrete.Type.text(), "CONC");
-    const double dp = ParseNumber(concrete.Dp.text()).value();
+    ASSERT_EQ(concrete.Type.Text(), "CONC");
+    const double dp = ParseNumber(concrete.Dp.Text()).value();
     const double concreteCy = (4.5 + dp * std::sqrt(5.0) + dp * std::sqrt(10.0)) * 250 / 81;
     const QString usConcrete = QString::fromStdString(FormatFixed(concreteCy, 1));
     ASSERT_EQ(Total(QStringLiteral("Concrete ditch paving"), 6), usConcrete);
@@ -435,7 +435,7 @@ TEST_F(OverviewTest, TheUnitsMenuShowsEveryViewInSi) {
     EXPECT_EQ(Total(QStringLiteral("Concrete ditch paving"), 1), QStringLiteral("m\u00b3"));
     EXPECT_EQ(Total(QStringLiteral("Ditch length"), 1), QStringLiteral("m"));
     // The form's results and the details of segment 1, 10+00 to 12+50, at 1.61 ft/s.
-    ASSERT_EQ(window->segmentTable().Row(0).v.text(), "1.61");
+    ASSERT_EQ(window->segmentTable().Row(0).v.Text(), "1.61");
     EXPECT_EQ(Label("VelocityV")->text(), QStringLiteral("V: 0.491 m/s"));
     EXPECT_EQ(Label("segmentTitle")->text(),
               QStringLiteral("Segment 1: Sta. 0+304.800 to 0+381.000, RT"));

@@ -54,7 +54,7 @@ TEST(IntensityCurvesTest, AnEquationIsDrawnSmoothFrom5MinutesTo24Hours) {
 // The labels are the program's figures, with a decimal point on any desktop.
 TEST(IntensityCurvesTest, TheAxesSpanTheCurvesAtRoundValues) {
     const test::DecimalCommaLocale german(LC_NUMERIC);
-    if (!german.installed()) {
+    if (!german.Installed()) {
         GTEST_SKIP() << test::kDecimalCommaLocaleMissing;
     }
     std::vector<std::string> labels;

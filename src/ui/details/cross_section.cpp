@@ -65,7 +65,7 @@ double RoundStretch(double ratio) {
 }
 
 QString ScaleNote(const SectionFit& fit) {
-    const double e = fit.Exaggeration();
+    const double e = fit.exaggeration();
     if (std::abs(e - 1) < 1e-9) {
         return QStringLiteral("Drawn to scale");
     }
@@ -83,7 +83,7 @@ std::optional<std::string> DimensionProblem(const SegmentFields& fields, InputFi
     if (entered.empty()) {
         return name + " is empty.";
     }
-    const std::optional<double> value = entered.number();
+    const std::optional<double> value = entered.Number();
     if (!value || !std::isfinite(*value)) {
         return name + " is not a number.";
     }
@@ -236,11 +236,11 @@ struct SectionPoints {
 };
 
 SectionPoints PointsOf(const SectionDimensions& s, const SectionFit& fit) {
-    const double H = s.DrawnHeight();
+    const double H = s.drawnHeight();
     const double b = s.bottomWidth;
-    const auto left = [&](double y) { return fit.Map(-s.leftSlope * y, y); };
-    const auto right = [&](double y) { return fit.Map(b + s.rightSlope * y, y); };
-    return {left(H),           fit.Map(0, 0),           fit.Map(b, 0),
+    const auto left = [&](double y) { return fit.map(-s.leftSlope * y, y); };
+    const auto right = [&](double y) { return fit.map(b + s.rightSlope * y, y); };
+    return {left(H),           fit.map(0, 0),           fit.map(b, 0),
             right(H),          left(s.protectionDepth), right(s.protectionDepth),
             left(s.flowDepth), right(s.flowDepth)};
 }
@@ -377,7 +377,7 @@ QColor LiningColour(Lining lining) {
     return kInk;
 }
 
-double SectionDimensions::DrawnHeight() const {
+double SectionDimensions::drawnHeight() const {
     return protectionDepth * 1.25;
 }
 
@@ -393,7 +393,7 @@ CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
             return picture;
         }
     }
-    if (*f.b.number() == 0 && *f.z1.number() + *f.z2.number() <= 0) {
+    if (*f.b.Number() == 0 && *f.z1.Number() + *f.z2.Number() <= 0) {
         picture.emptyText =
             "No cross-section: with no Bottom Width the side slopes must give the "
             "ditch its width.";
@@ -412,13 +412,13 @@ CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
         return picture;
     }
     picture.section =
-        SectionDimensions{*f.b.number(), *f.z1.number(), *f.z2.number(),
+        SectionDimensions{*f.b.Number(), *f.z1.Number(), *f.z2.Number(),
                           lining.normalDepth->value(), lining.protectionDepth->value()};
     return picture;
 }
 
 SectionFit FitSection(const SectionDimensions& s, const QRectF& area) {
-    const double H = s.DrawnHeight();
+    const double H = s.drawnHeight();
     const double width = s.bottomWidth + (s.leftSlope + s.rightSlope) * H;
     const double toWidth = area.width() / width;
     const double toHeight = area.height() / H;
@@ -480,7 +480,7 @@ void PaintCrossSection(QPainter& painter, const QRectF& bounds,
     // The channel with its labels and the legend stand together in the
     // middle of the picture, however flat the channel is drawn.
     SectionFit fit = FitSection(s, area);
-    const double drawn = s.DrawnHeight() * fit.verticalScale;
+    const double drawn = s.drawnHeight() * fit.verticalScale;
     const double block = m.line * 1.3 + drawn + m.line * 2.8 + legendHeight;
     const double channelTop = body.top() + (body.height() - block) / 2 + m.line * 1.3;
     fit.bottomLeft.setY(channelTop + drawn);

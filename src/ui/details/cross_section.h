@@ -22,7 +22,7 @@ struct SectionDimensions {
     double protectionDepth = 0;  // Dp
 
     // The slopes are drawn this high: the protection depth and a margin.
-    [[nodiscard]] double DrawnHeight() const;
+    [[nodiscard]] double drawnHeight() const;
 
     friend bool operator==(const SectionDimensions&, const SectionDimensions&) = default;
 };
@@ -51,9 +51,9 @@ struct SectionFit {
     QPointF bottomLeft;  // the device point of the bottom's left corner
 
     // Vertical scale over horizontal: 1 when drawn to scale.
-    [[nodiscard]] double Exaggeration() const { return verticalScale / horizontalScale; }
+    [[nodiscard]] double exaggeration() const { return verticalScale / horizontalScale; }
     // x from the bottom's left corner, y up from the bottom, both in feet.
-    [[nodiscard]] QPointF Map(double x, double y) const {
+    [[nodiscard]] QPointF map(double x, double y) const {
         return {bottomLeft.x() + x * horizontalScale, bottomLeft.y() - y * verticalScale};
     }
 };

@@ -10,7 +10,7 @@ namespace tessary::ui {
 
 SheetSource CalculatedSegments(const SegmentTable& table) {
     auto rows = std::make_shared<std::vector<int>>();
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         if (!table.Row(i).Type.empty()) {
             rows->push_back(i);
         }

@@ -55,10 +55,10 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
     const std::string designed =
         f.q.empty()
             ? std::string("none typed")
-            : TextIn(f.q.text(), f.q.number(), units::kCubicFeetPerSecond, units) + " " + cfs;
+            : TextIn(f.q.Text(), f.q.Number(), units::kCubicFeetPerSecond, units) + " " + cfs;
     std::vector<std::string> lines;
     if (!h.discharge) {
-        lines.push_back("No discharge computed: " + h.discharge.refusal().reason);
+        lines.push_back("No discharge computed: " + h.discharge.Refused().reason);
         lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
         lines.push_back("Q designed " + designed);
         return lines;
@@ -123,15 +123,15 @@ std::string SegmentTitle(const SegmentView& view, UnitSystem units) {
         if (cell.empty()) {
             return std::string("?");
         }
-        const std::optional<double>& feet = cell.stationFeet();
-        return units == UnitSystem::Si && feet ? StationIn(*feet, units) : cell.text();
+        const std::optional<double>& feet = cell.StationFeet();
+        return units == UnitSystem::Si && feet ? StationIn(*feet, units) : cell.Text();
     };
     std::string stations;
     if (!f.ilsl.empty() || !f.iusl.empty()) {
         stations = "Sta. " + station(f.ilsl) + " to " + station(f.iusl);
     }
     if (!f.side.empty()) {
-        stations += (stations.empty() ? "" : ", ") + f.side.text();
+        stations += (stations.empty() ? "" : ", ") + f.side.Text();
     }
     std::string title = view.number > 0 ? "Segment " + std::to_string(view.number) : "";
     if (!stations.empty()) {

@@ -26,7 +26,7 @@ SegmentView SegmentOnScreen(const ProjectDocument& document) {
     const ProgramState& program = document.programState();
     std::optional<std::string> designerLining;
     if (program.designerMode) {
-        designerLining = document.fieldsOnScreen().lining.text();
+        designerLining = document.fieldsOnScreen().lining.Text();
     }
     return SegmentOnScreen(document.table().Row(program.currentSN), program.currentSN + 1,
                            document.fieldsOnScreen(), std::move(designerLining));

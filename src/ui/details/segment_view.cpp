@@ -10,9 +10,9 @@ SegmentView StoredSegmentView(const Segment& row, int number) {
     view.number = number;
     view.fields = StoredFields(row);
     if (!row.Type.empty()) {
-        view.stored = StoredResult{row.Type.text(), row.n.text(), row.v, row.Dn, row.Dp, row.D50};
+        view.stored = StoredResult{row.Type.Text(), row.n.Text(), row.v, row.Dn, row.Dp, row.D50};
         // The lining box is not stored; a designer's lining is read back from its mark.
-        if (const StoredType type = DecodeStoredType(row.Type.text()); type.IsDesigners()) {
+        if (const StoredType type = DecodeStoredType(row.Type.Text()); type.IsDesigners()) {
             view.fields.lining = std::string(type.designerText);
         }
     }

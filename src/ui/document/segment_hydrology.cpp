@@ -12,7 +12,7 @@ Refusable<RationalDischarge> ComputeSegmentDischarge(const std::optional<Project
     }
     const Refusable<std::size_t> period = FindReturnPeriod(rainfall->rainfall, returnPeriod);
     if (!period) {
-        return period.refusal();
+        return period.Refused();
     }
     return SegmentDischarge(DesignRainfall{&rainfall->rainfall, *period}, inputs);
 }
@@ -46,7 +46,7 @@ std::optional<std::string> DischargeCheck(const std::optional<ProjectRainfall>& 
     }
     const Refusable<RationalDischarge> computed =
         ComputeSegmentDischarge(rainfall, returnPeriod, inputs);
-    return computed ? DischargeDifference(inputs.discharge.number(), *computed) : std::nullopt;
+    return computed ? DischargeDifference(inputs.discharge.Number(), *computed) : std::nullopt;
 }
 
 }  // namespace tessary

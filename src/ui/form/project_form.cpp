@@ -331,8 +331,8 @@ void ProjectForm::projectReplaced(ProjectOrigin origin) {
 
 void ProjectForm::showSegment() {
     const Segment& row = document_.table().Row(document_.currentSN());
-    fillFields([&row](const InputFieldEntry& entry) { return (row.*entry.cell).text(); });
-    setLog(row.log.text());
+    fillFields([&row](const InputFieldEntry& entry) { return (row.*entry.cell).Text(); });
+    setLog(row.log.Text());
     showResults(row);
 }
 
@@ -355,7 +355,7 @@ void ProjectForm::setUnits(UnitSystem units) {
 }
 
 void ProjectForm::showFields(const SegmentFields& fields) {
-    fillFields([&fields](const InputFieldEntry& entry) { return (fields.*entry.entered).text(); });
+    fillFields([&fields](const InputFieldEntry& entry) { return (fields.*entry.entered).Text(); });
 }
 
 // The fields a row keeps, each once, then the document once.

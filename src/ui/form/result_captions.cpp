@@ -24,10 +24,10 @@ constexpr std::array<ResultEntry, std::tuple_size_v<ResultCaptions>> kResults = 
 
 // The stored text, or in SI its figure converted with its unit after it.
 std::string ResultText(const ResultEntry& entry, const Cell& cell, UnitSystem units) {
-    if (entry.unit == nullptr || units == UnitSystem::UsCustomary || !cell.number()) {
-        return cell.text();
+    if (entry.unit == nullptr || units == UnitSystem::UsCustomary || !cell.Number()) {
+        return cell.Text();
     }
-    return TextIn(cell.text(), cell.number(), *entry.unit, units) + ' ' +
+    return TextIn(cell.Text(), cell.Number(), *entry.unit, units) + ' ' +
            std::string(entry.unit->siSymbol);
 }
 

@@ -259,7 +259,7 @@ void ProjectRainfallDialog::importNoaaTableFrom(const std::string& path) {
         [path] { return ReadRainfallFile(RainfallForm::NoaaAtlas14, path); },
         [this, path](Refusable<ProjectRainfall> read) {
             if (!read) {
-                const Refusal& refusal = read.refusal();
+                const Refusal& refusal = read.Refused();
                 refuse(Text(path) +
                        (refusal.line > 0 ? QStringLiteral(", ") : QStringLiteral(" ")) +
                        Text(refusal.Message()) + QLatin1Char('.'));
@@ -300,7 +300,7 @@ void ProjectRainfallDialog::useEquations() {
     Refusable<ProjectRainfall> read =
         ReadProjectRainfall(RainfallForm::IdfEquation, std::move(text), {});
     if (!read) {
-        const Refusal& refusal = read.refusal();
+        const Refusal& refusal = read.Refused();
         const auto line = static_cast<std::size_t>(refusal.line);
         if (line >= 2 && line <= rowOfLine.size()) {
             const int row = rowOfLine[line - 1];
@@ -319,7 +319,7 @@ void ProjectRainfallDialog::useTable() {
     Refusable<ProjectRainfall> read =
         ReadProjectRainfall(RainfallForm::IntensityTable, table_->toPlainText().toStdString(), {});
     if (!read) {
-        const Refusal& refusal = read.refusal();
+        const Refusal& refusal = read.Refused();
         if (refusal.line > 0) {
             const QTextBlock block =
                 table_->document()->findBlockByNumber(static_cast<int>(refusal.line - 1));

@@ -106,7 +106,7 @@ QIcon WarningIcon() {
 // The input checks' warning on a designer's lining that does not hold.
 std::optional<std::string> DesignersWarning(const Segment& row, const LiningAssessment& lining,
                                             UnitSystem units) {
-    if (!DecodeStoredType(row.Type.text()).IsDesigners()) {
+    if (!DecodeStoredType(row.Type.Text()).IsDesigners()) {
         return std::nullopt;
     }
     return DesignersLiningWarning(lining, units);
@@ -177,13 +177,13 @@ QString MeaningIn(const ListColumn& column, UnitSystem units) {
 // A stored text in the units shown: a station as km+m in SI.
 std::string StoredTextIn(const Cell& cell, const ListColumn& column, UnitSystem units) {
     if (column.unit == nullptr || units == UnitSystem::UsCustomary) {
-        return cell.text();
+        return cell.Text();
     }
     if (column.unit == &units::kStationFeet) {
-        const std::optional<double>& feet = cell.stationFeet();
-        return feet ? StationIn(*feet, units) : cell.text();
+        const std::optional<double>& feet = cell.StationFeet();
+        return feet ? StationIn(*feet, units) : cell.Text();
     }
-    return TextIn(cell.text(), cell.number(), *column.unit, units);
+    return TextIn(cell.Text(), cell.Number(), *column.unit, units);
 }
 
 QFont BoldFont() {
@@ -200,7 +200,7 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
       table_(document.table()),
       settings_(document.comparison()),
       assumptions_(document.quantityAssumptions()),
-      rows_(table_.segmentCount()),
+      rows_(table_.SegmentCount()),
       onScreen_(document.currentSN()) {
     connect(&document, &ProjectDocument::tableReplaced, this, &SegmentListModel::tableReplaced);
     connect(&document, &ProjectDocument::rowsInserted, this, &SegmentListModel::rowsInserted);
@@ -220,7 +220,7 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
 
 std::optional<double> SegmentListModel::intensity(int row) const {
     return IntensityForTc(document_.rainfall(), document_.header().drp,
-                          table_.Row(row).tc.number());
+                          table_.Row(row).tc.Number());
 }
 
 void SegmentListModel::intensitiesChanged() {
@@ -337,10 +337,10 @@ QVariant SegmentListModel::sortKey(int row, int column) const {
         case ColumnKind::Stored: {
             const Cell& cell = table_.Row(row).*entry.cell;
             if (entry.alignment == kText) {
-                return cell.empty() ? QVariant() : QVariant(QString::fromStdString(cell.text()));
+                return cell.empty() ? QVariant() : QVariant(QString::fromStdString(cell.Text()));
             }
             const bool station = entry.cell == &Segment::ilsl || entry.cell == &Segment::iusl;
-            return number(station ? cell.stationFeet() : cell.number());
+            return number(station ? cell.StationFeet() : cell.Number());
         }
         case ColumnKind::SafetyFactor:
             return number(judgement(row).safetyFactor);
@@ -435,7 +435,7 @@ const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
 
 void SegmentListModel::tableReplaced() {
     beginResetModel();
-    rows_ = table_.segmentCount();
+    rows_ = table_.SegmentCount();
     judgements_.clear();
     quantities_.clear();
     onScreen_ = std::min(onScreen_, rows_ - 1);
@@ -447,7 +447,7 @@ void SegmentListModel::rowsInserted(int first, int last) {
     beginInsertRows({}, first, last);
     OpenRows(judgements_, first, last);
     OpenRows(quantities_, first, last);
-    rows_ = table_.segmentCount();
+    rows_ = table_.SegmentCount();
     endInsertRows();
 }
 
@@ -455,7 +455,7 @@ void SegmentListModel::rowsRemoved(int first, int last) {
     beginRemoveRows({}, first, last);
     CloseRows(judgements_, first, last);
     CloseRows(quantities_, first, last);
-    rows_ = table_.segmentCount();
+    rows_ = table_.SegmentCount();
     endRemoveRows();
 }
 

@@ -17,8 +17,8 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string StationOf(const Cell& station, UnitSystem units) {
-    const std::optional<double> feet = station.stationFeet();
-    return feet ? StationIn(*feet, units) : Quoted(station.text());
+    const std::optional<double> feet = station.StationFeet();
+    return feet ? StationIn(*feet, units) : Quoted(station.Text());
 }
 
 // A quantity in the units shown, rounded for reading.
@@ -47,7 +47,7 @@ std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
     } else {
         line = KindName(segment.kind);
     }
-    if (segment.fails()) {
+    if (segment.Fails()) {
         line += ": does not hold";
     }
     return line;
@@ -277,9 +277,9 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row, UnitSystem u
     set(SegmentColumn::Segment, std::to_string(row + 1));
     // A station as typed, or in SI as km+m where it reads as one.
     const auto station = [units](const tessary::Cell& cell) {
-        const std::optional<double> feet = cell.stationFeet();
+        const std::optional<double> feet = cell.StationFeet();
         return units == UnitSystem::Si && feet ? StationIn(*feet, units)
-                                               : std::string(TrimBlanks(cell.text()));
+                                               : std::string(TrimBlanks(cell.Text()));
     };
     set(SegmentColumn::Start, station(texts.start));
     set(SegmentColumn::End, station(texts.end));

@@ -52,7 +52,7 @@ struct StationRange {
     double from = 0;
     double to = 0;
 
-    [[nodiscard]] double length() const { return to - from; }
+    [[nodiscard]] double Length() const { return to - from; }
     friend bool operator==(const StationRange&, const StationRange&) = default;
 };
 
@@ -75,7 +75,7 @@ struct RoadSegment {
     bool designers = false;
     SegmentJudgement judgement;
 
-    [[nodiscard]] bool fails() const { return designers && judgement.holds == false; }
+    [[nodiscard]] bool Fails() const { return designers && judgement.holds == false; }
     friend bool operator==(const RoadSegment&, const RoadSegment&) = default;
 };
 
@@ -100,7 +100,7 @@ struct RoadPlan {
     [[nodiscard]] const RoadLane& Of(Lane lane) const { return lanes[IndexOf(lane)]; }
     [[nodiscard]] bool Uses(Lane lane) const { return !Of(lane).segments.empty(); }
     // The segments of the rows, over all lanes.
-    [[nodiscard]] std::size_t segmentCount() const;
+    [[nodiscard]] std::size_t SegmentCount() const;
 };
 
 // `judgements` holds one entry per counted row; the gaps and overlaps come
