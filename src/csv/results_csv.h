@@ -95,7 +95,7 @@ class CsvLineWriter {
     void Column(const FigureColumn& column);
     void End();
 
-    [[nodiscard]] UnitSystem units() const { return units_; }
+    [[nodiscard]] UnitSystem Units() const { return units_; }
 
   private:
     void Separate();

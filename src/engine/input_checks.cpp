@@ -72,7 +72,7 @@ class CheckList {
     explicit CheckList(UnitSystem units = UnitSystem::UsCustomary) : units_(units) {}
 
     // What the figures of a remark are given in.
-    [[nodiscard]] UnitSystem units() const { return units_; }
+    [[nodiscard]] UnitSystem Units() const { return units_; }
     void Problem(InputField field, std::string_view remark) {
         Add(field, CheckSeverity::Problem, remark);
     }
@@ -220,8 +220,8 @@ void CheckDesignersLining(const LiningAssessment& flow, CheckList& checks) {
     }
     const std::string reason =
         flow.permissibleShear
-            ? ShearExceeded("bottom shear", flow.bottomShear, flow.permissibleShear, checks.units())
-            : StoneTooLarge("the flow needs", flow.lining, flow.d50, checks.units());
+            ? ShearExceeded("bottom shear", flow.bottomShear, flow.permissibleShear, checks.Units())
+            : StoneTooLarge("the flow needs", flow.lining, flow.d50, checks.Units());
     checks.Warning(InputField::lining,
                    WithFactor(named + " does not hold here: " + reason, flow.safetyFactor));
 }
@@ -239,7 +239,7 @@ void CheckSide(const LiningAssessment& flow, Side side, CheckList& checks) {
     if (flow.permissibleShear) {
         checks.Warning(field, WithFactor(named +
                                              ShearExceeded("side shear", s.shear,
-                                                           flow.permissibleShear, checks.units()) +
+                                                           flow.permissibleShear, checks.Units()) +
                                              " (" + K1 + ")",
                                          s.safetyFactor));
     } else if (!s.K2) {
@@ -250,7 +250,7 @@ void CheckSide(const LiningAssessment& flow, Side side, CheckList& checks) {
     } else {
         checks.Warning(
             field,
-            WithFactor(named + StoneTooLarge("the side needs", flow.lining, s.d50, checks.units()) +
+            WithFactor(named + StoneTooLarge("the side needs", flow.lining, s.d50, checks.Units()) +
                            " (" + K1 + ", K2 " + Factor(*s.K2) + ")",
                        s.safetyFactor));
     }
