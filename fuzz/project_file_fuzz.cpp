@@ -43,8 +43,9 @@ bool SameRow(const Segment& r, const Segment& f) {
 bool SameProject(const LoadedProject& reread, const LoadedProject& first) {
     const auto& r = reread.header;
     const auto& f = first.header;
-    if (r.pn != Cleaned(f.pn) || r.co != Cleaned(f.co) || r.lsl != Cleaned(f.lsl) ||
-        r.usl != Cleaned(f.usl) || r.ProjectDesc != Cleaned(f.ProjectDesc) || r.drp != f.drp ||
+    if (r.pn != Cleaned(f.pn.Text()) || r.co != Cleaned(f.co.Text()) ||
+        r.lsl != Cleaned(f.lsl.Text()) || r.usl != Cleaned(f.usl.Text()) ||
+        r.ProjectDesc != Cleaned(f.ProjectDesc.Text()) || r.drp != f.drp ||
         r.entryDateText != std::string(tessary::kEntryDatePrefix) + std::string(kDate) ||
         reread.table.SegmentCount() != first.table.SegmentCount()) {
         return false;

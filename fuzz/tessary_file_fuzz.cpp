@@ -17,7 +17,8 @@ using tessary::ProjectFileBytes;
 using tessary::ProjectFormat;
 
 ProjectFileBytes Written(ProjectFormat format, const LoadedProject& project) {
-    return tessary::WriteProject(format, tessary::PartsOf(project), project.header.entryDateText);
+    return tessary::WriteProject(format, tessary::PartsOf(project),
+                                 project.header.entryDateText.Text());
 }
 
 bool SameProject(const LoadedProject& a, const LoadedProject& b) {
@@ -37,9 +38,10 @@ std::string Cleaned(std::string text) {
 bool SameRows(const LoadedProject& older, const LoadedProject& tessary) {
     const auto& a = older.header;
     const auto& b = tessary.header;
-    if (a.pn != Cleaned(b.pn) || a.co != Cleaned(b.co) || a.lsl != Cleaned(b.lsl) ||
-        a.usl != Cleaned(b.usl) || a.ProjectDesc != Cleaned(b.ProjectDesc) ||
-        a.entryDateText != Cleaned(b.entryDateText) ||
+    if (a.pn != Cleaned(b.pn.Text()) || a.co != Cleaned(b.co.Text()) ||
+        a.lsl != Cleaned(b.lsl.Text()) || a.usl != Cleaned(b.usl.Text()) ||
+        a.ProjectDesc != Cleaned(b.ProjectDesc.Text()) ||
+        a.entryDateText != Cleaned(b.entryDateText.Text()) ||
         older.table.SegmentCount() != tessary.table.SegmentCount()) {
         return false;
     }

@@ -56,10 +56,10 @@ void NoteChangedText(std::string_view text, std::string_view option, ProjectForm
 
 void NoteChangedHeaderTexts(const Project& header, ProjectFormat format, std::ostream& err) {
     for (const HeaderOption& option : kHeaderOptions) {
-        NoteChangedText(header.*option.field, option.name, format, err);
+        NoteChangedText((header.*option.field).Text(), option.name, format, err);
     }
     if (format == ProjectFormat::Tessary) {
-        NoteChangedText(header.drp, "--return-period", format, err);
+        NoteChangedText(header.drp.Text(), "--return-period", format, err);
     }
 }
 
@@ -409,7 +409,7 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
         err << AssumptionsText(*command.quantities) << '\n';
     }
     if (command.reportFile) {
-        WarnOfReturnPeriod(command.header.drp, err);
+        WarnOfReturnPeriod(command.header.drp.Text(), err);
     }
     return command.projectFile ? DesignProject(command, out, err)
                                : DesignResultsOnly(command, out, err);
@@ -425,7 +425,7 @@ ExitCode RunReportCommand(const fs::path& projectFile,
     if (returnPeriod) {
         loaded->header.drp = *returnPeriod;
     }
-    WarnOfReturnPeriod(loaded->header.drp, err);
+    WarnOfReturnPeriod(loaded->header.drp.Text(), err);
     out << WholeReport(loaded->header, loaded->table);
     return ExitCode::Ok;
 }

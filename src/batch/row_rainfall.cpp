@@ -24,7 +24,7 @@ RowRunoff RowRunoffOf(const DesignRainfall& rainfall, const SegmentFields& field
         }
         return runoff;
     }
-    runoff.figures = {discharge->intensity.value, discharge->discharge.value};
+    runoff.figures = {discharge->intensity.value(), discharge->discharge.value()};
     runoff.notes = std::move(discharge->notes);
     if (dischargeEmpty) {
         runoff.filledDischarge = Cell(DischargeFieldText(*discharge));

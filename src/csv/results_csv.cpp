@@ -1,7 +1,6 @@
 #include "csv/results_csv.h"
 
 #include <algorithm>
-#include <charconv>
 #include <span>
 
 #include "csv/quantities_csv.h"
@@ -64,12 +63,6 @@ void AppendEmptyResultCells(CsvLineWriter& line) {
 
 }  // namespace
 
-std::string_view ShortestNumber(NumberText& text, double value) {
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value);
-    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
-}
-
 void CsvLineWriter::Put(std::string_view bytes) {
     if (spill_ && out_.size() + bytes.size() > kSpillBytes) {
         spill_(out_);
@@ -118,8 +111,8 @@ void CsvLineWriter::Text(std::string_view cell) {
 void CsvLineWriter::Number(const std::optional<double>& value) {
     Separate();
     if (value) {
-        NumberText text;
-        Put(ShortestNumber(text, *value));
+        ShortestNumberBuffer text;
+        Put(ShortestNumberText(text, *value));
     }
 }
 
@@ -145,8 +138,8 @@ void CsvLineWriter::End() {
 }
 
 void AppendShortestNumber(std::string& out, double value) {
-    NumberText text;
-    out += ShortestNumber(text, value);
+    ShortestNumberBuffer text;
+    out += ShortestNumberText(text, value);
 }
 
 namespace {

@@ -33,25 +33,14 @@ constexpr std::array<NumberField, 7> kNumberFields = {{
     {InputField::z2, Sign::NotNegative},
 }};
 
-struct PermissibleShearOf {
-    Lining lining;
-    double (*shear)(double EI);
-};
-
-constexpr std::array<PermissibleShearOf, 3> kPermissibleShears = {{
-    {Lining::Grass, GrassPermissibleShear},
-    {Lining::GlassFiberMat, GlassFiberMatPermissibleShear},
-    {Lining::SoilReinforcingMat, SoilReinforcingMatPermissibleShear},
-}};
-
 // The linings that the erosion index leaves with nothing to withstand, as
 // "GRASS and BTGFM".
 std::string LiningsWithoutStrength(double EI) {
     std::vector<std::string_view> codes;
-    for (const PermissibleShearOf& p : kPermissibleShears) {
+    for (const LiningDescriptor& lining : Linings()) {
         try {
-            if (p.shear(EI) <= 0) {
-                codes.push_back(LiningCode(p.lining));
+            if (lining.permissibleShear != nullptr && lining.permissibleShear(EI) <= 0) {
+                codes.push_back(lining.code);
             }
         } catch (const ComputationFailed&) {
             // Beyond computing: the comparison shows that lining failed.
@@ -173,10 +162,10 @@ std::string StoneText(Length D50, UnitSystem units) {
 
 // "RRTP3 (up to 0.573 ft)": the stones a gradation takes, as the riprap trial judges them.
 std::string Gradation(Lining lining, UnitSystem units) {
-    return std::string(LiningCode(lining)) +
-           (lining == Lining::RiprapTp3
-                ? " (up to " + StoneText(Length(kRiprapTp3Size), units) + ")"
-                : " (below " + StoneText(Length(kRiprapTp1Size), units) + ")");
+    const LiningDescriptor& d = DescriptorOf(lining);
+    const RiprapGradation& gradation = *d.gradation;
+    return std::string(d.code) + (gradation.takesLargest ? " (up to " : " (below ") +
+           StoneText(Length(gradation.largestD50), units) + ")";
 }
 
 // Why a lining that does not hold fails: "bottom shear 2.30 lb/ft² exceeds

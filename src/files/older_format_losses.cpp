@@ -14,9 +14,9 @@ bool HasQuote(std::string_view text) {
 // The texts with a double quote, which the older file holds as apostrophes.
 std::size_t TextsWithQuotes(const Project& header, const SegmentTable& table) {
     std::size_t count = 0;
-    for (const std::string* text : {&header.pn, &header.co, &header.lsl, &header.usl,
-                                    &header.ProjectDesc, &header.entryDateText}) {
-        count += HasQuote(*text) ? 1 : 0;
+    for (const Cell* text : {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc,
+                             &header.entryDateText}) {
+        count += HasQuote(text->Text()) ? 1 : 0;
     }
     for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
@@ -58,7 +58,8 @@ std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(
     const std::optional<ProjectRainfall>& rainfall, const LaterItems& later) {
     std::vector<NotKeptInOlderFormat> notKept;
     if (header.drp != kDefaultReturnPeriod) {
-        notKept.push_back({OlderFormatLoss::ReturnPeriod, "the return period " + header.drp});
+        notKept.push_back(
+            {OlderFormatLoss::ReturnPeriod, "the return period " + header.drp.Text()});
     }
     if (settings.quantities != QuantityAssumptions{}) {
         notKept.push_back({OlderFormatLoss::QuantityAssumptions, "the quantity assumptions"});

@@ -150,8 +150,10 @@ class ProjectWriter {
 // output is allocated once.
 std::size_t EstimateSize(const Project& header, const SegmentTable& table,
                          std::string_view entryDate) {
-    std::size_t size = header.pn.size() + header.co.size() + header.lsl.size() + header.usl.size() +
-                       header.ProjectDesc.size() + kEntryDatePrefix.size() + entryDate.size() + 64;
+    std::size_t size = header.pn.Text().size() + header.co.Text().size() +
+                       header.lsl.Text().size() + header.usl.Text().size() +
+                       header.ProjectDesc.Text().size() + kEntryDatePrefix.size() +
+                       entryDate.size() + 64;
     constexpr std::size_t kPerRecord = kItemsPerRecord * 3 + 32;
     for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
@@ -309,8 +311,8 @@ struct Header {
 std::optional<Header> ReadHeader(ItemReader& items) {
     items.StartRecord(0);
     Header header;
-    for (std::string* field : {&header.project.pn, &header.project.co, &header.project.lsl,
-                               &header.project.usl, &header.project.ProjectDesc}) {
+    for (Cell* field : {&header.project.pn, &header.project.co, &header.project.lsl,
+                        &header.project.usl, &header.project.ProjectDesc}) {
         const std::optional<FileItem> item = items.Next();
         if (!item) {
             return std::nullopt;
@@ -413,9 +415,9 @@ ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
                               std::string memory = {}) {
     ProjectWriter writer(EstimateSize(header, table, entryDateText), std::move(memory));
     writer.StartRecord(0);
-    for (const std::string* field :
+    for (const Cell* field :
          {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc}) {
-        writer.AppendText(*field);
+        writer.AppendText(field->Text());
         writer.EndItem();
     }
     writer.Bytes() += std::to_string(table.SegmentCount());

@@ -115,7 +115,8 @@ class TessaryWriter {
         ObjectWriter object(Out(), document.Depth() + 1);
         for (const layout::HeaderMember& member : layout::kHeaderMembers) {
             object.Name(member.name);
-            Text(member.field == &Project::entryDateText ? entryDateText : header.*member.field,
+            Text(member.field == &Project::entryDateText ? entryDateText
+                                                         : (header.*member.field).Text(),
                  ItemPlace{0, member.item});
         }
         Later(object, later);
@@ -204,7 +205,7 @@ class TessaryWriter {
 // allocated once for an ordinary project.
 std::size_t EstimateSize(const ProjectParts& project) {
     constexpr std::size_t kPerSegment = 520;  // names, quotes, indents, line ends
-    std::size_t size = 1024 + project.header.ProjectDesc.size() +
+    std::size_t size = 1024 + project.header.ProjectDesc.Text().size() +
                        (project.rainfall ? project.rainfall->text.size() * 9 / 8 : 0);
     for (int i = 0; i < project.table.SegmentCount(); ++i) {
         const Segment& row = project.table.Row(i);

@@ -42,7 +42,7 @@ Refusable<IdfCoefficients> ReadEquationRow(std::int64_t line, const std::vector<
         return b.Refused();
     }
     const Refusable<double> d =
-        ReadCoefficient(line, period, "D", cells[2], -kShortestDesignDuration.value,
+        ReadCoefficient(line, period, "D", cells[2], -kShortestDesignDuration.value(),
                         ": Tc + D must stay above 0 from 5 minutes on");
     if (!d) {
         return d.Refused();
@@ -54,8 +54,8 @@ Refusable<IdfCoefficients> ReadEquationRow(std::int64_t line, const std::vector<
     }
     const IdfCoefficients equation{*b, *d, *e};
     // The intensity falls as Tc grows: finite at the shortest, above 0 at the longest.
-    const double shortest = IdfIntensity(equation, kShortestDesignDuration).value;
-    const double longest = IdfIntensity(equation, kLongestTimeOfConcentration).value;
+    const double shortest = IdfIntensity(equation, kShortestDesignDuration).value();
+    const double longest = IdfIntensity(equation, kLongestTimeOfConcentration).value();
     if (!std::isfinite(shortest) || !(longest > 0)) {
         return Refusal{line, "the " + period.text +
                                  "-year equation gives intensities out of the range of "

@@ -36,11 +36,11 @@ std::optional<Refusal> ReadTableRow(const RainfallLine& line, char delimiter,
     if (!values) {
         return values.Refused();
     }
-    std::vector<InchesPerHour> intensities;
+    std::vector<Intensity> intensities;
     for (const double value : *values) {
-        intensities.push_back(InchesPerHour{value});
+        intensities.push_back(Intensity{value});
     }
-    return table.AddRow(line.number, row, Minutes{*minutes}, intensities);
+    return table.AddRow(line.number, row, Duration{*minutes}, intensities);
 }
 
 }  // namespace

@@ -240,22 +240,22 @@ std::optional<Refusal> OutOfRange(std::int64_t line, std::string_view row,
 }
 
 IntensityTableBuilder::IntensityTableBuilder(const std::vector<ReturnPeriod>& periods)
-    : periods_(periods), table_{{}, std::vector<std::vector<InchesPerHour>>(periods.size())} {}
+    : periods_(periods), table_{{}, std::vector<std::vector<Intensity>>(periods.size())} {}
 
-std::optional<Refusal> IntensityTableBuilder::AddRow(
-    std::int64_t line, std::string row, Minutes duration,
-    const std::vector<InchesPerHour>& intensities) {
+std::optional<Refusal> IntensityTableBuilder::AddRow(std::int64_t line, std::string row,
+                                                     Duration duration,
+                                                     const std::vector<Intensity>& intensities) {
     if (!table_.durations.empty() && duration <= table_.durations.back()) {
         return Refusal{
             line, row + " comes after " + lastRow_ + ": durations must increase down the table"};
     }
     for (size_t p = 0; p < periods_.size(); ++p) {
-        std::vector<InchesPerHour>& column = table_.columns[p];
+        std::vector<Intensity>& column = table_.columns[p];
         if (!column.empty() && intensities[p] >= column.back()) {
             return Refusal{line, row + ": the " + periods_[p].text + "-year intensity, " +
-                                     ShortestNumberText(intensities[p].value) +
+                                     ShortestNumberText(intensities[p].value()) +
                                      " in/hr, is not below that of " + lastRow_ + ", " +
-                                     ShortestNumberText(column.back().value) +
+                                     ShortestNumberText(column.back().value()) +
                                      " in/hr: intensities must fall as durations grow"};
         }
     }

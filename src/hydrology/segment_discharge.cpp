@@ -46,18 +46,18 @@ Refusable<RationalDischarge> SegmentDischarge(const DesignRainfall& rainfall,
     if (!area) {
         return area.Refused();
     }
-    return ComputeRationalDischarge(*rainfall.rainfall, rainfall.returnPeriod,
-                                    DrainageInputs{*c, Minutes{tc->value()}, Acres{area->value()}},
-                                    rainfall.factor);
+    return ComputeRationalDischarge(
+        *rainfall.rainfall, rainfall.returnPeriod,
+        DrainageInputs{*c, Duration{tc->value()}, DrainageArea{area->value()}}, rainfall.factor);
 }
 
 FixedNumber DischargeFieldText(const RationalDischarge& discharge) {
-    return FormatFixedNumber(discharge.discharge.value, kVelocityDecimals);
+    return FormatFixedNumber(discharge.discharge.value(), kVelocityDecimals);
 }
 
 std::optional<std::string> DischargeDifference(Discharge typed, const RationalDischarge& computed) {
     const double q = typed.value();
-    const double expected = computed.discharge.value;
+    const double expected = computed.discharge.value();
     if (!std::isfinite(q) || !(expected > 0)) {
         return std::nullopt;
     }

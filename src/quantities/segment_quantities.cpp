@@ -58,8 +58,9 @@ std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reaso
 }
 
 // The lining that the row's Type pays for, or the reason there is none.
-std::optional<Lining> PaidLining(const QuantitySource& row, Reasons& reasons) {
-    const StoredType type = DecodeStoredType(row.Type.Text());
+std::optional<Lining> PaidLining(const QuantitySource& row, LiningCatalogue catalogue,
+                                 Reasons& reasons) {
+    const StoredType type = DecodeStoredType(row.Type.Text(), catalogue);
     if (type.source == TypeSource::GrassAssumed) {
         reasons.Add("*Grass: grass was assumed, no depth was computed");
         return std::nullopt;
@@ -75,23 +76,20 @@ std::optional<Lining> PaidLining(const QuantitySource& row, Reasons& reasons) {
     return lining;
 }
 
-void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
+void PutPayItems(LiningQuantities& q, const LiningDescriptor& lining,
+                 const QuantityAssumptions& assumptions) {
     const auto put = [&q](PayItem item, double value) { q.payItems[IndexOf(item)] = value; };
-    switch (q.lining) {
-        case Lining::Grass:
-            put(PayItem::Seeding, q.areaSy.value());
+    switch (lining.paidBy) {
+        case PaidBy::LinedArea:
+            put(lining.payItem, q.areaSy.value());
             break;
-        case Lining::GlassFiberMat:
-            put(PayItem::GlassFiberMat, q.areaSy.value());
-            break;
-        case Lining::SoilReinforcingMat:
-            put(PayItem::SoilReinforcingMat, q.areaSy.value());
-            break;
-        case Lining::RiprapTp3:
-        case Lining::RiprapTp1: {
-            const double volume = q.linedPerimeter.value() *
-                                  *RiprapThicknessFt(assumptions, q.lining) * q.length.value() /
-                                  kCubicFeetPerCubicYard;
+        case PaidBy::RiprapVolume: {
+            const std::optional<double> thickness = RiprapThicknessFt(assumptions, q.lining);
+            if (!thickness) {
+                break;  // a gradation the assumptions give no thickness
+            }
+            const double volume =
+                q.linedPerimeter.value() * *thickness * q.length.value() / kCubicFeetPerCubicYard;
             put(PayItem::RiprapCy, volume);
             put(PayItem::RiprapTons, volume * assumptions.riprapTonsPerCy);
             if (assumptions.filterFabric) {
@@ -99,7 +97,7 @@ void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
             }
             break;
         }
-        case Lining::Concrete:
+        case PaidBy::ConcreteVolume:
             put(PayItem::ConcreteCy, q.linedPerimeter.value() * assumptions.concreteThicknessFt *
                                          q.length.value() / kCubicFeetPerCubicYard);
             break;
@@ -117,9 +115,10 @@ bool AllFinite(const LiningQuantities& q) {
 
 }  // namespace
 
-SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumptions& assumptions) {
+SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumptions& assumptions,
+                               LiningCatalogue catalogue) {
     Reasons reasons;
-    const std::optional<Lining> lining = PaidLining(row, reasons);
+    const std::optional<Lining> lining = PaidLining(row, catalogue, reasons);
     if (!lining && row.Type.empty()) {
         return {std::nullopt, reasons.Take()};
     }
@@ -142,7 +141,7 @@ SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumpti
     const double perimeter = *b + *h * std::sqrt(1 + *z1 * *z1) + *h * std::sqrt(1 + *z2 * *z2);
     q.linedPerimeter = Length(perimeter);
     q.areaSy = PaidArea(perimeter * q.length.value() / kSquareFeetPerSquareYard);
-    PutPayItems(q, assumptions);
+    PutPayItems(q, DescriptorOf(*lining, catalogue), assumptions);
     if (!AllFinite(q)) {
         return {std::nullopt, "the quantities are " + std::string(kTooLargeToCompute)};
     }

@@ -8,7 +8,7 @@
 
 #include "model/number_text.h"
 #include "model/station.h"
-#include "quantities/pay_items.h"
+#include "quantities/side_groups.h"
 
 namespace tessary {
 namespace {
@@ -34,7 +34,7 @@ struct Limits {
 };
 
 Limits LimitsOf(const Project& header) {
-    Limits limits{ParseStation(header.lsl), ParseStation(header.usl)};
+    Limits limits{header.lsl.StationFeet(), header.usl.StationFeet()};
     if (limits.lower && limits.upper && *limits.lower > *limits.upper) {
         std::swap(limits.lower, limits.upper);
     }

@@ -17,6 +17,14 @@
 namespace tessary {
 namespace {
 
+std::vector<Lining> LiningsInOrder() {
+    std::vector<Lining> linings;
+    for (const LiningDescriptor& d : Linings()) {
+        linings.push_back(d.lining);
+    }
+    return linings;
+}
+
 using test::SegmentGenerator;
 using testing::Channel;
 using testing::RecordingHost;
@@ -123,7 +131,7 @@ TEST(CompareLinings, EachLiningShowsOnlyWhatAppliesToIt) {
     EXPECT_EQ(conc.d50, std::nullopt);
     EXPECT_TRUE(conc.froude.has_value());
 
-    for (const Lining lining : kLiningOrder) {
+    for (const Lining lining : LiningsInOrder()) {
         EXPECT_EQ(c.Of(lining).lining, lining);
     }
 }
@@ -237,7 +245,7 @@ TEST(AssessLining, IsTheComparisonsLiningBitForBit) {
     for (int i = 0; i < 3000; ++i) {
         const SegmentFields fields = generator.Next();
         const LiningComparison comparison = CompareLinings(fields);
-        for (const Lining lining : kLiningOrder) {
+        for (const Lining lining : LiningsInOrder()) {
             SCOPED_TRACE(::testing::Message()
                          << LiningCode(lining) << " q=" << fields.q << " s=" << fields.s
                          << " b=" << fields.b << " z1=" << fields.z1 << " z2=" << fields.z2

@@ -141,8 +141,8 @@ TEST(TessaryFileTest, OlderFileThroughTessaryFileAndBackIsByteIdentical) {
         ASSERT_TRUE(first) << first.Failure();
         ASSERT_EQ(first->format, ProjectFormat::Older);
 
-        const ProjectFileBytes tessary =
-            WriteProject(ProjectFormat::Tessary, PartsOf(*first), first->header.entryDateText);
+        const ProjectFileBytes tessary = WriteProject(ProjectFormat::Tessary, PartsOf(*first),
+                                                      first->header.entryDateText.Text());
         ASSERT_FALSE(tessary.refusal);
         ASSERT_TRUE(tessary.lostCharacters.empty()) << "project " << project;
         const ProjectLoad second = ReadProject(tessary.bytes);
@@ -152,14 +152,15 @@ TEST(TessaryFileTest, OlderFileThroughTessaryFileAndBackIsByteIdentical) {
         ExpectSameTable(second->table, first->table);
         EXPECT_TRUE(second->notKeptInOlderFormat.empty()) << "project " << project;
 
-        EXPECT_EQ(WriteProject(ProjectFormat::Older, PartsOf(*second), second->header.entryDateText)
+        EXPECT_EQ(WriteProject(ProjectFormat::Older, PartsOf(*second),
+                               second->header.entryDateText.Text())
                       .bytes,
                   older)
             << "project " << project;
-        EXPECT_EQ(
-            WriteProject(ProjectFormat::Tessary, PartsOf(*second), second->header.entryDateText)
-                .bytes,
-            tessary.bytes)
+        EXPECT_EQ(WriteProject(ProjectFormat::Tessary, PartsOf(*second),
+                               second->header.entryDateText.Text())
+                      .bytes,
+                  tessary.bytes)
             << "project " << project;
     }
 }

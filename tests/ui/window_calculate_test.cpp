@@ -2,6 +2,7 @@
 // trial sequence with its growing log, designer mode and the Computing state.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QStatusBar>
@@ -303,6 +304,13 @@ TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
     EXPECT_FALSE(window->programState().fieldOk);
     // Still in designer mode, the lining box stays.
     EXPECT_FALSE(Find<QWidget>("lining")->isHidden());
+    // It offers the catalogue's codes in the order a designer's list gives them.
+    const auto* linings = Find<QComboBox>("lining");
+    QStringList codes;
+    for (int i = 0; i < linings->count(); ++i) {
+        codes.append(linings->itemText(i));
+    }
+    EXPECT_EQ(codes, QStringList({"GRASS", "BTGFM", "PSRM", "RRTP1", "RRTP3", "CONC"}));
     EXPECT_FALSE(window->segmentTable().Row(0).ilsl.IsSet());
     EXPECT_EQ(Text("s"), QStringLiteral("0.25"));  // nothing reformatted
     EXPECT_EQ(window->state(), WindowState::Open);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/number_text.h"
+#include "ui/support/drawing_colours.h"
 
 namespace tessary::ui {
 namespace {
@@ -138,12 +139,14 @@ struct LegendItem {
     enum class Mark { Band, Water, Dashed, None } mark;
     QColor colour;
     QString text;
+    Qt::BrushStyle fill = Qt::SolidPattern;  // of a swatch
 };
 
 std::vector<LegendItem> LegendOf(const CrossSectionPicture& picture, const SectionFit& fit) {
     return {
         {LegendItem::Mark::Band, LiningColour(picture.lining),
-         Text(LiningCode(picture.lining)) + QStringLiteral(" lining up to Dp")},
+         Text(LiningCode(picture.lining)) + QStringLiteral(" lining up to Dp"),
+         BrushStyleOf(DescriptorOf(picture.lining).pattern)},
         {LegendItem::Mark::Water, kWater, QStringLiteral("Water at normal depth d")},
         {LegendItem::Mark::Dashed, kProtectionLine, QStringLiteral("Depth of protection Dp")},
         {LegendItem::Mark::None, kQuietInk, ScaleNote(fit)},
@@ -172,7 +175,7 @@ double LayOutLegend(const std::vector<LegendItem>& items, const QRectF& area,
                 case LegendItem::Mark::Band:
                 case LegendItem::Mark::Water:
                     painter->setPen(QPen(kInk, m.thin));
-                    painter->setBrush(item.colour);
+                    painter->setBrush(QBrush(item.colour, item.fill));
                     painter->drawRect(swatch);
                     break;
                 case LegendItem::Mark::Dashed:
@@ -271,7 +274,7 @@ void PaintChannel(QPainter& painter, const SectionPoints& p, Lining lining, cons
                                   {p.topLeft.x() - soil, p.bottomLeft.y() + soil}});
     // The band is stroked on the channel's edge and its inner half painted
     // over by the channel, so that it lies in the ground whatever the slopes.
-    QPen band(LiningColour(lining), m.band * 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen band(LiningBrush(lining), m.band * 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(band);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(
@@ -360,21 +363,12 @@ void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDim
 }  // namespace
 
 QColor LiningColour(Lining lining) {
-    switch (lining) {
-        case Lining::Grass:
-            return QColor(0x3f, 0x9b, 0x3a);
-        case Lining::GlassFiberMat:
-            return QColor(0x4e, 0x34, 0x2e);
-        case Lining::SoilReinforcingMat:
-            return QColor(0xe0, 0x8a, 0x1e);
-        case Lining::RiprapTp3:
-            return QColor(0x9a, 0x9a, 0x9a);
-        case Lining::RiprapTp1:
-            return QColor(0x5c, 0x5c, 0x5c);
-        case Lining::Concrete:
-            return QColor(0x9f, 0xad, 0xb8);
-    }
-    return kInk;
+    return ColourOf(DescriptorOf(lining).colour);
+}
+
+QBrush LiningBrush(Lining lining) {
+    const LiningDescriptor& d = DescriptorOf(lining);
+    return BrushOf(d.colour, d.pattern);
 }
 
 double SectionDimensions::drawnHeight() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -60,8 +61,9 @@ struct SectionFit {
 
 [[nodiscard]] SectionFit FitSection(const SectionDimensions& section, const QRectF& area);
 
-// Each lining's colour wherever linings are drawn.
+// Each lining's colour and fill of the catalogue, as the section draws it.
 [[nodiscard]] QColor LiningColour(Lining lining);
+[[nodiscard]] QBrush LiningBrush(Lining lining);
 
 // Paints the picture into `bounds` with the painter's font as its body text.
 // The screen, the PNG and SVG files and the design sheet all draw through it.

@@ -98,16 +98,18 @@ double PaintGrid(SheetPage& page, double y, const std::vector<std::vector<Cell>>
 }
 
 double PaintProject(SheetPage& page, double y, const Project& project, UnitSystem units) {
-    QString description = SheetText(project.ProjectDesc);
+    QString description = SheetText(project.ProjectDesc.Text());
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
     return PaintGrid(
         page, y,
-        {{{QStringLiteral("Project number"), SheetText(project.pn)},
-          {QStringLiteral("County"), SheetText(project.co)}},
+        {{{QStringLiteral("Project number"), SheetText(project.pn.Text())},
+          {QStringLiteral("County"), SheetText(project.co.Text())}},
          {{QStringLiteral("Design return period"),
-           project.drp.empty() ? QString() : SheetText(project.drp) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), StationLimits(project.lsl, project.usl, units)}},
+           project.drp.empty() ? QString()
+                               : SheetText(project.drp.Text()) + QStringLiteral(" years")},
+          {QStringLiteral("Project limits"),
+           StationLimits(project.lsl.Text(), project.usl.Text(), units)}},
          {{QStringLiteral("Description"), description}}},
         0.38);
 }
@@ -178,8 +180,8 @@ std::vector<Row> ResultRows(const SegmentView& view, UnitSystem units) {
     }
     const StoredResult& r = *view.stored;
     const StoredType type = DecodeStoredType(r.Type);
-    const bool classSize = type.IsDesigners() &&
-                           (type.lining == Lining::RiprapTp3 || type.lining == Lining::RiprapTp1);
+    const bool classSize =
+        type.IsDesigners() && type.lining && DescriptorOf(*type.lining).IsRiprap();
     return {
         {QStringLiteral("Lining type"), SheetText(r.Type), QString()},
         {QStringLiteral("Manning's n"), SheetText(r.n), QString()},
@@ -349,6 +351,25 @@ double PaintComparisonHeading(SheetPage& page, double y, const std::array<double
     return headHeight;
 }
 
+// The stones each riprap gradation of the catalogue takes: "\u2264 0.573 ft
+// (RRTP3), < 1.078 ft (RRTP1)".
+QString GradationsText(UnitSystem units) {
+    QString text;
+    for (const LiningDescriptor& lining : Linings()) {
+        if (!lining.gradation) {
+            continue;
+        }
+        text +=
+            (text.isEmpty() ? QString() : QStringLiteral(", ")) +
+            (lining.gradation->takesLargest ? QStringLiteral("\u2264 ") : QStringLiteral("< ")) +
+            SheetText(
+                FixedIn(lining.gradation->largestD50, kRoughnessDecimals, units::kFeet, units)) +
+            QLatin1Char(' ') + SheetText(SymbolIn(units::kFeet, units)) + QStringLiteral(" (") +
+            SheetText(lining.code) + QStringLiteral(")");
+    }
+    return text;
+}
+
 // The lines under the comparison from `rowY`: what stable means, what a side
 // slope asks, and the chosen lining's sides; returns where they end.
 double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& details,
@@ -357,15 +378,10 @@ double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& 
     const QFont body = page.font(kBody);
     const QFont small = page.font(kSmall);
     const double sh = page.lineHeight(small);
-    const auto size = [&details](double feet) {
-        return SheetText(FixedIn(feet, kRoughnessDecimals, units::kFeet, details.units)) +
-               QLatin1Char(' ') + SheetText(SymbolIn(units::kFeet, details.units));
-    };
     page.write(QRectF(a.left(), rowY + page.points(2), a.width(), sh),
                QStringLiteral("Each lining on its own. Stable: \u03c4 \u2264 \u03c4p (grass, "
-                              "mats); D50 needed \u2264 ") +
-                   size(kRiprapTp3Size) + QStringLiteral(" (RRTP3), < ") + size(kRiprapTp1Size) +
-                   QStringLiteral(" (RRTP1); concrete always."),
+                              "mats); D50 needed ") +
+                   GradationsText(details.units) + QStringLiteral("; concrete always."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     page.write(QRectF(a.left(), rowY + page.points(2) + sh, a.width(), sh),
                QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
@@ -421,7 +437,7 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
 // number of years, then the segment's input checks.
 std::vector<QString> CheckLines(const SheetHeader& header, const SegmentDetails& details) {
     std::vector<QString> lines;
-    if (const std::optional<std::string> note = ReturnPeriodNote(header.project.drp)) {
+    if (const std::optional<std::string> note = ReturnPeriodNote(header.project.drp.Text())) {
         lines.push_back(QStringLiteral("\u2022 Note: ") + SheetText(*note));
     }
     for (const InputCheck& check : details.checks) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/riprap_gradation.h"
 #include "model/number_text.h"
 
 namespace tessary::ui {
@@ -67,14 +66,14 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
     const auto figure = [units](double value, int decimals, const units::Unit& unit) {
         return FixedIn(value, decimals, unit, units) + " " + std::string(SymbolIn(unit, units));
     };
-    lines.push_back("A " + figure(q.drainageArea.value, kVelocityDecimals, units::kAcres) + ", C " +
-                    FormatFixed(q.runoffCoefficient, 2) + ", Cf " +
+    lines.push_back("A " + figure(q.drainageArea.value(), kVelocityDecimals, units::kAcres) +
+                    ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " +
                     FormatFixed(q.frequencyFactor, 2) + ", Tc " +
-                    figure(q.timeOfConcentration.value, 1, Duration::kUnit) + ", i " +
-                    figure(q.intensity.value, 3, Intensity::kUnit));
+                    figure(q.timeOfConcentration.value(), 1, Duration::kUnit) + ", i " +
+                    figure(q.intensity.value(), 3, Intensity::kUnit));
     lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
     lines.push_back("Q computed C·Cf·i·A " +
-                    figure(q.discharge.value, kVelocityDecimals, units::kCubicFeetPerSecond) +
+                    figure(q.discharge.value(), kVelocityDecimals, units::kCubicFeetPerSecond) +
                     ", Q designed " + designed);
     lines.insert(lines.end(), q.notes.begin(), q.notes.end());
     return lines;
@@ -99,10 +98,10 @@ std::optional<std::string> HoldMark(const SegmentDetails& details) {
 
 std::optional<std::string> ClassSizeNote(const SegmentDetails& details) {
     const std::optional<Lining> lining = DesignersCodedLining(details.choice);
-    if (lining != Lining::RiprapTp3 && lining != Lining::RiprapTp1) {
+    if (!lining || !DescriptorOf(*lining).gradation) {
         return std::nullopt;
     }
-    const double size = lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
+    const double size = DescriptorOf(*lining).gradation->largestD50;
     return "D50 of the class " + FixedIn(size, kRoughnessDecimals, units::kFeet, details.units) +
            " " + std::string(SymbolIn(units::kFeet, details.units));
 }

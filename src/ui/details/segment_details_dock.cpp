@@ -59,7 +59,7 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     follow(&ProjectDocument::designerModeChanged);
     follow(&ProjectDocument::segmentShown);
     const auto showReturnPeriod = [this] {
-        panel_->showReturnPeriod(document_.header().drp);
+        panel_->showReturnPeriod(document_.header().drp.Text());
         panel_->setProjectHydrology({document_.rainfall(), document_.header().drp});
     };
     connect(&document, &ProjectDocument::headerChanged, this, showReturnPeriod);

@@ -23,10 +23,10 @@ ProjectDocument::~ProjectDocument() {
 void ProjectDocument::startNewProject(const std::string& file, const ProjectSettings& settings) {
     LoadedProject project;
     project.header = header_;
-    project.header.pn.clear();
-    project.header.lsl.clear();
-    project.header.usl.clear();
-    project.header.ProjectDesc.clear();
+    project.header.pn = Cell();
+    project.header.lsl = Cell();
+    project.header.usl = Cell();
+    project.header.ProjectDesc = Cell();
     project.table.ResetToOneEmptyRow();
     project.settings = settings;
     // A new project is saved in the file that keeps all it knows.

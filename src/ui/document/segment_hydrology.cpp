@@ -5,7 +5,7 @@
 namespace tessary {
 
 Refusable<RationalDischarge> ComputeSegmentDischarge(const std::optional<ProjectRainfall>& rainfall,
-                                                     std::string_view returnPeriod,
+                                                     const Cell& returnPeriod,
                                                      const SegmentInputs& inputs) {
     if (!rainfall) {
         return Refusal{0, std::string(kNoProjectRainfall)};
@@ -18,29 +18,26 @@ Refusable<RationalDischarge> ComputeSegmentDischarge(const std::optional<Project
 }
 
 std::optional<SegmentHydrology> HydrologyOf(const std::optional<ProjectRainfall>& rainfall,
-                                            std::string_view returnPeriod,
-                                            const SegmentInputs& inputs) {
+                                            const Cell& returnPeriod, const SegmentInputs& inputs) {
     if (!rainfall || !GivesRunoffInputs(inputs)) {
         return std::nullopt;
     }
-    return SegmentHydrology{ProjectRainfallSourceText(*rainfall), std::string(returnPeriod),
+    return SegmentHydrology{ProjectRainfallSourceText(*rainfall), returnPeriod.Text(),
                             ComputeSegmentDischarge(rainfall, returnPeriod, inputs)};
 }
 
 std::optional<double> IntensityForTc(const std::optional<ProjectRainfall>& rainfall,
-                                     std::string_view returnPeriod,
-                                     std::optional<double> tcMinutes) {
+                                     const Cell& returnPeriod, std::optional<double> tcMinutes) {
     if (!rainfall || !tcMinutes) {
         return std::nullopt;
     }
     const Refusable<DesignIntensity> intensity =
-        RainfallIntensity(rainfall->rainfall, returnPeriod, Minutes{*tcMinutes});
-    return intensity ? std::optional<double>(intensity->intensity.value) : std::nullopt;
+        RainfallIntensity(rainfall->rainfall, returnPeriod, Duration{*tcMinutes});
+    return intensity ? std::optional<double>(intensity->intensity.value()) : std::nullopt;
 }
 
 std::optional<std::string> DischargeCheck(const std::optional<ProjectRainfall>& rainfall,
-                                          std::string_view returnPeriod,
-                                          const SegmentInputs& inputs) {
+                                          const Cell& returnPeriod, const SegmentInputs& inputs) {
     if (!inputs.discharge.IsNumber() || !rainfall || !GivesRunoffInputs(inputs)) {
         return std::nullopt;
     }

@@ -74,7 +74,7 @@ void PaintGrid(SheetPage& sheet, double y, double rowHeight,
 }
 
 QString Limits(const SheetHeader& header) {
-    return StationLimits(header.project.lsl, header.project.usl, header.units);
+    return StationLimits(header.project.lsl.Text(), header.project.usl.Text(), header.units);
 }
 
 void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) {
@@ -87,7 +87,7 @@ void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) 
     sheet.write(QRectF(box.left(), y, box.width() * 0.7, h), QStringLiteral("QUANTITIES SUMMARY"),
                 title);
     sheet.write(QRectF(box.left() + box.width() * 0.5, y, box.width() * 0.5, h),
-                SheetText(header.project.pn), title, Qt::AlignRight | Qt::AlignVCenter);
+                SheetText(header.project.pn.Text()), title, Qt::AlignRight | Qt::AlignVCenter);
     y += h;
     sheet.write(QRectF(box.left(), y, box.width(), sheet.points(10)),
                 header.units == UnitSystem::Si
@@ -98,18 +98,18 @@ void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) 
     y += sheet.points(13);
     sheet.rule(y, 1.0, kSheetInk, box.left(), box.right());
     y += sheet.points(6);
-    QString description = SheetText(header.project.ProjectDesc);
+    QString description = SheetText(header.project.ProjectDesc.Text());
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
-    PaintGrid(
-        sheet, y, sheet.points(15),
-        {{{QStringLiteral("Project number"), SheetText(header.project.pn)},
-          {QStringLiteral("County"), SheetText(header.project.co)}},
-         {{QStringLiteral("Design return period"),
-           header.project.drp.empty() ? QString()
-                                      : SheetText(header.project.drp) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), Limits(header)}},
-         {{QStringLiteral("Description"), description}}});
+    PaintGrid(sheet, y, sheet.points(15),
+              {{{QStringLiteral("Project number"), SheetText(header.project.pn.Text())},
+                {QStringLiteral("County"), SheetText(header.project.co.Text())}},
+               {{QStringLiteral("Design return period"),
+                 header.project.drp.empty()
+                     ? QString()
+                     : SheetText(header.project.drp.Text()) + QStringLiteral(" years")},
+                {QStringLiteral("Project limits"), Limits(header)}},
+               {{QStringLiteral("Description"), description}}});
 }
 
 void PaintAssumptions(SheetPage& sheet, const QRectF& box, const ProjectOverview& overview,
@@ -361,10 +361,10 @@ void PaintMargins(SheetPage& sheet, const SheetHeader& header, int index, int co
     if (index > 0) {
         const QRectF head(a.left(), a.top(), a.width(), h);
         QString project =
-            QStringLiteral("Quantities summary, project ") + SheetText(header.project.pn);
+            QStringLiteral("Quantities summary, project ") + SheetText(header.project.pn.Text());
         if (!header.project.co.empty()) {
-            project +=
-                QStringLiteral(", ") + SheetText(header.project.co) + QStringLiteral(" County");
+            project += QStringLiteral(", ") + SheetText(header.project.co.Text()) +
+                       QStringLiteral(" County");
         }
         sheet.write(head, project, small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         sheet.write(head, Limits(header), small, Qt::AlignRight | Qt::AlignVCenter, kSheetQuietInk);
@@ -446,9 +446,9 @@ ExportOutcome ExportQuantitiesSummary(const std::string& path, const QuantitiesS
 }
 
 PdfSetup SummaryPdfSetup(const QuantitiesSummary& summary) {
-    return {
-        QStringLiteral("Quantities summary ") + QString::fromStdString(summary.header().project.pn),
-        QString::fromStdString(summary.header().program), summary.pageLayout()};
+    return {QStringLiteral("Quantities summary ") +
+                QString::fromStdString(summary.header().project.pn.Text()),
+            QString::fromStdString(summary.header().program), summary.pageLayout()};
 }
 
 }  // namespace tessary::ui

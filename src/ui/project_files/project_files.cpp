@@ -342,7 +342,7 @@ std::string ProjectFiles::offeredName(ProjectFormat format) const {
     const std::filesystem::path own(file);
     std::string name = own.stem().string();
     if (document.fileFormat() == ProjectFormat::Tessary) {
-        if (std::string number = FileNameOf(document.header().pn); !number.empty()) {
+        if (std::string number = FileNameOf(document.header().pn.Text()); !number.empty()) {
             name = std::move(number);
         }
     }
@@ -583,7 +583,7 @@ void ProjectFiles::openLoaded(const std::string& file, LoadedProject loaded) {
         olderFileNote_ = QStringLiteral(
                              "An older project file does not store the design return period: it "
                              "stays as it was, %1 years.")
-                             .arg(QString::fromStdString(context_.document.header().drp));
+                             .arg(QString::fromStdString(context_.document.header().drp.Text()));
         bar->showMessage(olderFileNote_, kOlderFileNoteMilliseconds);
     }
 }

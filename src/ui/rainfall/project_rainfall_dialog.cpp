@@ -94,7 +94,7 @@ QLabel* ValueLabel(const char* name, QWidget* parent) {
 
 ProjectRainfallDialog::ProjectRainfallDialog(Prompts& prompts, WorkAside& aside,
                                              std::optional<ProjectRainfall> current,
-                                             std::string projectReturnPeriod, QWidget* parent)
+                                             Cell projectReturnPeriod, QWidget* parent)
     : QDialog(parent),
       prompts_(prompts),
       aside_(aside),
@@ -393,12 +393,12 @@ void ProjectRainfallDialog::showSource() {
         periods += QStringLiteral("; the project's: %1")
                        .arg(Text(rainfall.returnPeriods[*project].text).toHtmlEscaped());
     } else {
-        periods +=
-            QStringLiteral(
-                "<br><span style=\"color: %1\">The project's return period "
-                "\"%2\" is not one of them: its discharges cannot be computed "
-                "from this rainfall.</span>")
-                .arg(kWarningInk.name(), Text(projectReturnPeriod_).trimmed().toHtmlEscaped());
+        periods += QStringLiteral(
+                       "<br><span style=\"color: %1\">The project's return period "
+                       "\"%2\" is not one of them: its discharges cannot be computed "
+                       "from this rainfall.</span>")
+                       .arg(kWarningInk.name(),
+                            Text(projectReturnPeriod_.Text()).trimmed().toHtmlEscaped());
     }
     periods_->setText(periods);
 }

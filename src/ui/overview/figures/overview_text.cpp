@@ -208,24 +208,14 @@ std::vector<std::string> AssumptionLines(const QuantityAssumptions& assumptions)
 
 std::string_view KindName(BarKind kind) {
     switch (kind) {
-        case BarKind::Grass:
-            return "Grass";
-        case BarKind::GlassFiberMat:
-            return "BTGFM";
-        case BarKind::SoilReinforcingMat:
-            return "PSRM";
-        case BarKind::RiprapTp3:
-            return "RRTP3";
-        case BarKind::RiprapTp1:
-            return "RRTP1";
-        case BarKind::Concrete:
-            return "CONC";
         case BarKind::GrassAssumed:
             return "*Grass (assumed)";
         case BarKind::NoLining:
             return "No lining";
+        default:
+            break;
     }
-    return "";
+    return DescriptorOf(*LiningOf(kind)).storedType;
 }
 
 SegmentNoteList StationCheckNotes(const std::shared_ptr<const ProjectOverview>& overview,

@@ -22,26 +22,12 @@ BarKind KindOf(const StoredType& type) {
     if (!lining) {
         return BarKind::NoLining;
     }
-    switch (*lining) {
-        case Lining::Grass:
-            return BarKind::Grass;
-        case Lining::GlassFiberMat:
-            return BarKind::GlassFiberMat;
-        case Lining::SoilReinforcingMat:
-            return BarKind::SoilReinforcingMat;
-        case Lining::RiprapTp3:
-            return BarKind::RiprapTp3;
-        case Lining::RiprapTp1:
-            return BarKind::RiprapTp1;
-        case Lining::Concrete:
-            return BarKind::Concrete;
-    }
-    return BarKind::NoLining;
+    return BarOf(*lining);
 }
 
 std::optional<StationRange> LimitsAxis(const Project& header) {
-    const std::optional<double> lower = ParseStation(header.lsl);
-    const std::optional<double> upper = ParseStation(header.usl);
+    const std::optional<double> lower = header.lsl.StationFeet();
+    const std::optional<double> upper = header.usl.StationFeet();
     if (!lower || !upper || *lower == *upper) {
         return std::nullopt;
     }
