@@ -39,6 +39,8 @@
 //   window_showcase older-format
 // The question Save asks before an older project file, loaded and given a
 // return period of 50 years and assumptions of its own, loses them.
+//   window_showcase STATE ... si
+// A last word "si" shows the state in SI, chosen from View > Units.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -59,6 +61,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "files/project_file.h"
 #include "ui/project_files/backup_file.h"
@@ -433,6 +436,10 @@ void LeaveUnsavedBackup(ShowcasePrompts& prompts, Clock& clock, const std::files
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const std::string state = argc > 1 ? argv[1] : "empty";
+    const bool inSi = argc > 2 && std::string_view(argv[argc - 1]) == "si";
+    if (inSi) {
+        --argc;
+    }
     const std::string option = argc > 2 ? argv[2] : "";
     ShowcasePrompts prompts;
     const bool ownInventory = state == "inventory" && argc > 4;
@@ -457,6 +464,9 @@ int main(int argc, char* argv[]) {
     window.show();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     (void)QTest::qWaitForWindowExposed(&window);
+    if (inSi) {
+        window.findChild<QAction*>(QStringLiteral("siUnitsCmd"))->trigger();
+    }
     EnterState(window, prompts, state,
                ownInventory ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("42+50"));
     if (state == "log") {

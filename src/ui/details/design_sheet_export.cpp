@@ -47,10 +47,10 @@ void ExportDesignSheets(const std::string& path, const SheetHeader& header, Shee
     ExportPdfPages(
         path, setup, count,
         [header, sheets = std::move(sheets)](QPainter& painter, const QRectF& page, int i) {
-            PaintDesignSheet(
-                painter, page, header,
-                ExamineSegment(sheets.segmentAt(i), header.comparison, header.hydrology),
-                {i + 1, sheets.count});
+            PaintDesignSheet(painter, page, header,
+                             ExamineSegment(sheets.segmentAt(i), header.comparison,
+                                            header.hydrology, header.units),
+                             {i + 1, sheets.count});
         },
         run, std::move(written));
 }

@@ -169,7 +169,7 @@ bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFiel
     }
     document.endDesignRun(run);
     if (stored) {
-        tellHold(DesignersLiningHold(*run.row, document.comparison()));
+        tellHold(DesignersLiningHold(*run.row, document.comparison(), context_.settings.units()));
     }
     return stored;
 }

@@ -47,6 +47,9 @@ QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
       settingsRefusal_(context.settings.quantityAssumptions().refusal),
       dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
                                     context.aside)) {
+    dock_->setUnits(context.settings.units());
+    connect(&context.settings, &WindowSettings::unitsChanged, dock_,
+            &ProjectOverviewDock::setUnits);
     connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
     connect(context.commands[commands::QuantityAssumptions], &QAction::triggered, this,
             &QuantitiesAndOverview::editAssumptions);
@@ -196,11 +199,15 @@ void QuantitiesAndOverview::exportSummary() {
 
 void QuantitiesAndOverview::writeSummary(const std::string& path,
                                          std::shared_ptr<const ProjectOverview> overview) {
-    auto summary = std::make_shared<const QuantitiesSummary>(
-        std::move(overview),
-        SheetHeader{context_.document.header(), ProgramLine(), TodayText(),
-                    context_.document.comparison()},
-        LocalPaper());
+    auto summary =
+        std::make_shared<const QuantitiesSummary>(std::move(overview),
+                                                  SheetHeader{context_.document.header(),
+                                                              ProgramLine(),
+                                                              TodayText(),
+                                                              context_.document.comparison(),
+                                                              {},
+                                                              context_.settings.units()},
+                                                  LocalPaper());
     ExportQuantitiesSummary(
         path, std::move(summary),
         InSlices(context_.clock, &context_.window,

@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "ui/common/questions.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/qt_kit/command_table.h"
 #include "ui/segment_list/segment_edits.h"
 #include "ui/segment_list/segment_list_dock.h"
@@ -34,6 +35,8 @@ SegmentList::SegmentList(const FeatureContext& context)
       edits_(new SegmentEdits(context)),
       dock_(new SegmentListDock(context.document, context.commands, context.window,
                                 edits_->actions())) {
+    dock_->setUnits(context.settings.units());
+    connect(&context.settings, &WindowSettings::unitsChanged, dock_, &SegmentListDock::setUnits);
     connect(dock_, &SegmentListDock::segmentChosen, this, &SegmentList::showChosen);
     // The row chosen for deletion, unless the designer stayed on the segment on screen.
     connect(dock_, &SegmentListDock::deleteRequested, this, [this] {
