@@ -9,8 +9,8 @@
 
 #include "batch/design_rows.h"
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
+#include "design/row_design.h"
 #include "engine/lining_comparison.h"
 #include "generated_inventory.h"
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "csv/quantities_csv.h"
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
+#include "design/row_design.h"
 #include "generated_inventory.h"
 #include "quantities/station_checks.h"
 

@@ -14,9 +14,9 @@
 
 #include "csv/csv_records.h"
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
 #include "csv/segment_csv_runs.h"
+#include "design/row_design.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"
 

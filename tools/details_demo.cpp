@@ -16,9 +16,9 @@
 #include "support/sample_project.h"
 #include "ui/details/cross_section_view.h"
 #include "ui/details/design_sheet_export.h"
+#include "ui/details/details_segments.h"
 #include "ui/details/segment_details_panel.h"
-#include "ui/support/qt_prompts.h"
-#include "ui_details/details_segments.h"
+#include "ui/qt_kit/qt_prompts.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "support/ui_fakes.h"
 #include "ui/help/help_windows.h"
 #include "ui/help/splash_window.h"
-#include "ui/printing/paged_printing.h"
+#include "ui/printing/paint_in_slices.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/report_windows.h"
-#include "ui/printing/sheet_painter.h"
 #include "ui/printing/system_print_device.h"
-#include "ui/support/work_aside.h"
+#include "ui/printing/text_page_painter.h"
+#include "ui/qt_kit/work_aside.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void ViewReport(tessary::ui::ReportWindows& windows, const tessary::ui::WorkAsid
 }
 
 // Paints the job page by page as the window does; true once it is saved.
-bool PrintToPdf(const std::shared_ptr<tessary::ui::SheetJob>& job) {
+bool PrintToPdf(const std::shared_ptr<tessary::ui::PrintJob>& job) {
     if (!job) {
         return false;
     }

@@ -65,9 +65,9 @@
 
 #include "files/project_file.h"
 #include "ui/project_files/backup_file.h"
+#include "ui/qt_kit/qt_prompts.h"
+#include "ui/qt_kit/sliced_work.h"
 #include "ui/shell/main_window.h"
-#include "ui/support/qt_prompts.h"
-#include "ui/support/sliced_work.h"
 
 namespace {
 

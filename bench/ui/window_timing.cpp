@@ -28,9 +28,9 @@
 
 #include "files/project_file.h"
 #include "ui/details/segment_details_panel.h"
+#include "ui/qt_kit/event_loop_clock.h"
+#include "ui/qt_kit/sliced_work.h"
 #include "ui/shell/main_window.h"
-#include "ui/support/event_loop_clock.h"
-#include "ui/support/sliced_work.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
+#include "design/row_design.h"
 #include "generated_inventory.h"
 #include "ui/overview/quantities_summary.h"
 #include "ui/overview/road_picture.h"

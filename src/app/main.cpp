@@ -4,9 +4,9 @@
 
 #include "ui/help/splash_window.h"
 #include "ui/project_files/backup_slot.h"
+#include "ui/qt_kit/event_loop_clock.h"
+#include "ui/qt_kit/qt_prompts.h"
 #include "ui/shell/main_window.h"
-#include "ui/support/event_loop_clock.h"
-#include "ui/support/qt_prompts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -14,7 +14,7 @@
 #include "batch/design_rows.h"
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
+#include "design/row_design.h"
 #include "engine/input_checks.h"
 #include "files/cp1252.h"
 #include "files/project_file.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "batch/row_batches.h"
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
+#include "design/row_design.h"
 #include "files/safe_save.h"
 #include "hydrology/segment_discharge.h"
 #include "model/display_units.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
+#include "design/row_design.h"
 #include "engine/lining_comparison.h"
 #include "files/project_format.h"
 #include "hydrology/segment_discharge.h"

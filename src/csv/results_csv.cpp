@@ -4,6 +4,7 @@
 #include <span>
 
 #include "csv/quantities_csv.h"
+#include "design/row_design.h"
 #include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
 

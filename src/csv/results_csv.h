@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/row_design.h"
 #include "csv/segment_csv.h"
 #include "model/display_units.h"
 #include "model/segment_table.h"
 
 namespace tessary {
 
+struct DesignedRow;
 struct QuantityAssumptions;
 
 // The columns that follow a designed row's input columns: its outcome

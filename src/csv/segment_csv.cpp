@@ -81,23 +81,6 @@ SegmentInput ReadRow(CsvRecord& record, const ColumnOrder& columns) {
 
 }  // namespace
 
-std::string_view CsvColumnName(InputField field) {
-    for (const CsvColumn& c : kCsvColumns) {
-        if (c.field == field) {
-            return c.name;
-        }
-    }
-    return {};
-}
-
-const std::string& SegmentInput::Cell(InputField column) const {
-    static const std::string kNoLining;
-    if (column == InputField::lining && !designerMode) {
-        return kNoLining;
-    }
-    return fields.Text(column);
-}
-
 // The stages a piece of the CSV goes through: the byte order mark at the
 // start, the UTF-8 check (a character cut at the end of a piece waits for the
 // next), the records, then the header and the rows.

@@ -12,7 +12,7 @@
 #include "csv/csv_input.h"
 #include "csv/csv_records.h"
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
+#include "design/row_design.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
 #include "support/generated_csv.h"

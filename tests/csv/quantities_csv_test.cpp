@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "design/row_design.h"
+
 namespace tessary {
 namespace {
 

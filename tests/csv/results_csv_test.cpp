@@ -5,6 +5,7 @@
 #include <map>
 
 #include "csv/csv_records.h"
+#include "design/row_design.h"
 #include "engine/lining_comparison.h"
 #include "quantities/quantity_assumptions.h"
 #include "support/mixed_segment_rows.h"

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
+#include "design/row_design.h"
 #include "engine/hydraulics.h"
 #include "engine/lining_flow.h"
 #include "engine/roughness.h"

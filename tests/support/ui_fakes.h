@@ -9,8 +9,8 @@
 
 #include "../report/report_fixture.h"
 #include "model/segment_table.h"
-#include "ui/base/clock.h"
-#include "ui/base/prompts.h"
+#include "ui/common/clock.h"
+#include "ui/common/prompts.h"
 #include "ui/help/program_starter.h"
 #include "ui/printing/print_device.h"
 
@@ -57,7 +57,7 @@ class RecordingPrintDevice final : public ui::PrintDevice {
     struct Job {
         std::vector<std::string> texts;
         std::optional<std::string> pdfPath;  // none: the printer
-        ui::SheetFit fit = ui::SheetFit::RunOn;
+        ui::PageFit fit = ui::PageFit::RunOn;
         int pagesPainted = 0;
         bool finished = false;
     };
@@ -69,16 +69,16 @@ class RecordingPrintDevice final : public ui::PrintDevice {
     bool hasDefaultPrinter() override { return hasPrinter; }
 
   protected:
-    ui::StartedJob startPrinterJob(std::vector<std::string> texts, ui::SheetFit fit) override {
+    ui::StartedJob startPrinterJob(std::vector<std::string> texts, ui::PageFit fit) override {
         return {Start(std::move(texts), std::nullopt, fit), {}};
     }
     ui::StartedJob startPdfJob(std::vector<std::string> texts, const std::string& path,
-                               ui::SheetFit fit) override {
+                               ui::PageFit fit) override {
         return {Start(std::move(texts), path, fit), {}};
     }
 
   private:
-    class RecordingJob final : public ui::SheetJob {
+    class RecordingJob final : public ui::PrintJob {
       public:
         RecordingJob(RecordingPrintDevice& device, size_t job) : device_(device), job_(job) {}
         [[nodiscard]] int pageCount() const override {
@@ -102,8 +102,8 @@ class RecordingPrintDevice final : public ui::PrintDevice {
         size_t job_;
     };
 
-    std::unique_ptr<ui::SheetJob> Start(std::vector<std::string> texts,
-                                        std::optional<std::string> path, ui::SheetFit fit) {
+    std::unique_ptr<ui::PrintJob> Start(std::vector<std::string> texts,
+                                        std::optional<std::string> path, ui::PageFit fit) {
         jobs.push_back({std::move(texts), std::move(path), fit});
         return std::make_unique<RecordingJob>(*this, jobs.size() - 1);
     }

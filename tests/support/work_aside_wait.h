@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "ui/support/sliced_work.h"
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/sliced_work.h"
+#include "ui/qt_kit/work_aside.h"
 
 namespace tessary::test {
 

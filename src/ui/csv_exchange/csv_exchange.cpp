@@ -11,16 +11,16 @@
 
 #include "csv/csv_input.h"
 #include "csv/results_csv.h"
-#include "csv/row_design.h"
+#include "design/row_design.h"
 #include "files/project_file.h"
 #include "files/safe_save.h"
 #include "quantities/station_checks.h"
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
-#include "ui/support/command_table.h"
-#include "ui/support/offered_file.h"
-#include "ui/support/sliced_work.h"
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/command_table.h"
+#include "ui/qt_kit/offered_file.h"
+#include "ui/qt_kit/sliced_work.h"
+#include "ui/qt_kit/work_aside.h"
 
 namespace tessary::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/number_text.h"
-#include "ui/support/drawing_colours.h"
+#include "ui/qt_kit/drawing_colours.h"
 
 namespace tessary::ui {
 namespace {

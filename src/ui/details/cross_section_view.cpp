@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "files/safe_save.h"
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 
 namespace tessary::ui {
 namespace {

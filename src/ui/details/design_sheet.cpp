@@ -1,6 +1,5 @@
 #include "ui/details/design_sheet.h"
 
-#include <QDate>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -13,11 +12,10 @@
 #include "engine/stored_type.h"
 #include "model/display_units.h"
 #include "model/number_text.h"
-#include "ui/base/program_identity.h"
 #include "ui/details/comparison_columns.h"
 #include "ui/details/cross_section.h"
 #include "ui/details/input_check_list.h"
-#include "ui/details/sheet_page.h"
+#include "ui/sheets/sheet_page.h"
 
 namespace tessary::ui {
 namespace {
@@ -550,14 +548,6 @@ void PaintFooter(SheetPage& page, const SheetHeader& header, SheetNumber number)
 }
 
 }  // namespace
-
-std::string ProgramLine() {
-    return WindowCaption();
-}
-
-std::string TodayText() {
-    return QDate::currentDate().toString(Qt::ISODate).toStdString();
-}
 
 void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& header,
                       const SegmentDetails& details, SheetNumber number) {

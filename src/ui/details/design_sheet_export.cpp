@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/details/sheet_page.h"
+#include "ui/sheets/sheet_page.h"
 
 namespace tessary::ui {
 

@@ -5,8 +5,8 @@
 
 #include "model/segment_table.h"
 #include "ui/details/design_sheet.h"
-#include "ui/details/pdf_pages.h"
 #include "ui/details/segment_view.h"
+#include "ui/sheets/pdf_pages.h"
 
 namespace tessary::ui {
 

@@ -13,15 +13,6 @@
 
 namespace tessary::ui {
 
-// The project's rainfall and return period, from which a segment's C and Tc
-// give its discharge.
-struct ProjectHydrology {
-    std::optional<ProjectRainfall> rainfall;
-    Cell returnPeriod;  // the header's, as it reads
-
-    friend bool operator==(const ProjectHydrology&, const ProjectHydrology&) = default;
-};
-
 // Everything the panel and a design sheet show of one segment, worked out
 // from its view and never stored.
 struct SegmentDetails {

@@ -7,7 +7,7 @@
 
 #include "ui/details/segment_details_panel.h"
 #include "ui/document/project_document.h"
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 namespace {

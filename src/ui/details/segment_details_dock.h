@@ -2,7 +2,7 @@
 
 #include "engine/lining_comparison.h"
 #include "ui/details/segment_view.h"
-#include "ui/support/window_dock.h"
+#include "ui/qt_kit/window_dock.h"
 
 namespace tessary::ui {
 

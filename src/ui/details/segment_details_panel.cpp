@@ -15,7 +15,7 @@
 #include "ui/details/cross_section.h"
 #include "ui/details/cross_section_view.h"
 #include "ui/details/input_check_list.h"
-#include "ui/support/warning_ink.h"
+#include "ui/qt_kit/warning_ink.h"
 
 namespace tessary::ui {
 namespace {

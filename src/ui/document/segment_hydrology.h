@@ -12,6 +12,15 @@
 
 namespace tessary {
 
+// The project's rainfall and return period, from which a segment's C and Tc
+// give its discharge.
+struct ProjectHydrology {
+    std::optional<ProjectRainfall> rainfall;
+    Cell returnPeriod;  // the header's, as it reads
+
+    friend bool operator==(const ProjectHydrology&, const ProjectHydrology&) = default;
+};
+
 // A segment's discharge by the rational method under the project's rainfall
 // and return period, as the form's Compute, the details and the design
 // sheets show it.

@@ -5,13 +5,13 @@
 #include <QStatusBar>
 
 #include "engine/design_run.h"
-#include "ui/base/clock.h"
-#include "ui/base/questions.h"
+#include "ui/common/clock.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
-#include "ui/form/project_form.h"
+#include "ui/form/form.h"
 #include "ui/form/result_captions.h"
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/lining_catalogue.h"
-#include "ui/support/elided_label.h"
-#include "ui/support/warning_ink.h"
+#include "ui/qt_kit/elided_label.h"
+#include "ui/qt_kit/warning_ink.h"
 
 namespace tessary::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "engine/design_run.h"
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/form/form_controls.h"
 

@@ -5,7 +5,7 @@
 
 #include "ui/document/project_document.h"
 #include "ui/form/form_controls.h"
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 HeaderEditing::HeaderEditing(const FeatureContext& context, const HeaderControls& header,

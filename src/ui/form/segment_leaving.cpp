@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
-#include "ui/form/project_form.h"
+#include "ui/form/form.h"
 
 namespace tessary::ui {
 namespace {

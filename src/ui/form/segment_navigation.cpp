@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
-#include "ui/form/project_form.h"
-#include "ui/support/command_table.h"
+#include "ui/form/form.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 SegmentNavigation::SegmentNavigation(const FeatureContext& context, ProjectForm& form)

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 #include "ui/help/program_starter.h"
 
 class QLabel;

@@ -1,8 +1,8 @@
 #include "ui/help/help_windows.h"
 
 #include "ui/help/about_box.h"
-#include "ui/help/help_window.h"
-#include "ui/support/present.h"
+#include "ui/help/user_guide_window.h"
+#include "ui/qt_kit/present.h"
 
 namespace tessary::ui {
 
@@ -21,7 +21,7 @@ HelpWindows::~HelpWindows() {
     delete about_.data();
 }
 
-HelpWindow* HelpWindows::help() const {
+UserGuideWindow* HelpWindows::help() const {
     return help_;
 }
 
@@ -31,7 +31,7 @@ AboutBox* HelpWindows::about() const {
 
 void HelpWindows::showUserGuide() {
     if (help_.isNull() || !help_->isVisible()) {
-        help_ = new HelpWindow(mainWindow_);
+        help_ = new UserGuideWindow(mainWindow_);
     }
     Present(*help_);
 }

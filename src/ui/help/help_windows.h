@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 #include "ui/help/program_starter.h"
 
 class QWidget;
@@ -11,7 +11,7 @@ class QWidget;
 namespace tessary::ui {
 
 class AboutBox;
-class HelpWindow;
+class UserGuideWindow;
 
 // The user guide and the About box beside the main window: each made when
 // first needed, shown without blocking the main window, and closed with it.
@@ -27,7 +27,7 @@ class HelpWindows {
     void showUserGuide();
     void showAbout();
 
-    [[nodiscard]] HelpWindow* help() const;
+    [[nodiscard]] UserGuideWindow* help() const;
     [[nodiscard]] AboutBox* about() const;
 
   private:
@@ -35,7 +35,7 @@ class HelpWindows {
     Prompts& prompts_;
     ProgramStarter& starter_;
     QWidget* mainWindow_;
-    QPointer<HelpWindow> help_;
+    QPointer<UserGuideWindow> help_;
     QPointer<AboutBox> about_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/base/program_identity.h"
+#include "ui/common/program_identity.h"
 
 namespace tessary::ui {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 
 namespace tessary::ui {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/base/clock.h"
+#include "ui/common/clock.h"
 
 class QLabel;
 class QTimer;

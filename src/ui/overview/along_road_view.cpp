@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "ui/overview/figures/overview_text.h"
+#include "ui/overview/model/overview_text.h"
 
 namespace tessary::ui {
 namespace {

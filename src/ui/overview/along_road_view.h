@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "model/display_units.h"
-#include "ui/overview/figures/project_overview.h"
+#include "ui/overview/model/project_overview.h"
 #include "ui/overview/road_picture.h"
 
 namespace tessary::ui {

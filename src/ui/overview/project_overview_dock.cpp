@@ -11,8 +11,8 @@
 
 #include "ui/document/project_document.h"
 #include "ui/overview/project_overview_panel.h"
-#include "ui/support/command_table.h"
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/command_table.h"
+#include "ui/qt_kit/work_aside.h"
 
 namespace tessary::ui {
 ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, CommandTable& commands,

@@ -5,8 +5,8 @@
 
 #include "engine/lining_comparison.h"
 #include "model/display_units.h"
-#include "ui/overview/figures/project_overview.h"
-#include "ui/support/window_dock.h"
+#include "ui/overview/model/project_overview.h"
+#include "ui/qt_kit/window_dock.h"
 
 class QScrollArea;
 

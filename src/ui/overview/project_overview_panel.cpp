@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/overview/along_road_view.h"
-#include "ui/overview/figures/overview_text.h"
+#include "ui/overview/model/overview_text.h"
 #include "ui/overview/segment_note_model.h"
 
 namespace tessary::ui {

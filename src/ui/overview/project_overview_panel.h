@@ -7,7 +7,7 @@
 #include "model/project.h"
 #include "model/segment_table.h"
 #include "quantities/quantity_assumptions.h"
-#include "ui/overview/figures/project_overview.h"
+#include "ui/overview/model/project_overview.h"
 
 class QLabel;
 class QTabWidget;

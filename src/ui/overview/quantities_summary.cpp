@@ -7,9 +7,9 @@
 #include <array>
 
 #include "model/station.h"
-#include "ui/details/sheet_page.h"
-#include "ui/overview/figures/overview_text.h"
+#include "ui/overview/model/overview_text.h"
 #include "ui/overview/road_picture.h"
+#include "ui/sheets/sheet_page.h"
 
 namespace tessary::ui {
 namespace {

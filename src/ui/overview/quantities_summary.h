@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/details/design_sheet.h"
-#include "ui/details/pdf_pages.h"
-#include "ui/overview/figures/project_overview.h"
-#include "ui/overview/figures/summary_pages.h"
+#include "ui/overview/model/project_overview.h"
+#include "ui/overview/model/summary_pages.h"
+#include "ui/sheets/pdf_pages.h"
+#include "ui/sheets/sheet_header.h"
 
 class QPainter;
 

@@ -1,7 +1,7 @@
 #include "ui/overview/road_colours.h"
 
 #include "engine/lining_catalogue.h"
-#include "ui/support/drawing_colours.h"
+#include "ui/qt_kit/drawing_colours.h"
 
 namespace tessary::ui {
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "ui/overview/figures/road_plan.h"
+#include "ui/overview/model/road_plan.h"
 
 namespace tessary::ui {
 

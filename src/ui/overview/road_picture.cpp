@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/overview/figures/overview_text.h"
+#include "ui/overview/model/overview_text.h"
 #include "ui/overview/road_colours.h"
 
 namespace tessary::ui {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/overview/figures/road_layout.h"
+#include "ui/overview/model/road_layout.h"
 
 class QPainter;
 class QPaintDevice;

@@ -2,7 +2,7 @@
 
 #include <QAbstractTableModel>
 
-#include "ui/overview/figures/overview_text.h"
+#include "ui/overview/model/overview_text.h"
 
 namespace tessary::ui {
 

@@ -14,8 +14,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "ui/printing/sheet_layout.h"
-#include "ui/printing/sheet_painter.h"
+#include "ui/printing/text_page_painter.h"
+#include "ui/printing/text_pages.h"
 #include "ui/printing/twips.h"
 
 namespace tessary::ui {
@@ -195,7 +195,7 @@ void PreviewWindow::printShownText() {
     }
     // The preview stays open in front: its questions and its progress must
     // not leave the main window over it.
-    printer_.print({text.toStdString()}, pdfName_, this, SheetFit::RunOn, [this](PrintOutcome) {
+    printer_.print({text.toStdString()}, pdfName_, this, PageFit::RunOn, [this](PrintOutcome) {
         raise();
         activateWindow();
     });

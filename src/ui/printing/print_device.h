@@ -8,12 +8,12 @@
 namespace tessary::ui {
 
 // One print job under way. Its pages (the texts it was given, each from a
-// new sheet) are painted one at a time, so that the windows can go on
+// new page) are painted one at a time, so that the windows can go on
 // between them. A job dropped before Finish prints nothing and leaves no
 // file behind: an earlier file of the same name stays as it was.
-class SheetJob {
+class PrintJob {
   public:
-    virtual ~SheetJob() = default;
+    virtual ~PrintJob() = default;
     [[nodiscard]] virtual int pageCount() const = 0;
     [[nodiscard]] virtual int pagesDone() const = 0;
     // False when the device fails.
@@ -28,36 +28,35 @@ class SheetJob {
 // A job under way, or none with the reason the device could not start it
 // (empty when it tells none).
 struct StartedJob {
-    std::unique_ptr<SheetJob> job;
+    std::unique_ptr<PrintJob> job;
     std::string failureReason;
 };
 
-// How each text of a job meets the sheet: it runs on to further sheets as
-// long as it is, or its font shrinks until it fits one sheet (a report page,
-// whose page line must not stand on a sheet of its own).
-enum class SheetFit { RunOn, OneSheet };
+// How each text of a job meets the printed page: it runs on to further pages
+// as long as it is, or its font shrinks until it fits one page (a report
+// page, whose page line must not stand on a printed page of its own).
+enum class PageFit { RunOn, OnePage };
 
-// Where printed sheets go, in landscape: the system's default printer or a
+// Where printed pages go, in landscape: the system's default printer or a
 // PDF file. Tests record the texts instead.
 class PrintDevice {
   public:
     virtual ~PrintDevice() = default;
     [[nodiscard]] virtual bool hasDefaultPrinter() = 0;
-    StartedJob startOnDefaultPrinter(std::vector<std::string> texts,
-                                     SheetFit fit = SheetFit::RunOn) {
+    StartedJob startOnDefaultPrinter(std::vector<std::string> texts, PageFit fit = PageFit::RunOn) {
         return startPrinterJob(std::move(texts), fit);
     }
     // A PDF file is written through the safe save: a target that is not a
     // regular file the user may write is refused before anything is painted.
     StartedJob startPdf(std::vector<std::string> texts, const std::string& path,
-                        SheetFit fit = SheetFit::RunOn) {
+                        PageFit fit = PageFit::RunOn) {
         return startPdfJob(std::move(texts), path, fit);
     }
 
   protected:
-    virtual StartedJob startPrinterJob(std::vector<std::string> texts, SheetFit fit) = 0;
+    virtual StartedJob startPrinterJob(std::vector<std::string> texts, PageFit fit) = 0;
     virtual StartedJob startPdfJob(std::vector<std::string> texts, const std::string& path,
-                                   SheetFit fit) = 0;
+                                   PageFit fit) = 0;
 };
 
 }  // namespace tessary::ui

@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "ui/printing/paged_printing.h"
+#include "ui/printing/paint_in_slices.h"
 
 namespace tessary::ui {
 namespace {
@@ -20,8 +20,7 @@ std::string WithPdfExtension(const std::string& path) {
 }  // namespace
 
 void ReportPrinter::print(std::vector<std::string> texts, const std::string& pdfName,
-                          QWidget* window, SheetFit fit,
-                          std::function<void(PrintOutcome)> printed) {
+                          QWidget* window, PageFit fit, std::function<void(PrintOutcome)> printed) {
     StartedJob started;
     PrintOutcome outcome = PrintOutcome::Printed;
     const char* title = kPrintingTitle;
@@ -54,7 +53,7 @@ void ReportPrinter::print(std::vector<std::string> texts, const std::string& pdf
         printed(PrintOutcome::NotPrinted);
         return;
     }
-    std::shared_ptr<SheetJob> job = std::move(started.job);
+    std::shared_ptr<PrintJob> job = std::move(started.job);
     PaintInSlices(job, window, QString::fromLatin1(title),
                   [this, job, path, outcome, printed = std::move(printed)](WorkEnd end) {
                       if (end == WorkEnd::Cancelled) {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 #include "ui/printing/print_device.h"
-#include "ui/support/offered_file.h"
+#include "ui/qt_kit/offered_file.h"
 
 class QWidget;
 
@@ -37,7 +37,7 @@ class ReportPrinter {
     // pdfName: the file name the PDF dialog offers. The printer outlives
     // the job it starts.
     void print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window,
-               SheetFit fit, std::function<void(PrintOutcome)> printed);
+               PageFit fit, std::function<void(PrintOutcome)> printed);
 
   private:
     [[nodiscard]] bool mayWriteTo(const std::string& path);

@@ -2,11 +2,11 @@
 
 #include "report/report_pages.h"
 #include "report/report_text.h"
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/printing/preview_window.h"
 #include "ui/printing/system_print_device.h"
-#include "ui/support/present.h"
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/present.h"
+#include "ui/qt_kit/work_aside.h"
 
 namespace tessary::ui {
 namespace {
@@ -69,8 +69,8 @@ void ReportWindows::printReport(const Project& project, const SegmentTable& tabl
                 Tell(prompts_, kNothingToPrintMessage, MessageIcon::Information);
                 return;
             }
-            printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_,
-                           SheetFit::OneSheet, [this](PrintOutcome) {
+            printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_, PageFit::OnePage,
+                           [this](PrintOutcome) {
                                if (!preview_.isNull()) {
                                    preview_->close();
                                }

@@ -7,7 +7,7 @@
 
 #include "model/project.h"
 #include "model/segment_table.h"
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
 #include "ui/printing/print_device.h"
 #include "ui/printing/report_printer.h"
 

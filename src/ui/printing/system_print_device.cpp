@@ -6,8 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "ui/printing/sheet_painter.h"
-#include "ui/support/safe_save_device.h"
+#include "ui/printing/text_page_painter.h"
+#include "ui/qt_kit/safe_save_device.h"
 
 namespace tessary::ui {
 namespace {
@@ -20,9 +20,9 @@ QPageSize PdfPaper() {
 }
 
 // A job on the default printer; dropped unfinished, it is aborted.
-class PrinterJob final : public SheetJob {
+class PrinterJob final : public PrintJob {
   public:
-    PrinterJob(const QPrinterInfo& info, std::vector<std::string> texts, SheetFit fit)
+    PrinterJob(const QPrinterInfo& info, std::vector<std::string> texts, PageFit fit)
         : printer_(info, QPrinter::HighResolution), painter_(printer_, std::move(texts), fit) {
         printer_.setDocName(kDocumentName);
         printer_.setPageOrientation(QPageLayout::Landscape);
@@ -47,15 +47,15 @@ class PrinterJob final : public SheetJob {
 
   private:
     QPrinter printer_;
-    SheetPainter painter_;
+    TextPagePainter painter_;
     bool finished_ = false;
 };
 
 // A PDF written through the safe save: the file takes its name only when the
 // job finishes; dropped unfinished, the temporary file goes.
-class PdfJob final : public SheetJob {
+class PdfJob final : public PrintJob {
   public:
-    PdfJob(const std::string& path, std::vector<std::string> texts, SheetFit fit)
+    PdfJob(const std::string& path, std::vector<std::string> texts, PageFit fit)
         : file_(path), writer_(&file_), painter_(writer_, std::move(texts), fit) {
         writer_.setTitle(kDocumentName);
         writer_.setCreator(QStringLiteral("Tessary"));
@@ -83,7 +83,7 @@ class PdfJob final : public SheetJob {
   private:
     SafeSaveDevice file_;
     QPdfWriter writer_;
-    SheetPainter painter_;
+    TextPagePainter painter_;
     bool finished_ = false;
 };
 
@@ -101,7 +101,7 @@ bool SystemPrintDevice::hasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-StartedJob SystemPrintDevice::startPrinterJob(std::vector<std::string> texts, SheetFit fit) {
+StartedJob SystemPrintDevice::startPrinterJob(std::vector<std::string> texts, PageFit fit) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         return {};
@@ -110,7 +110,7 @@ StartedJob SystemPrintDevice::startPrinterJob(std::vector<std::string> texts, Sh
 }
 
 StartedJob SystemPrintDevice::startPdfJob(std::vector<std::string> texts, const std::string& path,
-                                          SheetFit fit) {
+                                          PageFit fit) {
     return Started(std::make_unique<PdfJob>(path, std::move(texts), fit));
 }
 

@@ -12,9 +12,9 @@ class SystemPrintDevice final : public PrintDevice {
     [[nodiscard]] bool hasDefaultPrinter() override;
 
   protected:
-    StartedJob startPrinterJob(std::vector<std::string> texts, SheetFit fit) override;
+    StartedJob startPrinterJob(std::vector<std::string> texts, PageFit fit) override;
     StartedJob startPdfJob(std::vector<std::string> texts, const std::string& path,
-                           SheetFit fit) override;
+                           PageFit fit) override;
 };
 
 }  // namespace tessary::ui

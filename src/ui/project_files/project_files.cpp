@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "files/project_store.h"
-#include "ui/base/clock.h"
-#include "ui/base/questions.h"
+#include "ui/common/clock.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
-#include "ui/support/command_table.h"
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/command_table.h"
+#include "ui/qt_kit/work_aside.h"
 
 namespace tessary::ui {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "files/project_file.h"
 #include "files/project_store.h"
-#include "ui/base/clock.h"
-#include "ui/base/prompts.h"
+#include "ui/common/clock.h"
+#include "ui/common/prompts.h"
 #include "ui/document/feature_context.h"
 #include "ui/project_files/backup_file.h"
 

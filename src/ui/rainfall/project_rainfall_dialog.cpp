@@ -17,11 +17,11 @@
 
 #include "hydrology/rainfall_description.h"
 #include "hydrology/rainfall_intensity.h"
-#include "ui/base/prompts.h"
+#include "ui/common/prompts.h"
+#include "ui/qt_kit/warning_ink.h"
+#include "ui/qt_kit/work_aside.h"
 #include "ui/rainfall/intensity_curves_view.h"
 #include "ui/rainfall/rainfall_file.h"
-#include "ui/support/warning_ink.h"
-#include "ui/support/work_aside.h"
 
 namespace tessary::ui {
 namespace {

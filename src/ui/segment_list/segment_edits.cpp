@@ -4,9 +4,9 @@
 #include <QMainWindow>
 #include <utility>
 
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
-#include "ui/support/command_table.h"
+#include "ui/qt_kit/command_table.h"
 
 namespace tessary::ui {
 SegmentEdits::SegmentEdits(const FeatureContext& context)

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "model/number_text.h"
-#include "ui/base/questions.h"
+#include "ui/common/questions.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
+#include "ui/qt_kit/command_table.h"
 #include "ui/segment_list/segment_edits.h"
 #include "ui/segment_list/segment_list_dock.h"
-#include "ui/support/command_table.h"
 
 namespace tessary::ui {
 namespace {

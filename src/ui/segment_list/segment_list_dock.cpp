@@ -19,9 +19,9 @@
 
 #include "engine/lining_catalogue.h"
 #include "ui/document/project_document.h"
+#include "ui/qt_kit/command_table.h"
 #include "ui/segment_list/segment_list_filter.h"
 #include "ui/segment_list/segment_list_model.h"
-#include "ui/support/command_table.h"
 
 namespace tessary::ui {
 namespace {

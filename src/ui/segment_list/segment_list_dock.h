@@ -4,7 +4,7 @@
 
 #include "engine/lining_comparison.h"
 #include "model/display_units.h"
-#include "ui/support/window_dock.h"
+#include "ui/qt_kit/window_dock.h"
 
 class QLabel;
 class QTableView;

@@ -13,22 +13,22 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "ui/base/program_identity.h"
+#include "ui/common/program_identity.h"
 #include "ui/csv_exchange/csv_exchange.h"
-#include "ui/details/details_and_sheets.h"
+#include "ui/details/details.h"
 #include "ui/details/segment_details_dock.h"
-#include "ui/editing/edit_commands.h"
-#include "ui/form/project_form.h"
-#include "ui/help/program_help.h"
-#include "ui/overview/quantities_and_overview.h"
-#include "ui/printing/report_printing.h"
+#include "ui/editing/editing.h"
+#include "ui/form/form.h"
+#include "ui/help/help.h"
+#include "ui/overview/overview.h"
+#include "ui/printing/printing.h"
 #include "ui/project_files/project_files.h"
-#include "ui/rainfall/rainfall_editing.h"
+#include "ui/qt_kit/command_keys.h"
+#include "ui/qt_kit/window_dock.h"
+#include "ui/rainfall/rainfall.h"
 #include "ui/segment_list/segment_list.h"
 #include "ui/shell/status_panels.h"
 #include "ui/shell/window_layout.h"
-#include "ui/support/command_keys.h"
-#include "ui/support/window_dock.h"
 
 // The pictures are compiled into this library; a static library needs them
 // registered by hand.

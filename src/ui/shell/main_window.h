@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "ui/base/clock.h"
-#include "ui/base/prompts.h"
+#include "ui/common/clock.h"
+#include "ui/common/prompts.h"
 #include "ui/document/feature_context.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
-#include "ui/support/command_table.h"
-#include "ui/support/work_aside.h"
+#include "ui/qt_kit/command_table.h"
+#include "ui/qt_kit/work_aside.h"
 
 class QFrame;
 class QMenu;

@@ -5,7 +5,7 @@
 
 #include "files/project_file.h"
 #include "ui/document/project_document.h"
-#include "ui/support/elided_label.h"
+#include "ui/qt_kit/elided_label.h"
 
 namespace tessary::ui {
 
