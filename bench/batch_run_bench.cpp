@@ -72,7 +72,7 @@ class InventoryFile {
     InventoryFile(const InventoryFile&) = delete;
     InventoryFile& operator=(const InventoryFile&) = delete;
 
-    [[nodiscard]] std::string path() const { return path_.string(); }
+    [[nodiscard]] std::string Path() const { return path_.string(); }
 
   private:
     std::filesystem::path path_;
@@ -126,7 +126,7 @@ void ConfigureWholeRuns(benchmark::internal::Benchmark* b) {
 void BM_DesignResults(benchmark::State& state) {
     const std::filesystem::path results = BenchFile("results.csv");
     RunBatch(state,
-             {"design", Inventory().path(), "--results", results.string(), "--jobs",
+             {"design", Inventory().Path(), "--results", results.string(), "--jobs",
               std::to_string(state.range(0))},
              kInventoryRows, {results});
 }
@@ -134,7 +134,7 @@ BENCHMARK(BM_DesignResults)->Arg(1)->Apply(ConfigureWholeRuns);
 BENCHMARK(BM_DesignResults)->Arg(15)->UseRealTime()->Apply(ConfigureWholeRuns);
 
 void BM_Compare(benchmark::State& state) {
-    RunBatch(state, {"compare", Inventory().path(), "--jobs", std::to_string(state.range(0))},
+    RunBatch(state, {"compare", Inventory().Path(), "--jobs", std::to_string(state.range(0))},
              kInventoryRows, {});
 }
 BENCHMARK(BM_Compare)->Arg(1)->Apply(ConfigureWholeRuns);
@@ -142,7 +142,7 @@ BENCHMARK(BM_Compare)->Arg(15)->UseRealTime()->Apply(ConfigureWholeRuns);
 
 void BM_DesignProject(benchmark::State& state) {
     const std::filesystem::path project = BenchFile("project.tsy");
-    RunBatch(state, {"design", ProjectInventory().path(), "-o", project.string(), "--jobs", "1"},
+    RunBatch(state, {"design", ProjectInventory().Path(), "-o", project.string(), "--jobs", "1"},
              kProjectRows, {project, project.string() + ".bak"});
 }
 BENCHMARK(BM_DesignProject)->Apply(ConfigureWholeRuns)->Repetitions(15);

@@ -93,7 +93,7 @@ void BM_AssessChosenLining(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t i = 0;
         for (const SegmentInput& row : rows) {
-            const Lining lining = kLiningOrder[i++ % kLiningOrder.size()];
+            const Lining lining = Linings()[i++ % Linings().size()].lining;
             benchmark::DoNotOptimize(AssessLining(lining, row.fields));
         }
     }
@@ -125,7 +125,7 @@ void BM_ProjectResultsCsv(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ProjectResultsCsv(designed.table));
     }
-    PerSegment(state, designed.table.segmentCount());
+    PerSegment(state, designed.table.SegmentCount());
 }
 BENCHMARK(BM_ProjectResultsCsv)->Unit(benchmark::kMillisecond);
 

@@ -71,7 +71,7 @@ void BM_LoadFullProjectFromDisk(benchmark::State& state) {
     const std::string& bytes = FullFile();
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("tessary-bench-" + std::to_string(::getpid()) + ".prj");
-    if (!tessary::SaveFileAtomically(path, bytes).ok()) {
+    if (!tessary::SaveFileAtomically(path, bytes).Ok()) {
         state.SkipWithError("cannot save the bench file");
         return;
     }
@@ -95,7 +95,7 @@ void BM_SaveFullProjectToDisk(benchmark::State& state) {
         std::filesystem::temp_directory_path() /
         ("tessary-bench-save-" + std::to_string(::getpid()) + ".prj");
     for (auto _ : state) {
-        if (!tessary::SaveFileAtomically(path, bytes).ok()) {
+        if (!tessary::SaveFileAtomically(path, bytes).Ok()) {
             state.SkipWithError("cannot save the bench file");
         }
     }

@@ -26,7 +26,7 @@ const SegmentTable& FullProject() {
 }
 
 void PerProject(benchmark::State& state) {
-    state.counters["segments"] = FullProject().segmentCount();
+    state.counters["segments"] = FullProject().SegmentCount();
 }
 
 void BM_QuantitiesAndTotals(benchmark::State& state) {

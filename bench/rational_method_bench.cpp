@@ -42,7 +42,7 @@ std::vector<DrainageInputs> SegmentMix() {
     std::uniform_real_distribution<double> c(0.2, 0.95), logTc(0.3, 2.5), area(0.2, 40);
     std::vector<DrainageInputs> mix(10000);
     for (DrainageInputs& inputs : mix) {
-        inputs = {c(random), Minutes{std::pow(10.0, logTc(random))}, Acres{area(random)}};
+        inputs = {c(random), Duration{std::pow(10.0, logTc(random))}, DrainageArea{area(random)}};
     }
     return mix;
 }

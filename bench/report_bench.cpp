@@ -55,7 +55,7 @@ void BM_ReportTextOfFullTable(benchmark::State& state) {
     const SegmentTable table = FullTable();
     const Project project = SampleProject();
     for (auto _ : state) {
-        int last = table.segmentCount() - 1;
+        int last = table.SegmentCount() - 1;
         benchmark::DoNotOptimize(tessary::BuildReportText(project, table, 0, last));
     }
 }

@@ -69,7 +69,7 @@ template <typename Load>
 void LoadBench(benchmark::State& state, const Load& loadProject) {
     const ProjectFileBytes written = Written(FormatOf(state));
     const std::filesystem::path path = BenchFile("load");
-    if (!tessary::SaveProject(path, written).ok()) {
+    if (!tessary::SaveProject(path, written).Ok()) {
         state.SkipWithError("cannot save the bench file");
         return;
     }
@@ -113,7 +113,7 @@ void BM_SaveProject(benchmark::State& state) {
         ProjectFileBytes written = memory.Write(FormatOf(state), tessary::PartsOf(FullProject()),
                                                 tessary::EntryDateText("12/5/2026"));
         size = written.bytes.size();
-        if (!memory.Save(path, std::move(written)).ok()) {
+        if (!memory.Save(path, std::move(written)).Ok()) {
             state.SkipWithError("cannot save the bench file");
         }
     }

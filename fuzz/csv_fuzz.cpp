@@ -90,7 +90,7 @@ tessary::SegmentCsv ReadInRuns(std::string_view bytes) {
     }
     const std::optional<tessary::CsvError> end = reader.Finish();
     read.error = runFault ? runFault : end;
-    read.columns = reader.columns().value_or(tessary::ColumnOrder{});
+    read.columns = reader.Columns().value_or(tessary::ColumnOrder{});
     return read;
 }
 
@@ -117,7 +117,7 @@ RecordsRead ReadRecordsInPieces(std::string_view bytes, std::size_t maxCellBytes
     if (fed) {
         reader.Finish();
     }
-    read.error = reader.error();
+    read.error = reader.Error();
     return read;
 }
 
@@ -142,7 +142,7 @@ void CheckResults(const tessary::ColumnOrder& columns,
     for (const tessary::SegmentInput& input : inputs) {
         const tessary::DesignedRow designed = tessary::DesignSegmentRow(input);
         tessary::AppendDesignResultsLine(text, columns, input, designed);
-        stored.push_back(designed.isStored());
+        stored.push_back(designed.IsStored());
     }
     const auto records = ReadBack(text);
     Require(records.size() == inputs.size() + 1);
@@ -205,17 +205,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const tessary::DesignedSegments designed = tessary::DesignSegments(first);
     const auto stored = std::count_if(designed.rows.begin(), designed.rows.end(),
                                       [](const auto& row) { return row.type.has_value(); });
-    Require(designed.table.segmentCount() == std::max<int>(1, static_cast<int>(stored)));
+    Require(designed.table.SegmentCount() == std::max<int>(1, static_cast<int>(stored)));
 
     const tessary::ProjectLoad reread = tessary::ReadProjectFile(
         tessary::WriteProjectFile(tessary::Project{}, designed.table, "12/5/2026"));
     Require(reread.has_value());
-    Require(reread->table.segmentCount() == designed.table.segmentCount());
+    Require(reread->table.SegmentCount() == designed.table.SegmentCount());
     for (int i = 0; i < static_cast<int>(stored); ++i) {
         Require(reread->table.Row(i).SN == i);
         // The file's code page lacks most characters; those come back as "?".
-        const std::string& type = designed.table.Row(i).Type.text();
-        Require(reread->table.Row(i).Type.text() ==
+        const std::string& type = designed.table.Row(i).Type.Text();
+        Require(reread->table.Row(i).Type.Text() ==
                 tessary::Cp1252ToUtf8(tessary::Utf8ToCp1252(type)));
     }
     return 0;

@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const tessary::Segment& row = *run.row;
     Require(row.SN == request.currentSN && !row.Type.empty());
     for (const tessary::Cell* result : {&row.n, &row.v, &row.Dn, &row.Dp, &row.D50}) {
-        RequireFormatted(result->text());
+        RequireFormatted(result->Text());
     }
     // Only numbers are designed,
     for (const tessary::InputFieldEntry& entry : tessary::kInputFields) {
@@ -119,12 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                       {&row.q, tessary::kDischargeCellWidth},
                                       {&row.s, tessary::kSlopeCellWidth},
                                       {&row.ei, tessary::kErosionIndexCellWidth}}) {
-        Require(cell->text().size() <= static_cast<std::size_t>(width));
+        Require(cell->Text().size() <= static_cast<std::size_t>(width));
     }
-    RequireFormattedInput(request.fields.da.text(), row.da.text());
-    RequireFormattedInput(request.fields.q.text(), row.q.text());
-    RequireFormattedInput(request.fields.s.text(), row.s.text());
-    RequireFormattedInput(request.fields.ei.text(), row.ei.text());
-    RequireLogNumbers(row.log.text());
+    RequireFormattedInput(request.fields.da.Text(), row.da.Text());
+    RequireFormattedInput(request.fields.q.Text(), row.q.Text());
+    RequireFormattedInput(request.fields.s.Text(), row.s.Text());
+    RequireFormattedInput(request.fields.ei.Text(), row.ei.Text());
+    RequireLogNumbers(row.log.Text());
     return 0;
 }

@@ -29,7 +29,7 @@ std::string Cleaned(std::string text) {
 
 // Cell equality treats unset as empty; the file keeps the difference.
 bool SameCell(const Cell& reread, const Cell& first) {
-    return reread.isSet() == first.isSet() && reread.text() == Cleaned(first.text());
+    return reread.IsSet() == first.IsSet() && reread.Text() == Cleaned(first.Text());
 }
 
 bool SameRow(const Segment& r, const Segment& f) {
@@ -44,13 +44,14 @@ bool SameRow(const Segment& r, const Segment& f) {
 bool SameProject(const LoadedProject& reread, const LoadedProject& first) {
     const auto& r = reread.header;
     const auto& f = first.header;
-    if (r.pn != Cleaned(f.pn) || r.co != Cleaned(f.co) || r.lsl != Cleaned(f.lsl) ||
-        r.usl != Cleaned(f.usl) || r.ProjectDesc != Cleaned(f.ProjectDesc) || r.drp != f.drp ||
+    if (r.pn != Cleaned(f.pn.Text()) || r.co != Cleaned(f.co.Text()) ||
+        r.lsl != Cleaned(f.lsl.Text()) || r.usl != Cleaned(f.usl.Text()) ||
+        r.ProjectDesc != Cleaned(f.ProjectDesc.Text()) || r.drp != f.drp ||
         r.entryDateText != std::string(tessary::kEntryDatePrefix) + std::string(kDate) ||
-        reread.table.segmentCount() != first.table.segmentCount()) {
+        reread.table.SegmentCount() != first.table.SegmentCount()) {
         return false;
     }
-    for (int i = 0; i <= first.table.segmentCount(); ++i) {
+    for (int i = 0; i <= first.table.SegmentCount(); ++i) {
         if (!SameRow(reread.table.Row(i), first.table.Row(i))) {
             return false;
         }
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A save's read-back, which makes no rows, refuses what the reader
     // refuses, in its words.
     const std::optional<std::string> refusal = tessary::ProjectFileRefusal(bytes);
-    if (first ? refusal.has_value() : refusal != first.failure()) {
+    if (first ? refusal.has_value() : refusal != first.Failure()) {
         std::abort();
     }
     if (!first) {
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string written = tessary::WriteProjectFile(first->header, first->table, kDate);
     const tessary::ProjectLoad reread = tessary::ReadProjectFile(written);
     // What the writer writes is read whole.
-    if (!reread || !SameProject(*reread, *first) || reread->unread.any() ||
+    if (!reread || !SameProject(*reread, *first) || reread->unread.Any() ||
         tessary::WriteProjectFile(reread->header, reread->table, kDate) != written) {
         std::abort();
     }

@@ -40,13 +40,13 @@ void CheckRefusal(const tessary::Refusal& refusal, std::int64_t lines) {
 void CheckTable(const tessary::IntensityTable& table, size_t periods) {
     Require(!table.durations.empty() && table.columns.size() == periods);
     for (size_t d = 0; d < table.durations.size(); ++d) {
-        Require(std::isfinite(table.durations[d].value) && table.durations[d].value > 0);
+        Require(std::isfinite(table.durations[d].value()) && table.durations[d].value() > 0);
         Require(d == 0 || table.durations[d - 1] < table.durations[d]);
     }
     for (const auto& column : table.columns) {
         Require(column.size() == table.durations.size());
         for (size_t d = 0; d < column.size(); ++d) {
-            Require(std::isfinite(column[d].value) && column[d].value > 0);
+            Require(std::isfinite(column[d].value()) && column[d].value() > 0);
             Require(d == 0 || column[d] < column[d - 1]);
         }
     }
@@ -56,17 +56,17 @@ void CheckTable(const tessary::IntensityTable& table, size_t periods) {
 // bounds, and the discharge is C · i · A of it.
 void CheckIntensity(const tessary::Rainfall& rainfall, size_t period, double tc, double lowest,
                     double highest) {
-    const auto intensity = tessary::IntensityAt(rainfall, period, tessary::Minutes{tc});
+    const auto intensity = tessary::IntensityAt(rainfall, period, tessary::Duration{tc});
     if (!intensity) {
-        Require(intensity.refusal().line == 0 && !intensity.refusal().reason.empty());
+        Require(intensity.Refused().line == 0 && !intensity.Refused().reason.empty());
         return;
     }
-    const double i = intensity->intensity.value;
+    const double i = intensity->intensity.value();
     Require(std::isfinite(i) && i > 0 && i >= lowest && i <= highest);
-    const auto q = tessary::ComputeRationalDischarge(rainfall, period,
-                                                     {0.5, tessary::Minutes{tc}, tessary::Acres{1}},
-                                                     tessary::FrequencyFactorUse::Off);
-    Require(q && q->discharge.value == 0.5 * i);
+    const auto q = tessary::ComputeRationalDischarge(
+        rainfall, period, {0.5, tessary::Duration{tc}, tessary::DrainageArea{1}},
+        tessary::FrequencyFactorUse::Off);
+    Require(q && q->discharge.value() == 0.5 * i);
 }
 
 void CheckIntensities(const tessary::Rainfall& rainfall) {
@@ -86,11 +86,11 @@ void CheckIntensities(const tessary::Rainfall& rainfall) {
             if (durations[d] < tessary::kShortestDesignDuration) {
                 continue;
             }
-            CheckIntensity(rainfall, p, durations[d].value, column[d].value, column[d].value);
-            CheckIntensity(rainfall, p, std::sqrt(durations[d].value * durations[d + 1].value),
-                           column[d + 1].value * (1 - kSlack), column[d].value * (1 + kSlack));
+            CheckIntensity(rainfall, p, durations[d].value(), column[d].value(), column[d].value());
+            CheckIntensity(rainfall, p, std::sqrt(durations[d].value() * durations[d + 1].value()),
+                           column[d + 1].value() * (1 - kSlack), column[d].value() * (1 + kSlack));
         }
-        const auto shortTc = tessary::IntensityAt(rainfall, p, tessary::Minutes{3});
+        const auto shortTc = tessary::IntensityAt(rainfall, p, tessary::Duration{3});
         const auto five = tessary::IntensityAt(rainfall, p, tessary::kShortestDesignDuration);
         Require(shortTc.has_value() == five.has_value());
         Require(!five || shortTc->intensity == five->intensity);
@@ -127,12 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(any && *any == *noaa);
         CheckRainfall(*noaa);
     } else {
-        CheckRefusal(noaa.refusal(), lines);
+        CheckRefusal(noaa.Refused(), lines);
     }
     if (any) {
         CheckRainfall(*any);
     } else {
-        CheckRefusal(any.refusal(), lines);
+        CheckRefusal(any.Refused(), lines);
     }
     return 0;
 }

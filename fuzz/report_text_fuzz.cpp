@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const tessary::SegmentTable& table = loaded->table;
-    const int count = table.segmentCount();
+    const int count = table.SegmentCount();
     // The whole report, as View Report shows it, and a part of it.
     for (const int first : {0, count / 2}) {
         int last = count - 1;

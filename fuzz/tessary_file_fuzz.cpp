@@ -17,7 +17,8 @@ using tessary::ProjectFileBytes;
 using tessary::ProjectFormat;
 
 ProjectFileBytes Written(ProjectFormat format, const LoadedProject& project) {
-    return tessary::WriteProject(format, tessary::PartsOf(project), project.header.entryDateText);
+    return tessary::WriteProject(format, tessary::PartsOf(project),
+                                 project.header.entryDateText.Text());
 }
 
 bool SameProject(const LoadedProject& a, const LoadedProject& b) {
@@ -37,13 +38,14 @@ std::string Cleaned(std::string text) {
 bool SameRows(const LoadedProject& older, const LoadedProject& tessary) {
     const auto& a = older.header;
     const auto& b = tessary.header;
-    if (a.pn != Cleaned(b.pn) || a.co != Cleaned(b.co) || a.lsl != Cleaned(b.lsl) ||
-        a.usl != Cleaned(b.usl) || a.ProjectDesc != Cleaned(b.ProjectDesc) ||
-        a.entryDateText != Cleaned(b.entryDateText) ||
-        older.table.segmentCount() != tessary.table.segmentCount()) {
+    if (a.pn != Cleaned(b.pn.Text()) || a.co != Cleaned(b.co.Text()) ||
+        a.lsl != Cleaned(b.lsl.Text()) || a.usl != Cleaned(b.usl.Text()) ||
+        a.ProjectDesc != Cleaned(b.ProjectDesc.Text()) ||
+        a.entryDateText != Cleaned(b.entryDateText.Text()) ||
+        older.table.SegmentCount() != tessary.table.SegmentCount()) {
         return false;
     }
-    for (int i = 0; i < older.table.segmentCount(); ++i) {
+    for (int i = 0; i < older.table.SegmentCount(); ++i) {
         const tessary::Segment& r = older.table.Row(i);
         const tessary::Segment& t = tessary.table.Row(i);
         for (const auto cell :
@@ -53,8 +55,8 @@ bool SameRows(const LoadedProject& older, const LoadedProject& tessary) {
               &tessary::Segment::ei, &tessary::Segment::n, &tessary::Segment::v,
               &tessary::Segment::Dn, &tessary::Segment::Dp, &tessary::Segment::D50,
               &tessary::Segment::Type, &tessary::Segment::log, &tessary::Segment::cg}) {
-            if ((r.*cell).isSet() != (t.*cell).isSet() ||
-                (r.*cell).text() != Cleaned((t.*cell).text())) {
+            if ((r.*cell).IsSet() != (t.*cell).IsSet() ||
+                (r.*cell).Text() != Cleaned((t.*cell).Text())) {
                 return false;
             }
         }

@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
         bool saved = false;
         const double print = Timed([&] {
             const std::unique_ptr<tessary::ui::SheetJob> job =
-                device.StartPdf(tessary::BuildPrintPages(project, table), file).job;
+                device.startPdf(tessary::BuildPrintPages(project, table), file).job;
             saved = job && tessary::ui::PaintInSlices(
                                *job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle)) ==
                                tessary::ui::WorkEnd::Finished;

@@ -19,7 +19,7 @@ using namespace tessary;
 std::optional<LoadedProject> Load(const char* path) {
     ProjectLoad load = LoadProjectFile(path);
     if (!load) {
-        std::fprintf(stderr, "%s: %s\n", path, load.failure().c_str());
+        std::fprintf(stderr, "%s: %s\n", path, load.Failure().c_str());
         return std::nullopt;
     }
     return std::move(*load);

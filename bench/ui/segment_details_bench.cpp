@@ -59,7 +59,7 @@ class TypingIntoPanel {
         panel_.showSegment(view_);
         panel_.updateNow();
     }
-    ui::SegmentDetailsPanel& panel() { return panel_; }
+    ui::SegmentDetailsPanel& Panel() { return panel_; }
 
   private:
     ui::QtPrompts prompts_;
@@ -79,10 +79,10 @@ BENCHMARK(BM_PanelUpdate)->Unit(benchmark::kMicrosecond);
 // The same update followed by the repaint the screen then gets.
 void BM_PanelUpdateAndRepaint(benchmark::State& state) {
     TypingIntoPanel typing;
-    QImage screen(typing.panel().size(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen(typing.Panel().size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         typing.Keystroke();
-        typing.panel().render(&screen);
+        typing.Panel().render(&screen);
     }
 }
 BENCHMARK(BM_PanelUpdateAndRepaint)->Unit(benchmark::kMillisecond);

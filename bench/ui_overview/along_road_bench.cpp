@@ -59,7 +59,7 @@ void BM_BuildProjectOverview(benchmark::State& state) {
         benchmark::DoNotOptimize(ui::BuildProjectOverview(
             full.header, full.table, QuantityAssumptions{}, ComparisonSettings{}));
     }
-    state.counters["segments"] = full.table.segmentCount();
+    state.counters["segments"] = full.table.SegmentCount();
 }
 BENCHMARK(BM_BuildProjectOverview)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +72,7 @@ void BM_RefreshProjectOverview(benchmark::State& state) {
                                    ComparisonSettings{}, rows);
     Segment changed = full.table.Row(100);
     for (auto _ : state) {
-        changed.q = changed.q.text() == "10" ? "11" : "10";
+        changed.q = changed.q.Text() == "10" ? "11" : "10";
         full.table.StoreRow(100, changed);
         rows.Tell({ui::TableChange::Kind::Changed, 100, 100});
         benchmark::DoNotOptimize(ui::BuildProjectOverview(
@@ -101,7 +101,7 @@ void BM_RepaintAlongRoad(benchmark::State& state) {
         QPainter painter(&image);
         ui::PaintRoadPicture(painter, picture);
     }
-    state.counters["segments"] = static_cast<double>(Overview().plan.segmentCount());
+    state.counters["segments"] = static_cast<double>(Overview().plan.SegmentCount());
 }
 BENCHMARK(BM_RepaintAlongRoad)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -117,7 +117,7 @@ void BM_SummaryPages(benchmark::State& state) {
         const ui::ExportOutcome written =
             ui::WritePdfPages(buffer, ui::SummaryPdfSetup(summary), pages,
                               [&summary](QPainter& painter, const QRectF& page, int index) {
-                                  summary.PaintPage(painter, page, index);
+                                  summary.paintPage(painter, page, index);
                               });
         if (written.end != ui::WorkEnd::Finished) {
             state.SkipWithError("the PDF could not be written");

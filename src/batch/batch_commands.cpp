@@ -29,7 +29,7 @@ namespace {
 
 // Every counted row, the way the window's preview asks for it.
 std::string WholeReport(const Project& header, const SegmentTable& table) {
-    int last = table.segmentCount() - 1;
+    int last = table.SegmentCount() - 1;
     return BuildReportText(header, table, 0, last);
 }
 
@@ -56,18 +56,18 @@ void NoteChangedText(std::string_view text, std::string_view option, ProjectForm
 
 void NoteChangedHeaderTexts(const Project& header, ProjectFormat format, std::ostream& err) {
     for (const HeaderOption& option : kHeaderOptions) {
-        NoteChangedText(header.*option.field, option.name, format, err);
+        NoteChangedText((header.*option.field).Text(), option.name, format, err);
     }
     if (format == ProjectFormat::Tessary) {
-        NoteChangedText(header.drp, "--return-period", format, err);
+        NoteChangedText(header.drp.Text(), "--return-period", format, err);
     }
 }
 
 bool Saved(const fs::path& path, const SaveResult& saved, std::ostream& err) {
-    if (!saved.ok()) {
+    if (!saved.Ok()) {
         err << kSaveErrorMessage << " " << path.string() << ": " << saved.failure->reason << '\n';
     }
-    return saved.ok();
+    return saved.Ok();
 }
 
 bool IsStandardStream(const fs::path& name) {
@@ -151,7 +151,7 @@ std::optional<std::string> ReportOf(const DesignCommand& command, const std::str
                                     std::ostream& err) {
     ProjectLoad saved = ReadProject(projectBytes);
     if (!saved) {
-        err << kLoadErrorMessage << " " << saved.failure() << '\n';
+        err << kLoadErrorMessage << " " << saved.Failure() << '\n';
         return std::nullopt;
     }
     saved->header.drp = command.header.drp;
@@ -221,7 +221,7 @@ class ProjectOutputs {
     }
 
     // Where the rows' results go, when there are to be results.
-    [[nodiscard]] ResultsOutput* results() { return command_.resultsFile ? &results_ : nullptr; }
+    [[nodiscard]] ResultsOutput* Results() { return command_.resultsFile ? &results_ : nullptr; }
 
     bool Save(const ProjectFileBytes& written, std::ostream& out, std::ostream& err) {
         // A string stream fails only when memory runs out, and says nothing:
@@ -320,7 +320,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     const ProjectFormat format = FormatForName(*command.projectFile);
     RowDesigner designer(
         command.jobs,
-        {RowLinesWanted(command), outputs.results(), store, QuantityAssumptionsOf(command),
+        {RowLinesWanted(command), outputs.Results(), store, QuantityAssumptionsOf(command),
          command.comparison, format, RainfallOf(command)},
         out, err);
     designer.UseColumns(rows->columns);
@@ -347,7 +347,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     if (!outputs.Save(written, out, err)) {
         return ExitCode::NotWritten;
     }
-    return designer.storedCount() == designer.rowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
+    return designer.StoredCount() == designer.RowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
 }
 
 // Rows stream from the CSV to the results, read in pieces and never all held.
@@ -375,7 +375,7 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
         command.segmentsCsv, take,
         [&designer] {
             designer.WaitForRoom();
-            return designer.writing() && !designer.csvFaultMet();
+            return designer.Writing() && !designer.CsvFaultMet();
         },
         // Rows read so far go out before waiting on a slow writer of the CSV.
         [&designer] { designer.Flush(); });
@@ -384,14 +384,14 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     }
     // The rows read before a fault are designed and written all the same.
     designer.Finish();
-    reading.FaultInRows(designer.csvFault());
+    reading.FaultInRows(designer.CsvFault());
     if (reading.Faulty(command.segmentsCsv, err)) {
         return ExitCode::UsageError;
     }
     if (!results.Commit(err)) {
         return ExitCode::NotWritten;
     }
-    return designer.storedCount() == designer.rowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
+    return designer.StoredCount() == designer.RowCount() ? ExitCode::Ok : ExitCode::RowsLeftOut;
 }
 
 }  // namespace
@@ -409,7 +409,7 @@ ExitCode RunDesignCommand(const DesignCommand& command, std::ostream& out, std::
         err << AssumptionsText(*command.quantities) << '\n';
     }
     if (command.reportFile) {
-        WarnOfReturnPeriod(command.header.drp, err);
+        WarnOfReturnPeriod(command.header.drp.Text(), err);
     }
     return command.projectFile ? DesignProject(command, out, err)
                                : DesignResultsOnly(command, out, err);
@@ -425,7 +425,7 @@ ExitCode RunReportCommand(const fs::path& projectFile,
     if (returnPeriod) {
         loaded->header.drp = *returnPeriod;
     }
-    WarnOfReturnPeriod(loaded->header.drp, err);
+    WarnOfReturnPeriod(loaded->header.drp.Text(), err);
     out << WholeReport(loaded->header, loaded->table);
     return ExitCode::Ok;
 }
@@ -448,7 +448,7 @@ ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::
 ProjectLoad LoadTellingWhy(const fs::path& projectFile, std::ostream& err) {
     ProjectLoad loaded = LoadProject(projectFile);
     if (!loaded) {
-        err << kLoadErrorMessage << " " << projectFile.string() << ": " << loaded.failure() << '\n';
+        err << kLoadErrorMessage << " " << projectFile.string() << ": " << loaded.Failure() << '\n';
     }
     return loaded;
 }
@@ -470,10 +470,10 @@ ExitCode RunCheckCommand(const fs::path& projectFile, std::ostream& out, std::os
     if (!loaded) {
         return ExitCode::NotLoaded;
     }
-    if (loaded->unread.any()) {
+    if (loaded->unread.Any()) {
         err << projectFile.string() << ": " << loaded->unread.Describe() << '\n';
     }
-    out << loaded->table.segmentCount() << '\n';
+    out << loaded->table.SegmentCount() << '\n';
     return ExitCode::Ok;
 }
 

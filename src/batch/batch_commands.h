@@ -21,7 +21,7 @@ namespace tessary {
 
 // An option of design that fills a header field.
 struct HeaderOption {
-    std::string Project::*field;
+    Cell Project::*field;
     std::string_view name;
     std::string_view help;
 };

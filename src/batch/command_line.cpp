@@ -18,6 +18,7 @@
 #include "batch/compare_command.h"
 #include "batch/convert_command.h"
 #include "batch/design_rows.h"
+#include "batch/lining_help.h"
 #include "batch/quantities_command.h"
 #include "batch/quantity_options.h"
 #include "batch/rainfall_command.h"
@@ -40,7 +41,7 @@ constexpr const char* kDesignFooter = R"(The CSV has a header line naming its co
   start_station, end_station, location, drainage_area, discharge, slope,
   erosion_index, bottom_width, left_side_slope, right_side_slope
 and optionally lining. Each data row is designed as a new segment; a row with a
-lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC, in any letter case, blanks
+lining ({codes}, in any letter case, blanks
 around it ignored) is checked with that lining instead of the trial sequence,
 and a row with any other text there is not stored. Nor is a row with a number
 column (drainage_area to right_side_slope) that is not a number: digits with
@@ -222,10 +223,10 @@ class RainfallOptions {
                          "take Cf as 1 for every return period");
     }
 
-    [[nodiscard]] bool given() const { return !file_.empty(); }
-    [[nodiscard]] bool noFrequencyFactor() const { return noFrequencyFactor_; }
+    [[nodiscard]] bool Given() const { return !file_.empty(); }
+    [[nodiscard]] bool NoFrequencyFactor() const { return noFrequencyFactor_; }
 
-    [[nodiscard]] std::optional<RainfallOption> Read(const std::string& returnPeriod,
+    [[nodiscard]] std::optional<RainfallOption> Read(const Cell& returnPeriod,
                                                      std::ostream& err) const {
         return ReadRainfallOption(
             file_, returnPeriod,
@@ -241,13 +242,13 @@ class RainfallOptions {
 // rainfall's intensities; --no-frequency-factor needs a rainfall.
 ExitCode DesignUnderRainfall(DesignCommand& design, bool returnPeriodGiven,
                              const RainfallOptions& rainfall, std::ostream& err) {
-    if (!rainfall.given()) {
+    if (!rainfall.Given()) {
         if (returnPeriodGiven && !design.projectFile) {
             // As the option parser has always refused it.
             err << "--return-period requires --output\nRun with --help for more information.\n";
             return ExitCode::UsageError;
         }
-        if (rainfall.noFrequencyFactor()) {
+        if (rainfall.NoFrequencyFactor()) {
             err << "--no-frequency-factor requires --rainfall\n";
             return ExitCode::UsageError;
         }
@@ -382,8 +383,12 @@ CommandRun AddDesign(CLI::App& command) {
     options->assumptions.AddTo(command);
     for (const HeaderOption& option : kHeaderOptions) {
         command
-            .add_option(std::string(option.name), design.header.*option.field,
-                        std::string(option.help))
+            .add_option_function<std::string>(
+                std::string(option.name),
+                [&design, field = option.field](const std::string& text) {
+                    design.header.*field = text;
+                },
+                std::string(option.help))
             ->needs(output);
     }
     options->returnPeriod =
@@ -403,7 +408,7 @@ CommandRun AddDesign(CLI::App& command) {
         design.projectFile = NamedFile(options->projectFile);
         design.reportFile = NamedFile(options->reportFile);
         design.resultsFile = NamedFile(options->resultsFile);
-        design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc);
+        design.header.ProjectDesc = WithCrLf(design.header.ProjectDesc.Text());
         design.today = TodayShortDate();
         if (const ExitCode status = DesignUnderRainfall(design, options->returnPeriod->count() > 0,
                                                         *options->rainfall, err);
@@ -490,7 +495,7 @@ CommandRun AddCompare(CLI::App& command) {
     options->rainfall = std::make_shared<RainfallOptions>(command);
     return [options](std::ostream& out, std::ostream& err) {
         std::optional<RainfallOption> rainfall;
-        if (options->rainfall->given()) {
+        if (options->rainfall->Given()) {
             rainfall = options->rainfall->Read(options->returnPeriod, err);
             if (!rainfall) {
                 return ExitCode::UsageError;
@@ -567,7 +572,7 @@ int RunCommand(std::vector<std::string> arguments, std::ostream& out, std::ostre
     for (const BatchCommand& command : BatchCommands()) {
         CLI::App* added =
             app.add_subcommand(std::string(command.name), std::string(command.summary));
-        added->footer(std::string(command.footer));
+        added->footer(WithLiningCodes(command.footer));
         runs.emplace_back(added, command.addOptions(*added));
     }
     try {

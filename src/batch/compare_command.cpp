@@ -18,6 +18,7 @@
 #include "engine/design_run.h"
 #include "engine/designer_check.h"
 #include "engine/input_checks.h"
+#include "model/number_text.h"
 
 namespace tessary {
 
@@ -35,16 +36,15 @@ Standard output gets a CSV with the header line
   row,lining,verdict,n,normal_depth,velocity,froude,bottom_shear,
   permissible_shear,safety_factor,d50,protection_depth,left_side_shear,
   left_side_safety_factor,right_side_shear,right_side_safety_factor
-(one line) and one line per data row and lining, in the order GRASS, BTGFM,
-PSRM, RRTP3, RRTP1, CONC. row counts the data rows from 1. verdict is stable,
+(one line) and one line per data row and lining, in the order {trial order}. row counts the data rows from 1. verdict is stable,
 unstable, failed (the computation failed) or not used (riprap on slopes of
 0.2 and more). Depths are in ft, velocity in ft/s, shears in lb/ft2;
-safety_factor is permissible_shear / bottom_shear for GRASS, BTGFM and PSRM
+safety_factor is permissible_shear / bottom_shear for {shear linings}
 and the gradation's largest stone (0.573 or 1.078) / d50 for riprap.
 
 A side slope of z horizontal to 1 vertical takes K1 times the bottom shear:
 K1 is 0.77 for z up to 1.5, 0.066 z + 0.67 below 5 and 1.0 from 5 on. Its
-safety factor is permissible_shear / side shear for GRASS, BTGFM and PSRM;
+safety factor is permissible_shear / side shear for {shear linings};
 for riprap the gradation's largest stone / the side's stone, (K1 / K2) d50,
 with K2 = sqrt(1 - sin^2(theta) / sin^2(phi)), theta = atan(1 / z) and phi
 the stone's angle of repose (--repose-angle, 42 degrees unless given); a side
@@ -75,7 +75,7 @@ namespace {
 // lining column names one, else the first stable lining.
 std::optional<JudgedChoice> ChoiceOf(const SegmentInput& row, const LiningComparison& comparison) {
     if (row.designerMode) {
-        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining.text())) {
+        if (const std::optional<Lining> lining = LiningOfTypedCode(row.fields.lining.Text())) {
             return JudgedChoice{comparison.Of(*lining), true};
         }
     }
@@ -125,7 +125,7 @@ class NumberTexts {
         Written& before = written_[column];
         if (before.text.empty() || std::bit_cast<std::uint64_t>(*value) != before.bits) {
             before.bits = std::bit_cast<std::uint64_t>(*value);
-            before.text = ShortestNumber(before.room, *value);
+            before.text = ShortestNumberText(before.room, *value);
         }
         out += before.text;
     }
@@ -133,7 +133,7 @@ class NumberTexts {
   private:
     struct Written {
         std::uint64_t bits = 0;
-        NumberText room{};
+        ShortestNumberBuffer room{};
         std::string_view text;  // in room; empty while none has been written
     };
     std::array<Written, kNumberColumns> written_;
@@ -192,8 +192,8 @@ struct ComparisonBatch {
 std::string RunoffCells(const SegmentFields& fields, const RunoffFigures& figures) {
     std::string cells;
     CsvLineWriter line(cells);
-    line.Text(fields.c.text());
-    line.Text(fields.tc.text());
+    line.Text(fields.c.Text());
+    line.Text(fields.tc.Text());
     line.Number(figures.intensity);
     line.Number(figures.discharge);
     return cells;

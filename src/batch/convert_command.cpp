@@ -40,8 +40,8 @@ ExitCode RunConvertCommand(const ConvertCommand& command, std::ostream& /*out*/,
     }
     const ProjectFormat format = command.to.value_or(FormatForName(command.out));
     const ProjectFileBytes written =
-        WriteProject(format, PartsOf(*loaded), loaded->header.entryDateText);
-    if (const SaveResult saved = SaveProject(command.out, written); !saved.ok()) {
+        WriteProject(format, PartsOf(*loaded), loaded->header.entryDateText.Text());
+    if (const SaveResult saved = SaveProject(command.out, written); !saved.Ok()) {
         err << kSaveErrorMessage << " " << command.out.string() << ": " << saved.failure->reason
             << '\n';
         return ExitCode::NotWritten;

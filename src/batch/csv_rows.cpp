@@ -30,7 +30,7 @@ CsvReading ReadWith(SegmentCsvReader& reader, const std::filesystem::path& segme
     if (reading.failure.empty() && goOn()) {
         reading.error = reader.Finish().error;
     }
-    reading.columns = reader.columns();
+    reading.columns = reader.Columns();
     return reading;
 }
 
@@ -40,7 +40,7 @@ CsvReading ReadCsvRows(const std::filesystem::path& segmentsCsv, SegmentCsvReade
                        const std::function<void(SegmentInput&&, const ColumnOrder&)>& take,
                        const std::function<bool()>& goOn, const std::function<void()>& waiting) {
     std::optional<SegmentCsvReader> reader;
-    reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->columns()); }, limits);
+    reader.emplace([&](SegmentInput&& row) { take(std::move(row), *reader->Columns()); }, limits);
     return ReadWith(*reader, segmentsCsv, goOn, waiting);
 }
 
@@ -65,7 +65,7 @@ CsvReading ReadCsvRuns(const std::filesystem::path& segmentsCsv, const CsvRowsTa
         // have as soon as it ended.
         reader.HandOnWholeRecords();
     }
-    reading.columns = reader.columns();
+    reading.columns = reader.Columns();
     return reading;
 }
 

@@ -23,11 +23,11 @@ void PutRowLine(std::int64_t number, const SegmentInput& input, const DesignedRo
                 const Put& put) {
     put(std::to_string(number));
     put("\t");
-    put(input.fields.ilsl.text());
+    put(input.fields.ilsl.Text());
     put("\t");
-    put(input.fields.iusl.text());
+    put(input.fields.iusl.Text());
     put("\t");
-    put(designed.results ? std::string_view(designed.results->Type.text()) : "not stored");
+    put(designed.results ? std::string_view(designed.results->Type.Text()) : "not stored");
     put("\n");
 }
 
@@ -45,7 +45,7 @@ std::size_t RowBatch::EstimatedBytes(std::size_t rows, std::size_t cellBytes) {
 std::size_t RowBatch::HeldBytes() const {
     std::size_t bytes = InputBytes(inputs) + rowLines.size() + messages.size() + results.size();
     for (const DesignedRow& row : designed) {
-        bytes += sizeof(DesignedRow) + (row.stored ? row.stored->log.text().size() : 0);
+        bytes += sizeof(DesignedRow) + (row.stored ? row.stored->log.Text().size() : 0);
     }
     return bytes;
 }
@@ -86,7 +86,7 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
             AppendDesignResultsLine(batch.results, *work.resultsColumns, input, designed,
                                     work.quantities);
         }
-        if (designed.isStored()) {
+        if (designed.IsStored()) {
             ++batch.stored;
         }
         if (work.keepRows || linesInTake) {
@@ -104,10 +104,10 @@ ResultsOutput::ResultsOutput(const std::filesystem::path& name, std::ostream& ou
 }
 
 bool ResultsOutput::Saved(const SaveResult& result, std::ostream& err) {
-    if (!result.ok()) {
+    if (!result.Ok()) {
         err << kSaveErrorMessage << " " << name_.string() << ": " << result.failure->reason << '\n';
     }
-    return result.ok();
+    return result.Ok();
 }
 
 bool ResultsOutput::Start(std::ostream& err) {
@@ -120,7 +120,7 @@ bool ResultsOutput::Write(std::string_view bytes) {
         return static_cast<bool>(out_);
     }
     if (!failure_) {
-        if (SaveResult written = file_->Write(bytes); !written.ok()) {
+        if (SaveResult written = file_->Write(bytes); !written.Ok()) {
             failure_ = std::move(written);
         }
     }
@@ -183,11 +183,11 @@ class RowDesigner::Jobs {
         out_.flush();
     }
 
-    [[nodiscard]] std::int64_t rowCount() const { return rowCount_; }
-    [[nodiscard]] std::int64_t storedCount() const { return storedCount_; }
-    [[nodiscard]] bool writing() const { return writing_; }
-    [[nodiscard]] bool csvFaultMet() const { return csvFaultMet_; }
-    [[nodiscard]] const std::optional<CsvError>& csvFault() const { return csvFault_; }
+    [[nodiscard]] std::int64_t RowCount() const { return rowCount_; }
+    [[nodiscard]] std::int64_t StoredCount() const { return storedCount_; }
+    [[nodiscard]] bool Writing() const { return writing_; }
+    [[nodiscard]] bool CsvFaultMet() const { return csvFaultMet_; }
+    [[nodiscard]] const std::optional<CsvError>& CsvFault() const { return csvFault_; }
 
   private:
     // Once, before the first results line; alone when the CSV has no rows.
@@ -306,24 +306,24 @@ void RowDesigner::Flush() {
     jobs_->Flush();
 }
 
-std::int64_t RowDesigner::rowCount() const {
-    return jobs_->rowCount();
+std::int64_t RowDesigner::RowCount() const {
+    return jobs_->RowCount();
 }
 
-std::int64_t RowDesigner::storedCount() const {
-    return jobs_->storedCount();
+std::int64_t RowDesigner::StoredCount() const {
+    return jobs_->StoredCount();
 }
 
-bool RowDesigner::writing() const {
-    return jobs_->writing();
+bool RowDesigner::Writing() const {
+    return jobs_->Writing();
 }
 
-bool RowDesigner::csvFaultMet() const {
-    return jobs_->csvFaultMet();
+bool RowDesigner::CsvFaultMet() const {
+    return jobs_->CsvFaultMet();
 }
 
-const std::optional<CsvError>& RowDesigner::csvFault() const {
-    return jobs_->csvFault();
+const std::optional<CsvError>& RowDesigner::CsvFault() const {
+    return jobs_->CsvFault();
 }
 
 int AllCores() {

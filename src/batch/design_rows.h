@@ -117,17 +117,17 @@ class RowDesigner {
     // for when the CSV has nothing more yet; more rows may follow.
     void Flush();
 
-    [[nodiscard]] std::int64_t rowCount() const;
-    [[nodiscard]] std::int64_t storedCount() const;
+    [[nodiscard]] std::int64_t RowCount() const;
+    [[nodiscard]] std::int64_t StoredCount() const;
     // false once the results could not be written, to their file or to
     // standard output: there is no use reading on. Row lines that standard
     // output fails to take do not stop the results.
-    [[nodiscard]] bool writing() const;
+    [[nodiscard]] bool Writing() const;
     // Once a run's fault has been met, the rows that come after it are not
     // designed: no use reading on.
-    [[nodiscard]] bool csvFaultMet() const;
+    [[nodiscard]] bool CsvFaultMet() const;
     // The first fault met in a run, after Finish.
-    [[nodiscard]] const std::optional<CsvError>& csvFault() const;
+    [[nodiscard]] const std::optional<CsvError>& CsvFault() const;
 
   private:
     class Jobs;

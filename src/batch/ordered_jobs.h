@@ -127,7 +127,7 @@ class OrderedJobs {
     }
 
     // The threads started so far besides the caller's.
-    [[nodiscard]] std::size_t workerCount() const {
+    [[nodiscard]] std::size_t WorkerCount() const {
         const std::lock_guard lock(mutex_);
         return workers_.size();
     }

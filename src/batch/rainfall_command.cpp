@@ -72,16 +72,16 @@ Refusable<Rainfall> ReadRainfallFile(const std::filesystem::path& name) {
 }
 
 std::optional<RainfallOption> ReadRainfallOption(const std::filesystem::path& file,
-                                                 const std::string& returnPeriod,
+                                                 const Cell& returnPeriod,
                                                  FrequencyFactorUse factor, std::ostream& err) {
     Refusable<Rainfall> rainfall = ReadRainfallFile(file);
     if (!rainfall) {
-        err << "--rainfall " << InputName(file) << ": " << rainfall.refusal().Message() << '\n';
+        err << "--rainfall " << InputName(file) << ": " << rainfall.Refused().Message() << '\n';
         return std::nullopt;
     }
     const Refusable<std::size_t> period = FindReturnPeriod(*rainfall, returnPeriod);
     if (!period) {
-        err << "--return-period " << returnPeriod << ": " << period.refusal().Message() << '\n';
+        err << "--return-period " << returnPeriod << ": " << period.Refused().Message() << '\n';
         return std::nullopt;
     }
     return RainfallOption{std::move(*rainfall), *period, factor};
@@ -95,11 +95,11 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
     };
     const Refusable<Rainfall> rainfall = ReadRainfallFile(command.rainfallFile);
     if (!rainfall) {
-        return refused(rainfall.refusal());
+        return refused(rainfall.Refused());
     }
     const Refusable<std::size_t> period = FindReturnPeriod(*rainfall, command.returnPeriod);
     if (!period) {
-        return refused(period.refusal());
+        return refused(period.Refused());
     }
     err << RainfallSourceText(rainfall->source) << "; return period "
         << rainfall->returnPeriods[*period].text << " of "
@@ -107,18 +107,18 @@ ExitCode RunRainfallCommand(const RainfallCommand& command, std::ostream& out, s
 
     std::string text = "duration_minutes,intensity_in_per_hr";
     text += kCsvLineEnd;
-    const std::vector<Minutes> durations =
-        command.duration ? std::vector<Minutes>{*command.duration} : ListedDurations(*rainfall);
-    for (const Minutes duration : durations) {
+    const std::vector<Duration> durations =
+        command.duration ? std::vector<Duration>{*command.duration} : ListedDurations(*rainfall);
+    for (const Duration duration : durations) {
         const Refusable<DesignIntensity> intensity = IntensityAt(*rainfall, *period, duration);
         if (!intensity) {
-            return refused(intensity.refusal());
+            return refused(intensity.Refused());
         }
         for (const std::string& note : intensity->notes) {
             err << "note: " << note << '\n';
         }
-        text += ShortestNumberText(duration.value) + "," +
-                FormatFixed(intensity->intensity.value, kIntensityDecimals);
+        text += ShortestNumberText(duration.value()) + "," +
+                FormatFixed(intensity->intensity.value(), kIntensityDecimals);
         text += kCsvLineEnd;
     }
     out << text;
@@ -148,7 +148,7 @@ RainfallCommandLine::RainfallCommandLine(CLI::App& command) {
 ExitCode RainfallCommandLine::Run(std::ostream& out, std::ostream& err) const {
     RainfallCommand command{file_, returnPeriod_, std::nullopt};
     if (const std::optional<double> minutes = ParseNumber(duration_)) {
-        command.duration = Minutes{*minutes};
+        command.duration = Duration{*minutes};
     }
     return RunRainfallCommand(command, out, err);
 }

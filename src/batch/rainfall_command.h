@@ -9,7 +9,7 @@
 #include "hydrology/rainfall.h"
 #include "hydrology/refusal.h"
 #include "hydrology/segment_discharge.h"
-#include "hydrology/units.h"
+#include "model/units.h"
 
 namespace CLI {
 class App;
@@ -36,14 +36,14 @@ struct RainfallOption {
 // option and the reason on `err`, when the file is no rainfall or names no
 // such return period.
 [[nodiscard]] std::optional<RainfallOption> ReadRainfallOption(const std::filesystem::path& file,
-                                                               const std::string& returnPeriod,
+                                                               const Cell& returnPeriod,
                                                                FrequencyFactorUse factor,
                                                                std::ostream& err);
 
 struct RainfallCommand {
     std::filesystem::path rainfallFile;
-    std::string returnPeriod;         // as the project's return period is typed
-    std::optional<Minutes> duration;  // none: every duration the design may read
+    std::string returnPeriod;          // as the project's return period is typed
+    std::optional<Duration> duration;  // none: every duration the design may read
 };
 
 // The intensities the program reads from a rainfall file for a return period,

@@ -18,10 +18,10 @@ namespace tessary {
 [[nodiscard]] inline std::size_t CellBytes(const SegmentInput& input) {
     std::size_t bytes = 0;
     for (const InputFieldEntry& entry : kInputFields) {
-        bytes += (input.fields.*entry.entered).text().size();
+        bytes += (input.fields.*entry.entered).Text().size();
     }
     for (const InputFieldEntry& entry : kRunoffFields) {
-        bytes += (input.fields.*entry.entered).text().size();
+        bytes += (input.fields.*entry.entered).Text().size();
     }
     return bytes;
 }

@@ -17,18 +17,18 @@ RowRunoff RowRunoffOf(const DesignRainfall& rainfall, const SegmentFields& field
     if (!discharge) {
         if (dischargeEmpty) {
             runoff.refusal =
-                "the discharge is empty and cannot be computed: " + discharge.refusal().reason +
+                "the discharge is empty and cannot be computed: " + discharge.Refused().reason +
                 "; the row is not stored";
         } else {
-            runoff.notes.push_back("no discharge is computed: " + discharge.refusal().reason);
+            runoff.notes.push_back("no discharge is computed: " + discharge.Refused().reason);
         }
         return runoff;
     }
-    runoff.figures = {discharge->intensity.value, discharge->discharge.value};
+    runoff.figures = {discharge->intensity.value(), discharge->discharge.value()};
     runoff.notes = std::move(discharge->notes);
     if (dischargeEmpty) {
         runoff.filledDischarge = Cell(DischargeFieldText(*discharge));
-    } else if (const std::optional<double> typed = fields.q.number()) {
+    } else if (const std::optional<double> typed = fields.q.Number()) {
         if (std::optional<std::string> far = DischargeDifference(Discharge(*typed), *discharge)) {
             runoff.warnings.push_back(std::move(*far));
         }
@@ -68,7 +68,7 @@ DesignedRow DesignRowUnderRainfall(SegmentInput& input, const DesignRainfall& ra
     if (!runoff.notes.empty()) {
         designed.notes.insert(designed.notes.end(), runoff.notes.begin(), runoff.notes.end());
     }
-    if (designed.isStored() && !runoff.warnings.empty()) {
+    if (designed.IsStored() && !runoff.warnings.empty()) {
         designed.warnings.insert(designed.warnings.end(), runoff.warnings.begin(),
                                  runoff.warnings.end());
     }

@@ -141,7 +141,7 @@ class CsvRecordReader::Parser {
         return !error_;
     }
 
-    [[nodiscard]] const std::optional<CsvError>& error() const { return error_; }
+    [[nodiscard]] const std::optional<CsvError>& Error() const { return error_; }
     [[nodiscard]] std::int64_t CurrentLine() const { return line_ + (pendingCr_ ? 1 : 0); }
 
   private:
@@ -247,8 +247,8 @@ bool CsvRecordReader::Finish() {
     return parser_->Finish();
 }
 
-const std::optional<CsvError>& CsvRecordReader::error() const {
-    return parser_->error();
+const std::optional<CsvError>& CsvRecordReader::Error() const {
+    return parser_->Error();
 }
 
 std::int64_t CsvRecordReader::CurrentLine() const {

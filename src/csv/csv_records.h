@@ -64,7 +64,7 @@ class CsvRecordReader {
     // The end of the bytes: the last record ends, an open quote is an error.
     bool Finish();
 
-    [[nodiscard]] const std::optional<CsvError>& error() const;
+    [[nodiscard]] const std::optional<CsvError>& Error() const;
     // The line of the next byte to come.
     [[nodiscard]] std::int64_t CurrentLine() const;
 

@@ -45,9 +45,9 @@ class CsvRunCutter {
     [[nodiscard]] std::string TakeUncut();
 
     // The bytes since the last record ended: a record as long grows there.
-    [[nodiscard]] std::size_t unendedBytes() const { return pending_.size() - cut_; }
+    [[nodiscard]] std::size_t UnendedBytes() const { return pending_.size() - cut_; }
     // The line of the next byte that is not yet in a run.
-    [[nodiscard]] std::int64_t nextLine() const { return firstLine_; }
+    [[nodiscard]] std::int64_t NextLine() const { return firstLine_; }
 
   private:
     // Scans on until a full run can be cut, or to the end.

@@ -42,7 +42,7 @@ void AppendQuantitiesLine(std::string& out, int index, const Segment& row,
     CsvLineWriter line(out);
     line.Number(index + 1);
     for (const Cell* cell : {&row.ilsl, &row.iusl, &row.side, &row.Type}) {
-        line.Text(cell->text());
+        line.Text(cell->Text());
     }
     const std::optional<LiningQuantities>& q = segment.quantities;
     line.Number(q ? std::optional(q->length.value()) : std::nullopt);
@@ -61,7 +61,7 @@ void AppendQuantitiesLine(std::string& out, int index, const Segment& row,
 std::string QuantitiesCsv(const SegmentTable& table, const ProjectQuantities& quantities) {
     std::string out;
     AppendQuantitiesHeader(out);
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         AppendQuantitiesLine(out, i, table.Row(i), quantities.segments.at(static_cast<size_t>(i)));
     }
     return out;

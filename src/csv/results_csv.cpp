@@ -1,7 +1,6 @@
 #include "csv/results_csv.h"
 
 #include <algorithm>
-#include <charconv>
 #include <span>
 
 #include "csv/quantities_csv.h"
@@ -46,9 +45,9 @@ void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
 void AppendResultCells(CsvLineWriter& line, const std::array<const Cell*, 6>& results,
                        const std::optional<LiningAssessment>& chosen) {
     // The Type first, then the numbers in their order.
-    line.Text(results[5]->text());
+    line.Text(results[5]->Text());
     for (std::size_t i = 0; i < 5; ++i) {
-        line.Text(results[i]->text());
+        line.Text(results[i]->Text());
     }
     const LiningAssessment none;
     const LiningAssessment& figures = chosen ? *chosen : none;
@@ -64,12 +63,6 @@ void AppendEmptyResultCells(CsvLineWriter& line) {
 }
 
 }  // namespace
-
-std::string_view ShortestNumber(NumberText& text, double value) {
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value);
-    return {text.data(), static_cast<std::size_t>(written.ptr - text.data())};
-}
 
 void CsvLineWriter::Put(std::string_view bytes) {
     if (spill_ && out_.size() + bytes.size() > kSpillBytes) {
@@ -129,8 +122,8 @@ void CsvLineWriter::Text(std::string_view cell) {
 void CsvLineWriter::Number(const std::optional<double>& value) {
     Separate();
     if (value) {
-        NumberText text;
-        Put(ShortestNumber(text, *value));
+        ShortestNumberBuffer text;
+        Put(ShortestNumberText(text, *value));
     }
 }
 
@@ -140,8 +133,8 @@ void CsvLineWriter::End() {
 }
 
 void AppendShortestNumber(std::string& out, double value) {
-    NumberText text;
-    out += ShortestNumber(text, value);
+    ShortestNumberBuffer text;
+    out += ShortestNumberText(text, value);
 }
 
 namespace {
@@ -156,7 +149,7 @@ std::span<const CsvColumn> ProjectColumns(RunoffColumns runoff) {
 }  // namespace
 
 RunoffColumns RunoffColumnsOf(const SegmentTable& table) {
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         if (!row.c.empty() || !row.tc.empty()) {
             return RunoffColumns::With;
@@ -195,7 +188,7 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
     for (const InputField column : columns) {
         line.Text(input.Cell(column));
     }
-    line.Text(designed.isStored() ? kStoredStatus : kNotStoredStatus);
+    line.Text(designed.IsStored() ? kStoredStatus : kNotStoredStatus);
     std::string message;
     const auto append = [&message](std::string_view mark, const std::string& note) {
         if (!message.empty()) {
@@ -228,8 +221,8 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
         AppendQuantityResultsCells(line, source ? &*source : nullptr, *quantities);
     }
     if (designed.runoff) {
-        line.Text(input.fields.c.text());
-        line.Text(input.fields.tc.text());
+        line.Text(input.fields.c.Text());
+        line.Text(input.fields.tc.Text());
         line.Number(designed.runoff->intensity);
         line.Number(designed.runoff->discharge);
     }
@@ -254,8 +247,8 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
     CsvLineWriter line(out);
     for (const CsvColumn& column : ProjectColumns(runoff)) {
         line.Text(column.field == InputField::lining
-                      ? DecodeStoredType(row.Type.text()).designerText
-                      : (row.*column.stored).text());
+                      ? DecodeStoredType(row.Type.Text()).designerText
+                      : (row.*column.stored).Text());
     }
     AppendResultCells(line, ResultCellsOf(row), AssessStoredRow(row));
     if (quantities != nullptr) {
@@ -269,7 +262,7 @@ std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptio
     std::string out;
     const RunoffColumns runoff = RunoffColumnsOf(table);
     AppendProjectResultsHeader(out, quantities, runoff);
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         AppendProjectResultsLine(out, table.Row(i), quantities, runoff);
     }
     return out;

@@ -82,9 +82,6 @@ class CsvLineWriter {
 
 // The shortest decimal text that reads back to the same value: 0.1, 2.5e-07.
 void AppendShortestNumber(std::string& out, double value);
-// The same written into `room`, which holds the longest.
-using NumberText = std::array<char, 32>;
-[[nodiscard]] std::string_view ShortestNumber(NumberText& room, double value);
 
 // The results of `tessary-batch design`: the CSV's own columns as its header
 // line names them, then the outcome and the results, and, with assumptions,

@@ -39,7 +39,7 @@ std::string ColumnNote(const CsvColumn& column, std::string_view what) {
 const std::string* KeptText(const CsvColumn& column, const SegmentFields& fields,
                             const ResultCells& results) {
     if (column.field == InputField::lining) {
-        return &results.Type.text();
+        return &results.Type.Text();
     }
     return StoredFormat(column.field) ? nullptr : &fields.Text(column.field);
 }
@@ -84,7 +84,7 @@ bool FitsProjectFile(const SegmentFields& fields, const ResultCells& results,
 // The chosen lining's figures and what the input checks say of the stored row.
 void JudgeStoredRow(DesignedRow& designed, const SegmentFields& fields,
                     const ComparisonSettings& settings) {
-    const std::string& type = designed.results->Type.text();
+    const std::string& type = designed.results->Type.Text();
     designed.chosen = AssessDesignedRow(type, designed.working, fields, settings);
     std::optional<JudgedChoice> judged;
     if (designed.chosen) {
@@ -167,9 +167,9 @@ DesignedSegments DesignSegments(const std::vector<SegmentInput>& inputs) {
     for (const SegmentInput& input : inputs) {
         DesignedRow row = DesignSegmentRow(input);
         segments.rows.push_back(RowOutcome{
-            static_cast<std::int64_t>(designed.size()) + 1, input.fields.ilsl.text(),
-            input.fields.iusl.text(),
-            row.results ? std::optional(row.results->Type.text()) : std::nullopt, row.notes});
+            static_cast<std::int64_t>(designed.size()) + 1, input.fields.ilsl.Text(),
+            input.fields.iusl.Text(),
+            row.results ? std::optional(row.results->Type.Text()) : std::nullopt, row.notes});
         designed.push_back(std::move(row));
     }
     segments.table = StoreDesignedRows(designed);

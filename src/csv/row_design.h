@@ -35,7 +35,7 @@ struct DesignedRow {
     // Set when the row was designed under a rainfall.
     std::optional<RunoffFigures> runoff;
 
-    [[nodiscard]] bool isStored() const { return results.has_value(); }
+    [[nodiscard]] bool IsStored() const { return results.has_value(); }
 };
 
 // Designs one row as Calculate does for a fresh segment with an empty log,

@@ -149,7 +149,7 @@ class SegmentCsvReader::State {
 
     SegmentCsv Finish() {
         if (!error_ && FeedStart({}, true) && !records_.Finish()) {
-            error_ = records_.error();
+            error_ = records_.Error();
         }
         if (!error_ && !columns_) {
             error_ = CsvError{1, "no header line"};
@@ -160,7 +160,7 @@ class SegmentCsvReader::State {
         return SegmentCsv{std::move(rows_), std::nullopt, *columns_};
     }
 
-    [[nodiscard]] const std::optional<ColumnOrder>& columns() const { return columns_; }
+    [[nodiscard]] const std::optional<ColumnOrder>& Columns() const { return columns_; }
 
   private:
     bool FeedStart(std::string_view bytes, bool last) {
@@ -192,7 +192,7 @@ class SegmentCsvReader::State {
         }
         const std::size_t valid = WellFormedUtf8Length(text);
         if (!records_.Feed(text.substr(0, valid))) {
-            error_ = records_.error();
+            error_ = records_.Error();
             return false;
         }
         const std::string_view rest = text.substr(valid);
@@ -288,8 +288,8 @@ SegmentCsv SegmentCsvReader::Finish() {
     return state_->Finish();
 }
 
-const std::optional<ColumnOrder>& SegmentCsvReader::columns() const {
-    return state_->columns();
+const std::optional<ColumnOrder>& SegmentCsvReader::Columns() const {
+    return state_->Columns();
 }
 
 SegmentCsv ReadSegmentCsv(std::string_view bytes) {

@@ -124,7 +124,7 @@ class SegmentCsvReader {
     [[nodiscard]] SegmentCsv Finish();
 
     // The header's columns, once the header line has been read.
-    [[nodiscard]] const std::optional<ColumnOrder>& columns() const;
+    [[nodiscard]] const std::optional<ColumnOrder>& Columns() const;
 
   private:
     class State;

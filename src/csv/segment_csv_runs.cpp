@@ -13,7 +13,7 @@ SegmentCsvRunReader::SegmentCsvRunReader(const CsvRunSinks& sinks)
     : sinks_(sinks),
       cutter_(OneRecord),
       header_(SegmentCsvReader::RecordsUnread{},
-              [this](CsvRecord& record) { sinks_.record(record, *header_.columns()); }) {}
+              [this](CsvRecord& record) { sinks_.record(record, *header_.Columns()); }) {}
 
 bool SegmentCsvRunReader::Feed(std::string_view piece) {
     if (fault_) {
@@ -35,7 +35,7 @@ bool SegmentCsvRunReader::Feed(std::string_view piece) {
     while (std::optional<CsvRun> run = cutter_.TakeRun()) {
         sinks_.run(std::move(*run), *columns_);
     }
-    if (cutter_.unendedBytes() > kLongestRecordToCut) {
+    if (cutter_.UnendedBytes() > kLongestRecordToCut) {
         ReadOnHere();
     }
     return true;
@@ -71,8 +71,8 @@ std::optional<CsvError> SegmentCsvRunReader::Finish() {
     return std::nullopt;
 }
 
-std::optional<ColumnOrder> SegmentCsvRunReader::columns() const {
-    return columns_ ? columns_ : header_.columns();
+std::optional<ColumnOrder> SegmentCsvRunReader::Columns() const {
+    return columns_ ? columns_ : header_.Columns();
 }
 
 bool SegmentCsvRunReader::Failed(bool failed) {
@@ -86,14 +86,14 @@ bool SegmentCsvRunReader::ReadHeader(std::string_view bytes) {
     if (!Failed(!header_.Feed(bytes))) {
         return false;
     }
-    if (header_.columns()) {
+    if (header_.Columns()) {
         // The header's line has ended: a character cut at its end is a
         // fault now as it would be once more bytes came.
         fault_ = header_.Finish().error;
         if (fault_) {
             return false;
         }
-        columns_ = header_.columns();
+        columns_ = header_.Columns();
         cutter_.CutRunsWhen(sinks_.runIsFull);
     }
     return true;
@@ -101,7 +101,7 @@ bool SegmentCsvRunReader::ReadHeader(std::string_view bytes) {
 
 void SegmentCsvRunReader::ReadOnHere() {
     HandOnWholeRecords();
-    rest_.emplace(SegmentCsvReader::Continuation{*columns_, cutter_.nextLine()},
+    rest_.emplace(SegmentCsvReader::Continuation{*columns_, cutter_.NextLine()},
                   SegmentCsvReader::RecordsUnread{},
                   [this](CsvRecord& record) { sinks_.record(record, *columns_); });
     (void)Failed(!rest_->Feed(cutter_.TakeUncut()));

@@ -43,7 +43,7 @@ class SegmentCsvRunReader {
     // After the last piece: the fault that ended the reading, if any.
     [[nodiscard]] std::optional<CsvError> Finish();
 
-    [[nodiscard]] std::optional<ColumnOrder> columns() const;
+    [[nodiscard]] std::optional<ColumnOrder> Columns() const;
 
   private:
     bool Failed(bool failed);

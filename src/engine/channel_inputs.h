@@ -15,7 +15,7 @@ class NumberInput {
     template <class Number>
     explicit NumberInput(const Entered<Number>& entered) {
         if (entered.IsNumber()) {
-            value_ = ValueOf(entered.number());
+            value_ = ValueOf(entered.Number());
         }
     }
     [[nodiscard]] double Value() const {

@@ -2,10 +2,9 @@
 
 #include "engine/channel_inputs.h"
 #include "engine/designer_check.h"
-#include "engine/lining_trials.h"
+#include "engine/lining_catalogue.h"
 #include "engine/messages.h"
 #include "engine/refused_numbers.h"
-#include "engine/riprap_gradation.h"
 #include "engine/trial_context.h"
 
 #include <cmath>
@@ -14,32 +13,22 @@
 namespace tessary {
 namespace {
 
-// The trial sequence: the first trial that leaves a Type ends it.
+// The trial sequence: the catalogue's trials in its order; the first that
+// leaves a Type ends it.
 void RunTrialSequence(const TrialContext& ctx) {
-    using namespace log_text;
-    ctx.StartLog(kComputing);
+    ctx.StartLog(log_text::kComputing);
     ctx.Progress();
-    ctx.AppendLine(kCheckingGrass);
-    GrassTrial(ctx);
-    if (!ctx.result.Type.empty())
-        return;
-    ctx.AppendLine(kCheckingGlassFiberMat);
-    GlassFiberMatTrial(ctx);
-    if (!ctx.result.Type.empty())
-        return;
-    ctx.AppendLine(kCheckingSoilReinforcingMat);
-    SoilReinforcingMatTrial(ctx);
-    if (!ctx.result.Type.empty())
-        return;
     const std::optional<double>& S = ctx.in.S.Read();
-    if (S && *S < kRiprapSlopeLimit) {
-        ctx.AppendLine(kCheckingRiprap);
-        RiprapTrial(ctx);
-        if (!ctx.result.Type.empty())
+    for (const LiningDescriptor& lining : Linings()) {
+        if (!lining.trial || (lining.usedBelowSlope && !(S && lining.UsedOn(S)))) {
+            continue;
+        }
+        ctx.AppendLine(lining.trial->checkingLine);
+        lining.trial->run(ctx);
+        if (!ctx.result.Type.empty()) {
             return;
+        }
     }
-    ctx.AppendLine(kCheckingConcrete);
-    ConcreteTrial(ctx);
 }
 
 // A field a row keeps reformatted, in its fixed format; a text that is no
@@ -47,7 +36,7 @@ void RunTrialSequence(const TrialContext& ctx) {
 Cell StoredCell(const SegmentFields& fields, const InputFieldEntry& entry) {
     const Cell& entered = fields.*entry.entered;
     const std::optional<StoredNumberFormat> format = StoredFormat(entry.field);
-    const std::optional<double> value = entered.number();
+    const std::optional<double> value = entered.Number();
     if (!format || !value || !std::isfinite(*value)) {
         return entered;
     }
@@ -113,9 +102,9 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
     const TrialContext ctx{inputs, run.result, run.log, host, keepLog};
     std::optional<Lining> lining;
     if (designerMode) {
-        lining = LiningOfTypedCode(fields.lining.text());
+        lining = LiningOfTypedCode(fields.lining.Text());
         if (!lining) {
-            host.Notify({UnknownLiningMessage(fields.lining.text()), Severity::Warning});
+            host.Notify({UnknownLiningMessage(fields.lining.Text()), Severity::Warning});
             run.outcome = DesignOutcome::UnknownLining;
             run.fieldOk = false;
             return std::nullopt;
@@ -157,7 +146,7 @@ bool CheckEmptyField(std::string_view text, std::string_view caption, DesignHost
 
 std::optional<InputField> FirstEmptyField(const SegmentFields& fields, DesignHost& host) {
     for (const InputFieldEntry& entry : kInputFields) {
-        if (!CheckEmptyField((fields.*entry.entered).text(), entry.caption, host)) {
+        if (!CheckEmptyField((fields.*entry.entered).Text(), entry.caption, host)) {
             return entry.field;
         }
     }

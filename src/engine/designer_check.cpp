@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/hydraulics.h"
+#include "engine/lining_catalogue.h"
 #include "engine/lining_flow.h"
 #include "engine/messages.h"
 #include "engine/quoted_text.h"
 #include "engine/riprap_gradation.h"
-#include "engine/roughness.h"
 #include "model/number_text.h"
 
 namespace tessary {
@@ -22,17 +22,17 @@ void ReplaceLog(const TrialContext& ctx, std::string_view first, std::string_vie
 }  // namespace
 
 std::optional<Lining> LiningOfTypedCode(std::string_view text) {
-    for (const Lining lining : kLiningOrder) {
-        if (TypedAs(text, LiningCode(lining))) {
-            return lining;
+    for (const LiningDescriptor& d : Linings()) {
+        if (TypedAs(text, d.code)) {
+            return d.lining;
         }
     }
     return std::nullopt;
 }
 
 std::string UnknownLiningMessage(std::string_view text) {
-    return "The lining " + QuotedText(text) +
-           " is none of the codes GRASS, BTGFM, PSRM, RRTP1, RRTP3 and CONC.";
+    return "The lining " + QuotedText(text) + " is none of the codes " +
+           CodeList(InListOrder(), " and ") + ".";
 }
 
 DesignerVerdict JudgeDesignerLining(Lining lining, double D50) {
@@ -61,46 +61,19 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
     using namespace log_text;
     DesignResult& r = ctx.result;
     ctx.ResetNumbers();
-    const bool riprap = lining == Lining::RiprapTp3 || lining == Lining::RiprapTp1;
+    const LiningDescriptor& descriptor = DescriptorOf(lining);
     try {
-        if (riprap) {
+        if (descriptor.usedBelowSlope) {
             // Riprap is refused on steep slopes as soon as the first pass has
             // its section, before any stone is sized.
             r.Dn = Length(StartDepth(ctx.in));
             SectionAt(r.Dn.value(), ctx.in);
-            if (ctx.in.S.Value() > kRiprapSlopeLimit) {
+            if (ctx.in.S.Value() > *descriptor.usedBelowSlope) {
                 ReplaceLog(ctx, kRiprapUnstableSteep, kUseConcreteSteep);
                 return false;
             }
         }
-        // The terms that are the same in every pass, taken once.
-        GrassRule grass(ctx.in);
-        const double glassFiberMatScale = MatScaleTerm(kGlassFiberMat);
-        const double soilReinforcingMatScale = MatScaleTerm(kSoilReinforcingMat);
-        const auto roughness = [&](double d, double R, double nPrev) {
-            switch (lining) {
-                case Lining::Grass:
-                    return grass(d, R, nPrev);
-                case Lining::GlassFiberMat:
-                    return MatRoughnessWith(R, kGlassFiberMat, glassFiberMatScale);
-                case Lining::SoilReinforcingMat:
-                    return MatRoughnessWith(R, kSoilReinforcingMat, soilReinforcingMatScale);
-                case Lining::RiprapTp3:
-                case Lining::RiprapTp1: {
-                    const RiprapRoughnessResult rough = RiprapRoughness(d, R, ctx.in.S.Value());
-                    r.D50 = Length(rough.D50);
-                    return rough.n;
-                }
-                case Lining::Concrete:
-                    break;
-            }
-            return ConcreteRoughness(d, nPrev);
-        };
-        const NormalDepth depth = SolveNormalDepth(ctx.in, roughness, r);
-        r.Dn = Length(depth.d);
-        r.n = depth.n;
-        r.v = Velocity(MeanVelocity(depth.R, depth.n, ctx.in));
-        r.Dp = Length(DepthOfProtection(depth.d));
+        descriptor.designersFlow(ctx.in, r);
     } catch (const ComputationFailed&) {
         const std::string_view text =
             lining == Lining::Grass ? kDesignerGrassFailedMessage : kComputationFailedMessage;
@@ -115,7 +88,7 @@ bool DesignerCheck(const TrialContext& ctx, Lining lining) {
         return false;
     }
     r.D50 = Length(verdict.D50);
-    r.Type = std::string(kDesignersMark) + std::string(LiningCode(lining));
+    r.Type = std::string(kDesignersMark) + std::string(descriptor.code);
     return true;
 }
 

@@ -33,25 +33,14 @@ constexpr std::array<NumberField, 7> kNumberFields = {{
     {InputField::z2, Sign::NotNegative},
 }};
 
-struct PermissibleShearOf {
-    Lining lining;
-    double (*shear)(double EI);
-};
-
-constexpr std::array<PermissibleShearOf, 3> kPermissibleShears = {{
-    {Lining::Grass, GrassPermissibleShear},
-    {Lining::GlassFiberMat, GlassFiberMatPermissibleShear},
-    {Lining::SoilReinforcingMat, SoilReinforcingMatPermissibleShear},
-}};
-
 // The linings that the erosion index leaves with nothing to withstand, as
 // "GRASS and BTGFM".
 std::string LiningsWithoutStrength(double EI) {
     std::vector<std::string_view> codes;
-    for (const PermissibleShearOf& p : kPermissibleShears) {
+    for (const LiningDescriptor& lining : Linings()) {
         try {
-            if (p.shear(EI) <= 0) {
-                codes.push_back(LiningCode(p.lining));
+            if (lining.permissibleShear != nullptr && lining.permissibleShear(EI) <= 0) {
+                codes.push_back(lining.code);
             }
         } catch (const ComputationFailed&) {
             // Beyond computing: the comparison shows that lining failed.
@@ -95,7 +84,7 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
         checks.Problem(f.field, " is empty.");
         return;
     }
-    const std::optional<double> value = entered.number();
+    const std::optional<double> value = entered.Number();
     if (!value) {
         checks.Problem(f.field, " is not a number.");
         return;
@@ -122,12 +111,12 @@ void CheckNumber(const SegmentFields& fields, const NumberField& f, CheckList& c
 
 // A bottom width of zero is a V-ditch, which only its side slopes give a width.
 void CheckVDitch(const SegmentFields& fields, CheckList& checks) {
-    const std::optional<double> b = fields.b.number();
+    const std::optional<double> b = fields.b.Number();
     if (!b || *b != 0) {
         return;
     }
-    const std::optional<double> z1 = fields.z1.number();
-    const std::optional<double> z2 = fields.z2.number();
+    const std::optional<double> z1 = fields.z1.Number();
+    const std::optional<double> z2 = fields.z2.Number();
     if (z1 && z2 && *z1 + *z2 <= 0) {
         checks.Problem(InputField::b,
                        " is zero with no side slopes: the ditch has no cross-section.");
@@ -167,9 +156,10 @@ std::string StoneText(Length D50) {
 
 // "RRTP3 (up to 0.573 ft)": the stones a gradation takes, as the riprap trial judges them.
 std::string Gradation(Lining lining) {
-    return std::string(LiningCode(lining)) +
-           (lining == Lining::RiprapTp3 ? " (up to " + StoneText(Length(kRiprapTp3Size)) + ")"
-                                        : " (below " + StoneText(Length(kRiprapTp1Size)) + ")");
+    const LiningDescriptor& d = DescriptorOf(lining);
+    const RiprapGradation& gradation = *d.gradation;
+    return std::string(d.code) + (gradation.takesLargest ? " (up to " : " (below ") +
+           StoneText(Length(gradation.largestD50)) + ")";
 }
 
 // Why a lining that does not hold fails: "bottom shear 2.30 lb/ft² exceeds

@@ -1,15 +1,14 @@
 #include "engine/lining_comparison.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/lining_flow.h"
-#include "engine/riprap_gradation.h"
 #include "engine/stored_type.h"
 
 namespace tessary {
 namespace {
-
-using FlowRule = LiningFlow (*)(const ChannelInputs&, DesignResult&);
 
 std::optional<LiningFlow> TryFlow(FlowRule flow, const ChannelInputs& in) {
     DesignResult working;
@@ -38,31 +37,9 @@ LiningAssessment Unavailable(Lining lining, LiningVerdict verdict) {
     return a;
 }
 
-bool IsRiprap(Lining lining) {
-    return lining == Lining::RiprapTp3 || lining == Lining::RiprapTp1;
-}
-
 // Riprap is not tried on slopes of 0.2 and more, as in the run.
-bool RiprapNotUsed(const ChannelInputs& in) {
-    const std::optional<double>& S = in.S.Read();
-    return S && *S >= kRiprapSlopeLimit;
-}
-
-FlowRule FlowRuleOf(Lining lining) {
-    switch (lining) {
-        case Lining::Grass:
-            return GrassFlow;
-        case Lining::GlassFiberMat:
-            return GlassFiberMatFlow;
-        case Lining::SoilReinforcingMat:
-            return SoilReinforcingMatFlow;
-        case Lining::RiprapTp3:
-        case Lining::RiprapTp1:
-            return RiprapFlow;
-        case Lining::Concrete:
-            break;
-    }
-    return ConcreteFlow;
+bool NotUsed(const LiningDescriptor& lining, const ChannelInputs& in) {
+    return !lining.UsedOn(in.S.Read());
 }
 
 // What every computed lining shows: its flow at the normal depth.
@@ -91,19 +68,11 @@ void JudgeByShear(LiningAssessment& a, const ShearComparison& shear) {
     a.verdict = shear.shear > shear.permissible ? LiningVerdict::Unstable : LiningVerdict::Stable;
 }
 
-double GradationSize(Lining lining) {
-    return lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
-}
-
 // The riprap trial takes TP3 up to its size and TP1 strictly below its own.
-bool GradationHolds(Lining lining, double D50) {
-    return lining == Lining::RiprapTp3 ? D50 <= kRiprapTp3Size : D50 < kRiprapTp1Size;
-}
-
-void JudgeGradation(LiningAssessment& a, double D50) {
+void JudgeGradation(LiningAssessment& a, const RiprapGradation& gradation, double D50) {
     a.d50 = Length(D50);
-    a.safetyFactor = TryFigure([&] { return checked::Div(GradationSize(a.lining), D50); });
-    a.verdict = GradationHolds(a.lining, D50) ? LiningVerdict::Stable : LiningVerdict::Unstable;
+    a.safetyFactor = TryFigure([&] { return checked::Div(gradation.largestD50, D50); });
+    a.verdict = gradation.Holds(D50) ? LiningVerdict::Stable : LiningVerdict::Unstable;
 }
 
 // Grass and the mats hold on a side as on the bottom, against the side's shear.
@@ -114,7 +83,7 @@ void JudgeSideByShear(SideAssessment& side, double permissible) {
 }
 
 // Riprap on a side needs a larger stone; none stands on a side steeper than its angle of repose.
-void JudgeSideStone(SideAssessment& side, Lining lining, double z, double D50,
+void JudgeSideStone(SideAssessment& side, const RiprapGradation& gradation, double z, double D50,
                     const ComparisonSettings& settings) {
     side.K2 = SideStoneFactor(z, settings.stoneReposeDegrees);
     if (!side.K2) {
@@ -125,13 +94,14 @@ void JudgeSideStone(SideAssessment& side, Lining lining, double z, double D50,
         TryFigure<Length>([&] { return checked::Mul(checked::Div(*side.K1, *side.K2), D50); });
     if (side.d50) {
         const double sideD50 = side.d50->value();
-        side.safetyFactor = TryFigure([&] { return checked::Div(GradationSize(lining), sideD50); });
-        side.holds = GradationHolds(lining, sideD50);
+        side.safetyFactor = TryFigure([&] { return checked::Div(gradation.largestD50, sideD50); });
+        side.holds = gradation.Holds(sideD50);
     }
 }
 
 // The side slopes of a lining whose bottom shear is known.
-void AssessSides(LiningAssessment& a, const ChannelInputs& in, const ComparisonSettings& settings) {
+void AssessSides(LiningAssessment& a, const LiningDescriptor& lining, const ChannelInputs& in,
+                 const ComparisonSettings& settings) {
     if (!a.bottomShear) {
         return;
     }
@@ -148,62 +118,39 @@ void AssessSides(LiningAssessment& a, const ChannelInputs& in, const ComparisonS
         }
         if (a.permissibleShear) {
             JudgeSideByShear(s, a.permissibleShear->value());
-        } else if (a.d50) {
-            JudgeSideStone(s, a.lining, *z, a.d50->value(), settings);
+        } else if (a.d50 && lining.gradation) {
+            JudgeSideStone(s, *lining.gradation, *z, a.d50->value(), settings);
         }
     }
 }
 
 // A lining judged from its flow; none when its computation failed.
-LiningAssessment AssessFlow(Lining lining, const std::optional<LiningFlow>& flow,
+LiningAssessment AssessFlow(const LiningDescriptor& lining, const std::optional<LiningFlow>& flow,
                             const ChannelInputs& in, const ComparisonSettings& settings) {
     if (!flow) {
-        return Unavailable(lining, LiningVerdict::Failed);
+        return Unavailable(lining.lining, LiningVerdict::Failed);
     }
-    LiningAssessment a = Computed(lining, *flow, in);
+    LiningAssessment a = Computed(lining.lining, *flow, in);
     if (flow->shear) {
         JudgeByShear(a, *flow->shear);
-    } else if (IsRiprap(lining)) {
-        JudgeGradation(a, flow->D50);
+    } else if (lining.gradation) {
+        JudgeGradation(a, *lining.gradation, flow->D50);
     }
-    AssessSides(a, in, settings);
+    AssessSides(a, lining, in, settings);
     return a;
 }
 
-LiningAssessment AssessLiningAt(Lining lining, const ChannelInputs& in,
+LiningAssessment AssessLiningAt(const LiningDescriptor& lining, const ChannelInputs& in,
                                 const ComparisonSettings& settings) {
-    if (IsRiprap(lining) && RiprapNotUsed(in)) {
-        return Unavailable(lining, LiningVerdict::NotUsed);
+    if (NotUsed(lining, in)) {
+        return Unavailable(lining.lining, LiningVerdict::NotUsed);
     }
-    return AssessFlow(lining, TryFlow(FlowRuleOf(lining), in), in, settings);
-}
-
-// One riprap iteration serves both gradations.
-std::pair<LiningAssessment, LiningAssessment> AssessRiprap(const ChannelInputs& in,
-                                                           const ComparisonSettings& settings) {
-    if (RiprapNotUsed(in)) {
-        return {Unavailable(Lining::RiprapTp3, LiningVerdict::NotUsed),
-                Unavailable(Lining::RiprapTp1, LiningVerdict::NotUsed)};
-    }
-    const std::optional<LiningFlow> flow = TryFlow(RiprapFlow, in);
-    return {AssessFlow(Lining::RiprapTp3, flow, in, settings),
-            AssessFlow(Lining::RiprapTp1, flow, in, settings)};
-}
-
-double (*PermissibleShearOf(Lining lining))(double) {
-    switch (lining) {
-        case Lining::GlassFiberMat:
-            return GlassFiberMatPermissibleShear;
-        case Lining::SoilReinforcingMat:
-            return SoilReinforcingMatPermissibleShear;
-        default:
-            return GrassPermissibleShear;
-    }
+    return AssessFlow(lining, TryFlow(lining.flow, in), in, settings);
 }
 
 // The flow a design run ended with, from the numbers it keeps: the same
 // figures as computing the lining again, without its iteration.
-std::optional<LiningFlow> FlowOfRun(Lining lining, const DesignResult& run,
+std::optional<LiningFlow> FlowOfRun(const LiningDescriptor& lining, const DesignResult& run,
                                     const ChannelInputs& in) {
     try {
         const double d = run.Dn.value();
@@ -213,9 +160,9 @@ std::optional<LiningFlow> FlowOfRun(Lining lining, const DesignResult& run,
         flow.v = run.v.value();
         flow.Dp = run.Dp.value();
         flow.D50 = run.D50.value();
-        if (!IsRiprap(lining) && lining != Lining::Concrete) {
+        if (lining.permissibleShear != nullptr) {
             flow.shear =
-                ShearComparison{BottomShear(d, in), PermissibleShearOf(lining)(in.EI.Value())};
+                ShearComparison{BottomShear(d, in), lining.permissibleShear(in.EI.Value())};
         }
         return flow;
     } catch (const ComputationFailed&) {
@@ -224,33 +171,6 @@ std::optional<LiningFlow> FlowOfRun(Lining lining, const DesignResult& run,
 }
 
 }  // namespace
-
-std::string_view LiningCode(Lining lining) {
-    switch (lining) {
-        case Lining::Grass:
-            return "GRASS";
-        case Lining::GlassFiberMat:
-            return "BTGFM";
-        case Lining::SoilReinforcingMat:
-            return "PSRM";
-        case Lining::RiprapTp3:
-            return "RRTP3";
-        case Lining::RiprapTp1:
-            return "RRTP1";
-        case Lining::Concrete:
-            return "CONC";
-    }
-    return "";
-}
-
-std::optional<Lining> LiningOfCode(std::string_view code) {
-    for (const Lining lining : kLiningOrder) {
-        if (LiningCode(lining) == code) {
-            return lining;
-        }
-    }
-    return std::nullopt;
-}
 
 std::string_view SideName(Side side) {
     return side == Side::Left ? "left" : "right";
@@ -270,18 +190,9 @@ std::string_view VerdictText(LiningVerdict verdict) {
     return "";
 }
 
-// A lining's place in the comparison is its value.
-static_assert([] {
-    for (size_t i = 0; i < kLiningOrder.size(); ++i) {
-        if (static_cast<size_t>(kLiningOrder[i]) != i) {
-            return false;
-        }
-    }
-    return true;
-}());
-
 const LiningAssessment& LiningComparison::Of(Lining lining) const {
-    return linings[static_cast<size_t>(lining)];
+    return *std::find_if(linings.begin(), linings.end(),
+                         [lining](const LiningAssessment& a) { return a.lining == lining; });
 }
 
 std::optional<Lining> LiningComparison::RunChoice() const {
@@ -296,27 +207,41 @@ std::optional<Lining> LiningComparison::RunChoice() const {
     return std::nullopt;
 }
 
-LiningComparison CompareLinings(const SegmentFields& fields, const ComparisonSettings& settings) {
+LiningComparison CompareLinings(const SegmentFields& fields, const ComparisonSettings& settings,
+                                LiningCatalogue catalogue) {
     const ChannelInputs in = ChannelInputs::FromFields(fields);
-    const auto [riprapTp3, riprapTp1] = AssessRiprap(in, settings);
-    return LiningComparison{{
-        AssessLiningAt(Lining::Grass, in, settings),
-        AssessLiningAt(Lining::GlassFiberMat, in, settings),
-        AssessLiningAt(Lining::SoilReinforcingMat, in, settings),
-        riprapTp3,
-        riprapTp1,
-        AssessLiningAt(Lining::Concrete, in, settings),
-    }};
+    LiningComparison comparison;
+    comparison.linings.reserve(catalogue.size());
+    // Neighbours that share a flow (the two riprap gradations) share one iteration.
+    FlowRule computedRule = nullptr;
+    std::optional<LiningFlow> computed;
+    for (const LiningDescriptor& lining : catalogue) {
+        if (NotUsed(lining, in)) {
+            comparison.linings.push_back(Unavailable(lining.lining, LiningVerdict::NotUsed));
+            continue;
+        }
+        if (lining.flow != computedRule) {
+            computedRule = lining.flow;
+            computed = TryFlow(lining.flow, in);
+        }
+        comparison.linings.push_back(AssessFlow(lining, computed, in, settings));
+    }
+    return comparison;
 }
 
-LiningAssessment AssessLining(Lining lining, const SegmentFields& fields,
+LiningAssessment AssessLining(const LiningDescriptor& lining, const SegmentFields& fields,
                               const ComparisonSettings& settings) {
     return AssessLiningAt(lining, ChannelInputs::FromFields(fields), settings);
 }
 
+LiningAssessment AssessLining(Lining lining, const SegmentFields& fields,
+                              const ComparisonSettings& settings) {
+    return AssessLining(DescriptorOf(lining), fields, settings);
+}
+
 std::optional<LiningAssessment> AssessStoredRow(const Segment& row,
                                                 const ComparisonSettings& settings) {
-    const std::optional<Lining> lining = DecodeStoredType(row.Type.text()).JudgedLining();
+    const std::optional<Lining> lining = DecodeStoredType(row.Type.Text()).JudgedLining();
     if (!lining) {
         return std::nullopt;
     }
@@ -334,11 +259,12 @@ std::optional<LiningAssessment> AssessDesignedRow(std::string_view storedType,
     }
     // The designer's check stores the gradation's size in place of the
     // stone the flow needs: that flow is computed again.
-    if (type.IsDesigners() && IsRiprap(*lining)) {
-        return AssessLining(*lining, fields, settings);
+    const LiningDescriptor& descriptor = DescriptorOf(*lining);
+    if (type.IsDesigners() && descriptor.IsRiprap()) {
+        return AssessLining(descriptor, fields, settings);
     }
     const ChannelInputs in = ChannelInputs::FromFields(fields);
-    return AssessFlow(*lining, FlowOfRun(*lining, run, in), in, settings);
+    return AssessFlow(descriptor, FlowOfRun(descriptor, run, in), in, settings);
 }
 
 }  // namespace tessary

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "engine/lining_catalogue.h"
 #include "engine/segment_fields.h"
 #include "engine/side_shear.h"
 #include "model/design_result.h"
@@ -12,19 +14,6 @@
 #include "model/units.h"
 
 namespace tessary {
-
-// The linings in the order the trial sequence tries them.
-enum class Lining { Grass, GlassFiberMat, SoilReinforcingMat, RiprapTp3, RiprapTp1, Concrete };
-
-inline constexpr std::array<Lining, 6> kLiningOrder = {
-    Lining::Grass,     Lining::GlassFiberMat, Lining::SoilReinforcingMat,
-    Lining::RiprapTp3, Lining::RiprapTp1,     Lining::Concrete};
-
-// "GRASS", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC": the codes a designer names a lining by.
-std::string_view LiningCode(Lining lining);
-
-// The lining of one of those codes; none for any other text.
-std::optional<Lining> LiningOfCode(std::string_view code);
 
 enum class LiningVerdict {
     Stable,    // the lining holds
@@ -92,7 +81,7 @@ struct ComparisonSettings {
 };
 
 struct LiningComparison {
-    std::array<LiningAssessment, 6> linings;  // in kLiningOrder
+    std::vector<LiningAssessment> linings;  // in the catalogue's order
 
     [[nodiscard]] const LiningAssessment& Of(Lining lining) const;
 
@@ -104,13 +93,17 @@ struct LiningComparison {
     friend bool operator==(const LiningComparison&, const LiningComparison&) = default;
 };
 
-// Every lining for one segment's field texts, as the trials would find it;
-// the stored design and the log are not touched. The lining field is not read.
+// Every lining of the catalogue for one segment's field texts, as the
+// trials would find it; the stored design and the log are not touched. The
+// lining field is not read.
 LiningComparison CompareLinings(const SegmentFields& fields,
-                                const ComparisonSettings& settings = {});
+                                const ComparisonSettings& settings = {},
+                                LiningCatalogue catalogue = Linings());
 
 // One lining computed alone, as CompareLinings gives it: a table of many
 // rows needs only the lining each row has.
+LiningAssessment AssessLining(const LiningDescriptor& lining, const SegmentFields& fields,
+                              const ComparisonSettings& settings = {});
 LiningAssessment AssessLining(Lining lining, const SegmentFields& fields,
                               const ComparisonSettings& settings = {});
 

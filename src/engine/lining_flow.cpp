@@ -48,12 +48,24 @@ LiningFlow SolveShearFlow(const ChannelInputs& in, RoughnessRule&& rule,
     return flow;
 }
 
+// The mats' rule, with the term that is the same in every pass taken once.
+auto MatRule(const MatConstants& mat) {
+    return [&mat, scaleTerm = MatScaleTerm(mat)](double, double R, double) {
+        return MatRoughnessWith(R, mat, scaleTerm);
+    };
+}
+
 LiningFlow MatFlow(const ChannelInputs& in, const MatConstants& mat,
                    double (*permissibleShear)(double), DesignResult& working) {
-    const double scaleTerm = MatScaleTerm(mat);
-    return SolveShearFlow(
-        in, [&](double, double R, double) { return MatRoughnessWith(R, mat, scaleTerm); },
-        permissibleShear, working);
+    return SolveShearFlow(in, MatRule(mat), permissibleShear, working);
+}
+
+template <class RoughnessRule>
+LiningFlow SolveUnjudgedFlow(const ChannelInputs& in, RoughnessRule&& rule, DesignResult& working) {
+    LiningFlow flow = SolveFlow(in, rule, working);
+    flow.Dp = DepthOfProtection(flow.depth.d);
+    working.Dp = Length(flow.Dp);
+    return flow;
 }
 
 }  // namespace
@@ -93,11 +105,20 @@ LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working) {
 }
 
 LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working) {
-    LiningFlow flow = SolveFlow(
+    return SolveUnjudgedFlow(
         in, [](double d, double, double nPrev) { return ConcreteRoughness(d, nPrev); }, working);
-    flow.Dp = DepthOfProtection(flow.depth.d);
-    working.Dp = Length(flow.Dp);
-    return flow;
+}
+
+LiningFlow GrassDesignersFlow(const ChannelInputs& in, DesignResult& working) {
+    return SolveUnjudgedFlow(in, GrassRule(in), working);
+}
+
+LiningFlow GlassFiberMatDesignersFlow(const ChannelInputs& in, DesignResult& working) {
+    return SolveUnjudgedFlow(in, MatRule(kGlassFiberMat), working);
+}
+
+LiningFlow SoilReinforcingMatDesignersFlow(const ChannelInputs& in, DesignResult& working) {
+    return SolveUnjudgedFlow(in, MatRule(kSoilReinforcingMat), working);
 }
 
 }  // namespace tessary

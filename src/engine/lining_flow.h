@@ -33,6 +33,12 @@ LiningFlow SoilReinforcingMatFlow(const ChannelInputs& in, DesignResult& working
 LiningFlow RiprapFlow(const ChannelInputs& in, DesignResult& working);
 LiningFlow ConcreteFlow(const ChannelInputs& in, DesignResult& working);
 
+// Grass and the mats as the designer's check solves them: depth, velocity
+// and depth of protection, with no shear to judge them by.
+LiningFlow GrassDesignersFlow(const ChannelInputs& in, DesignResult& working);
+LiningFlow GlassFiberMatDesignersFlow(const ChannelInputs& in, DesignResult& working);
+LiningFlow SoilReinforcingMatDesignersFlow(const ChannelInputs& in, DesignResult& working);
+
 // The grass roughness rule of one iteration, rule(d, R, nPrev): the slope's
 // term is taken at the first pass, where the rule would take it, and kept for
 // the others.

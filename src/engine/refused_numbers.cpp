@@ -35,8 +35,8 @@ bool FitsCell(double value, const StoredNumberFormat& format) {
 }
 
 std::optional<std::string> WhyRefused(InputField field, const Cell& entered) {
-    const std::string& text = entered.text();
-    const std::optional<double> value = entered.number();
+    const std::string& text = entered.Text();
+    const std::optional<double> value = entered.Number();
     if (!value) {
         return "is not a number: " + QuotedText(text);
     }

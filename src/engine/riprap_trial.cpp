@@ -1,7 +1,7 @@
+#include "engine/lining_catalogue.h"
 #include "engine/lining_flow.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
-#include "engine/riprap_gradation.h"
 
 namespace tessary {
 
@@ -17,10 +17,12 @@ void RiprapTrial(const TrialContext& ctx) {
         return;
     }
     ctx.AppendLine(log_text::kDone);
-    r.Type = std::string(TrialGradation(r.D50.value()));
-    if (r.Type.empty()) {
+    const LiningDescriptor* gradation = GradationFor(r.D50.value());
+    if (gradation == nullptr) {
+        r.Type = "";
         return;
     }
+    r.Type = std::string(gradation->storedType);
     ctx.Progress();
     ctx.AppendResultBlock(r.Type, true);
 }

@@ -27,7 +27,7 @@ static_assert(InEnumOrder(), "kInputFields is looked up by the field's index");
 }  // namespace
 
 const std::string& SegmentFields::Text(InputField field) const {
-    return (this->*EntryOf(field).entered).text();
+    return (this->*EntryOf(field).entered).Text();
 }
 
 void SegmentFields::SetText(InputField field, std::string text) {

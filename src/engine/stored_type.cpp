@@ -6,24 +6,28 @@ namespace tessary {
 namespace {
 
 constexpr std::string_view kGrassAssumedType = "*Grass";
-constexpr std::string_view kTrialGrassType = "Grass";
+
+std::optional<Lining> LiningOfStoredType(std::string_view type, LiningCatalogue catalogue) {
+    for (const LiningDescriptor& d : catalogue) {
+        if (d.storedType == type) {
+            return d.lining;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
-StoredType DecodeStoredType(std::string_view type) {
+StoredType DecodeStoredType(std::string_view type, LiningCatalogue catalogue) {
     StoredType stored;
     if (type.starts_with(kDesignersMark)) {
         stored.source = TypeSource::Designer;
         stored.designerText = type.substr(kDesignersMark.size());
-        stored.lining = LiningOfCode(stored.designerText);
+        stored.lining = LiningOfCode(stored.designerText, catalogue);
     } else if (type == kGrassAssumedType) {
         stored.source = TypeSource::GrassAssumed;
         stored.lining = Lining::Grass;
-    } else if (type == kTrialGrassType) {
-        stored.source = TypeSource::TrialSequence;
-        stored.lining = Lining::Grass;
-    } else if (const std::optional<Lining> lining = LiningOfCode(type);
-               lining && lining != Lining::Grass) {
+    } else if (const std::optional<Lining> lining = LiningOfStoredType(type, catalogue)) {
         stored.source = TypeSource::TrialSequence;
         stored.lining = lining;
     }
@@ -36,7 +40,7 @@ Lining DesignersDesignedLining(std::string_view designerText) {
 
 std::optional<Lining> StoredType::DesignedWith() const {
     if (source == TypeSource::Designer) {
-        return DesignersDesignedLining(designerText);
+        return lining.value_or(Lining::Concrete);
     }
     return lining;
 }

@@ -43,6 +43,7 @@ struct StoredType {
 [[nodiscard]] Lining DesignersDesignedLining(std::string_view designerText);
 
 // The views of the value point into `type`, which must outlive it.
-[[nodiscard]] StoredType DecodeStoredType(std::string_view type);
+[[nodiscard]] StoredType DecodeStoredType(std::string_view type,
+                                          LiningCatalogue catalogue = Linings());
 
 }  // namespace tessary

@@ -19,7 +19,7 @@ struct FileItem {
     bool textAfterQuote = false;
 
     // Nothing was written there.
-    [[nodiscard]] bool unset() const { return !quoted && text.empty(); }
+    [[nodiscard]] bool Unset() const { return !quoted && text.empty(); }
 };
 
 // Reads the items of a project file one after another, regardless of lines: a
@@ -30,11 +30,11 @@ class FileItemScanner {
         : bytes_(bytes), maxItemBytes_(maxItemBytes) {}
 
     // nullopt when the bytes end where an item is needed, when a quoted item
-    // is never closed, or when an item is longer than the limit; fault() says which.
+    // is never closed, or when an item is longer than the limit; Fault() says which.
     [[nodiscard]] std::optional<FileItem> Next();
-    [[nodiscard]] ItemFault fault() const { return fault_; }
+    [[nodiscard]] ItemFault Fault() const { return fault_; }
 
-    [[nodiscard]] std::size_t remaining() const { return bytes_.size() - pos_; }
+    [[nodiscard]] std::size_t Remaining() const { return bytes_.size() - pos_; }
 
   private:
     // Moves past the next comma or line end, or to the end of the bytes;

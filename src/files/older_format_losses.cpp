@@ -14,16 +14,16 @@ bool HasQuote(std::string_view text) {
 // The texts with a double quote, which the older file holds as apostrophes.
 std::size_t TextsWithQuotes(const Project& header, const SegmentTable& table) {
     std::size_t count = 0;
-    for (const std::string* text : {&header.pn, &header.co, &header.lsl, &header.usl,
-                                    &header.ProjectDesc, &header.entryDateText}) {
-        count += HasQuote(*text) ? 1 : 0;
+    for (const Cell* text : {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc,
+                             &header.entryDateText}) {
+        count += HasQuote(text->Text()) ? 1 : 0;
     }
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         for (const Cell* cell :
              {&row.ilsl, &row.iusl, &row.side, &row.da, &row.q, &row.s, &row.b, &row.z1, &row.z2,
               &row.ei, &row.n, &row.v, &row.Dn, &row.Dp, &row.D50, &row.Type, &row.log, &row.cg}) {
-            count += HasQuote(cell->text()) ? 1 : 0;
+            count += HasQuote(cell->Text()) ? 1 : 0;
         }
     }
     return count;
@@ -32,7 +32,7 @@ std::size_t TextsWithQuotes(const Project& header, const SegmentTable& table) {
 std::size_t LaterMemberCount(const SegmentTable& table, const LaterItems& later) {
     std::size_t count = later.document.size() + later.header.size() + later.settings.size() +
                         later.quantityAssumptions.size();
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         count += table.Row(i).laterMembers.size();
     }
     return count;
@@ -44,7 +44,7 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
 
 std::size_t SegmentsWithRunoffInputs(const SegmentTable& table) {
     std::size_t count = 0;
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         count += !row.c.empty() || !row.tc.empty() ? 1 : 0;
     }
@@ -58,7 +58,8 @@ std::vector<NotKeptInOlderFormat> WhatTheOlderFormatCannotKeep(
     const std::optional<ProjectRainfall>& rainfall, const LaterItems& later) {
     std::vector<NotKeptInOlderFormat> notKept;
     if (header.drp != kDefaultReturnPeriod) {
-        notKept.push_back({OlderFormatLoss::ReturnPeriod, "the return period " + header.drp});
+        notKept.push_back(
+            {OlderFormatLoss::ReturnPeriod, "the return period " + header.drp.Text()});
     }
     if (settings.quantities != QuantityAssumptions{}) {
         notKept.push_back({OlderFormatLoss::QuantityAssumptions, "the quantity assumptions"});

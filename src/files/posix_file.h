@@ -31,7 +31,7 @@ class FileDescriptor {
     ~FileDescriptor();
 
     [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
+    [[nodiscard]] bool Valid() const { return fd_ >= 0; }
 
     // Closing can report a write error that the writes did not (NFS, quotas).
     [[nodiscard]] std::error_code Close();

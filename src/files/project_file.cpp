@@ -99,8 +99,8 @@ class ProjectWriter {
     }
 
     void AppendCell(const Cell& cell) {
-        if (cell.isSet()) {
-            AppendText(cell.text());
+        if (cell.IsSet()) {
+            AppendText(cell.Text());
         }
     }
 
@@ -139,7 +139,7 @@ class ProjectWriter {
         return std::move(written_);
     }
 
-    [[nodiscard]] std::string& bytes() { return written_.bytes; }
+    [[nodiscard]] std::string& Bytes() { return written_.bytes; }
 
   private:
     ProjectFileBytes written_;
@@ -150,17 +150,19 @@ class ProjectWriter {
 // output is allocated once.
 std::size_t EstimateSize(const Project& header, const SegmentTable& table,
                          std::string_view entryDate) {
-    std::size_t size = header.pn.size() + header.co.size() + header.lsl.size() + header.usl.size() +
-                       header.ProjectDesc.size() + kEntryDatePrefix.size() + entryDate.size() + 64;
+    std::size_t size = header.pn.Text().size() + header.co.Text().size() +
+                       header.lsl.Text().size() + header.usl.Text().size() +
+                       header.ProjectDesc.Text().size() + kEntryDatePrefix.size() +
+                       entryDate.size() + 64;
     constexpr std::size_t kPerRecord = kItemsPerRecord * 3 + 32;
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         size += kPerRecord;
         for (const auto field : kItemsBeforeSN) {
-            size += (row.*field).text().size();
+            size += (row.*field).Text().size();
         }
         for (const auto field : kItemsAfterSN) {
-            size += (row.*field).text().size();
+            size += (row.*field).Text().size();
         }
     }
     return size;
@@ -191,7 +193,7 @@ class ItemReader {
             ++unread_.textAfterQuoteCount;
         }
         if (!item) {
-            switch (items_.fault()) {
+            switch (items_.Fault()) {
                 case ItemFault::EndOfFile:
                     Fail("the file ends before " + ItemPosition(place_));
                     break;
@@ -211,7 +213,7 @@ class ItemReader {
     void FailHere(std::string_view what) { Fail(ItemPosition(place_) + " " + std::string(what)); }
 
     [[nodiscard]] std::string TakeFailure() { return std::move(failure_); }
-    [[nodiscard]] std::size_t remaining() const { return items_.remaining(); }
+    [[nodiscard]] std::size_t Remaining() const { return items_.Remaining(); }
 
     // What was passed over, and the records that follow the counted ones.
     [[nodiscard]] UnreadParts TakeUnread(int countedRecords) {
@@ -224,7 +226,7 @@ class ItemReader {
     // The records in the rest of the bytes, a part of one counted as one.
     // The blank lines and spaces that editors leave at the end hold none.
     [[nodiscard]] int RecordsAfter() const {
-        std::string_view rest = bytes_.substr(bytes_.size() - items_.remaining());
+        std::string_view rest = bytes_.substr(bytes_.size() - items_.Remaining());
         while (!rest.empty() &&
                (rest.back() == ' ' || rest.back() == '\r' || rest.back() == '\n')) {
             rest.remove_suffix(1);
@@ -234,7 +236,7 @@ class ItemReader {
         while (after.Next()) {
             ++items;
         }
-        if (after.fault() != ItemFault::EndOfFile) {
+        if (after.Fault() != ItemFault::EndOfFile) {
             ++items;  // the part that could not be read as an item is one too
         }
         return static_cast<int>((items + kItemsPerRecord - 1) / kItemsPerRecord);
@@ -252,7 +254,7 @@ std::string ReadText(const FileItem& item) {
 }
 
 Cell ReadCell(const FileItem& item) {
-    if (item.unset()) {
+    if (item.Unset()) {
         return Cell();
     }
     return Cell(ReadText(item));
@@ -328,8 +330,8 @@ struct Header {
 std::optional<Header> ReadHeader(ItemReader& items) {
     items.StartRecord(0);
     Header header;
-    for (std::string* field : {&header.project.pn, &header.project.co, &header.project.lsl,
-                               &header.project.usl, &header.project.ProjectDesc}) {
+    for (Cell* field : {&header.project.pn, &header.project.co, &header.project.lsl,
+                        &header.project.usl, &header.project.ProjectDesc}) {
         const std::optional<FileItem> item = items.Next();
         if (!item) {
             return std::nullopt;
@@ -432,17 +434,17 @@ ProjectFileBytes WriteRecords(const Project& header, const SegmentTable& table,
                               std::string memory = {}) {
     ProjectWriter writer(EstimateSize(header, table, entryDateText), std::move(memory));
     writer.StartRecord(0);
-    for (const std::string* field :
+    for (const Cell* field :
          {&header.pn, &header.co, &header.lsl, &header.usl, &header.ProjectDesc}) {
-        writer.AppendText(*field);
+        writer.AppendText(field->Text());
         writer.EndItem();
     }
-    writer.bytes() += std::to_string(table.segmentCount());
+    writer.Bytes() += std::to_string(table.SegmentCount());
     writer.EndItem();
     writer.AppendText(entryDateText);
     writer.EndRecord();
-    for (int i = 0; i < table.segmentCount(); ++i) {
-        if (stopOverLimit && writer.bytes().size() > kMaxProjectFileBytes) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
+        if (stopOverLimit && writer.Bytes().size() > kMaxProjectFileBytes) {
             break;
         }
         writer.StartRecord(i + 1);
@@ -489,7 +491,7 @@ std::optional<Header> ReadCountedHeader(std::string_view bytes, ItemReader& item
     // Every item takes at least one byte: a count the remaining bytes cannot
     // hold fails before the rows are made.
     const std::size_t count = static_cast<std::size_t>(header->segmentCount);
-    if (count * kItemsPerRecord > items.remaining()) {
+    if (count * kItemsPerRecord > items.Remaining()) {
         failure = "the segment count is " + std::to_string(count) +
                   ", more segment records than the rest of the file holds";
         return std::nullopt;
@@ -555,7 +557,7 @@ std::optional<std::string> ReadProjectBytesInto(const fs::path& path, std::size_
     // Not blocking, so that a named pipe chosen by mistake fails instead of
     // waiting for a writer; fstat then turns it away.
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) {
+    if (!fd.Valid()) {
         return ErrorReason(LastError());
     }
     struct stat status {};

@@ -65,7 +65,7 @@ struct UnreadParts {
     std::vector<ItemPlace> textAfterQuote;
     int textAfterQuoteCount = 0;
 
-    [[nodiscard]] bool any() const {
+    [[nodiscard]] bool Any() const {
         return fileRecords > countedRecords || textAfterQuoteCount > 0;
     }
     // "the file holds 34 segment records, its count says 12: 22 were not
@@ -109,7 +109,7 @@ class ProjectLoad {
     [[nodiscard]] LoadedProject* operator->() { return &*project_; }
     [[nodiscard]] const LoadedProject* operator->() const { return &*project_; }
     // Empty when the project was read.
-    [[nodiscard]] const std::string& failure() const { return failure_; }
+    [[nodiscard]] const std::string& Failure() const { return failure_; }
 
   private:
     ProjectLoad() = default;

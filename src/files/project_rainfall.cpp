@@ -69,7 +69,7 @@ Refusable<ProjectRainfall> ReadProjectRainfall(RainfallForm form, std::string te
     }
     Refusable<Rainfall> rainfall = ReadForm(form, text, file.name);
     if (!rainfall) {
-        return rainfall.refusal();
+        return rainfall.Refused();
     }
     return ProjectRainfall{std::move(text), file.date, std::move(*rainfall), {}};
 }

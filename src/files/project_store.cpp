@@ -55,7 +55,7 @@ std::optional<std::string> ProjectFileMemory::ReadBackRefusal(const std::string&
         return ProjectFileRefusal(bytes);
     }
     ProjectLoad read = Read(bytes);
-    return read ? std::nullopt : std::optional<std::string>(read.failure());
+    return read ? std::nullopt : std::optional<std::string>(read.Failure());
 }
 
 ProjectFileBytes ProjectFileMemory::Write(ProjectFormat format, const ProjectParts& project,

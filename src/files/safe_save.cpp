@@ -99,9 +99,9 @@ class TemporaryFile {
         }
     }
 
-    [[nodiscard]] FileDescriptor& fd() { return fd_; }
-    [[nodiscard]] const fs::path& path() const { return path_; }
-    [[nodiscard]] bool named() const { return !path_.empty(); }
+    [[nodiscard]] FileDescriptor& Fd() { return fd_; }
+    [[nodiscard]] const fs::path& Path() const { return path_; }
+    [[nodiscard]] bool Named() const { return !path_.empty(); }
 
     void SetName(fs::path path) {
         path_ = std::move(path);
@@ -188,7 +188,7 @@ std::optional<SaveResult> RefuseTarget(const fs::path& target) {
 // so a failure here does not make the save fail.
 void FlushFolder(const fs::path& target) {
     const FileDescriptor fd(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) {
+    if (fd.Valid()) {
         ::fsync(fd.get());
     }
 }
@@ -198,7 +198,7 @@ SaveResult PutInPlace(TemporaryFile& temporary, const fs::path& target,
     if (std::optional<SaveResult> refused = RefuseTarget(target)) {
         return *refused;
     }
-    if (const std::error_code error = operations.replace(temporary.path(), target)) {
+    if (const std::error_code error = operations.replace(temporary.Path(), target)) {
         return Failed(SaveStep::Replace, "replacing the earlier file failed: ", error);
     }
     temporary.Keep();
@@ -290,16 +290,16 @@ SaveResult SafeFileWriter::Start() {
     } else {
         state_->temporary = std::make_unique<TemporaryFile>(unnamed.fd, fs::path());
     }
-    KeepOwnerAndMode(state_->temporary->fd().get(), state_->destination);
+    KeepOwnerAndMode(state_->temporary->Fd().get(), state_->destination);
     return {};
 }
 
 SaveResult SafeFileWriter::Write(std::string_view bytes) {
-    if (SaveResult started = Start(); !started.ok()) {
+    if (SaveResult started = Start(); !started.Ok()) {
         return started;
     }
     if (const std::error_code error =
-            state_->operations.write(state_->temporary->fd().get(), bytes)) {
+            state_->operations.write(state_->temporary->Fd().get(), bytes)) {
         return Fail(Failed(SaveStep::Write, "writing failed: ", error));
     }
     return {};
@@ -309,7 +309,7 @@ SaveResult SafeFileWriter::Name() {
     fs::path named;
     const std::error_code error = WithFreeName(state_->destination, [&](const fs::path& path) {
         named = path;
-        return state_->operations.name(state_->temporary->fd().get(), path);
+        return state_->operations.name(state_->temporary->Fd().get(), path);
     });
     if (!error) {
         state_->temporary->SetName(std::move(named));
@@ -322,10 +322,10 @@ SaveResult SafeFileWriter::Name() {
     }
     std::unique_ptr<TemporaryFile> copy =
         std::move(std::get<std::unique_ptr<TemporaryFile>>(created));
-    const int fd = copy->fd().get();
+    const int fd = copy->Fd().get();
     KeepOwnerAndMode(fd, state_->destination);
     if (const std::error_code error =
-            CopyContents(state_->temporary->fd().get(), fd, state_->operations)) {
+            CopyContents(state_->temporary->Fd().get(), fd, state_->operations)) {
         return Fail(Failed(SaveStep::Write, "writing failed: ", error));
     }
     if (const std::error_code error = state_->operations.flush(fd)) {
@@ -336,22 +336,22 @@ SaveResult SafeFileWriter::Name() {
 }
 
 SaveResult SafeFileWriter::Commit() {
-    if (SaveResult started = Start(); !started.ok()) {
+    if (SaveResult started = Start(); !started.Ok()) {
         return started;
     }
-    if (const std::error_code error = state_->operations.flush(state_->temporary->fd().get())) {
+    if (const std::error_code error = state_->operations.flush(state_->temporary->Fd().get())) {
         return Fail(Failed(SaveStep::Flush, "writing to disk failed: ", error));
     }
-    if (!state_->temporary->named()) {
-        if (SaveResult named = Name(); !named.ok()) {
+    if (!state_->temporary->Named()) {
+        if (SaveResult named = Name(); !named.Ok()) {
             return named;
         }
     }
-    if (const std::error_code error = state_->temporary->fd().Close()) {
+    if (const std::error_code error = state_->temporary->Fd().Close()) {
         return Fail(Failed(SaveStep::Flush, "writing to disk failed: ", error));
     }
     if (SaveResult placed = PutInPlace(*state_->temporary, state_->destination, state_->operations);
-        !placed.ok()) {
+        !placed.Ok()) {
         return Fail(placed);
     }
     state_->temporary.reset();
@@ -413,7 +413,7 @@ std::error_code ReplaceFile(const fs::path& from, const fs::path& to) {
 SaveResult SaveFileAtomically(const fs::path& target, std::string_view bytes,
                               const SaveOperations& operations) {
     SafeFileWriter writer(target, operations);
-    if (SaveResult written = writer.Write(bytes); !written.ok()) {
+    if (SaveResult written = writer.Write(bytes); !written.Ok()) {
         return written;
     }
     return writer.Commit();

@@ -23,7 +23,7 @@ struct SaveFailure {
 struct SaveResult {
     std::optional<SaveFailure> failure;
 
-    [[nodiscard]] bool ok() const { return !failure.has_value(); }
+    [[nodiscard]] bool Ok() const { return !failure.has_value(); }
 };
 
 // The steps of a save on the file system; tests replace one to make a save

@@ -467,7 +467,7 @@ ProjectRainfall ReadRainfall(ondemand::value& value, const Place& place) {
         });
     Refusable<ProjectRainfall> read = ReadProjectRainfall(form, std::move(text), file);
     if (!read) {
-        const Refusal& refusal = read.refusal();
+        const Refusal& refusal = read.Refused();
         throw DocumentRefusal{place.Member(layout::kRainfallText).Where() +
                               (refusal.line > 0 ? ", " : " ") + refusal.Message()};
     }

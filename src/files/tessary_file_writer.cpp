@@ -56,7 +56,7 @@ class ObjectWriter {
     // A value written as it stands, JSON already.
     void Raw(std::string_view json) { out_ += json; }
 
-    [[nodiscard]] int depth() const { return depth_; }
+    [[nodiscard]] int Depth() const { return depth_; }
 
   private:
     void NewLine(int depth) {
@@ -84,15 +84,15 @@ class TessaryWriter {
     }
 
     void Text(std::string_view utf8, ItemPlace place) {
-        const std::size_t start = out().size();
+        const std::size_t start = Out().size();
         std::size_t length = utf8.size();  // in the code page
-        if (!AppendJsonString(out(), utf8)) {
+        if (!AppendJsonString(Out(), utf8)) {
             const Cp1252Measure measure = MeasureAsCp1252(utf8);
             length = measure.length;
             if (!measure.lossless) {
                 written_.lostCharacters.push_back(place);
-                out().resize(start);
-                AppendJsonString(out(), KeptByCp1252(utf8));
+                Out().resize(start);
+                AppendJsonString(Out(), KeptByCp1252(utf8));
             }
         }
         if (length > kMaxProjectItemBytes && !written_.refusal) {
@@ -100,7 +100,7 @@ class TessaryWriter {
         }
     }
 
-    void Number(double value) { out() += JsonNumberText(value); }
+    void Number(double value) { Out() += JsonNumberText(value); }
 
     static void Later(ObjectWriter& object, const LaterMembers& members) {
         for (const LaterMember& member : members) {
@@ -112,10 +112,11 @@ class TessaryWriter {
     void Header(ObjectWriter& document, const Project& header, std::string_view entryDateText,
                 const LaterMembers& later) {
         document.Name(layout::kHeader);
-        ObjectWriter object(out(), document.depth() + 1);
+        ObjectWriter object(Out(), document.Depth() + 1);
         for (const layout::HeaderMember& member : layout::kHeaderMembers) {
             object.Name(member.name);
-            Text(member.field == &Project::entryDateText ? entryDateText : header.*member.field,
+            Text(member.field == &Project::entryDateText ? entryDateText
+                                                         : (header.*member.field).Text(),
                  ItemPlace{0, member.item});
         }
         Later(object, later);
@@ -125,15 +126,15 @@ class TessaryWriter {
     void Settings(ObjectWriter& document, const ProjectSettings& settings,
                   const std::optional<ProjectRainfall>& rainfall, const LaterItems& later) {
         document.Name(layout::kSettings);
-        ObjectWriter object(out(), document.depth() + 1);
+        ObjectWriter object(Out(), document.Depth() + 1);
         object.Name(layout::kQuantityAssumptions);
-        ObjectWriter assumptions(out(), object.depth() + 1);
+        ObjectWriter assumptions(Out(), object.Depth() + 1);
         for (const layout::AssumptionMember& member : layout::kAssumptionMembers) {
             assumptions.Name(member.name);
             Number(settings.quantities.*member.value);
         }
         assumptions.Name(layout::kFilterFabric);
-        out() += settings.quantities.filterFabric ? "true" : "false";
+        Out() += settings.quantities.filterFabric ? "true" : "false";
         Later(assumptions, later.quantityAssumptions);
         assumptions.End();
         object.Name(layout::kReposeAngle);
@@ -149,27 +150,27 @@ class TessaryWriter {
     // the older file never holds them.
     void RainfallObject(ObjectWriter& settings, const ProjectRainfall& rainfall) {
         settings.Name(layout::kRainfall);
-        ObjectWriter object(out(), settings.depth() + 1);
+        ObjectWriter object(Out(), settings.Depth() + 1);
         object.Name(layout::kRainfallForm);
         for (const layout::RainfallFormName& form : layout::kRainfallForms) {
             if (form.form == rainfall.rainfall.source.form) {
-                AppendJsonString(out(), form.name);
+                AppendJsonString(Out(), form.name);
             }
         }
         object.Name(layout::kRainfallFileName);
-        AppendJsonString(out(), rainfall.rainfall.source.fileName);
+        AppendJsonString(Out(), rainfall.rainfall.source.fileName);
         object.Name(layout::kRainfallFileDate);
-        AppendJsonString(out(),
+        AppendJsonString(Out(),
                          rainfall.fileDate ? CalendarDateText(*rainfall.fileDate) : std::string());
         object.Name(layout::kRainfallText);
-        AppendJsonString(out(), rainfall.text);
+        AppendJsonString(Out(), rainfall.text);
         Later(object, rainfall.laterMembers);
         object.End();
     }
 
     void Row(ObjectWriter& segments, const Segment& row, int record) {
         segments.Next();
-        ObjectWriter object(out(), segments.depth() + 1);
+        ObjectWriter object(Out(), segments.Depth() + 1);
         for (const layout::SegmentMember& member : layout::kSegmentMembers) {
             if (member.cell == nullptr) {
                 if (row.SN) {
@@ -177,9 +178,9 @@ class TessaryWriter {
                     Number(*row.SN);
                 }
             } else if (const Cell& cell = row.*member.cell;
-                       cell.isSet() && (member.writtenEmpty || !cell.empty())) {
+                       cell.IsSet() && (member.writtenEmpty || !cell.empty())) {
                 object.Name(member.name);
-                Text(cell.text(), ItemPlace{record, member.item});
+                Text(cell.Text(), ItemPlace{record, member.item});
             }
         }
         Later(object, row.laterMembers);
@@ -187,14 +188,14 @@ class TessaryWriter {
     }
 
     [[nodiscard]] ProjectFileBytes Finish() {
-        out() += '\n';
-        if (out().size() > kMaxProjectFileBytes && !written_.refusal) {
+        Out() += '\n';
+        if (Out().size() > kMaxProjectFileBytes && !written_.refusal) {
             written_.refusal = ProjectTooLargeRefusal();
         }
         return std::move(written_);
     }
 
-    [[nodiscard]] std::string& out() { return written_.bytes; }
+    [[nodiscard]] std::string& Out() { return written_.bytes; }
 
   private:
     ProjectFileBytes written_;
@@ -204,18 +205,18 @@ class TessaryWriter {
 // allocated once for an ordinary project.
 std::size_t EstimateSize(const ProjectParts& project) {
     constexpr std::size_t kPerSegment = 520;  // names, quotes, indents, line ends
-    std::size_t size = 1024 + project.header.ProjectDesc.size() +
+    std::size_t size = 1024 + project.header.ProjectDesc.Text().size() +
                        (project.rainfall ? project.rainfall->text.size() * 9 / 8 : 0);
-    for (int i = 0; i < project.table.segmentCount(); ++i) {
+    for (int i = 0; i < project.table.SegmentCount(); ++i) {
         const Segment& row = project.table.Row(i);
         size += kPerSegment;
         for (const layout::SegmentMember& member : layout::kSegmentMembers) {
             if (member.cell != nullptr) {
-                size += (row.*member.cell).text().size();
+                size += (row.*member.cell).Text().size();
             }
         }
         // The log's line ends are written as four characters.
-        size += row.log.text().size() / 16;
+        size += row.log.Text().size() / 16;
     }
     return size;
 }
@@ -225,18 +226,18 @@ std::size_t EstimateSize(const ProjectParts& project) {
 ProjectFileBytes WriteTessaryFile(const ProjectParts& project, std::string_view entryDateText,
                                   std::string memory) {
     TessaryWriter writer(EstimateSize(project), std::move(memory));
-    ObjectWriter document(writer.out(), 0);
+    ObjectWriter document(writer.Out(), 0);
     document.Name(layout::kFormat);
-    AppendJsonString(writer.out(), layout::kFormatName);
+    AppendJsonString(writer.Out(), layout::kFormatName);
     document.Name(layout::kVersionMember);
     writer.Number(layout::kVersion);
     writer.Header(document, project.header, entryDateText, project.later.header);
     writer.Settings(document, project.settings, project.rainfall, project.later);
     document.Name(layout::kSegments);
-    ObjectWriter segments(writer.out(), 1, '[', ']');
-    for (int i = 0; i < project.table.segmentCount(); ++i) {
+    ObjectWriter segments(writer.Out(), 1, '[', ']');
+    for (int i = 0; i < project.table.SegmentCount(); ++i) {
         // Such bytes are never saved: there is no use writing on.
-        if (writer.out().size() > kMaxProjectFileBytes) {
+        if (writer.Out().size() > kMaxProjectFileBytes) {
             break;
         }
         writer.Row(segments, project.table.Row(i), i + 1);

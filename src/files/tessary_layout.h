@@ -51,7 +51,7 @@ inline constexpr std::array<RainfallFormName, 3> kRainfallForms = {{
 
 struct HeaderMember {
     std::string_view name;
-    std::string Project::*field;
+    Cell Project::*field;
     int item;
 };
 inline constexpr std::array<HeaderMember, 7> kHeaderMembers = {{

@@ -39,23 +39,23 @@ Refusable<IdfCoefficients> ReadEquationRow(std::int64_t line, const std::vector<
                                            const ReturnPeriod& period) {
     const Refusable<double> b = ReadCoefficient(line, period, "B", cells[1], 0, "");
     if (!b) {
-        return b.refusal();
+        return b.Refused();
     }
     const Refusable<double> d =
-        ReadCoefficient(line, period, "D", cells[2], -kShortestDesignDuration.value,
+        ReadCoefficient(line, period, "D", cells[2], -kShortestDesignDuration.value(),
                         ": Tc + D must stay above 0 from 5 minutes on");
     if (!d) {
-        return d.refusal();
+        return d.Refused();
     }
     const Refusable<double> e =
         ReadCoefficient(line, period, "E", cells[3], 0, ": the intensity must fall as Tc grows");
     if (!e) {
-        return e.refusal();
+        return e.Refused();
     }
     const IdfCoefficients equation{*b, *d, *e};
     // The intensity falls as Tc grows: finite at the shortest, above 0 at the longest.
-    const double shortest = IdfIntensity(equation, kShortestDesignDuration).value;
-    const double longest = IdfIntensity(equation, kLongestTimeOfConcentration).value;
+    const double shortest = IdfIntensity(equation, kShortestDesignDuration).value();
+    const double longest = IdfIntensity(equation, kLongestTimeOfConcentration).value();
     if (!std::isfinite(shortest) || !(longest > 0)) {
         return Refusal{line, "the " + period.text +
                                  "-year equation gives intensities out of the range of "
@@ -75,13 +75,13 @@ bool IsIdfEquationHeader(std::span<const std::string> cells) {
 Refusable<Rainfall> ReadIdfEquationCsv(std::string_view text, std::string_view fileName) {
     const Refusable<std::vector<RainfallLine>> lines = FilledRainfallLines(text);
     if (!lines) {
-        return lines.refusal();
+        return lines.Refused();
     }
     const RainfallLine& header = lines->front();
     const char delimiter = CellDelimiterOf(header.text);
     const Refusable<std::vector<std::string>> headerCells = ReadCells(header, delimiter);
     if (!headerCells) {
-        return headerCells.refusal();
+        return headerCells.Refused();
     }
     if (!IsIdfEquationHeader(*headerCells)) {
         return Refusal{header.number, std::string(kExpectedHeader)};
@@ -96,7 +96,7 @@ Refusable<Rainfall> ReadIdfEquationCsv(std::string_view text, std::string_view f
         }
         const Refusable<std::vector<std::string>> read = ReadCells(line, delimiter);
         if (!read) {
-            return read.refusal();
+            return read.Refused();
         }
         const std::vector<std::string>& cells = *read;
         if (cells.size() != 4) {
@@ -106,11 +106,11 @@ Refusable<Rainfall> ReadIdfEquationCsv(std::string_view text, std::string_view f
         Refusable<ReturnPeriod> period =
             ReadReturnPeriod(line.number, cells[0], rainfall.returnPeriods);
         if (!period) {
-            return period.refusal();
+            return period.Refused();
         }
         const Refusable<IdfCoefficients> equation = ReadEquationRow(line.number, cells, *period);
         if (!equation) {
-            return equation.refusal();
+            return equation.Refused();
         }
         rainfall.returnPeriods.push_back(std::move(*period));
         equations.push_back(*equation);

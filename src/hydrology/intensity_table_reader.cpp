@@ -22,7 +22,7 @@ std::optional<Refusal> ReadTableRow(const RainfallLine& line, char delimiter,
                                     IntensityTableBuilder& table) {
     const Refusable<std::vector<std::string>> read = ReadCells(line, delimiter);
     if (!read) {
-        return read.refusal();
+        return read.Refused();
     }
     const std::vector<std::string>& cells = *read;
     const std::optional<double> minutes = ParseNumber(cells.front());
@@ -34,13 +34,13 @@ std::optional<Refusal> ReadTableRow(const RainfallLine& line, char delimiter,
     const Refusable<std::vector<double>> values =
         ReadRowValues(line.number, row, std::span(cells).subspan(1), periods);
     if (!values) {
-        return values.refusal();
+        return values.Refused();
     }
-    std::vector<InchesPerHour> intensities;
+    std::vector<Intensity> intensities;
     for (const double value : *values) {
-        intensities.push_back(InchesPerHour{value});
+        intensities.push_back(Intensity{value});
     }
-    return table.AddRow(line.number, row, Minutes{*minutes}, intensities);
+    return table.AddRow(line.number, row, Duration{*minutes}, intensities);
 }
 
 }  // namespace
@@ -60,13 +60,13 @@ bool IsIntensityTableHeader(std::span<const std::string> cells) {
 Refusable<Rainfall> ReadIntensityTable(std::string_view text, std::string_view fileName) {
     const Refusable<std::vector<RainfallLine>> lines = FilledRainfallLines(text);
     if (!lines) {
-        return lines.refusal();
+        return lines.Refused();
     }
     const RainfallLine& header = lines->front();
     const char delimiter = CellDelimiterOf(header.text);
     const Refusable<std::vector<std::string>> read = ReadCells(header, delimiter);
     if (!read) {
-        return read.refusal();
+        return read.Refused();
     }
     const std::vector<std::string>& headerCells = *read;
     if (headerCells.size() < 2 || headerCells[0].empty() || ParseNumber(headerCells[0])) {
@@ -75,7 +75,7 @@ Refusable<Rainfall> ReadIntensityTable(std::string_view text, std::string_view f
     Refusable<std::vector<ReturnPeriod>> periods =
         ReadReturnPeriods(header.number, std::span(headerCells).subspan(1));
     if (!periods) {
-        return periods.refusal();
+        return periods.Refused();
     }
     IntensityTableBuilder table(*periods);
     for (size_t i = 1; i < lines->size(); ++i) {

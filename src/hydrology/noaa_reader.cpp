@@ -47,13 +47,13 @@ std::string_view ItemValue(std::string_view line, std::string_view item) {
 }
 
 // "5-min", "2-hr", "3-day".
-std::optional<Minutes> DurationOf(std::string_view label) {
+std::optional<Duration> DurationOf(std::string_view label) {
     for (const DurationUnit& unit : kDurationUnits) {
         if (label.size() > unit.suffix.size() && label.ends_with(unit.suffix)) {
             const std::optional<double> count =
                 ParseNumber(label.substr(0, label.size() - unit.suffix.size()));
             if (count && std::isfinite(*count) && *count > 0) {
-                return Minutes{*count * unit.minutes};
+                return Duration{*count * unit.minutes};
             }
         }
     }
@@ -269,7 +269,7 @@ class NoaaReader {
         }
         const Refusable<std::vector<std::string>> cells = ReadCells(Line(), ',');
         if (!cells) {
-            return cells.refusal();
+            return cells.Refused();
         }
         const std::vector<std::string>& header = *cells;
         if (StartsWithNoCase(header.front(), kAepHeader)) {
@@ -284,7 +284,7 @@ class NoaaReader {
         Refusable<std::vector<ReturnPeriod>> periods =
             ReadReturnPeriods(Line().number, std::span(header).subspan(1));
         if (!periods) {
-            return periods.refusal();
+            return periods.Refused();
         }
         const std::int64_t headerLine = Line().number;
         ++next_;
@@ -312,10 +312,10 @@ class NoaaReader {
                                    IntensityTableBuilder& table) const {
         const Refusable<std::vector<std::string>> cells = ReadCells(Line(), ',');
         if (!cells) {
-            return cells.refusal();
+            return cells.Refused();
         }
         std::string_view label = cells->front();
-        const std::optional<Minutes> duration =
+        const std::optional<Duration> duration =
             label.ends_with(':') ? DurationOf(label.substr(0, label.size() - 1)) : std::nullopt;
         if (!duration) {
             return At(Quoted(label) + " is not a duration such as 5-min:, 2-hr: or 2-day:");
@@ -324,21 +324,21 @@ class NoaaReader {
         const Refusable<std::vector<double>> values =
             ReadRowValues(Line().number, label, std::span(*cells).subspan(1), periods);
         if (!values) {
-            return values.refusal();
+            return values.Refused();
         }
-        std::vector<InchesPerHour> intensities;
+        std::vector<Intensity> intensities;
         for (size_t p = 0; p < periods.size(); ++p) {
             const double inches = source_.unit == NoaaUnit::Millimetres
                                       ? (*values)[p] / kMillimetresPerInch
                                       : (*values)[p];
             const double intensity = source_.quantity == NoaaQuantity::Depth
-                                         ? inches * kMinutesPerHour / duration->value
+                                         ? inches * kMinutesPerHour / duration->value()
                                          : inches;
             if (std::optional<Refusal> refusal =
                     OutOfRange(Line().number, label, periods[p], intensity)) {
                 return refusal;
             }
-            intensities.push_back(InchesPerHour{intensity});
+            intensities.push_back(Intensity{intensity});
         }
         return table.AddRow(Line().number, std::string(label), *duration, intensities);
     }
@@ -360,7 +360,7 @@ class NoaaReader {
 Refusable<Rainfall> ReadNoaaRainfall(std::string_view text, std::string_view fileName) {
     Refusable<std::vector<RainfallLine>> lines = FilledRainfallLines(text);
     if (!lines) {
-        return lines.refusal();
+        return lines.Refused();
     }
     return NoaaReader(std::move(*lines), fileName).Read();
 }

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "hydrology/units.h"
+#include "model/units.h"
 
 namespace tessary {
 
@@ -20,9 +20,9 @@ struct ReturnPeriod {
 // Intensities at tabulated durations. Durations increase down the table, and
 // in every column the intensity falls as the duration grows.
 struct IntensityTable {
-    std::vector<Minutes> durations;
+    std::vector<Duration> durations;
     // One column per return period, one intensity per duration.
-    std::vector<std::vector<InchesPerHour>> columns;
+    std::vector<std::vector<Intensity>> columns;
 
     friend bool operator==(const IntensityTable&, const IntensityTable&) = default;
 };

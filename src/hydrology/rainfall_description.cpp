@@ -8,18 +8,10 @@
 namespace tessary {
 namespace {
 
-constexpr std::array<Minutes, 10> kEquationDurations = {{
-    {5},
-    {10},
-    {15},
-    {30},
-    {60},
-    {120},
-    {180},
-    {360},
-    {720},
-    {1440},
-}};
+constexpr std::array<Duration, 10> kEquationDurations = {
+    Duration(5),   Duration(10),  Duration(15),  Duration(30),  Duration(60),
+    Duration(120), Duration(180), Duration(360), Duration(720), Duration(1440),
+};
 
 std::string SeriesText(const NoaaSource& noaa) {
     std::string text = noaa.series == PrecipitationSeries::PartialDuration
@@ -46,13 +38,6 @@ std::string LocationText(const NoaaSource& noaa) {
 }
 
 }  // namespace
-
-std::string ShortestNumberText(double value) {
-    std::array<char, 32> text{};
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value);
-    return {text.data(), written.ptr};
-}
 
 std::string ReturnPeriodsText(const std::vector<ReturnPeriod>& periods) {
     std::string text;
@@ -101,13 +86,13 @@ std::string RainfallSourceText(const RainfallSource& source) {
     return text;
 }
 
-std::vector<Minutes> ListedDurations(const Rainfall& rainfall) {
+std::vector<Duration> ListedDurations(const Rainfall& rainfall) {
     const auto* table = std::get_if<IntensityTable>(&rainfall.intensities);
     if (table == nullptr) {
         return {kEquationDurations.begin(), kEquationDurations.end()};
     }
-    std::vector<Minutes> durations;
-    for (const Minutes duration : table->durations) {
+    std::vector<Duration> durations;
+    for (const Duration duration : table->durations) {
         if (duration <= kLongestTimeOfConcentration) {
             durations.push_back(duration);
         }

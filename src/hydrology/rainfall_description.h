@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "hydrology/rainfall.h"
-#include "hydrology/units.h"
+#include "model/number_text.h"
+#include "model/units.h"
 
 namespace tessary {
-
-// The shortest text that reads back as the same double: "7.908", "1e-05".
-[[nodiscard]] std::string ShortestNumberText(double value);
 
 // "2, 10 and 25 years"
 [[nodiscard]] std::string ReturnPeriodsText(const std::vector<ReturnPeriod>& periods);
@@ -34,6 +32,6 @@ struct RainfallSourceParts {
 // The durations whose intensities show the rainfall as the design reads
 // it: a table's own up to 24 hours, and for an equation 5, 10, 15, 30 and
 // 60 minutes, 2, 3, 6, 12 and 24 hours.
-[[nodiscard]] std::vector<Minutes> ListedDurations(const Rainfall& rainfall);
+[[nodiscard]] std::vector<Duration> ListedDurations(const Rainfall& rainfall);
 
 }  // namespace tessary

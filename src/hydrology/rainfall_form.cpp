@@ -9,7 +9,7 @@ namespace tessary {
 Refusable<Rainfall> ReadRainfall(std::string_view text, std::string_view fileName) {
     const Refusable<std::vector<RainfallLine>> lines = FilledRainfallLines(text);
     if (!lines) {
-        return lines.refusal();
+        return lines.Refused();
     }
     const RainfallLine& first = lines->front();
     if (StartsWithNoCase(TrimBlanks(first.text), "Point precipitation frequency estimates")) {
@@ -17,7 +17,7 @@ Refusable<Rainfall> ReadRainfall(std::string_view text, std::string_view fileNam
     }
     const Refusable<std::vector<std::string>> cells = ReadCells(first, CellDelimiterOf(first.text));
     if (!cells) {
-        return cells.refusal();
+        return cells.Refused();
     }
     if (IsIdfEquationHeader(*cells)) {
         return ReadIdfEquationCsv(text, fileName);

@@ -10,15 +10,14 @@
 namespace tessary {
 namespace {
 
-std::string MinutesText(Minutes minutes) {
-    return ShortestNumberText(minutes.value) + " minutes";
+std::string MinutesText(Duration minutes) {
+    return ShortestNumberText(minutes.value()) + " minutes";
 }
 
 // ln i linear in ln t between the tabulated durations around `duration`.
-Refusable<InchesPerHour> TableIntensity(const IntensityTable& table,
-                                        const std::vector<InchesPerHour>& column,
-                                        Minutes duration) {
-    const std::vector<Minutes>& durations = table.durations;
+Refusable<Intensity> TableIntensity(const IntensityTable& table,
+                                    const std::vector<Intensity>& column, Duration duration) {
+    const std::vector<Duration>& durations = table.durations;
     if (duration < durations.front() || duration > durations.back()) {
         return Refusal{0, "the rainfall gives no intensity for " + MinutesText(duration) +
                               ": its durations run from " + MinutesText(durations.front()) +
@@ -29,12 +28,12 @@ Refusable<InchesPerHour> TableIntensity(const IntensityTable& table,
     if (*after == duration) {
         return column[k];
     }
-    const double t1 = std::log(durations[k - 1].value);
-    const double t2 = std::log(durations[k].value);
-    const double i1 = std::log(column[k - 1].value);
-    const double i2 = std::log(column[k].value);
-    const double share = (std::log(duration.value) - t1) / (t2 - t1);
-    return InchesPerHour{std::exp(i1 + share * (i2 - i1))};
+    const double t1 = std::log(durations[k - 1].value());
+    const double t2 = std::log(durations[k].value());
+    const double i1 = std::log(column[k - 1].value());
+    const double i2 = std::log(column[k].value());
+    const double share = (std::log(duration.value()) - t1) / (t2 - t1);
+    return Intensity{std::exp(i1 + share * (i2 - i1))};
 }
 
 // What a reader guarantees, for a rainfall that was built some other way.
@@ -52,24 +51,24 @@ bool HoldsIntensities(const Rainfall& rainfall, std::size_t returnPeriod) {
 
 }  // namespace
 
-Refusable<std::size_t> FindReturnPeriod(const Rainfall& rainfall, std::string_view returnPeriod) {
-    const std::optional<double> years = ParseNumber(returnPeriod);
+Refusable<std::size_t> FindReturnPeriod(const Rainfall& rainfall, const Cell& returnPeriod) {
+    const std::optional<double> years = returnPeriod.Number();
     const std::vector<ReturnPeriod>& periods = rainfall.returnPeriods;
     const auto found = std::find_if(periods.begin(), periods.end(), [&](const ReturnPeriod& p) {
         return years && p.years == *years;
     });
     if (found == periods.end()) {
-        return Refusal{0, "the return period \"" + std::string(TrimBlanks(returnPeriod)) +
+        return Refusal{0, "the return period \"" + std::string(TrimBlanks(returnPeriod.Text())) +
                               "\" is not one of the rainfall's: " + ReturnPeriodsText(periods)};
     }
     return static_cast<std::size_t>(found - periods.begin());
 }
 
 Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t returnPeriod,
-                                       Minutes timeOfConcentration) {
-    const Minutes tc = timeOfConcentration;
-    if (!std::isfinite(tc.value) || tc.value < 0) {
-        return Refusal{0, "the time of concentration, " + ShortestNumberText(tc.value) +
+                                       Duration timeOfConcentration) {
+    const Duration tc = timeOfConcentration;
+    if (!std::isfinite(tc.value()) || tc.value() < 0) {
+        return Refusal{0, "the time of concentration, " + ShortestNumberText(tc.value()) +
                               ", is not a number of minutes of 0 or more"};
     }
     if (tc > kLongestTimeOfConcentration) {
@@ -87,10 +86,10 @@ Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t ret
                                " is below 5 minutes: the intensity of 5 minutes is used");
     }
     if (const auto* table = std::get_if<IntensityTable>(&rainfall.intensities)) {
-        const Refusable<InchesPerHour> intensity =
+        const Refusable<Intensity> intensity =
             TableIntensity(*table, table->columns[returnPeriod], design.duration);
         if (!intensity) {
-            return intensity.refusal();
+            return intensity.Refused();
         }
         design.intensity = *intensity;
     } else {
@@ -101,18 +100,17 @@ Refusable<DesignIntensity> IntensityAt(const Rainfall& rainfall, std::size_t ret
     return design;
 }
 
-Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall,
-                                             std::string_view returnPeriod,
-                                             Minutes timeOfConcentration) {
+Refusable<DesignIntensity> RainfallIntensity(const Rainfall& rainfall, const Cell& returnPeriod,
+                                             Duration timeOfConcentration) {
     const Refusable<std::size_t> period = FindReturnPeriod(rainfall, returnPeriod);
     if (!period) {
-        return period.refusal();
+        return period.Refused();
     }
     return IntensityAt(rainfall, *period, timeOfConcentration);
 }
 
-InchesPerHour IdfIntensity(const IdfCoefficients& equation, Minutes duration) {
-    return InchesPerHour{equation.b / std::pow(duration.value + equation.d, equation.e)};
+Intensity IdfIntensity(const IdfCoefficients& equation, Duration duration) {
+    return Intensity{equation.b / std::pow(duration.value() + equation.d, equation.e)};
 }
 
 }  // namespace tessary

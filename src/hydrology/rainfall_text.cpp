@@ -56,7 +56,7 @@ class CsvParser {
     CsvParser(const CsvParser&) = delete;
     CsvParser& operator=(const CsvParser&) = delete;
 
-    [[nodiscard]] bool ready() const { return ready_; }
+    [[nodiscard]] bool Ready() const { return ready_; }
     csv_parser* get() { return &parser_; }
 
   private:
@@ -102,7 +102,7 @@ Refusable<std::vector<RainfallLine>> FilledRainfallLines(std::string_view text) 
 
 Refusable<std::vector<std::string>> ReadCells(const RainfallLine& line, char delimiter) {
     CsvParser parser;
-    if (!parser.ready()) {
+    if (!parser.Ready()) {
         return Refusal{line.number, "out of memory"};
     }
     csv_set_delim(parser.get(), delimiter);
@@ -188,7 +188,7 @@ Refusable<std::vector<ReturnPeriod>> ReadReturnPeriods(std::int64_t line,
     for (const std::string& cell : cells) {
         Refusable<ReturnPeriod> period = ReadReturnPeriod(line, cell, periods);
         if (!period) {
-            return period.refusal();
+            return period.Refused();
         }
         periods.push_back(std::move(*period));
     }
@@ -240,22 +240,22 @@ std::optional<Refusal> OutOfRange(std::int64_t line, std::string_view row,
 }
 
 IntensityTableBuilder::IntensityTableBuilder(const std::vector<ReturnPeriod>& periods)
-    : periods_(periods), table_{{}, std::vector<std::vector<InchesPerHour>>(periods.size())} {}
+    : periods_(periods), table_{{}, std::vector<std::vector<Intensity>>(periods.size())} {}
 
-std::optional<Refusal> IntensityTableBuilder::AddRow(
-    std::int64_t line, std::string row, Minutes duration,
-    const std::vector<InchesPerHour>& intensities) {
+std::optional<Refusal> IntensityTableBuilder::AddRow(std::int64_t line, std::string row,
+                                                     Duration duration,
+                                                     const std::vector<Intensity>& intensities) {
     if (!table_.durations.empty() && duration <= table_.durations.back()) {
         return Refusal{
             line, row + " comes after " + lastRow_ + ": durations must increase down the table"};
     }
     for (size_t p = 0; p < periods_.size(); ++p) {
-        std::vector<InchesPerHour>& column = table_.columns[p];
+        std::vector<Intensity>& column = table_.columns[p];
         if (!column.empty() && intensities[p] >= column.back()) {
             return Refusal{line, row + ": the " + periods_[p].text + "-year intensity, " +
-                                     ShortestNumberText(intensities[p].value) +
+                                     ShortestNumberText(intensities[p].value()) +
                                      " in/hr, is not below that of " + lastRow_ + ", " +
-                                     ShortestNumberText(column.back().value) +
+                                     ShortestNumberText(column.back().value()) +
                                      " in/hr: intensities must fall as durations grow"};
         }
     }

@@ -78,8 +78,8 @@ class IntensityTableBuilder {
 
     // `row` names the row in a refusal ("10-min", "10 minutes").
     [[nodiscard]] std::optional<Refusal> AddRow(std::int64_t line, std::string row,
-                                                Minutes duration,
-                                                const std::vector<InchesPerHour>& intensities);
+                                                Duration duration,
+                                                const std::vector<Intensity>& intensities);
     [[nodiscard]] bool empty() const { return table_.durations.empty(); }
     [[nodiscard]] IntensityTable Take() { return std::move(table_); }
 

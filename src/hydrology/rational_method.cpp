@@ -28,7 +28,7 @@ std::optional<Refusal> InputsRefusal(const DrainageInputs& inputs) {
         return Refusal{0, "the runoff coefficient C, " + ShortestNumberText(c) +
                               ", is not above 0 and at most 1"};
     }
-    const double a = inputs.drainageArea.value;
+    const double a = inputs.drainageArea.value();
     if (!std::isfinite(a) || !(a > 0)) {
         return Refusal{0, "the drainage area, " + ShortestNumberText(a) + " acres, is not above 0"};
     }
@@ -69,7 +69,7 @@ Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
     Refusable<DesignIntensity> intensity =
         IntensityAt(rainfall, returnPeriod, inputs.timeOfConcentration);
     if (!intensity) {
-        return intensity.refusal();
+        return intensity.Refused();
     }
     RationalDischarge discharge;
     discharge.runoffCoefficient = inputs.runoffCoefficient;
@@ -80,27 +80,27 @@ Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
     discharge.intensityDuration = intensity->duration;
     discharge.intensity = intensity->intensity;
     discharge.drainageArea = inputs.drainageArea;
-    discharge.discharge = CubicFeetPerSecond{discharge.adjustedCoefficient *
-                                             discharge.intensity.value * inputs.drainageArea.value};
+    discharge.discharge = Discharge{discharge.adjustedCoefficient * discharge.intensity.value() *
+                                    inputs.drainageArea.value()};
     discharge.notes = std::move(intensity->notes);
     if (raised > 1) {
         discharge.notes.push_back("C · Cf = " + ShortestNumberText(inputs.runoffCoefficient) +
                                   " × " + ShortestNumberText(*cf) + " = " +
                                   ShortestNumberText(raised) + " is capped at 1.0");
     }
-    if (!std::isfinite(discharge.discharge.value)) {
+    if (!std::isfinite(discharge.discharge.value())) {
         return Refusal{0, "the discharge is out of the range of numbers the program holds"};
     }
     return discharge;
 }
 
 Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
-                                                      std::string_view returnPeriod,
+                                                      const Cell& returnPeriod,
                                                       const DrainageInputs& inputs,
                                                       FrequencyFactorUse factor) {
     const Refusable<std::size_t> period = FindReturnPeriod(rainfall, returnPeriod);
     if (!period) {
-        return period.refusal();
+        return period.Refused();
     }
     return ComputeRationalDischarge(rainfall, *period, inputs, factor);
 }

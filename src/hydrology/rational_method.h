@@ -8,7 +8,8 @@
 
 #include "hydrology/rainfall.h"
 #include "hydrology/refusal.h"
-#include "hydrology/units.h"
+#include "model/cell.h"
+#include "model/units.h"
 
 namespace tessary {
 
@@ -23,8 +24,8 @@ enum class FrequencyFactorUse { Hec22, Off };
 // What a segment gives the rational method.
 struct DrainageInputs {
     double runoffCoefficient = 0;  // C: above 0, at most 1
-    Minutes timeOfConcentration;   // Tc
-    Acres drainageArea;            // A: above 0
+    Duration timeOfConcentration;  // Tc
+    DrainageArea drainageArea;     // A: above 0
 };
 
 // Q = C · Cf · i · A and its parts. The units' conversion factor, 1.008, is
@@ -33,11 +34,11 @@ struct RationalDischarge {
     double runoffCoefficient = 0;    // C
     double frequencyFactor = 1;      // Cf; 1 when turned off
     double adjustedCoefficient = 0;  // C · Cf, at most 1
-    Minutes timeOfConcentration;     // Tc as given
-    Minutes intensityDuration;       // the duration whose intensity is used: Tc, or 5 minutes
-    InchesPerHour intensity;         // i
-    Acres drainageArea;              // A
-    CubicFeetPerSecond discharge;    // Q, unrounded: (C · Cf) · i · A in that order
+    Duration timeOfConcentration;    // Tc as given
+    Duration intensityDuration;      // the duration whose intensity is used: Tc, or 5 minutes
+    Intensity intensity;             // i
+    DrainageArea drainageArea;       // A
+    Discharge discharge;             // Q, unrounded: (C · Cf) · i · A in that order
     std::vector<std::string> notes;  // for the designer: Tc raised to 5 minutes, C · Cf capped
 
     friend bool operator==(const RationalDischarge&, const RationalDischarge&) = default;
@@ -53,7 +54,7 @@ struct RationalDischarge {
 
 // The same under the return period that a text (the project's) names.
 [[nodiscard]] Refusable<RationalDischarge> ComputeRationalDischarge(const Rainfall& rainfall,
-                                                                    std::string_view returnPeriod,
+                                                                    const Cell& returnPeriod,
                                                                     const DrainageInputs& inputs,
                                                                     FrequencyFactorUse factor);
 

@@ -36,7 +36,7 @@ class Refusable {
     [[nodiscard]] const Value* operator->() const { return &std::get<Value>(outcome_); }
     [[nodiscard]] Value* operator->() { return &std::get<Value>(outcome_); }
     // Only when there is no value.
-    [[nodiscard]] const Refusal& refusal() const { return std::get<Refusal>(outcome_); }
+    [[nodiscard]] const Refusal& Refused() const { return std::get<Refusal>(outcome_); }
 
   private:
     std::variant<Value, Refusal> outcome_;

@@ -12,7 +12,7 @@ namespace {
 template <class Number>
 Refusable<Number> NeededNumber(const Entered<Number>& entered, std::string_view name) {
     if (entered.IsNumber()) {
-        return entered.number();
+        return entered.Number();
     }
     const std::string& text = entered.NotANumberText();
     const std::string named = "the " + std::string(name);
@@ -35,29 +35,29 @@ Refusable<RationalDischarge> SegmentDischarge(const DesignRainfall& rainfall,
                                               const RunoffInputs& inputs) {
     const Refusable<double> c = NeededNumber(inputs.runoffCoefficient, "runoff coefficient C");
     if (!c) {
-        return c.refusal();
+        return c.Refused();
     }
     const Refusable<Duration> tc =
         NeededNumber(inputs.timeOfConcentration, "time of concentration Tc");
     if (!tc) {
-        return tc.refusal();
+        return tc.Refused();
     }
     const Refusable<DrainageArea> area = NeededNumber(inputs.drainage, "drainage area");
     if (!area) {
-        return area.refusal();
+        return area.Refused();
     }
-    return ComputeRationalDischarge(*rainfall.rainfall, rainfall.returnPeriod,
-                                    DrainageInputs{*c, Minutes{tc->value()}, Acres{area->value()}},
-                                    rainfall.factor);
+    return ComputeRationalDischarge(
+        *rainfall.rainfall, rainfall.returnPeriod,
+        DrainageInputs{*c, Duration{tc->value()}, DrainageArea{area->value()}}, rainfall.factor);
 }
 
 FixedNumber DischargeFieldText(const RationalDischarge& discharge) {
-    return FormatFixedNumber(discharge.discharge.value, kVelocityDecimals);
+    return FormatFixedNumber(discharge.discharge.value(), kVelocityDecimals);
 }
 
 std::optional<std::string> DischargeDifference(Discharge typed, const RationalDischarge& computed) {
     const double q = typed.value();
-    const double expected = computed.discharge.value;
+    const double expected = computed.discharge.value();
     if (!std::isfinite(q) || !(expected > 0)) {
         return std::nullopt;
     }

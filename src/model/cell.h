@@ -29,28 +29,28 @@ class Cell {
         ReadStation();
     }
 
-    [[nodiscard]] bool isSet() const { return set_; }
+    [[nodiscard]] bool IsSet() const { return set_; }
     // An unset cell's text is empty.
-    [[nodiscard]] const std::string& text() const { return text_; }
-    [[nodiscard]] bool empty() const { return text().empty(); }
+    [[nodiscard]] const std::string& Text() const { return text_; }
+    [[nodiscard]] bool empty() const { return Text().empty(); }
 
     // The number the text is (infinite for one too large for a double); none
     // for a text that is no number.
-    [[nodiscard]] std::optional<double> number() const {
+    [[nodiscard]] std::optional<double> Number() const {
         return number_ ? std::optional<double>(reading_) : std::nullopt;
     }
     // The feet of the station the text is: "341+63.00", or a number of feet
     // within kFarthestStationFeet; none for any other text.
-    [[nodiscard]] std::optional<double> stationFeet() const {
+    [[nodiscard]] std::optional<double> StationFeet() const {
         return station_ ? std::optional<double>(reading_) : std::nullopt;
     }
 
-    friend bool operator==(const Cell& a, const Cell& b) { return a.text() == b.text(); }
-    friend bool operator==(const Cell& a, std::string_view b) { return a.text() == b; }
-    friend bool operator==(const Cell& a, const char* b) { return a.text() == b; }
-    friend bool operator==(const Cell& a, const std::string& b) { return a.text() == b; }
+    friend bool operator==(const Cell& a, const Cell& b) { return a.Text() == b.Text(); }
+    friend bool operator==(const Cell& a, std::string_view b) { return a.Text() == b; }
+    friend bool operator==(const Cell& a, const char* b) { return a.Text() == b; }
+    friend bool operator==(const Cell& a, const std::string& b) { return a.Text() == b; }
     friend std::ostream& operator<<(std::ostream& out, const Cell& cell) {
-        return out << cell.text();
+        return out << cell.Text();
     }
 
   private:

@@ -18,19 +18,19 @@ struct NotANumber {
 // Quantity in its unit, or a double for a figure without one), or a text
 // that is no number. A number may be infinite when its text is too large for
 // a double; whoever uses it decides what that means.
-template <class Number>
+template <class Value>
 class Entered {
   public:
     // An empty field.
     Entered() : state_(NotANumber{}) {}
-    explicit Entered(Number number) : state_(number) {}
+    explicit Entered(Value number) : state_(number) {}
     explicit Entered(NotANumber text) : state_(std::move(text)) {}
 
-    [[nodiscard]] bool IsNumber() const { return std::holds_alternative<Number>(state_); }
+    [[nodiscard]] bool IsNumber() const { return std::holds_alternative<Value>(state_); }
     // Only for a number.
-    [[nodiscard]] const Number& number() const { return std::get<Number>(state_); }
-    [[nodiscard]] std::optional<Number> AsOptional() const {
-        return IsNumber() ? std::optional<Number>(number()) : std::nullopt;
+    [[nodiscard]] const Value& Number() const { return std::get<Value>(state_); }
+    [[nodiscard]] std::optional<Value> AsOptional() const {
+        return IsNumber() ? std::optional<Value>(Number()) : std::nullopt;
     }
     // Only for a text that is no number.
     [[nodiscard]] const std::string& NotANumberText() const {
@@ -40,7 +40,7 @@ class Entered {
     friend bool operator==(const Entered&, const Entered&) = default;
 
   private:
-    std::variant<Number, NotANumber> state_;
+    std::variant<Value, NotANumber> state_;
 };
 
 }  // namespace tessary

@@ -263,4 +263,15 @@ std::string FormatFixedText(std::string_view text, int decimals) {
     return FormatFixed(*value, decimals);
 }
 
+std::string ShortestNumberText(double value) {
+    ShortestNumberBuffer buffer;
+    return std::string(ShortestNumberText(buffer, value));
+}
+
+std::string_view ShortestNumberText(ShortestNumberBuffer& buffer, double value) {
+    const std::to_chars_result written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
+}
+
 }  // namespace tessary

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ bool TypedAs(std::string_view text, std::string_view entry);
 // The decimal separator is always a period, whatever the locale. A number too
 // large for a double comes back infinite; callers decide what that means.
 std::optional<double> ParseNumber(std::string_view text);
+
+// The shortest text that reads back as the same double: "0.1", "1e+308".
+std::string ShortestNumberText(double value);
+
+// The same written into a caller's buffer, for a writer of many numbers.
+using ShortestNumberBuffer = std::array<char, 32>;
+std::string_view ShortestNumberText(ShortestNumberBuffer& buffer, double value);
 
 // Fixed formats of the design run ("###0.000", "###0.00", "###0.0",
 // "###0.0000", "0.0"): at least one digit before the point, exactly

@@ -29,16 +29,16 @@ struct SegmentInputs {
 // What a cell read its text as, in a unit: a number, or the text as it came.
 template <class Number>
 [[nodiscard]] Entered<Number> EnteredNumber(const Cell& cell) {
-    if (const std::optional<double> value = cell.number()) {
+    if (const std::optional<double> value = cell.Number()) {
         return Entered<Number>(Number(*value));
     }
-    return Entered<Number>(NotANumber{cell.text()});
+    return Entered<Number>(NotANumber{cell.Text()});
 }
 [[nodiscard]] inline Entered<Station> EnteredStation(const Cell& cell) {
-    if (const std::optional<double> feet = cell.stationFeet()) {
+    if (const std::optional<double> feet = cell.StationFeet()) {
         return Entered<Station>(Station(*feet));
     }
-    return Entered<Station>(NotANumber{cell.text()});
+    return Entered<Station>(NotANumber{cell.Text()});
 }
 
 // The inputs of a record whose cells bear the segment's names: a stored row

@@ -43,7 +43,7 @@ void SegmentTable::ResizePreserving(int count) {
 }
 
 void SegmentTable::InsertRow(int index, Segment row) {
-    if (index < 0 || index > segmentCount() || segmentCount() >= kMaxSegments) {
+    if (index < 0 || index > SegmentCount() || SegmentCount() >= kMaxSegments) {
         throw std::out_of_range("no room for a row at that place");
     }
     rows_.insert(rows_.begin() + index, std::move(row));
@@ -51,7 +51,7 @@ void SegmentTable::InsertRow(int index, Segment row) {
 }
 
 Segment SegmentTable::RemoveRow(int index) {
-    if (index < 0 || index >= segmentCount() || segmentCount() <= 1) {
+    if (index < 0 || index >= SegmentCount() || SegmentCount() <= 1) {
         throw std::out_of_range("no row to take out at that place");
     }
     Segment removed = std::move(rows_[static_cast<size_t>(index)]);
@@ -69,18 +69,18 @@ void SegmentTable::NumberRowsFrom(int index) {
 }
 
 int SegmentTable::NextRecordIndex() const {
-    const int last = segmentCount() - 1;
+    const int last = SegmentCount() - 1;
     return last >= 0 && Row(last).ilsl.empty() ? last : last + 1;
 }
 
 SegmentTable::NewRecordOutcome SegmentTable::NewRecord() {
-    if (NextRecordIndex() < segmentCount()) {
+    if (NextRecordIndex() < SegmentCount()) {
         return NewRecordOutcome::ReusedLastRow;
     }
-    if (segmentCount() >= kMaxSegments) {
+    if (SegmentCount() >= kMaxSegments) {
         return NewRecordOutcome::RefusedTableFull;
     }
-    ResizePreserving(segmentCount() + 1);
+    ResizePreserving(SegmentCount() + 1);
     return NewRecordOutcome::AddedRow;
 }
 

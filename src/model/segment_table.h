@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/segment.h"
 
 namespace tessary {
 
-// The table of all segments of a project: rows 0 to segmentCount - 1 are
+// The table of all segments of a project: rows 0 to SegmentCount() - 1 are
 // counted, and one spare row always follows them.
 class SegmentTable {
   public:
@@ -21,7 +22,7 @@ class SegmentTable {
     // empty row), taken without a copy, and the spare row after them.
     static SegmentTable OfRows(std::vector<Segment> rows);
 
-    [[nodiscard]] int segmentCount() const { return static_cast<int>(rows_.size()) - 1; }
+    [[nodiscard]] int SegmentCount() const { return static_cast<int>(rows_.size()) - 1; }
 
     // New Project: one empty counted row.
     void ResetToOneEmptyRow();
@@ -30,7 +31,7 @@ class SegmentTable {
     // count must lie in 1..kMaxSegments (0 is allowed for a file that counts none).
     void ResizePreserving(int count);
 
-    // Rows 0..segmentCount (the spare row included).
+    // Rows 0..SegmentCount() (the spare row included).
     [[nodiscard]] const Segment& Row(int index) const {
         return rows_.at(static_cast<size_t>(index));
     }
@@ -40,7 +41,7 @@ class SegmentTable {
         rows_.at(static_cast<size_t>(index)) = std::move(row);
     }
 
-    // A counted row put in at `index` (0..segmentCount), the rows from there
+    // A counted row put in at `index` (0..SegmentCount()), the rows from there
     // on moving down one; the count must stay within kMaxSegments. Every
     // stored row from `index` on is numbered by its new place, as a saved
     // file numbers it; a row never stored stays without a number.
@@ -51,7 +52,7 @@ class SegmentTable {
 
     enum class NewRecordOutcome { ReusedLastRow, AddedRow, RefusedTableFull };
     // New Record: reuse the last counted row while it was never stored (empty
-    // ilsl), else grow by one row. The new current row is segmentCount - 1.
+    // ilsl), else grow by one row. The new current row is SegmentCount() - 1.
     NewRecordOutcome NewRecord();
     // The row New Record would make current: the last counted row while it
     // was never stored, else the one after it (which may be past the limit).

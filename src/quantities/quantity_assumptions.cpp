@@ -1,6 +1,5 @@
 #include "quantities/quantity_assumptions.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/riprap_gradation.h"
@@ -42,12 +41,6 @@ std::optional<std::string> RefusalOf(const AssumptionValueEntry& entry, double v
     return std::nullopt;
 }
 
-std::string ShortestText(double value) {
-    char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-}
-
 }  // namespace
 
 std::optional<double> RiprapThicknessFt(const QuantityAssumptions& assumptions, Lining lining) {
@@ -79,7 +72,8 @@ std::optional<std::string> SetAssumption(QuantityAssumptions& assumptions, Assum
 std::optional<std::string> AssumptionsRefusal(const QuantityAssumptions& assumptions) {
     for (const AssumptionValueEntry& entry : kAssumptionValues) {
         const double value = assumptions.*entry.member;
-        if (std::optional<std::string> refusal = RefusalOf(entry, value, ShortestText(value))) {
+        if (std::optional<std::string> refusal =
+                RefusalOf(entry, value, ShortestNumberText(value))) {
             return refusal;
         }
     }
@@ -96,7 +90,7 @@ std::string AssumptionsLine(const QuantityAssumptions& assumptions,
         text += ' ';
         text += entry.name;
         text += ' ';
-        text += ShortestText(assumptions.*entry.member);
+        text += ShortestNumberText(assumptions.*entry.member);
         text += ' ';
         text += entry.unit;
         if (origins != nullptr) {

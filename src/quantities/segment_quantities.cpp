@@ -28,7 +28,7 @@ class Reasons {
         reason += isNot;
         Add(reason);
     }
-    [[nodiscard]] bool any() const { return !text_.empty(); }
+    [[nodiscard]] bool Any() const { return !text_.empty(); }
     [[nodiscard]] std::string Take() { return std::move(text_); }
 
   private:
@@ -36,30 +36,31 @@ class Reasons {
 };
 
 std::optional<double> StationOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> feet = cell.stationFeet();
+    const std::optional<double> feet = cell.StationFeet();
     if (!feet) {
-        reasons.Add(what, cell.text(), "is not a station");
+        reasons.Add(what, cell.Text(), "is not a station");
     }
     return feet;
 }
 
 // A dimension of the section: a number, and not negative.
 std::optional<double> DimensionOf(const Cell& cell, std::string_view what, Reasons& reasons) {
-    const std::optional<double> value = cell.number();
+    const std::optional<double> value = cell.Number();
     if (!value || !std::isfinite(*value)) {
-        reasons.Add(what, cell.text(), "is not a number");
+        reasons.Add(what, cell.Text(), "is not a number");
         return std::nullopt;
     }
     if (*value < 0) {
-        reasons.Add(what, cell.text(), "is negative");
+        reasons.Add(what, cell.Text(), "is negative");
         return std::nullopt;
     }
     return value;
 }
 
 // The lining that the row's Type pays for, or the reason there is none.
-std::optional<Lining> PaidLining(const QuantitySource& row, Reasons& reasons) {
-    const StoredType type = DecodeStoredType(row.Type.text());
+std::optional<Lining> PaidLining(const QuantitySource& row, LiningCatalogue catalogue,
+                                 Reasons& reasons) {
+    const StoredType type = DecodeStoredType(row.Type.Text(), catalogue);
     if (type.source == TypeSource::GrassAssumed) {
         reasons.Add("*Grass: grass was assumed, no depth was computed");
         return std::nullopt;
@@ -69,29 +70,26 @@ std::optional<Lining> PaidLining(const QuantitySource& row, Reasons& reasons) {
         if (row.Type.empty()) {
             reasons.Add("not calculated");
         } else {
-            reasons.Add("type", row.Type.text(), "names no lining");
+            reasons.Add("type", row.Type.Text(), "names no lining");
         }
     }
     return lining;
 }
 
-void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
+void PutPayItems(LiningQuantities& q, const LiningDescriptor& lining,
+                 const QuantityAssumptions& assumptions) {
     const auto put = [&q](PayItem item, double value) { q.payItems[IndexOf(item)] = value; };
-    switch (q.lining) {
-        case Lining::Grass:
-            put(PayItem::Seeding, q.areaSy.value());
+    switch (lining.paidBy) {
+        case PaidBy::LinedArea:
+            put(lining.payItem, q.areaSy.value());
             break;
-        case Lining::GlassFiberMat:
-            put(PayItem::GlassFiberMat, q.areaSy.value());
-            break;
-        case Lining::SoilReinforcingMat:
-            put(PayItem::SoilReinforcingMat, q.areaSy.value());
-            break;
-        case Lining::RiprapTp3:
-        case Lining::RiprapTp1: {
-            const double volume = q.linedPerimeter.value() *
-                                  *RiprapThicknessFt(assumptions, q.lining) * q.length.value() /
-                                  kCubicFeetPerCubicYard;
+        case PaidBy::RiprapVolume: {
+            const std::optional<double> thickness = RiprapThicknessFt(assumptions, q.lining);
+            if (!thickness) {
+                break;  // a gradation the assumptions give no thickness
+            }
+            const double volume =
+                q.linedPerimeter.value() * *thickness * q.length.value() / kCubicFeetPerCubicYard;
             put(PayItem::RiprapCy, volume);
             put(PayItem::RiprapTons, volume * assumptions.riprapTonsPerCy);
             if (assumptions.filterFabric) {
@@ -99,7 +97,7 @@ void PutPayItems(LiningQuantities& q, const QuantityAssumptions& assumptions) {
             }
             break;
         }
-        case Lining::Concrete:
+        case PaidBy::ConcreteVolume:
             put(PayItem::ConcreteCy, q.linedPerimeter.value() * assumptions.concreteThicknessFt *
                                          q.length.value() / kCubicFeetPerCubicYard);
             break;
@@ -117,9 +115,10 @@ bool AllFinite(const LiningQuantities& q) {
 
 }  // namespace
 
-SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumptions& assumptions) {
+SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumptions& assumptions,
+                               LiningCatalogue catalogue) {
     Reasons reasons;
-    const std::optional<Lining> lining = PaidLining(row, reasons);
+    const std::optional<Lining> lining = PaidLining(row, catalogue, reasons);
     if (!lining && row.Type.empty()) {
         return {std::nullopt, reasons.Take()};
     }
@@ -132,7 +131,7 @@ SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumpti
     if (start && end && *start == *end) {
         reasons.Add("length is 0");
     }
-    if (reasons.any()) {
+    if (reasons.Any()) {
         return {std::nullopt, reasons.Take()};
     }
     LiningQuantities q;
@@ -142,7 +141,7 @@ SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumpti
     const double perimeter = *b + *h * std::sqrt(1 + *z1 * *z1) + *h * std::sqrt(1 + *z2 * *z2);
     q.linedPerimeter = Length(perimeter);
     q.areaSy = PaidArea(perimeter * q.length.value() / kSquareFeetPerSquareYard);
-    PutPayItems(q, assumptions);
+    PutPayItems(q, DescriptorOf(*lining, catalogue), assumptions);
     if (!AllFinite(q)) {
         return {std::nullopt, "the quantities are " + std::string(kTooLargeToCompute)};
     }
@@ -150,7 +149,7 @@ SegmentQuantities QuantitiesOf(const QuantitySource& row, const QuantityAssumpti
 }
 
 void QuantityTotals::Add(const Segment& row, const SegmentQuantities& segment) {
-    const std::size_t side = IndexOf(SideGroupOf(row.side.text()));
+    const std::size_t side = IndexOf(SideGroupOf(row.side.Text()));
     if (!segment.quantities) {
         ++withoutQuantities_[side];
         return;
@@ -190,8 +189,8 @@ int QuantityTotals::WithoutQuantitiesTotal() const {
 ProjectQuantities ComputeQuantities(const SegmentTable& table,
                                     const QuantityAssumptions& assumptions) {
     ProjectQuantities project;
-    project.segments.reserve(static_cast<std::size_t>(table.segmentCount()));
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    project.segments.reserve(static_cast<std::size_t>(table.SegmentCount()));
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
         project.segments.push_back(QuantitiesOf(row, assumptions));
         project.totals.Add(row, project.segments.back());

@@ -10,8 +10,8 @@
 #include "model/segment.h"
 #include "model/segment_table.h"
 #include "model/units.h"
-#include "quantities/pay_items.h"
 #include "quantities/quantity_assumptions.h"
+#include "quantities/side_groups.h"
 
 namespace tessary {
 
@@ -63,10 +63,12 @@ struct QuantitySource {
 // From the texts the row stores, as a saved project holds them, and what
 // they read as.
 [[nodiscard]] SegmentQuantities QuantitiesOf(const QuantitySource& row,
-                                             const QuantityAssumptions& assumptions);
+                                             const QuantityAssumptions& assumptions,
+                                             LiningCatalogue catalogue = Linings());
 [[nodiscard]] inline SegmentQuantities QuantitiesOf(const Segment& row,
-                                                    const QuantityAssumptions& assumptions) {
-    return QuantitiesOf(QuantitySource::Of(row), assumptions);
+                                                    const QuantityAssumptions& assumptions,
+                                                    LiningCatalogue catalogue = Linings()) {
+    return QuantitiesOf(QuantitySource::Of(row), assumptions, catalogue);
 }
 
 // Each pay item summed by side and over the project. A segment without

@@ -8,7 +8,7 @@
 
 #include "model/number_text.h"
 #include "model/station.h"
-#include "quantities/pay_items.h"
+#include "quantities/side_groups.h"
 
 namespace tessary {
 namespace {
@@ -34,7 +34,7 @@ struct Limits {
 };
 
 Limits LimitsOf(const Project& header) {
-    Limits limits{ParseStation(header.lsl), ParseStation(header.usl)};
+    Limits limits{header.lsl.StationFeet(), header.usl.StationFeet()};
     if (limits.lower && limits.upper && *limits.lower > *limits.upper) {
         std::swap(limits.lower, limits.upper);
     }
@@ -100,15 +100,15 @@ std::vector<StationFinding> CheckStations(const Project& header, const SegmentTa
         double start;
         double end;
     };
-    std::vector<Stations> stations(static_cast<std::size_t>(table.segmentCount()));
+    std::vector<Stations> stations(static_cast<std::size_t>(table.SegmentCount()));
     std::map<std::string_view, std::vector<Placed>, SideOrder> sides;
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        const std::optional<double> start = row.ilsl.stationFeet();
-        const std::optional<double> end = row.iusl.stationFeet();
+        const std::optional<double> start = row.ilsl.StationFeet();
+        const std::optional<double> end = row.iusl.StationFeet();
         if (start && end) {
             stations[static_cast<std::size_t>(i)] = {*start, *end};
-            sides[row.side.text()].push_back({std::min(*start, *end), std::max(*start, *end), i});
+            sides[row.side.Text()].push_back({std::min(*start, *end), std::max(*start, *end), i});
         }
     }
     const Limits limits = LimitsOf(header);

@@ -15,7 +15,7 @@ namespace {
 
 // Whether any counted row holds a design run's result (its S.N.).
 bool HasCalculatedSegment(const SegmentTable& table) {
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         if (table.Row(i).SN.has_value()) {
             return true;
         }
@@ -26,7 +26,7 @@ bool HasCalculatedSegment(const SegmentTable& table) {
 }  // namespace
 
 std::vector<std::string> BuildPrintPages(const Project& project, const SegmentTable& table) {
-    const int count = table.segmentCount();
+    const int count = table.SegmentCount();
     std::vector<std::string> pages;
     if (!HasCalculatedSegment(table)) {
         return pages;

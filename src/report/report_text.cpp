@@ -46,16 +46,18 @@ std::string SerialNumberText(const std::optional<double>& sn) {
 
 void AppendHeader(std::string& out, const Project& project) {
     namespace layout = report_layout;
-    out.append(layout::kTitle).append(project.entryDateText).append(kLineEnd);
+    out.append(layout::kTitle).append(project.entryDateText.Text()).append(kLineEnd);
     out.append(layout::kRule).append(kLineEnd);
-    out.append(layout::kReturnPeriodLabel).append(project.drp);
-    out.append(layout::kHeaderItemSeparator).append(layout::kProjectNumberLabel).append(project.pn);
-    out.append(layout::kHeaderItemSeparator).append(layout::kCountyLabel).append(project.co);
-    out.append(layout::kHeaderItemSeparator).append(layout::kFromLabel).append(project.lsl);
-    out.append(layout::kHeaderItemSeparator).append(layout::kToLabel).append(project.usl);
+    out.append(layout::kReturnPeriodLabel).append(project.drp.Text());
+    out.append(layout::kHeaderItemSeparator)
+        .append(layout::kProjectNumberLabel)
+        .append(project.pn.Text());
+    out.append(layout::kHeaderItemSeparator).append(layout::kCountyLabel).append(project.co.Text());
+    out.append(layout::kHeaderItemSeparator).append(layout::kFromLabel).append(project.lsl.Text());
+    out.append(layout::kHeaderItemSeparator).append(layout::kToLabel).append(project.usl.Text());
     out.append(kLineEnd);
     // The description's own CR LF breaks continue it on further lines.
-    out.append(layout::kDescriptionLabel).append(project.ProjectDesc).append(kLineEnd);
+    out.append(layout::kDescriptionLabel).append(project.ProjectDesc.Text()).append(kLineEnd);
     out.append(layout::kRule).append(kLineEnd);
     out.append(layout::kColumnHeading).append(kLineEnd);
     out.append(layout::kUnderline).append(kLineEnd);
@@ -63,7 +65,7 @@ void AppendHeader(std::string& out, const Project& project) {
 
 void AppendRow(std::string& out, const Segment& row) {
     for (const report_layout::TextCell& cell : report_layout::kTextCells) {
-        const std::string& value = (row.*cell.field).text();
+        const std::string& value = (row.*cell.field).Text();
         if (cell.alignment == CellAlignment::AfterThreeSpaces) {
             out.append(report_layout::kThreeSpaces).append(value);
         } else {
@@ -98,7 +100,7 @@ std::string BuildReportText(const Project& project, const SegmentTable& table, i
     constexpr size_t kRowSize = 160;
     std::string text;
     const int rowCount = std::max(0, last - first + 1);
-    text.reserve(kHeaderAndFootnotesSize + project.ProjectDesc.size() +
+    text.reserve(kHeaderAndFootnotesSize + project.ProjectDesc.Text().size() +
                  static_cast<size_t>(rowCount) * kRowSize);
 
     AppendHeader(text, project);

@@ -51,6 +51,10 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_NE(designHelp.out.find("--return-period"), std::string::npos);
     EXPECT_NE(designHelp.out.find("\"Row N\" is the N-th data row"), std::string::npos);
     EXPECT_NE(designHelp.out.find("row 11 is S.N. 10"), std::string::npos);
+    // The lining codes come from the catalogue, wrapped as the rest of the help.
+    EXPECT_NE(designHelp.out.find("lining (GRASS, BTGFM, PSRM, RRTP1, RRTP3, CONC, in any letter "
+                                  "case, blanks\naround"),
+              std::string::npos);
 
     const Outcome compareHelp = Batch({"compare", "--help"});
     EXPECT_EQ(compareHelp.status, 0);
@@ -60,6 +64,10 @@ TEST(CommandLine, VersionAndHelp) {
     EXPECT_NE(compareHelp.out.find("4  standard output could not be written"), std::string::npos);
     EXPECT_NE(compareHelp.out.find("--jobs"), std::string::npos);
     EXPECT_NE(compareHelp.out.find("any number\nof rows"), std::string::npos);
+    EXPECT_NE(compareHelp.out.find("in the order GRASS, BTGFM,\nPSRM, RRTP3, RRTP1, CONC. row "
+                                   "counts the data rows from 1. verdict is stable,\nunstable"),
+              std::string::npos);
+    EXPECT_NE(compareHelp.out.find("bottom_shear for GRASS, BTGFM and PSRM\n"), std::string::npos);
 }
 
 class UsageError : public testing::TestWithParam<std::vector<std::string>> {};

@@ -104,18 +104,18 @@ TEST_F(DesignCommandTest, StoresTheRowsThatHoldAndReportsTheRest) {
 
     // Stored rows close up: each SN is the row's place among the stored ones.
     const SegmentTable& table = loaded->table;
-    ASSERT_EQ(table.segmentCount(), 4);
+    ASSERT_EQ(table.SegmentCount(), 4);
     const std::vector<std::pair<std::string, std::string>> stations_types = {
         {"10+00", "Grass"}, {"15+00", "*Grass"}, {"17+50", "**RRTP3"}, {"25+00", "CONC"}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(table.Row(i).ilsl.text(), stations_types[i].first);
-        EXPECT_EQ(table.Row(i).Type.text(), stations_types[i].second);
+        EXPECT_EQ(table.Row(i).ilsl.Text(), stations_types[i].first);
+        EXPECT_EQ(table.Row(i).Type.Text(), stations_types[i].second);
         EXPECT_EQ(table.Row(i).SN, i);
         EXPECT_EQ(table.Row(i).cg, "Trapezoidal");
     }
     // Each row's log starts from an empty box: the designer's accepted check writes none.
-    EXPECT_TRUE(table.Row(0).log.text().starts_with("Computing......."));
+    EXPECT_TRUE(table.Row(0).log.Text().starts_with("Computing......."));
     EXPECT_EQ(table.Row(2).log, "");
     EXPECT_EQ(table.Row(3).side, "MED");
     EXPECT_EQ(table.Row(0).s, "0.0120");
@@ -155,7 +155,7 @@ TEST_F(DesignCommandTest, ANumberCellThatIsNotANumberOrTooWideIsNotStored) {
               "-999.99 to 9999.99).\n");
     const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->table.segmentCount(), 2);
+    EXPECT_EQ(loaded->table.SegmentCount(), 2);
 }
 
 // A location none of the window's list is stored as given, with a warning;
@@ -199,7 +199,7 @@ TEST_F(DesignCommandTest, ExitsZeroWhenEveryRowIsStored) {
     EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
     const ProjectLoad loaded = LoadProjectFile(*command.projectFile);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->table.segmentCount(), 2);
+    EXPECT_EQ(loaded->table.SegmentCount(), 2);
 }
 
 // A CSV of no rows would make an empty project, which would replace the one there.
@@ -411,9 +411,9 @@ TEST_F(DesignCommandTest, RowsOfLongCellsGiveTheLinesOfShortOnes) {
     std::int64_t number = 0;
     for (const SegmentInput& input : read.rows) {
         const DesignedRow designed = DesignSegmentRow(input, {}, std::nullopt);
-        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl.text() + "\t" +
-                    input.fields.iusl.text() + "\t" +
-                    (designed.stored ? designed.stored->Type.text() : "not stored") + "\n";
+        rowLines += std::to_string(++number) + "\t" + input.fields.ilsl.Text() + "\t" +
+                    input.fields.iusl.Text() + "\t" +
+                    (designed.stored ? designed.stored->Type.Text() : "not stored") + "\n";
         AppendDesignResultsLine(results, read.columns, input, designed);
         AppendDesignResultsLine(resultsWithProject, read.columns, input,
                                 DesignSegmentRow(input, {}, ProjectFormat::Older));

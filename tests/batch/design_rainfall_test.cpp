@@ -63,7 +63,7 @@ TEST_F(DesignRainfallTest, AnEmptyDischargeIsComputedAndStoredAsTheFieldKeepsIt)
                   "row 4: C · Cf = 0.95 × 1.1 = 1.045 is capped at 1.0\n");
 
     const ProjectLoad loaded = LoadProject(project);
-    ASSERT_TRUE(loaded) << loaded.failure();
+    ASSERT_TRUE(loaded) << loaded.Failure();
     const Segment& first = loaded->table.Row(0);
     EXPECT_EQ(first.q, FormatFixedNumber(q1, 2).text);
     EXPECT_EQ(first.c, "0.5");

@@ -104,7 +104,7 @@ TEST(OrderedJobs, JobsWithNothingToDoCostNoThread) {
     }
     ordered.Finish();
     EXPECT_EQ(taken.size(), 200u);
-    EXPECT_EQ(ordered.workerCount(), 1u);
+    EXPECT_EQ(ordered.WorkerCount(), 1u);
 }
 
 // A system that refuses threads (memory or processes running short) gets
@@ -140,7 +140,7 @@ TEST(OrderedJobs, FewerThreadsWhenTheSystemGivesFewer) {
         }
         submitted = true;
         ordered.Finish();
-        EXPECT_EQ(ordered.workerCount(), given);
+        EXPECT_EQ(ordered.WorkerCount(), given);
         ASSERT_EQ(taken.size(), 20u);
         EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
     }

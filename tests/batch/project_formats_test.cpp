@@ -106,7 +106,7 @@ TEST_F(ProjectFormatsTest, DesignKeepsItsSettingsOnlyInATessaryFile) {
     const std::string tessary =
         Designed("p.tessary", {"--repose-angle", "38", "--concrete-thickness", "0.5"});
     const ProjectLoad loaded = LoadProject(tessary);
-    ASSERT_TRUE(loaded) << loaded.failure();
+    ASSERT_TRUE(loaded) << loaded.Failure();
     EXPECT_EQ(loaded->settings.stoneReposeDegrees, 38);
     EXPECT_EQ(loaded->settings.quantities.concreteThicknessFt, 0.5);
 
@@ -130,7 +130,7 @@ TEST_F(ProjectFormatsTest, ConvertSaysWhatTheOlderFileCannotKeep) {
               "This project holds what the older project format cannot keep: the return period "
               "50, the quantity assumptions, the double quotes of 1 text (kept as apostrophes).\n");
     const ProjectLoad older = LoadProject(Path("p.tsy"));
-    ASSERT_TRUE(older) << older.failure();
+    ASSERT_TRUE(older) << older.Failure();
     EXPECT_EQ(older->header.pn, "R-12'A");
     EXPECT_EQ(older->table, LoadProject(tessary)->table);
 

@@ -25,7 +25,7 @@ class CsvInputTest : public test::TempFolder {
     // A file last written an hour ago, so that a change now shows in its
     // modification time even where the clock is coarse.
     fs::path OldFile() {
-        const fs::path path = Write("segments.csv", std::string(kFileBytes, 'x'));
+        fs::path path = Write("segments.csv", std::string(kFileBytes, 'x'));
         const timespec anHourAgo{::time(nullptr) - 3600, 0};
         const timespec times[2] = {anHourAgo, anHourAgo};
         EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);

@@ -26,7 +26,7 @@ bool ReadInto(Records& read, std::string_view bytes, std::int64_t firstLine) {
         },
         firstLine);
     if (!reader.Feed(bytes) || !reader.Finish()) {
-        read.error = reader.error();
+        read.error = reader.Error();
         return false;
     }
     return true;
@@ -122,7 +122,7 @@ TEST(CsvRunCutter, RunsGoWhenFullAndHoldWholeRecords) {
     EXPECT_EQ(run->bytes, "\"a\nb\"\n2\n");
     EXPECT_EQ(run->firstLine, 2);
     EXPECT_EQ(run->records, 2);
-    EXPECT_EQ(cutter.unendedBytes(), 1u);
+    EXPECT_EQ(cutter.UnendedBytes(), 1u);
     EXPECT_FALSE(cutter.TakeRun());
     EXPECT_FALSE(cutter.TakeWholeRecords());
     const std::optional<CsvRun> rest = cutter.TakeRest();

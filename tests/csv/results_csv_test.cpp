@@ -305,7 +305,7 @@ TEST(DesignResults, RowsOnlyWrittenOutGiveTheSameLines) {
         AppendDesignResultsLine(line, all, input, written, &assumptions);
         ASSERT_EQ(line, expected);
         EXPECT_FALSE(written.stored);
-        EXPECT_EQ(written.isStored(), forProject.stored.has_value());
+        EXPECT_EQ(written.IsStored(), forProject.stored.has_value());
     }
 }
 

@@ -87,7 +87,7 @@ TEST(SegmentCsv, MapsEachColumnToTheFieldOfTheSameMeaning) {
     withRunoff.c = "0.4";
     withRunoff.tc = "12.5";
     EXPECT_EQ(runoff.rows[0].fields, withRunoff);
-    EXPECT_EQ(runoff.rows[0].fields.Inputs().timeOfConcentration.number(), Duration(12.5));
+    EXPECT_EQ(runoff.rows[0].fields.Inputs().timeOfConcentration.Number(), Duration(12.5));
 }
 
 struct GoodCase {
@@ -281,8 +281,8 @@ TEST(SegmentCsv, SinkTakesEachRowAsSoonAsItIsRead) {
     SegmentCsvReader reader([&lines](SegmentInput&& row) { lines.push_back(row.line); });
     ASSERT_TRUE(reader.Feed(kHeaderLine + "\n" + kRow + kRow + "10+00,12"));
     EXPECT_EQ(lines, (std::vector<std::int64_t>{2, 3}));
-    ASSERT_TRUE(reader.columns());
-    EXPECT_EQ(reader.columns()->front(), InputField::ilsl);
+    ASSERT_TRUE(reader.Columns());
+    EXPECT_EQ(reader.Columns()->front(), InputField::ilsl);
     EXPECT_FALSE(reader.Feed("+50\n" + kRow));
     EXPECT_EQ(reader.Finish().error, (CsvError{4, "2 fields where the header names 10"}));
     EXPECT_EQ(lines, (std::vector<std::int64_t>{2, 3}));

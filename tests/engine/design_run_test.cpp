@@ -128,8 +128,8 @@ TEST(RunDesign, FullLogOfEveryOutcome) {
             EXPECT_EQ(Captions(run)[i], c.captions[i]);
         EXPECT_EQ(host.logsAtSteps.size(), c.pauses);
         ASSERT_TRUE(run.row.has_value());
-        EXPECT_EQ(run.row->log.text(), c.log);
-        EXPECT_EQ(run.row->Type.text(), std::string(c.captions[5]).substr(13));
+        EXPECT_EQ(run.row->log.Text(), c.log);
+        EXPECT_EQ(run.row->Type.Text(), std::string(c.captions[5]).substr(13));
         EXPECT_EQ(run.row->SN, 4);
     }
 }
@@ -156,18 +156,18 @@ TEST(RunDesign, StoresTheReformattedRow) {
     EXPECT_EQ(run.fields.s, "0.0100");
     EXPECT_EQ(run.fields.ei, "5.0");
     EXPECT_EQ(run.fields.b, "4");
-    EXPECT_EQ(row.ilsl.text(), "10+00");
-    EXPECT_EQ(row.iusl.text(), "12+50");
-    EXPECT_EQ(row.da.text(), "2.50");
-    EXPECT_EQ(row.q.text(), "10.00");
-    EXPECT_EQ(row.s.text(), "0.0100");
-    EXPECT_EQ(row.b.text(), "4");
-    EXPECT_EQ(row.z1.text(), "3");
-    EXPECT_EQ(row.z2.text(), "3");
-    EXPECT_EQ(row.ei.text(), "5.0");
-    EXPECT_EQ(row.side.text(), "LT");
-    EXPECT_EQ(row.cg.text(), "Trapezoidal");
-    EXPECT_EQ(row.D50.text(), "0.000");
+    EXPECT_EQ(row.ilsl.Text(), "10+00");
+    EXPECT_EQ(row.iusl.Text(), "12+50");
+    EXPECT_EQ(row.da.Text(), "2.50");
+    EXPECT_EQ(row.q.Text(), "10.00");
+    EXPECT_EQ(row.s.Text(), "0.0100");
+    EXPECT_EQ(row.b.Text(), "4");
+    EXPECT_EQ(row.z1.Text(), "3");
+    EXPECT_EQ(row.z2.Text(), "3");
+    EXPECT_EQ(row.ei.Text(), "5.0");
+    EXPECT_EQ(row.side.Text(), "LT");
+    EXPECT_EQ(row.cg.Text(), "Trapezoidal");
+    EXPECT_EQ(row.D50.Text(), "0.000");
     EXPECT_EQ(row.SN, 2);
 }
 
@@ -311,7 +311,7 @@ TEST(RunDesign, ANumberTheComputationCannotUseStillAssumesGrass) {
         RecordingHost host;
         const DesignRunResult run = Calculate(Channel(q, s, "2", "3", "5"), host);
         ASSERT_EQ(run.outcome, DesignOutcome::Stored) << q << ' ' << s;
-        EXPECT_EQ(run.row->Type.text(), "*Grass") << q << ' ' << s;
+        EXPECT_EQ(run.row->Type.Text(), "*Grass") << q << ' ' << s;
     }
 }
 
@@ -366,9 +366,9 @@ TEST(DesignerCheck, VerdictsOfTheDesignersLining) {
             EXPECT_TRUE(run.fieldOk);
             EXPECT_EQ(run.log, "earlier log");
             ASSERT_TRUE(run.row.has_value());
-            EXPECT_EQ(run.row->Type.text(), c.type);
-            EXPECT_EQ(run.row->D50.text(), c.d50);
-            EXPECT_EQ(run.row->log.text(), "earlier log");
+            EXPECT_EQ(run.row->Type.Text(), c.type);
+            EXPECT_EQ(run.row->D50.Text(), c.d50);
+            EXPECT_EQ(run.row->log.Text(), "earlier log");
         } else {
             EXPECT_EQ(run.outcome, DesignOutcome::DesignerRejected);
             EXPECT_FALSE(run.fieldOk);
@@ -429,7 +429,7 @@ TEST(DesignerCheck, FailuresShowAMessageAndAppendIt) {
         {"CONC", Channel("0", "0.05", "2", "3", "5"), kComputationFailedMessage},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.lining) + " q=" + c.fields.q.text() + " s=" + c.fields.s.text());
+        SCOPED_TRACE(std::string(c.lining) + " q=" + c.fields.q.Text() + " s=" + c.fields.s.Text());
         RecordingHost host;
         const DesignRunResult run = CalculateAs(c.lining, c.fields, host, "earlier log");
         EXPECT_EQ(run.outcome, DesignOutcome::DesignerRejected);
@@ -471,7 +471,7 @@ TEST(RunDesign, BadInputsNeverHangCrashOrStoreNonNumbers) {
                 if (run.row) {
                     for (const Cell* cell : {&run.row->n, &run.row->v, &run.row->Dn, &run.row->Dp,
                                              &run.row->D50, &run.row->Type}) {
-                        EXPECT_FALSE(HoldsNanOrInf(cell->text()));
+                        EXPECT_FALSE(HoldsNanOrInf(cell->Text()));
                     }
                 }
             }
@@ -483,7 +483,7 @@ TEST(RunDesign, FlatSlopeWithSmallDischargeIsAssumedGrass) {
     // The grass roughness turns negative and the depth runs away.
     RecordingHost host;
     const DesignRunResult run = Calculate(Channel("0.1", "0.0001", "2", "3", "5"), host);
-    EXPECT_EQ(run.row->Type.text(), "*Grass");
+    EXPECT_EQ(run.row->Type.Text(), "*Grass");
 }
 
 SegmentFields VDitch(std::string q, std::string s, std::string z1, std::string z2, std::string ei) {
@@ -550,18 +550,18 @@ TEST(VDitch, TheDepthCarriesTheDischargeByManningsEquation) {
     };
     for (const VDitchCase& c : cases) {
         const SegmentFields& f = c.fields;
-        SCOPED_TRACE(std::string(c.lining) + " Q=" + f.q.text() + " S=" + f.s.text() +
-                     " z=" + f.z1.text() + "," + f.z2.text());
+        SCOPED_TRACE(std::string(c.lining) + " Q=" + f.q.Text() + " S=" + f.s.Text() +
+                     " z=" + f.z1.Text() + "," + f.z2.Text());
         RecordingHost host;
         const DesignRunResult run =
             *c.lining == '\0' ? Calculate(f, host) : CalculateAs(c.lining, f, host, "");
         ASSERT_EQ(run.outcome, DesignOutcome::Stored);
-        EXPECT_EQ(run.row->Type.text(), c.type);
+        EXPECT_EQ(run.row->Type.Text(), c.type);
         EXPECT_TRUE(host.messages.empty());
-        const double Q = f.q.number().value();
-        const double S = f.s.number().value();
-        const double z1 = f.z1.number().value();
-        const double z2 = f.z2.number().value();
+        const double Q = f.q.Number().value();
+        const double S = f.s.Number().value();
+        const double z1 = f.z1.Number().value();
+        const double z2 = f.z2.Number().value();
         const DesignResult& r = run.result;
         ASSERT_GT(r.n, 0);
         const double Dn = r.Dn.value();
@@ -578,7 +578,7 @@ TEST(VDitch, WithoutSideSlopesThereIsNoDitchToDesign) {
         RecordingHost host;
         const DesignRunResult run = Calculate(VDitch("10", "0.01", z1, z2, "5"), host);
         ASSERT_TRUE(run.row) << z1 << ' ' << z2;
-        EXPECT_EQ(run.row->Type.text(), "*Grass") << z1 << ' ' << z2;
+        EXPECT_EQ(run.row->Type.Text(), "*Grass") << z1 << ' ' << z2;
     }
 }
 
@@ -593,7 +593,7 @@ TEST(RunDesign, AnIterationEndingAtNoPositiveDepthFails) {
     RecordingHost host;
     const DesignRunResult run = Calculate(slot, host);
     ASSERT_TRUE(run.row);
-    EXPECT_EQ(run.row->Type.text(), "*Grass");
+    EXPECT_EQ(run.row->Type.Text(), "*Grass");
     EXPECT_EQ(Captions(run)[0], "N: 0.000");
     EXPECT_EQ(Captions(run)[2], "Dn: 0.0");
     EXPECT_EQ(run.result.n, 0);
@@ -609,7 +609,7 @@ TEST(RunDesign, AnIterationEndingAtNoPositiveDepthFails) {
     EXPECT_EQ(CompareLinings(slot).Of(Lining::Grass).verdict, LiningVerdict::Failed);
     // The same slot holds concrete at a real depth.
     RecordingHost concrete;
-    EXPECT_EQ(CalculateAs("CONC", slot, concrete, "").row->Type.text(), "**CONC");
+    EXPECT_EQ(CalculateAs("CONC", slot, concrete, "").row->Type.Text(), "**CONC");
 }
 
 TEST(SolveNormalDepth, AnEndThatIsNotPositiveLeavesDepthAndRoughnessZero) {

@@ -17,6 +17,14 @@
 namespace tessary {
 namespace {
 
+std::vector<Lining> LiningsInOrder() {
+    std::vector<Lining> linings;
+    for (const LiningDescriptor& d : Linings()) {
+        linings.push_back(d.lining);
+    }
+    return linings;
+}
+
 using test::SegmentGenerator;
 using testing::Channel;
 using testing::RecordingHost;
@@ -123,7 +131,7 @@ TEST(CompareLinings, EachLiningShowsOnlyWhatAppliesToIt) {
     EXPECT_EQ(conc.d50, std::nullopt);
     EXPECT_TRUE(conc.froude.has_value());
 
-    for (const Lining lining : kLiningOrder) {
+    for (const Lining lining : LiningsInOrder()) {
         EXPECT_EQ(c.Of(lining).lining, lining);
     }
 }
@@ -192,7 +200,7 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
         const std::optional<Lining> choice = comparison.RunChoice();
         if (comparison.Of(Lining::Grass).verdict == LiningVerdict::Failed) {
             ASSERT_TRUE(run.row);
-            EXPECT_EQ(run.row->Type.text(), "*Grass");
+            EXPECT_EQ(run.row->Type.Text(), "*Grass");
             EXPECT_EQ(choice, std::nullopt);
             ++outcomes["*Grass"];
             continue;
@@ -214,7 +222,7 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
             continue;
         }
         ASSERT_EQ(run.outcome, DesignOutcome::Stored);
-        EXPECT_EQ(run.row->Type.text(), StoredType(first->lining));
+        EXPECT_EQ(run.row->Type.Text(), StoredType(first->lining));
         EXPECT_EQ(choice, first->lining);
         // The stored lining's numbers are the comparison's, bit for bit.
         EXPECT_EQ(run.result.n, first->n);
@@ -222,7 +230,7 @@ TEST(CompareLinings, AgreesWithTheDesignRunOnGeneratedSegments) {
         EXPECT_EQ(run.result.v, first->velocity);
         EXPECT_EQ(run.result.Dp, first->protectionDepth);
         EXPECT_EQ(run.result.D50, first->d50.value_or(Length(0)));
-        ++outcomes[run.row->Type.text()];
+        ++outcomes[run.row->Type.Text()];
     }
     // Every outcome the run knows occurs among the generated segments.
     for (const char* outcome : {"Grass", "BTGFM", "PSRM", "RRTP3", "RRTP1", "CONC", "*Grass",
@@ -237,7 +245,7 @@ TEST(AssessLining, IsTheComparisonsLiningBitForBit) {
     for (int i = 0; i < 3000; ++i) {
         const SegmentFields fields = generator.Next();
         const LiningComparison comparison = CompareLinings(fields);
-        for (const Lining lining : kLiningOrder) {
+        for (const Lining lining : LiningsInOrder()) {
             SCOPED_TRACE(::testing::Message()
                          << LiningCode(lining) << " q=" << fields.q << " s=" << fields.s
                          << " b=" << fields.b << " z1=" << fields.z1 << " z2=" << fields.z2
@@ -290,9 +298,9 @@ TEST(AssessDesignedRow, IsTheComparisonsFiguresOfTheStoredLining) {
                 continue;
             }
             const std::optional<Lining> chosen =
-                DecodeStoredType(run.row->Type.text()).JudgedLining();
+                DecodeStoredType(run.row->Type.Text()).JudgedLining();
             const std::optional<LiningAssessment> designed =
-                AssessDesignedRow(run.row->Type.text(), run.result, f);
+                AssessDesignedRow(run.row->Type.Text(), run.result, f);
             const std::optional<LiningAssessment> stored = AssessStoredRow(*run.row);
             if (!chosen) {
                 ASSERT_EQ(designed, std::nullopt);
@@ -301,7 +309,7 @@ TEST(AssessDesignedRow, IsTheComparisonsFiguresOfTheStoredLining) {
             }
             ASSERT_EQ(designed, CompareLinings(f).Of(*chosen));
             ASSERT_EQ(stored, AssessLining(*chosen, StoredFields(*run.row)));
-            ++checked[run.row->Type.text()];
+            ++checked[run.row->Type.Text()];
         }
     }
     // Every way a row can be stored with a lining was checked, and often;

@@ -25,8 +25,8 @@ class RecordingHost : public DesignHost {
 // prefixes and the row's texts, as the engine's tests compare them.
 inline std::array<std::string, 6> Captions(const DesignRunResult& run) {
     const Segment row = run.row.value_or(Segment{});
-    return {"N: " + row.n.text(),   "V: " + row.v.text(),     "Dn: " + row.Dn.text(),
-            "Dp: " + row.Dp.text(), "D50: " + row.D50.text(), "Lining Type: " + row.Type.text()};
+    return {"N: " + row.n.Text(),   "V: " + row.v.Text(),     "Dn: " + row.Dn.Text(),
+            "Dp: " + row.Dp.Text(), "D50: " + row.D50.Text(), "Lining Type: " + row.Type.Text()};
 }
 
 // A segment as a designer types it into a fresh window.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/hydraulics.h"
+#include "engine/lining_catalogue.h"
 #include "engine/lining_trials.h"
 #include "engine/messages.h"
 #include "engine/riprap_gradation.h"
@@ -156,6 +157,11 @@ TEST(RiprapTrial, WorkedExamples) {
         // An accepted trial pauses twice, a rejected one once.
         EXPECT_EQ(run.host.logsAtSteps.size(), std::string(c.type).empty() ? 1u : 2u);
     }
+}
+
+std::string_view TrialGradation(double D50) {
+    const LiningDescriptor* gradation = GradationFor(D50);
+    return gradation != nullptr ? gradation->storedType : "";
 }
 
 TEST(RiprapTrial, GradationBandsAtTheirLimits) {

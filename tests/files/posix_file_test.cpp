@@ -31,7 +31,7 @@ TEST(ErrorReason, WordsASystemErrorInEnglishWhateverTheLocale) {
     ExpectEnglishReasons();
     // The window takes the desktop's locale, whose system texts may be German.
     const test::DecimalCommaLocale german(LC_ALL);
-    if (!german.installed()) {
+    if (!german.Installed()) {
         GTEST_SKIP() << test::kDecimalCommaLocaleMissing;
     }
     ExpectEnglishReasons();

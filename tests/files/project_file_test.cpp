@@ -225,7 +225,7 @@ TEST(ProjectFileWriterTest, RefusesWhatTheReaderWouldRefuse) {
         EXPECT_EQ(written.refusal,
                   "the start station of segment 3 is longer than 64 MB, more than an item of a "
                   "project file may hold");
-        EXPECT_EQ(ReadProjectFile(written.bytes).failure(),
+        EXPECT_EQ(ReadProjectFile(written.bytes).Failure(),
                   "item 1 of segment record 3 is longer than 64 MB");
     }
     // Five items at the item limit make a file over the file limit.
@@ -237,7 +237,7 @@ TEST(ProjectFileWriterTest, RefusesWhatTheReaderWouldRefuse) {
     const ProjectFileBytes written = WriteCheckedProjectFile(SampleProject(), five, "12/5/2026");
     EXPECT_EQ(written.refusal,
               "the project is larger than 256 MB, more than a project file may hold");
-    EXPECT_EQ(ReadProjectFile(written.bytes).failure(), "the file is larger than 256 MB");
+    EXPECT_EQ(ReadProjectFile(written.bytes).Failure(), "the file is larger than 256 MB");
     EXPECT_LT(written.bytes.size(), kMaxProjectFileBytes + kMaxProjectItemBytes + 1024);
 }
 
@@ -311,7 +311,7 @@ TEST(ProjectFileReaderTest, ReadingRules) {
     for (const Case& c : cases) {
         const ProjectLoad loaded = ReadProjectFile(c.bytes);
         ASSERT_TRUE(loaded.has_value()) << c.name;
-        ASSERT_EQ(loaded->table.segmentCount(), 1) << c.name;
+        ASSERT_EQ(loaded->table.SegmentCount(), 1) << c.name;
         ExpectSameRow(loaded->table.Row(0), c.expected, c.name);
         ExpectSameRow(loaded->table.Row(1), Segment(), c.name);
     }
@@ -365,10 +365,10 @@ TEST(ProjectFileReaderTest, WhatTheReaderPassesOverIsTold) {
     for (const auto& [bytes, unread] : cases) {
         const ProjectLoad loaded = ReadProjectFile(bytes);
         ASSERT_TRUE(loaded) << bytes;
-        EXPECT_EQ(loaded->unread.any(), !unread.empty()) << bytes;
+        EXPECT_EQ(loaded->unread.Any(), !unread.empty()) << bytes;
         EXPECT_EQ(loaded->unread.Describe(), unread);
         const std::string written = WriteProjectFile(loaded->header, loaded->table, "1/2/2026");
-        EXPECT_FALSE(ReadProjectFile(written)->unread.any()) << written;
+        EXPECT_FALSE(ReadProjectFile(written)->unread.Any()) << written;
     }
 }
 
@@ -396,7 +396,7 @@ TEST(ProjectFileReaderTest, HeaderItems) {
         EXPECT_EQ(loaded->header.co, "C") << c.name;
         EXPECT_EQ(loaded->header.ProjectDesc, c.description) << c.name;
         EXPECT_EQ(loaded->header.entryDateText, "E") << c.name;
-        EXPECT_EQ(loaded->table.segmentCount(), c.count) << c.name;
+        EXPECT_EQ(loaded->table.SegmentCount(), c.count) << c.name;
     }
 }
 
@@ -459,7 +459,7 @@ TEST(ProjectFileReaderTest, MalformedFilesDoNotLoad) {
     for (const Case& c : cases) {
         const ProjectLoad loaded = ReadProjectFile(c.bytes);
         EXPECT_FALSE(loaded.has_value()) << c.name;
-        EXPECT_EQ(loaded.failure(), c.reason) << c.name;
+        EXPECT_EQ(loaded.Failure(), c.reason) << c.name;
         // A save's read-back refuses it in the same words without making rows.
         EXPECT_EQ(ProjectFileRefusal(c.bytes), c.reason) << c.name;
     }
@@ -477,7 +477,7 @@ TEST(ProjectFileReaderTest, TruncatedFilesDoNotLoad) {
         const std::string_view cut = std::string_view(bytes).substr(0, length);
         const ProjectLoad loaded = ReadProjectFile(cut);
         EXPECT_FALSE(loaded.has_value()) << "cut at " << length;
-        EXPECT_EQ(ProjectFileRefusal(cut), loaded.failure()) << "cut at " << length;
+        EXPECT_EQ(ProjectFileRefusal(cut), loaded.Failure()) << "cut at " << length;
     }
 }
 
@@ -485,9 +485,9 @@ TEST(ProjectFileReaderTest, HugeItemDoesNotLoad) {
     std::string bytes = "\"P\",\"C\",\"L\",\"U\",\"";
     bytes.append(std::size_t{200} << 20, 'x');
     bytes += "\",0,\"E\"\r\n";
-    EXPECT_EQ(ReadProjectFile(bytes).failure(), "item 5 of the header record is longer than 64 MB");
+    EXPECT_EQ(ReadProjectFile(bytes).Failure(), "item 5 of the header record is longer than 64 MB");
     std::string bare(kMaxProjectItemBytes + 1, 'x');
-    EXPECT_EQ(ReadProjectFile(bare + ",,,,,0,\"E\"\r\n").failure(),
+    EXPECT_EQ(ReadProjectFile(bare + ",,,,,0,\"E\"\r\n").Failure(),
               "item 1 of the header record is longer than 64 MB");
 }
 
@@ -497,10 +497,10 @@ TEST_F(ProjectFileOnDiskTest, LoadsWhatWasSaved) {
     const SegmentTable table = TableOf({CalculatedRow(0)});
     ASSERT_TRUE(SaveProjectFile(Path("ditch.prj"),
                                 WriteCheckedProjectFile(SampleProject(), table, "12/5/2026"))
-                    .ok());
+                    .Ok());
     const ProjectLoad loaded = LoadProjectFile(Path("ditch.prj"));
     ASSERT_TRUE(loaded.has_value());
-    EXPECT_EQ(loaded.failure(), "");
+    EXPECT_EQ(loaded.Failure(), "");
     EXPECT_EQ(loaded->header.entryDateText, "Last Entry Date: 12/5/2026");
     ExpectSameTable(loaded->table, table);
 }
@@ -524,7 +524,7 @@ TEST_F(ProjectFileOnDiskTest, LoadRefusesWhatIsNotAProjectFileAndSaysWhy) {
     for (const Case& c : cases) {
         const ProjectLoad loaded = LoadProjectFile(c.path);
         EXPECT_FALSE(loaded.has_value()) << c.path;
-        EXPECT_EQ(loaded.failure(), c.reason) << c.path;
+        EXPECT_EQ(loaded.Failure(), c.reason) << c.path;
     }
 }
 
@@ -536,7 +536,7 @@ TEST_F(ProjectFileOnDiskTest, WhatTheReaderWouldRefuseIsNotSaved) {
     const SaveResult saved = SaveProjectFile(
         Path("ditch.prj"),
         WriteCheckedProjectFile(SampleProject(), TableOf({std::move(tooLong)}), "12/5/2026"));
-    ASSERT_FALSE(saved.ok());
+    ASSERT_FALSE(saved.Ok());
     EXPECT_EQ(saved.failure->step, SaveStep::CheckContent);
     EXPECT_EQ(saved.failure->reason,
               "the result log of segment 1 is longer than 64 MB, more than an item of a project "

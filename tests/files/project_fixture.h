@@ -41,15 +41,15 @@ inline void ExpectSameRow(const Segment& actual, const Segment& expected, std::s
     const auto a = NamedCells(actual);
     const auto e = NamedCells(expected);
     for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].second->isSet(), e[i].second->isSet()) << where << " " << a[i].first;
-        EXPECT_EQ(a[i].second->text(), e[i].second->text()) << where << " " << a[i].first;
+        EXPECT_EQ(a[i].second->IsSet(), e[i].second->IsSet()) << where << " " << a[i].first;
+        EXPECT_EQ(a[i].second->Text(), e[i].second->Text()) << where << " " << a[i].first;
     }
     EXPECT_EQ(actual.SN, expected.SN) << where << " SN";
 }
 
 inline void ExpectSameTable(const SegmentTable& actual, const SegmentTable& expected) {
-    ASSERT_EQ(actual.segmentCount(), expected.segmentCount());
-    for (int i = 0; i <= actual.segmentCount(); ++i) {
+    ASSERT_EQ(actual.SegmentCount(), expected.SegmentCount());
+    for (int i = 0; i <= actual.SegmentCount(); ++i) {
         ExpectSameRow(actual.Row(i), expected.Row(i), "row " + std::to_string(i));
     }
 }

@@ -33,7 +33,7 @@ ProjectRainfall MustReadProjectRainfall(RainfallForm form, std::string text,
                                         const RainfallFile& file = {}) {
     Refusable<ProjectRainfall> read = ReadProjectRainfall(form, std::move(text), file);
     if (!read) {
-        ADD_FAILURE() << read.refusal().Message();
+        ADD_FAILURE() << read.Refused().Message();
         return {};
     }
     return *read;
@@ -70,7 +70,7 @@ TEST(ProjectRainfallTest, EachFormComesBackAsReadAndWritesTheSameBytes) {
     for (const ProjectRainfall& rainfall : rainfalls) {
         const std::string bytes = BytesWith(rainfall);
         const ProjectLoad loaded = ReadProject(bytes);
-        ASSERT_TRUE(loaded) << loaded.failure();
+        ASSERT_TRUE(loaded) << loaded.Failure();
         ASSERT_TRUE(loaded->rainfall);
         EXPECT_EQ(*loaded->rainfall, rainfall);
         EXPECT_EQ(loaded->rainfall->text, rainfall.text);
@@ -82,7 +82,7 @@ TEST(ProjectRainfallTest, EachFormComesBackAsReadAndWritesTheSameBytes) {
                        "the rainfall" + (file.empty() ? "" : " from " + file)}}));
         // The older file has no place for it.
         const ProjectLoad older = ReadProject(BytesWith(rainfall, ProjectFormat::Older));
-        ASSERT_TRUE(older) << older.failure();
+        ASSERT_TRUE(older) << older.Failure();
         EXPECT_FALSE(older->rainfall);
     }
     EXPECT_EQ(ProjectRainfallSourceText(rainfalls[0]),
@@ -117,11 +117,11 @@ TEST(ProjectRainfallTest, MembersThisVersionDoesNotKnowStayWithTheRainfall) {
         BytesWith(MustReadProjectRainfall(RainfallForm::IntensityTable, test::kTypedTable));
     bytes.insert(bytes.find("\"form\""), "\"station\": {\"id\": \"46-0582\"}, ");
     const ProjectLoad loaded = ReadProject(bytes);
-    ASSERT_TRUE(loaded) << loaded.failure();
+    ASSERT_TRUE(loaded) << loaded.Failure();
     EXPECT_EQ(loaded->rainfall->laterMembers, (LaterMembers{{"station", R"({"id":"46-0582"})"}}));
     EXPECT_TRUE(loaded->later.empty());
     const ProjectLoad again = ReadProject(BytesWith(loaded->rainfall));
-    ASSERT_TRUE(again) << again.failure();
+    ASSERT_TRUE(again) << again.Failure();
     EXPECT_EQ(again->rainfall, loaded->rainfall);
 }
 
@@ -168,11 +168,11 @@ TEST(ProjectRainfallTest, RefusalsNameWhereAndTheReadersReason) {
     for (const Case& c : cases) {
         const ProjectLoad read = ReadProject(c.bytes);
         ASSERT_FALSE(read) << c.name;
-        EXPECT_EQ(read.failure(), c.reason) << c.name;
+        EXPECT_EQ(read.Failure(), c.reason) << c.name;
     }
     // A file date that is empty stands for none.
     const ProjectLoad undated = ReadProject(replaced("2026-03-14", ""));
-    ASSERT_TRUE(undated) << undated.failure();
+    ASSERT_TRUE(undated) << undated.Failure();
     EXPECT_FALSE(undated->rainfall->fileDate);
 }
 
@@ -181,7 +181,7 @@ TEST(ProjectRainfallTest, TextThatIsNotUtf8IsRefusedWithItsLine) {
     const Refusable<ProjectRainfall> read =
         ReadProjectRainfall(RainfallForm::IntensityTable, latin1, {});
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.refusal().Message(),
+    EXPECT_EQ(read.Refused().Message(),
               "line 3: holds a byte that is not UTF-8 text; a project keeps its rainfall as "
               "UTF-8: save the file as UTF-8 and import it again");
 }

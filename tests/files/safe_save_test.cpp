@@ -33,7 +33,7 @@ class SafeSaveTest : public test::TempFolder {
 
 TEST_F(SafeSaveTest, CreatesANewFile) {
     const SaveResult result = SaveFileAtomically(Target(), "abc\r\n");
-    ASSERT_TRUE(result.ok());
+    ASSERT_TRUE(result.Ok());
     EXPECT_EQ(Read(Target()), "abc\r\n");
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"ditch.prj"});
 }
@@ -41,7 +41,7 @@ TEST_F(SafeSaveTest, CreatesANewFile) {
 TEST_F(SafeSaveTest, ReplacesAnExistingFileKeepingItsMode) {
     Write("ditch.prj", std::string(10000, 'o'));
     ASSERT_EQ(::chmod(Target().c_str(), 0640), 0);
-    ASSERT_TRUE(SaveFileAtomically(Target(), "new").ok());
+    ASSERT_TRUE(SaveFileAtomically(Target(), "new").Ok());
     EXPECT_EQ(Read(Target()), "new");
     struct stat status {};
     ASSERT_EQ(::stat(Target().c_str(), &status), 0);
@@ -53,7 +53,7 @@ TEST_F(SafeSaveTest, SavesThroughASymbolicLink) {
     const fs::path real = Write("real.prj", "old");
     const fs::path link = Path("link.prj");
     fs::create_symlink(real, link);
-    ASSERT_TRUE(SaveFileAtomically(link, "new").ok());
+    ASSERT_TRUE(SaveFileAtomically(link, "new").Ok());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Read(real), "new");
 }
@@ -69,7 +69,7 @@ TEST_F(SafeSaveTest, FallsBackToANamedTemporaryFile) {
     };
     for (const SaveOperations& operations : {noUnnamed, cannotName}) {
         Write("ditch.prj", kEarlier);
-        ASSERT_TRUE(SaveFileAtomically(Target(), "new", operations).ok());
+        ASSERT_TRUE(SaveFileAtomically(Target(), "new", operations).Ok());
         EXPECT_EQ(Read(Target()), "new");
         EXPECT_EQ(FolderContents(), std::vector<std::string>{"ditch.prj"});
     }
@@ -107,7 +107,7 @@ TEST_F(SafeSaveTest, FailureAtAnyStepLeavesTheEarlierFile) {
             }
             const SaveResult result =
                 SaveFileAtomically(Target(), std::string(100000, 'n'), c.operations);
-            ASSERT_FALSE(result.ok());
+            ASSERT_FALSE(result.Ok());
             EXPECT_EQ(result.failure->step, c.step);
             EXPECT_EQ(result.failure->error, full);
             EXPECT_EQ(result.failure->reason, c.reason + "no space left on device");
@@ -119,7 +119,7 @@ TEST_F(SafeSaveTest, FailureAtAnyStepLeavesTheEarlierFile) {
 
 TEST_F(SafeSaveTest, MissingFolderFailsAtCreate) {
     const SaveResult result = SaveFileAtomically(Path("none") / "ditch.prj", "x");
-    ASSERT_FALSE(result.ok());
+    ASSERT_FALSE(result.Ok());
     EXPECT_EQ(result.failure->step, SaveStep::CreateTemporary);
     EXPECT_EQ(result.failure->reason,
               "creating a file in its folder failed: no such file or directory");
@@ -141,7 +141,7 @@ TEST_F(SafeSaveTest, RefusesWhatIsNotARegularFile) {
                           Case{"link-to-pipe", "is a named pipe, not a regular file"},
                           Case{"folder", "is a folder, not a regular file"}}) {
         const SaveResult result = SaveFileAtomically(Path(c.name), "x");
-        ASSERT_FALSE(result.ok()) << c.name;
+        ASSERT_FALSE(result.Ok()) << c.name;
         EXPECT_EQ(result.failure->step, SaveStep::CheckTarget) << c.name;
         EXPECT_EQ(result.failure->reason, c.reason) << c.name;
     }
@@ -157,7 +157,7 @@ TEST_F(SafeSaveTest, RefusesAWriteProtectedFile) {
     enum Outcome { Refused = 0, Saved = 1, OtherFailure = 2 };
     const int outcome = test::AsOrdinaryUser([this] {
         const SaveResult result = SaveFileAtomically(Target(), "new");
-        if (result.ok()) {
+        if (result.Ok()) {
             return Saved;
         }
         return result.failure->step == SaveStep::CheckTarget &&
@@ -180,7 +180,7 @@ TEST_F(SafeSaveTest, RemovesItsOwnLeftoversOlderThanTenMinutes) {
     age(".ditch.prj.save-4567ef01", std::chrono::minutes(2));
     age(".other.prj.save-89abcdef", std::chrono::minutes(60));
     age(".ditch.prj.save-notmine1", std::chrono::minutes(60));
-    ASSERT_TRUE(SaveFileAtomically(Target(), "new").ok());
+    ASSERT_TRUE(SaveFileAtomically(Target(), "new").Ok());
     EXPECT_EQ(FolderContents(),
               (std::vector<std::string>{".ditch.prj.save-4567ef01", ".ditch.prj.save-notmine1",
                                         ".other.prj.save-89abcdef", "ditch.prj"}));
@@ -214,7 +214,7 @@ TEST_F(SafeSaveTest, SignalDuringASaveLeavesNoTemporaryFile) {
                 ::raise(c.signal);
                 return error ? error : WriteAllBytes(fd, bytes.substr(bytes.size() / 2));
             };
-            ::_exit(SaveFileAtomically(Target(), "new content", operations).ok() ? 0 : 1);
+            ::_exit(SaveFileAtomically(Target(), "new content", operations).Ok() ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -138,28 +138,29 @@ TEST(TessaryFileTest, OlderFileThroughTessaryFileAndBackIsByteIdentical) {
         const LoadedProject made = generator.Next();
         const std::string older = WriteProjectFile(made.header, made.table, "12/5/2026");
         const ProjectLoad first = ReadProject(older);
-        ASSERT_TRUE(first) << first.failure();
+        ASSERT_TRUE(first) << first.Failure();
         ASSERT_EQ(first->format, ProjectFormat::Older);
 
-        const ProjectFileBytes tessary =
-            WriteProject(ProjectFormat::Tessary, PartsOf(*first), first->header.entryDateText);
+        const ProjectFileBytes tessary = WriteProject(ProjectFormat::Tessary, PartsOf(*first),
+                                                      first->header.entryDateText.Text());
         ASSERT_FALSE(tessary.refusal);
         ASSERT_TRUE(tessary.lostCharacters.empty()) << "project " << project;
         const ProjectLoad second = ReadProject(tessary.bytes);
-        ASSERT_TRUE(second) << "project " << project << ": " << second.failure();
+        ASSERT_TRUE(second) << "project " << project << ": " << second.Failure();
         EXPECT_EQ(second->format, ProjectFormat::Tessary);
         EXPECT_EQ(second->header, first->header) << "project " << project;
         ExpectSameTable(second->table, first->table);
         EXPECT_TRUE(second->notKeptInOlderFormat.empty()) << "project " << project;
 
-        EXPECT_EQ(WriteProject(ProjectFormat::Older, PartsOf(*second), second->header.entryDateText)
+        EXPECT_EQ(WriteProject(ProjectFormat::Older, PartsOf(*second),
+                               second->header.entryDateText.Text())
                       .bytes,
                   older)
             << "project " << project;
-        EXPECT_EQ(
-            WriteProject(ProjectFormat::Tessary, PartsOf(*second), second->header.entryDateText)
-                .bytes,
-            tessary.bytes)
+        EXPECT_EQ(WriteProject(ProjectFormat::Tessary, PartsOf(*second),
+                               second->header.entryDateText.Text())
+                      .bytes,
+                  tessary.bytes)
             << "project " << project;
     }
 }
@@ -180,7 +181,7 @@ TEST(TessaryFileTest, KeepsTheReturnPeriodTheSettingsAndTheTextsAsTyped) {
     table.StoreRow(0, row);
 
     const ProjectLoad loaded = ReadProject(TessaryBytes(header, table, settings));
-    ASSERT_TRUE(loaded) << loaded.failure();
+    ASSERT_TRUE(loaded) << loaded.Failure();
     EXPECT_EQ(loaded->header.drp, "50");
     EXPECT_EQ(loaded->header.pn, "R-12\"A");
     EXPECT_EQ(loaded->header.ProjectDesc, header.ProjectDesc);
@@ -220,7 +221,7 @@ TEST(TessaryFileTest, KeepsASegmentsRunoffCoefficientAndTimeOfConcentration) {
               std::string::npos)
         << bytes;
     const ProjectLoad loaded = ReadProject(bytes);
-    ASSERT_TRUE(loaded) << loaded.failure();
+    ASSERT_TRUE(loaded) << loaded.Failure();
     EXPECT_EQ(loaded->table.Row(0).c, "0.45");
     EXPECT_EQ(loaded->table.Row(0).tc, "12,5");
     EXPECT_EQ(loaded->notKeptInOlderFormat,
@@ -229,7 +230,7 @@ TEST(TessaryFileTest, KeepsASegmentsRunoffCoefficientAndTimeOfConcentration) {
                    "the runoff coefficient and time of concentration of 1 segment"}}));
     const ProjectLoad older =
         ReadProject(WriteProject(ProjectFormat::Older, PartsOf(*loaded), kEntryDate).bytes);
-    ASSERT_TRUE(older) << older.failure();
+    ASSERT_TRUE(older) << older.Failure();
     EXPECT_EQ(older->table.Row(0).c, "");
     EXPECT_EQ(older->table.Row(0).ilsl, row.ilsl);
 }
@@ -305,7 +306,7 @@ TEST(TessaryFileTest, MembersThisVersionDoesNotKnowAreWrittenBack) {
     add("\"row_index\": 0,", " \"bend_radius_ft\": 120, \"a/b~c\": true,");
 
     const ProjectLoad loaded = ReadProject(bytes);
-    ASSERT_TRUE(loaded) << loaded.failure();
+    ASSERT_TRUE(loaded) << loaded.Failure();
     EXPECT_EQ(loaded->later.document,
               (LaterMembers{{"units", R"({"length":"ft","list":[1,2.5,null]})"}}));
     EXPECT_EQ(loaded->later.header, (LaterMembers{{"rainfall_zone", "\"B\""}}));
@@ -319,7 +320,7 @@ TEST(TessaryFileTest, MembersThisVersionDoesNotKnowAreWrittenBack) {
 
     const std::string again = WriteTessaryFile(PartsOf(*loaded), kEntryDate).bytes;
     const ProjectLoad reread = ReadProject(again);
-    ASSERT_TRUE(reread) << reread.failure();
+    ASSERT_TRUE(reread) << reread.Failure();
     EXPECT_EQ(reread->later, loaded->later);
     EXPECT_EQ(reread->table, loaded->table);
     EXPECT_NE(again.find("    \"rainfall_zone\": \"B\"\n  },"), std::string::npos) << again;
@@ -340,7 +341,7 @@ TEST(TessaryFileTest, CharactersTheCodePageLacksAreWrittenAsQuestionMarks) {
               (std::vector<ItemPlace>{{0, 2}, kReturnPeriodPlace, {1, 19}}));
     EXPECT_EQ(ItemName(kReturnPeriodPlace), "design return period");
     const ProjectLoad loaded = ReadProject(written.bytes);
-    ASSERT_TRUE(loaded) << loaded.failure();
+    ASSERT_TRUE(loaded) << loaded.Failure();
     EXPECT_EQ(loaded->header.co, "Ald?mere");
     EXPECT_EQ(loaded->header.drp, "25?");
     EXPECT_EQ(loaded->table.Row(0).side, "R?T");
@@ -359,7 +360,7 @@ TEST(TessaryFileTest, WriterRefusesWhatTheReaderWouldRefuse) {
               "file may hold");
     const ProjectLoad read = ReadProject(written.bytes);
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.failure(), "/segments/0/log (segment 1) is longer than 64 MB");
+    EXPECT_EQ(read.Failure(), "/segments/0/log (segment 1) is longer than 64 MB");
 }
 
 // A document built from the sample project's, with one piece replaced.
@@ -451,7 +452,7 @@ TEST(TessaryFileTest, RefusalsNameWhatAndWhere) {
     for (const Case& c : cases) {
         const ProjectLoad read = ReadTessaryFile(c.bytes);
         EXPECT_FALSE(read) << c.name;
-        EXPECT_EQ(read.failure(), c.reason) << c.name;
+        EXPECT_EQ(read.Failure(), c.reason) << c.name;
     }
 }
 
@@ -464,10 +465,10 @@ TEST_F(ProjectStoreTest, LoadTellsTheFormatsApartByContent) {
     const auto tessary =
         Write("project.prj", "\xEF\xBB\xBF  " + TessaryBytes(SampleProject(), table));
     const ProjectLoad fromOlder = LoadProject(older);
-    ASSERT_TRUE(fromOlder) << fromOlder.failure();
+    ASSERT_TRUE(fromOlder) << fromOlder.Failure();
     EXPECT_EQ(fromOlder->format, ProjectFormat::Older);
     const ProjectLoad fromTessary = LoadProject(tessary);
-    ASSERT_TRUE(fromTessary) << fromTessary.failure();
+    ASSERT_TRUE(fromTessary) << fromTessary.Failure();
     EXPECT_EQ(fromTessary->format, ProjectFormat::Tessary);
     ExpectSameTable(fromOlder->table, fromTessary->table);
 
@@ -486,9 +487,9 @@ TEST_F(ProjectStoreTest, SaveWritesEitherFormatThroughTheSafeSave) {
         const ProjectFileBytes written =
             WriteProject(format, {header, table, settings, kNoRainfall, kNoLaterItems},
                          EntryDateText("1/2/2026"));
-        ASSERT_TRUE(SaveProject(path, written).ok());
+        ASSERT_TRUE(SaveProject(path, written).Ok());
         const ProjectLoad loaded = LoadProject(path);
-        ASSERT_TRUE(loaded) << loaded.failure();
+        ASSERT_TRUE(loaded) << loaded.Failure();
         EXPECT_EQ(loaded->format, format);
         EXPECT_EQ(loaded->header.entryDateText, "Last Entry Date: 1/2/2026");
         EXPECT_EQ(loaded->settings, format == ProjectFormat::Tessary ? settings : kDefaults);
@@ -509,14 +510,14 @@ TEST_F(ProjectStoreTest, MemoryKeptFromFileToFileReadsAndWritesEachAsNew) {
         ProjectFileBytes written = memory.Write(format, PartsOf(project), kEntryDate);
         ASSERT_EQ(written.bytes, fresh) << i;
         const auto path = Path("p" + std::to_string(i));
-        ASSERT_TRUE(memory.Save(path, std::move(written)).ok()) << i;
+        ASSERT_TRUE(memory.Save(path, std::move(written)).Ok()) << i;
         EXPECT_EQ(Read(path), fresh) << i;
         const ProjectLoad loaded = memory.Load(path);
         const ProjectLoad loadedFresh = LoadProject(path);
         ASSERT_TRUE(loaded && loadedFresh) << i;
         EXPECT_EQ(*loaded, *loadedFresh) << i;
         const auto broken = Write("broken", fresh.substr(0, fresh.size() / 2));
-        EXPECT_EQ(memory.Load(broken).failure(), LoadProject(broken).failure()) << i;
+        EXPECT_EQ(memory.Load(broken).Failure(), LoadProject(broken).Failure()) << i;
     }
 }
 
@@ -528,11 +529,11 @@ TEST_F(ProjectStoreTest, SaveRefusesBytesThatDoNotReadBack) {
         kEntryDate);
     broken.bytes.insert(broken.bytes.find("\"header\""), "\"version\": 1, ");
     const SaveResult saved = SaveProject(path, broken);
-    ASSERT_FALSE(saved.ok());
+    ASSERT_FALSE(saved.Ok());
     EXPECT_EQ(saved.failure->step, SaveStep::CheckContent);
     EXPECT_EQ(saved.failure->reason,
               "the written project does not read back: /version appears twice");
-    EXPECT_FALSE(SaveProject(path, ProjectFileBytes{}).ok());
+    EXPECT_FALSE(SaveProject(path, ProjectFileBytes{}).Ok());
     EXPECT_EQ(Read(path), "the earlier file");
 }
 

@@ -22,7 +22,7 @@ inline std::string NoaaDepthInchesText() {
 inline Rainfall MustRead(const std::string& text, const std::string& fileName = "") {
     const Refusable<Rainfall> rainfall = ReadRainfall(text, fileName);
     if (!rainfall) {
-        ADD_FAILURE() << rainfall.refusal().Message();
+        ADD_FAILURE() << rainfall.Refused().Message();
         return {};
     }
     return *rainfall;

@@ -41,14 +41,14 @@ TEST(NoaaRainfall, ReadsTheEstimatesAndNotTheConfidenceBounds) {
 
     const auto& table = std::get<IntensityTable>(rainfall.intensities);
     ASSERT_EQ(table.durations.size(), 19u);  // 5-min to 60-day
-    EXPECT_EQ(table.durations[4], Minutes{60});
-    EXPECT_EQ(table.durations[5], Minutes{120});
-    EXPECT_EQ(table.durations[9], Minutes{1440});
-    EXPECT_EQ(table.durations.back(), Minutes{86400});
+    EXPECT_EQ(table.durations[4], Duration{60});
+    EXPECT_EQ(table.durations[5], Duration{120});
+    EXPECT_EQ(table.durations[9], Duration{1440});
+    EXPECT_EQ(table.durations.back(), Duration{86400});
     // 25-year: 0.659 in in 5 minutes; the upper bound's 0.824 is not read.
-    EXPECT_DOUBLE_EQ(table.columns[4][0].value, 0.659 * 60 / 5);
+    EXPECT_DOUBLE_EQ(table.columns[4][0].value(), 0.659 * 60 / 5);
     // 1000-year, 60-day: 22.709 in.
-    EXPECT_DOUBLE_EQ(table.columns[9][18].value, 22.709 * 60 / 86400);
+    EXPECT_DOUBLE_EQ(table.columns[9][18].value(), 22.709 * 60 / 86400);
 }
 
 TEST(NoaaRainfall, LineEndsAndSpreadsheetPaddingChangeNothing) {
@@ -73,8 +73,8 @@ TEST(NoaaRainfall, MillimetresAndIntensities) {
               "NOAA Atlas 14 Volume 11 Version 2, annual maximum series, precipitation "
               "intensities in millimeters per hour, latitude 30.2672, longitude -97.7431");
     const auto& columns = std::get<IntensityTable>(perHour.intensities).columns;
-    EXPECT_DOUBLE_EQ(columns[0][0].value, 5.0);   // 127 mm/hr
-    EXPECT_DOUBLE_EQ(columns[1][2].value, 4.25);  // 107.95 mm/hr
+    EXPECT_DOUBLE_EQ(columns[0][0].value(), 5.0);   // 127 mm/hr
+    EXPECT_DOUBLE_EQ(columns[1][2].value(), 4.25);  // 107.95 mm/hr
 
     // The same as depths: 10.16 mm in 5 minutes is 0.4 in, 4.8 in/hr.
     const std::string depths =
@@ -88,9 +88,9 @@ TEST(NoaaRainfall, MillimetresAndIntensities) {
         "2-hr:, 50.8\n";
     const Rainfall depth = test::MustRead(depths);
     const auto& table = std::get<IntensityTable>(depth.intensities);
-    EXPECT_EQ(table.durations, (std::vector<Minutes>{{5}, {120}}));
-    EXPECT_DOUBLE_EQ(table.columns[0][0].value, 4.8);
-    EXPECT_DOUBLE_EQ(table.columns[0][1].value, 1.0);  // 2 in over 2 hours
+    EXPECT_EQ(table.durations, (std::vector<Duration>{Duration(5), Duration(120)}));
+    EXPECT_DOUBLE_EQ(table.columns[0][0].value(), 4.8);
+    EXPECT_DOUBLE_EQ(table.columns[0][1].value(), 1.0);  // 2 in over 2 hours
     EXPECT_TRUE(depth.source.noaa->latitude.empty());
 }
 
@@ -109,7 +109,9 @@ TEST(RainfallForms, EquationsAndTypedTables) {
     EXPECT_EQ(typed, test::MustRead("Duration (min), 2, 10\n\n5, 5.5, 7.2\n15, 4.1, 5.3\n"
                                     "60, 2.0, 2.7\n\n"));
     EXPECT_EQ(std::get<IntensityTable>(typed.intensities),
-              (IntensityTable{{{5}, {15}, {60}}, {{{5.5}, {4.1}, {2.0}}, {{7.2}, {5.3}, {2.7}}}}));
+              (IntensityTable{{Duration(5), Duration(15), Duration(60)},
+                              {{Intensity(5.5), Intensity(4.1), Intensity(2.0)},
+                               {Intensity(7.2), Intensity(5.3), Intensity(2.7)}}}));
     // Cells are CSV's: quoted, one may hold the delimiter or a quote.
     EXPECT_EQ(typed, test::MustRead("\"Duration, \"\"min\"\"\", \"2\",10\n5,5.5,7.2\n15,4.1,5.3\n"
                                     "60,2.0,\"2.7\"\n"));
@@ -128,7 +130,7 @@ void ExpectRefusals(const std::vector<Refused>& cases) {
     for (const Refused& c : cases) {
         const Refusable<Rainfall> rainfall = ReadRainfall(c.text, "x.csv");
         ASSERT_FALSE(rainfall) << c.what;
-        EXPECT_EQ(rainfall.refusal().Message(), c.message) << c.what;
+        EXPECT_EQ(rainfall.Refused().Message(), c.message) << c.what;
     }
 }
 
@@ -240,13 +242,13 @@ TEST(RainfallForms, RefusalsNameTheLineAndTheReason) {
          "line 1: a quoted cell does not close on its line"},
     });
     // Told the form, a reader refuses any other.
-    EXPECT_EQ(ReadNoaaRainfall(test::kTypedTable, "").refusal().Message(),
+    EXPECT_EQ(ReadNoaaRainfall(test::kTypedTable, "").Refused().Message(),
               "line 1: not an NOAA Atlas 14 table, which begins \"Point precipitation frequency "
               "estimates\"");
-    EXPECT_EQ(ReadIdfEquationCsv(test::kTypedTable, "").refusal().Message(),
+    EXPECT_EQ(ReadIdfEquationCsv(test::kTypedTable, "").Refused().Message(),
               "line 1: expected a header of the return periods' column and B, D and E, such as "
               "\"return_period,B,D,E\"");
-    EXPECT_EQ(ReadIntensityTable("5,2,10\n", "").refusal().Message(),
+    EXPECT_EQ(ReadIntensityTable("5,2,10\n", "").Refused().Message(),
               "line 1: expected a header of the durations' column and the return periods in "
               "years, such as \"minutes,2,10,25\"");
 }

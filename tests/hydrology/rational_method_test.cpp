@@ -41,7 +41,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"2-year: Cf 1.0; 10-min depth 0.711 in",
          noaa.c_str(),
          "2",
-         {0.5, {10}, {3}},
+         {0.5, Duration(10), DrainageArea(3)},
          FrequencyFactorUse::Hec22,
          1.0,
          0.5,
@@ -52,7 +52,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"10-year: Cf 1.0 up to 10 years",
          noaa.c_str(),
          "10",
-         {0.6, {15}, {2}},
+         {0.6, Duration(15), DrainageArea(2)},
          FrequencyFactorUse::Hec22,
          1.0,
          0.6,
@@ -63,7 +63,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"25-year: Cf 1.1",
          noaa.c_str(),
          "25",
-         {0.5, {5}, {2}},
+         {0.5, Duration(5), DrainageArea(2)},
          FrequencyFactorUse::Hec22,
          1.1,
          0.55,
@@ -74,7 +74,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"50-year: Cf 1.2, 60-min",
          noaa.c_str(),
          "50",
-         {0.7, {60}, {1.5}},
+         {0.7, Duration(60), DrainageArea(1.5)},
          FrequencyFactorUse::Hec22,
          1.2,
          0.84,
@@ -85,7 +85,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"100-year: Cf 1.25, C · Cf 1.125 capped at 1",
          noaa.c_str(),
          "100",
-         {0.9, {10}, {4}},
+         {0.9, Duration(10), DrainageArea(4)},
          FrequencyFactorUse::Hec22,
          1.25,
          1.0,
@@ -96,7 +96,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"100-year with the factor off",
          noaa.c_str(),
          "100",
-         {0.9, {10}, {4}},
+         {0.9, Duration(10), DrainageArea(4)},
          FrequencyFactorUse::Off,
          1.0,
          0.9,
@@ -107,7 +107,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"Tc under 5 minutes takes the 5-minute intensity",
          noaa.c_str(),
          "25",
-         {0.4, {3}, {1}},
+         {0.4, Duration(3), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          1.1,
          0.44,
@@ -119,7 +119,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"Tc 12 between 10-min (6.27 in/hr) and 15-min (5.212 in/hr)",
          noaa.c_str(),
          " 25 ",
-         {0.5, {12}, {2}},
+         {0.5, Duration(12), DrainageArea(2)},
          FrequencyFactorUse::Hec22,
          1.1,
          0.55,
@@ -130,7 +130,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"intensities in mm/hr: 101.6 mm/hr is 4 in/hr",
          test::kNoaaMillimetresPerHour,
          "2",
-         {0.5, {10}, {2}},
+         {0.5, Duration(10), DrainageArea(2)},
          FrequencyFactorUse::Hec22,
          1.0,
          0.5,
@@ -141,7 +141,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"IDF equation: 75 / (20 + 12)^0.8 = 75 / 16",
          test::kIdfEquations,
          "25",
-         {0.5, {20}, {3}},
+         {0.5, Duration(20), DrainageArea(3)},
          FrequencyFactorUse::Hec22,
          1.1,
          0.55,
@@ -152,7 +152,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"IDF equation under 5 minutes: 62.5 / (5 + 11.2)^0.82",
          test::kIdfEquations,
          "10",
-         {0.3, {2}, {1}},
+         {0.3, Duration(2), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          1.0,
          0.3,
@@ -164,7 +164,7 @@ TEST(RationalMethod, WorkedSegments) {
         {"typed table, Tc 30 between 15 and 60 minutes",
          test::kTypedTable,
          "10",
-         {0.35, {30}, {5}},
+         {0.35, Duration(30), DrainageArea(5)},
          FrequencyFactorUse::Hec22,
          1.0,
          0.35,
@@ -177,23 +177,23 @@ TEST(RationalMethod, WorkedSegments) {
         const Rainfall rainfall = test::MustRead(c.rainfall);
         const Refusable<RationalDischarge> q =
             ComputeRationalDischarge(rainfall, c.returnPeriod, c.inputs, c.factor);
-        ASSERT_TRUE(q) << c.what << ": " << q.refusal().Message();
+        ASSERT_TRUE(q) << c.what << ": " << q.Refused().Message();
         EXPECT_EQ(q->runoffCoefficient, c.inputs.runoffCoefficient) << c.what;
         EXPECT_EQ(q->frequencyFactor, c.cf) << c.what;
         ExpectClose(q->adjustedCoefficient, c.adjustedCoefficient, c.what);
         EXPECT_EQ(q->timeOfConcentration, c.inputs.timeOfConcentration) << c.what;
-        EXPECT_EQ(q->intensityDuration, Minutes{c.intensityDuration}) << c.what;
-        ExpectClose(q->intensity.value, c.intensity, c.what);
+        EXPECT_EQ(q->intensityDuration, Duration{c.intensityDuration}) << c.what;
+        ExpectClose(q->intensity.value(), c.intensity, c.what);
         EXPECT_EQ(q->drainageArea, c.inputs.drainageArea) << c.what;
-        ExpectClose(q->discharge.value, c.discharge, c.what);
+        ExpectClose(q->discharge.value(), c.discharge, c.what);
         EXPECT_EQ(q->notes.size(), c.notes) << c.what;
     }
 }
 
 TEST(RationalMethod, NotesSayWhatTheDesignerDidNotType) {
     const Rainfall rainfall = test::MustRead(test::NoaaDepthInchesText());
-    const auto q =
-        ComputeRationalDischarge(rainfall, "100", {0.9, {3}, {4}}, FrequencyFactorUse::Hec22);
+    const auto q = ComputeRationalDischarge(rainfall, "100", {0.9, Duration(3), DrainageArea(4)},
+                                            FrequencyFactorUse::Hec22);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->notes, (std::vector<std::string>{
                             "Tc 3 minutes is below 5 minutes: the intensity of 5 minutes is used",
@@ -224,61 +224,61 @@ TEST(RationalMethod, RefusalsSayWhy) {
     const Case cases[] = {
         {&noaa,
          "25fifty",
-         {0.5, {10}, {1}},
+         {0.5, Duration(10), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "the return period \"25fifty\" is not one of the rainfall's: 1, 2, 5, 10, 25, 50, 100, "
          "200, 500 and 1000 years"},
         {&typed,
          "15",
-         {0.5, {10}, {1}},
+         {0.5, Duration(10), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "the return period \"15\" is not one of the rainfall's: 2 and 10 years"},
         {&typed,
          "",
-         {0.5, {10}, {1}},
+         {0.5, Duration(10), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "the return period \"\" is not one of the rainfall's: 2 and 10 years"},
         {&noaa,
          "200",
-         {0.5, {10}, {1}},
+         {0.5, Duration(10), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "HEC-22 gives no frequency factor for a 200-year storm (1.0 up to 10 years, 1.1 for 25, "
          "1.2 for 50, 1.25 for 100); turn the frequency factor off to use it"},
         {&noaa,
          "25",
-         {0, {10}, {1}},
+         {0, Duration(10), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "the runoff coefficient C, 0, is not above 0 and at most 1"},
         {&noaa,
          "25",
-         {1.2, {10}, {1}},
+         {1.2, Duration(10), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "the runoff coefficient C, 1.2, is not above 0 and at most 1"},
         {&noaa,
          "25",
-         {0.5, {10}, {0}},
+         {0.5, Duration(10), DrainageArea(0)},
          FrequencyFactorUse::Hec22,
          "the drainage area, 0 acres, is not above 0"},
         {&noaa,
          "25",
-         {0.5, {1500}, {1}},
+         {0.5, Duration(1500), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "Tc 1500 minutes is over 24 hours (1440 minutes), longer than the rational method is "
          "used for"},
         {&noaa,
          "25",
-         {0.5, {-1}, {1}},
+         {0.5, Duration(-1), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "the time of concentration, -1, is not a number of minutes of 0 or more"},
         {&typed,
          "10",
-         {0.5, {75}, {1}},
+         {0.5, Duration(75), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "the rainfall gives no intensity for 75 minutes: its durations run from 5 minutes to 60 "
          "minutes"},
         {&fromTen,
          "2",
-         {0.5, {3}, {1}},
+         {0.5, Duration(3), DrainageArea(1)},
          FrequencyFactorUse::Hec22,
          "the rainfall gives no intensity for 5 minutes: its durations run from 10 minutes to 30 "
          "minutes"},
@@ -287,27 +287,28 @@ TEST(RationalMethod, RefusalsSayWhy) {
         const Refusable<RationalDischarge> q =
             ComputeRationalDischarge(*c.rainfall, c.returnPeriod, c.inputs, c.factor);
         ASSERT_FALSE(q) << c.message;
-        EXPECT_EQ(q.refusal().Message(), c.message);
+        EXPECT_EQ(q.Refused().Message(), c.message);
     }
-    EXPECT_TRUE(ComputeRationalDischarge(noaa, "200", {0.5, {10}, {1}}, FrequencyFactorUse::Off));
+    EXPECT_TRUE(ComputeRationalDischarge(noaa, "200", {0.5, Duration(10), DrainageArea(1)},
+                                         FrequencyFactorUse::Off));
     // A rainfall that no reader gave, such as one built from a damaged store.
-    EXPECT_EQ(IntensityAt(Rainfall{}, 0, Minutes{10}).refusal().reason,
+    EXPECT_EQ(IntensityAt(Rainfall{}, 0, Duration{10}).Refused().reason,
               "the rainfall holds no intensities for that return period");
-    EXPECT_FALSE(IntensityAt(noaa, noaa.returnPeriods.size(), Minutes{10}));
+    EXPECT_FALSE(IntensityAt(noaa, noaa.returnPeriods.size(), Duration{10}));
 }
 
 TEST(RainfallIntensity, TabulatedDurationsAndTheirEndsAreExact) {
     const Rainfall rainfall = test::MustRead(test::kTypedTable);
     for (const auto& [minutes, intensity] :
          {std::pair{5.0, 7.2}, std::pair{15.0, 5.3}, std::pair{60.0, 2.7}}) {
-        const auto i = RainfallIntensity(rainfall, "10", Minutes{minutes});
+        const auto i = RainfallIntensity(rainfall, "10", Duration{minutes});
         ASSERT_TRUE(i) << minutes;
-        EXPECT_EQ(i->intensity, InchesPerHour{intensity}) << minutes;
+        EXPECT_EQ(i->intensity, Intensity{intensity}) << minutes;
     }
     // Between two durations the intensity lies between theirs.
     double last = 7.2;
     for (double minutes = 5.5; minutes < 60; minutes += 0.5) {
-        const double i = RainfallIntensity(rainfall, "10", Minutes{minutes})->intensity.value;
+        const double i = RainfallIntensity(rainfall, "10", Duration{minutes})->intensity.value();
         EXPECT_LT(i, last) << minutes;
         EXPECT_GT(i, 2.7) << minutes;
         last = i;
@@ -316,11 +317,11 @@ TEST(RainfallIntensity, TabulatedDurationsAndTheirEndsAreExact) {
 
 TEST(RainfallIntensity, TwentyFourHoursIsTheLongestTc) {
     const Rainfall rainfall = test::MustRead(test::NoaaDepthInchesText());
-    const auto day = RainfallIntensity(rainfall, "10", Minutes{1440});
+    const auto day = RainfallIntensity(rainfall, "10", Duration{1440});
     ASSERT_TRUE(day);
-    ExpectClose(day->intensity.value, 4.462 / 24, "24-hr depth 4.462 in");
-    EXPECT_FALSE(RainfallIntensity(rainfall, "10", Minutes{1441}));
-    EXPECT_FALSE(RainfallIntensity(rainfall, "10", Minutes{std::nan("")}));
+    ExpectClose(day->intensity.value(), 4.462 / 24, "24-hr depth 4.462 in");
+    EXPECT_FALSE(RainfallIntensity(rainfall, "10", Duration{1441}));
+    EXPECT_FALSE(RainfallIntensity(rainfall, "10", Duration{std::nan("")}));
 }
 
 }  // namespace
@@ -347,7 +348,7 @@ TEST(SegmentDischarge, FromTheFieldsAsTyped) {
     const Refusable<RationalDischarge> q = SegmentDischarge(design, TypedSegment("0.5", "10", "5"));
     ASSERT_TRUE(q);
     const double byHand = 0.5 * 1.1 * 75 / std::pow(22, 0.8) * 5;
-    ExpectClose(q->discharge.value, byHand, "Q");
+    ExpectClose(q->discharge.value(), byHand, "Q");
     EXPECT_EQ(DischargeFieldText(*q).text, FormatFixedNumber(byHand, 2).text);
 
     const struct {
@@ -365,7 +366,7 @@ TEST(SegmentDischarge, FromTheFieldsAsTyped) {
     for (const auto& c : refused) {
         const Refusable<RationalDischarge> none = SegmentDischarge(design, c.inputs);
         ASSERT_FALSE(none) << c.reason;
-        EXPECT_EQ(none.refusal().reason, c.reason);
+        EXPECT_EQ(none.Refused().reason, c.reason);
     }
     EXPECT_FALSE(GivesRunoffInputs(TypedSegment("", "", "5")));
     EXPECT_TRUE(GivesRunoffInputs(TypedSegment("", "x", "5")));
@@ -373,7 +374,7 @@ TEST(SegmentDischarge, FromTheFieldsAsTyped) {
 
 TEST(SegmentDischarge, ATypedQFarFromTheComputedOneIsTold) {
     RationalDischarge computed;
-    computed.discharge = CubicFeetPerSecond{15.2};
+    computed.discharge = Discharge{15.2};
     const struct {
         double typed;
         std::optional<std::string> told;

@@ -33,11 +33,11 @@ TEST(Cell, ReadsItsTextAsANumberAndAsAStation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const Cell cell(c.text);
-        EXPECT_EQ(cell.text(), c.text);
-        EXPECT_EQ(cell.number(), c.number);
-        EXPECT_EQ(cell.stationFeet(), c.station);
+        EXPECT_EQ(cell.Text(), c.text);
+        EXPECT_EQ(cell.Number(), c.number);
+        EXPECT_EQ(cell.StationFeet(), c.station);
     }
-    EXPECT_EQ(Cell().number(), std::nullopt);
+    EXPECT_EQ(Cell().Number(), std::nullopt);
 }
 
 // A stored result's fixed text reads as its value, without being read.
@@ -45,9 +45,9 @@ TEST(Cell, TakesAFixedNumberAsItsTextReads) {
     for (const double value : {0.0902, 2.675, -0.004, 0.125, 1234567.891, 1e15, 3e20}) {
         for (const int decimals : {1, 2, 3, 4}) {
             const Cell fixed(FormatFixedNumber(value, decimals));
-            const Cell read(fixed.text());
-            EXPECT_EQ(fixed.number(), read.number()) << fixed.text();
-            EXPECT_EQ(fixed.stationFeet(), read.stationFeet()) << fixed.text();
+            const Cell read(fixed.Text());
+            EXPECT_EQ(fixed.Number(), read.Number()) << fixed.Text();
+            EXPECT_EQ(fixed.StationFeet(), read.StationFeet()) << fixed.Text();
         }
     }
 }
@@ -60,10 +60,10 @@ TEST(SegmentInputs, AreTheCellsReadingsInTheirUnits) {
     row.s = "0.02";
     row.b = "abc";
     const SegmentInputs in = InputsOf(row);
-    EXPECT_EQ(in.start.number(), Station(1000));
+    EXPECT_EQ(in.start.Number(), Station(1000));
     EXPECT_EQ(in.end.NotANumberText(), "x");
-    EXPECT_EQ(in.discharge.number(), Discharge(12.5));
-    EXPECT_EQ(in.slope.number(), Slope(0.02));
+    EXPECT_EQ(in.discharge.Number(), Discharge(12.5));
+    EXPECT_EQ(in.slope.Number(), Slope(0.02));
     EXPECT_FALSE(in.bottomWidth.IsNumber());
     EXPECT_EQ(in.bottomWidth.NotANumberText(), "abc");
     EXPECT_EQ(in.erosionIndex.AsOptional(), std::nullopt);  // never set: an empty field

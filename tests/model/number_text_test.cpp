@@ -65,7 +65,7 @@ TEST(ParseNumber, AcceptsOnlyTheNumberGrammar) {
 TEST(ParseNumber, ReadsAPeriodWhateverTheLocale) {
     // A designer's desktop may run with a decimal comma.
     const test::DecimalCommaLocale german(LC_NUMERIC);
-    if (!german.installed()) {
+    if (!german.Installed()) {
         GTEST_SKIP() << test::kDecimalCommaLocaleMissing;
     }
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");

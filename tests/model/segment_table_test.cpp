@@ -17,16 +17,16 @@ Segment StoredRow(const char* ilsl, int sn) {
 
 TEST(Cell, UnsetEqualsTheEmptyText) {
     const Cell unset;
-    EXPECT_FALSE(unset.isSet());
+    EXPECT_FALSE(unset.IsSet());
     EXPECT_EQ(unset, Cell(""));
     EXPECT_EQ(unset, "");
-    EXPECT_TRUE(Cell("").isSet());
+    EXPECT_TRUE(Cell("").IsSet());
     EXPECT_NE(Cell("a"), unset);
 }
 
 TEST(SegmentTable, FreshTableHasOneEmptyRowAndTheSpare) {
     const SegmentTable table;
-    EXPECT_EQ(table.segmentCount(), 1);
+    EXPECT_EQ(table.SegmentCount(), 1);
     EXPECT_EQ(table.Row(0), Segment{});
     EXPECT_EQ(table.Row(1), Segment{});
     EXPECT_THROW((void)table.Row(2), std::out_of_range);
@@ -35,13 +35,13 @@ TEST(SegmentTable, FreshTableHasOneEmptyRowAndTheSpare) {
 TEST(SegmentTable, NewRecordReusesAnUnstoredLastRow) {
     SegmentTable table;
     EXPECT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::ReusedLastRow);
-    EXPECT_EQ(table.segmentCount(), 1);
+    EXPECT_EQ(table.SegmentCount(), 1);
 
     table.StoreRow(0, StoredRow("10+00", 0));
     EXPECT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::AddedRow);
-    EXPECT_EQ(table.segmentCount(), 2);
+    EXPECT_EQ(table.SegmentCount(), 2);
     EXPECT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::ReusedLastRow);
-    EXPECT_EQ(table.segmentCount(), 2);
+    EXPECT_EQ(table.SegmentCount(), 2);
     EXPECT_EQ(table.Row(0).ilsl, "10+00");
 }
 
@@ -50,7 +50,7 @@ TEST(SegmentTable, NewRecordIsRefusedAtTheLimit) {
     table.ResizePreserving(SegmentTable::kMaxSegments);
     table.StoreRow(SegmentTable::kMaxSegments - 1, StoredRow("99+00", 32766));
     EXPECT_EQ(table.NewRecord(), SegmentTable::NewRecordOutcome::RefusedTableFull);
-    EXPECT_EQ(table.segmentCount(), SegmentTable::kMaxSegments);
+    EXPECT_EQ(table.SegmentCount(), SegmentTable::kMaxSegments);
     EXPECT_EQ(SegmentTable::kTableFullMessage, "A project holds at most 32767 segments.");
 }
 
@@ -73,7 +73,7 @@ TEST(SegmentTable, ResizeKeepsRowsAndTheShrunkSpareRowKeepsItsCells) {
     for (int i = 0; i < 3; ++i)
         table.StoreRow(i, StoredRow("1+00", i));
     table.ResizePreserving(2);
-    EXPECT_EQ(table.segmentCount(), 2);
+    EXPECT_EQ(table.SegmentCount(), 2);
     EXPECT_EQ(table.Row(1).SN, 1);
     EXPECT_EQ(table.Row(2).SN, 2);  // the spare row after a shrink
     table.ResizePreserving(4);
@@ -101,7 +101,7 @@ TEST(SegmentTable, RowsInsertedAndRemovedAreNumberedByTheirPlaces) {
     table.StoreRow(2, StoredRow("15+00", 2));
 
     table.InsertRow(1, Segment{});
-    ASSERT_EQ(table.segmentCount(), 4);
+    ASSERT_EQ(table.SegmentCount(), 4);
     EXPECT_EQ(table.Row(1), Segment{});
     EXPECT_EQ(table.Row(2).ilsl, "12+50");
     EXPECT_EQ(table.Row(2).SN, 2);
@@ -110,7 +110,7 @@ TEST(SegmentTable, RowsInsertedAndRemovedAreNumberedByTheirPlaces) {
 
     const Segment removed = table.RemoveRow(0);
     EXPECT_EQ(removed.ilsl, "10+00");
-    EXPECT_EQ(table.segmentCount(), 3);
+    EXPECT_EQ(table.SegmentCount(), 3);
     EXPECT_FALSE(table.Row(0).SN.has_value());
     EXPECT_EQ(table.Row(1).SN, 1);
     EXPECT_EQ(table.Row(2).ilsl, "15+00");
@@ -127,7 +127,7 @@ TEST(SegmentTable, NoRowIsPutInBeyondTheLimitNorTheLastOneTakenOut) {
     EXPECT_THROW(table.InsertRow(2, Segment{}), std::out_of_range);
     table.ResizePreserving(SegmentTable::kMaxSegments);
     EXPECT_THROW(table.InsertRow(0, Segment{}), std::out_of_range);
-    EXPECT_EQ(table.segmentCount(), SegmentTable::kMaxSegments);
+    EXPECT_EQ(table.SegmentCount(), SegmentTable::kMaxSegments);
 }
 
 }  // namespace

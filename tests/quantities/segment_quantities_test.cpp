@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/lining_comparison.h"
+#include "engine/recording_host.h"
+
 namespace tessary {
 namespace {
 
@@ -303,6 +306,72 @@ TEST(QuantityAssumptions, ValuesBeyondAnyLiningAreRefused) {
     set.tp3ThicknessFt = 1e308;
     EXPECT_EQ(AssumptionsRefusal(set),
               "TP3 riprap thickness (ft) must be at most 1000 ft, not \"1e+308\"");
+}
+
+// A lining added to a copy of the catalogue.
+constexpr Lining kStrongMat{6};
+
+// A mat that stands any shear of these ditches, tried after PSRM and paid
+// as glass fiber mat: what adding a lining takes is its trial's flow and one
+// catalogue entry.
+double StrongMatPermissibleShear(double /*EI*/) {
+    return 100;
+}
+
+LiningFlow StrongMatFlow(const ChannelInputs& in, DesignResult& working) {
+    LiningFlow flow = SoilReinforcingMatFlow(in, working);
+    flow.shear->permissible = StrongMatPermissibleShear(0);
+    return flow;
+}
+
+std::vector<LiningDescriptor> WithStrongMat() {
+    std::vector<LiningDescriptor> catalogue(Linings().begin(), Linings().end());
+    LiningDescriptor mat = DescriptorOf(Lining::SoilReinforcingMat);
+    mat.lining = kStrongMat;
+    mat.code = "XMAT";
+    mat.storedType = "XMAT";
+    mat.name = "strong mat";
+    mat.flow = StrongMatFlow;
+    mat.permissibleShear = StrongMatPermissibleShear;
+    mat.payItem = PayItem::GlassFiberMat;
+    catalogue.insert(catalogue.begin() + 3, mat);
+    return catalogue;
+}
+
+TEST(AddedLining, TheComparisonTriesItInItsPlace) {
+    const std::vector<LiningDescriptor> catalogue = WithStrongMat();
+    // The mats fail here and TP1 holds.
+    const SegmentFields fields = testing::Channel("100", "0.05", "2", "3", "10");
+    const LiningComparison real = CompareLinings(fields);
+    const LiningComparison added = CompareLinings(fields, {}, catalogue);
+
+    ASSERT_EQ(real.RunChoice(), Lining::RiprapTp1);
+    ASSERT_EQ(added.linings.size(), real.linings.size() + 1);
+    const LiningAssessment& mat = added.linings[3];
+    EXPECT_EQ(mat.lining, kStrongMat);
+    EXPECT_EQ(mat.verdict, LiningVerdict::Stable);
+    EXPECT_EQ(mat.permissibleShear, Shear(100));
+    // Its flow is PSRM's, judged by its own shear.
+    EXPECT_EQ(mat.normalDepth, real.Of(Lining::SoilReinforcingMat).normalDepth);
+    EXPECT_EQ(added.RunChoice(), kStrongMat);
+    std::vector<LiningAssessment> others = added.linings;
+    others.erase(others.begin() + 3);
+    EXPECT_EQ(others, real.linings);
+}
+
+TEST(AddedLining, TheQuantitiesPayItInItsItem) {
+    const std::vector<LiningDescriptor> catalogue = WithStrongMat();
+    for (const char* type : {"XMAT", "**XMAT"}) {
+        SCOPED_TRACE(type);
+        const SegmentQuantities paid = QuantitiesOf(Worked(type), {}, catalogue);
+        ASSERT_TRUE(paid.quantities) << paid.whyNone;
+        EXPECT_EQ(paid.quantities->lining, kStrongMat);
+        EXPECT_DOUBLE_EQ(paid.quantities->Of(PayItem::GlassFiberMat).value_or(0), 300);
+        EXPECT_FALSE(paid.quantities->Of(PayItem::SoilReinforcingMat));
+    }
+    // The program's own catalogue knows no such lining.
+    EXPECT_EQ(QuantitiesOf(Worked("XMAT"), {}).whyNone, "type \"XMAT\" names no lining");
+    EXPECT_EQ(QuantitiesOf(Worked("**XMAT"), {}).quantities->lining, Lining::Concrete);
 }
 
 }  // namespace

@@ -78,23 +78,18 @@ TEST(StationChecks, LimitThatIsNotAStationIsNotChecked) {
 
 TEST(StationChecks, FindingsReadAsSentences) {
     const std::vector<StationFinding> findings = CheckStations(Limits("10+00", "20+00"), Road());
-    std::vector<std::string> sentences;
+    std::string sentences;
     for (const StationFinding& finding : findings) {
-        sentences.push_back(DescribeFinding(finding));
+        sentences += DescribeFinding(finding) + "\n";
     }
-    EXPECT_EQ(sentences, (std::vector<std::string>{
-                             "LT: segments 2 and 3 overlap from 12+50.00 to 13+00.00 (50.00 ft)",
-                             "LT: gap from 14+00.00 to 15+00.00 (100.00 ft) between segments 3 "
-                             "and 4",
-                             "RT: segment 7 lies outside the station limits from 9+50.00 to "
-                             "10+00.00",
-                             "RT: segments 7 and 5 overlap from 10+00.00 to 10+50.00 (50.00 ft)",
-                             "RT: gap from 15+00.00 to 19+00.00 (400.00 ft) between segments 5 "
-                             "and 6",
-                             "RT: segment 6 ends at 19+00.00, before its start at 21+00.00",
-                             "RT: segment 6 lies outside the station limits from 20+00.00 to "
-                             "21+00.00",
-                         }));
+    EXPECT_EQ(sentences,
+              "LT: segments 2 and 3 overlap from 12+50.00 to 13+00.00 (50.00 ft)\n"
+              "LT: gap from 14+00.00 to 15+00.00 (100.00 ft) between segments 3 and 4\n"
+              "RT: segment 7 lies outside the station limits from 9+50.00 to 10+00.00\n"
+              "RT: segments 7 and 5 overlap from 10+00.00 to 10+50.00 (50.00 ft)\n"
+              "RT: gap from 15+00.00 to 19+00.00 (400.00 ft) between segments 5 and 6\n"
+              "RT: segment 6 ends at 19+00.00, before its start at 21+00.00\n"
+              "RT: segment 6 lies outside the station limits from 20+00.00 to 21+00.00\n");
 }
 
 // Many segments over the same stations give one finding each, not one per pair.

@@ -26,7 +26,7 @@ class DecimalCommaLocale {
     DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
     ~DecimalCommaLocale() { std::setlocale(category_, before_.c_str()); }
 
-    [[nodiscard]] bool installed() const { return installed_; }
+    [[nodiscard]] bool Installed() const { return installed_; }
 
   private:
     int category_;

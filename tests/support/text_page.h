@@ -12,9 +12,9 @@ namespace tessary::test {
 class TextPage final : public QPaintDevice {
   public:
     [[nodiscard]] QPaintEngine* paintEngine() const override { return &engine_; }
-    [[nodiscard]] const QStringList& texts() const { return engine_.texts; }
+    [[nodiscard]] const QStringList& Texts() const { return engine_.texts; }
     // From the top of the text's line to its bottom.
-    [[nodiscard]] const std::vector<std::pair<double, double>>& spans() const {
+    [[nodiscard]] const std::vector<std::pair<double, double>>& Spans() const {
         return engine_.spans;
     }
 

@@ -66,13 +66,13 @@ class RecordingPrintDevice final : public ui::PrintDevice {
     std::vector<Job> jobs;
     std::function<void(int page)> onPage;  // runs as each page (from 1) is painted
 
-    bool HasDefaultPrinter() override { return hasPrinter; }
+    bool hasDefaultPrinter() override { return hasPrinter; }
 
   protected:
-    ui::StartedJob StartPrinterJob(std::vector<std::string> texts, ui::SheetFit fit) override {
+    ui::StartedJob startPrinterJob(std::vector<std::string> texts, ui::SheetFit fit) override {
         return {Start(std::move(texts), std::nullopt, fit), {}};
     }
-    ui::StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
+    ui::StartedJob startPdfJob(std::vector<std::string> texts, const std::string& path,
                                ui::SheetFit fit) override {
         return {Start(std::move(texts), path, fit), {}};
     }
@@ -85,14 +85,14 @@ class RecordingPrintDevice final : public ui::PrintDevice {
             return static_cast<int>(device_.jobs[job_].texts.size());
         }
         [[nodiscard]] int pagesDone() const override { return device_.jobs[job_].pagesPainted; }
-        bool PaintNextPage() override {
+        bool paintNextPage() override {
             const int page = ++device_.jobs[job_].pagesPainted;
             if (device_.onPage) {
                 device_.onPage(page);
             }
             return true;
         }
-        bool Finish() override {
+        bool finish() override {
             device_.jobs[job_].finished = device_.succeeds;
             return device_.succeeds;
         }
@@ -115,7 +115,7 @@ class FakeStarter final : public ui::ProgramStarter {
     bool starts = true;
     std::vector<std::pair<std::string, std::vector<std::string>>> started;
 
-    std::optional<std::string> FindProgram(const std::string& name) override {
+    std::optional<std::string> findProgram(const std::string& name) override {
         for (const std::string& program : installed) {
             if (program == name) {
                 return "/usr/bin/" + name;
@@ -123,7 +123,7 @@ class FakeStarter final : public ui::ProgramStarter {
         }
         return std::nullopt;
     }
-    bool Start(const std::string& program, const std::vector<std::string>& arguments) override {
+    bool start(const std::string& program, const std::vector<std::string>& arguments) override {
         started.emplace_back(program, arguments);
         return starts;
     }

@@ -412,7 +412,7 @@ TEST_F(QtPromptsTest, TheOlderFormatsQuestionInTheWindow) {
     });
     Ctrl(Qt::Key_S);
     const ProjectLoad saved = LoadProject(PathIn("route.tessary"));
-    ASSERT_TRUE(saved) << saved.failure();
+    ASSERT_TRUE(saved) << saved.Failure();
     EXPECT_EQ(saved->format, ProjectFormat::Tessary);
     EXPECT_EQ(saved->header.drp, "50");
     EXPECT_EQ(window->programState().activeFile, PathIn("route.tessary"));

@@ -2,6 +2,7 @@
 // trial sequence with its growing log, designer mode and the Computing state.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QStatusBar>
@@ -70,7 +71,7 @@ TEST_F(CalculateTest, GrassSegmentIsReformattedShownAndStored) {
     EXPECT_EQ(row.da, "2.50");
     EXPECT_EQ(row.SN, 0);
     EXPECT_EQ(row.side, "RT");
-    EXPECT_EQ(row.log.text().substr(0, 18), "Computing.......\r\n");
+    EXPECT_EQ(row.log.Text().substr(0, 18), "Computing.......\r\n");
     // The log shown is the stored one, one line per line.
     EXPECT_TRUE(Find<QPlainTextEdit>("screen")->toPlainText().startsWith(
         QStringLiteral("Computing.......\nChecking Grass Iteration...")));
@@ -109,7 +110,7 @@ TEST_F(CalculateTest, EmptyFieldsAreReportedOneAtATimeInOrder) {
         EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
         EXPECT_EQ(window->state(), WindowState::Open);
         EXPECT_FALSE(window->programState().unsavedChanges);
-        EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+        EXPECT_FALSE(window->segmentTable().Row(0).ilsl.IsSet());
     }
 }
 
@@ -139,7 +140,7 @@ TEST_F(CalculateTest, ANumberFieldThatIsNotANumberOrTooWideIsRefused) {
         EXPECT_EQ(Text(field), QString::fromLatin1(text));
         EXPECT_EQ(window->state(), WindowState::Open);
         EXPECT_TRUE(Find<QWidget>("Frame1")->isEnabled());
-        EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+        EXPECT_FALSE(window->segmentTable().Row(0).ilsl.IsSet());
         EXPECT_FALSE(window->programState().unsavedChanges);
     }
     // The Enter chain ends in the same refusal; once mended the segment is stored.
@@ -213,7 +214,7 @@ TEST_F(CalculateTest, ComputingStateRefusesEveryCommandButHelp) {
         window->close();
         Settle();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->segmentTable().segmentCount(), 1);
+        EXPECT_EQ(window->segmentTable().SegmentCount(), 1);
         EXPECT_TRUE(prompts.messages.empty());
     };
     Click("OKCmd");
@@ -303,7 +304,14 @@ TEST_F(CalculateTest, DesignerLiningRejectedKeepsDesignerModeAndStoresNothing) {
     EXPECT_FALSE(window->programState().fieldOk);
     // Still in designer mode, the lining box stays.
     EXPECT_FALSE(Find<QWidget>("lining")->isHidden());
-    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+    // It offers the catalogue's codes in the order a designer's list gives them.
+    const auto* linings = Find<QComboBox>("lining");
+    QStringList codes;
+    for (int i = 0; i < linings->count(); ++i) {
+        codes.append(linings->itemText(i));
+    }
+    EXPECT_EQ(codes, QStringList({"GRASS", "BTGFM", "PSRM", "RRTP1", "RRTP3", "CONC"}));
+    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.IsSet());
     EXPECT_EQ(Text("s"), QStringLiteral("0.25"));  // nothing reformatted
     EXPECT_EQ(window->state(), WindowState::Open);
 
@@ -326,7 +334,7 @@ TEST_F(CalculateTest, ALiningTextThatNamesNoLiningIsRefused) {
     EXPECT_EQ(prompts.MessageTexts(),
               std::vector<std::string>{"The lining \"RRTP2\" is none of the codes GRASS, BTGFM, "
                                        "PSRM, RRTP1, RRTP3 and CONC."});
-    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.IsSet());
     EXPECT_TRUE(window->programState().designerMode);
     EXPECT_FALSE(window->programState().unsavedChanges);
     EXPECT_EQ(window->state(), WindowState::Open);
@@ -350,7 +358,7 @@ TEST_F(CalculateTest, NoLiningStoresNothingAndLeavesNoUnsavedChange) {
     EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{std::string(kNoLiningMessage)});
     EXPECT_TRUE(Text("screen").endsWith(QString::fromStdString(std::string(kNoLiningMessage))));
     EXPECT_FALSE(Find<QWidget>("screen")->isHidden());
-    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.isSet());
+    EXPECT_FALSE(window->segmentTable().Row(0).ilsl.IsSet());
     EXPECT_FALSE(window->programState().unsavedChanges);
     EXPECT_EQ(Text("q"), QStringLiteral("213"));
     EXPECT_EQ(window->state(), WindowState::Open);
@@ -422,7 +430,7 @@ TEST_F(CalculateTest, TheFocusStaysInTheSegmentAfterEveryRun) {
     FillSegment(Channel("10", "0.01", "2", "3", "5"));
     Find<QWidget>("ViewFile")->setFocus();
     Trigger("compCmd");
-    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 2);
     EXPECT_TRUE(HasFocus("ilsl"));
 }
 

@@ -169,7 +169,7 @@ TEST_F(DetailsTest, PanelFollowsTypingNavigationAndCalculate) {
     EXPECT_FALSE(Shown().view.designerLining);
     EXPECT_FALSE(Panel()->isPreviewShown());
     // Only Calculate stored anything.
-    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 2);
 }
 
 // The room a one-line box gives its text, as the box lays it out.
@@ -430,8 +430,8 @@ TEST_F(DetailsTest, ExportsTheSegmentOnScreenOrEveryCalculatedSegment) {
     EXPECT_EQ(PageCount("one.pdf"), 1);
     EXPECT_TRUE(prompts.messages.empty());
     // Nothing is stored by an export.
-    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
-    EXPECT_FALSE(window->segmentTable().Row(2).ilsl.isSet());
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 3);
+    EXPECT_FALSE(window->segmentTable().Row(2).ilsl.IsSet());
 }
 
 TEST_F(DetailsTest, CancelledExportsLeaveNoFileAndAnEarlierOneAsItWas) {

@@ -254,7 +254,7 @@ TEST_F(FilesTest, LoadTellsWhatItCouldNotReadAndSaveOverItAsksFirst) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0], (Message{expected, "Tessary - Beta", MessageIcon::Warning,
                                             MessageButtons::Ok, PathIn("more.tsy")}));
-    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 2);
 
     // "File exists!", then the question: Cancel writes nothing.
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
@@ -289,7 +289,7 @@ TEST_F(FilesTest, NewProjectAndLoadOfferToSaveUnsavedResults) {
     prompts.answers.push_back(MessageAnswer::Save);
     prompts.files.push_back(std::nullopt);
     Ctrl(Qt::Key_N);
-    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 3);
     EXPECT_EQ(prompts.dialogs.back().title, "Save file as...");
 
     // Save, and saved: the new project follows.
@@ -298,7 +298,7 @@ TEST_F(FilesTest, NewProjectAndLoadOfferToSaveUnsavedResults) {
     prompts.files.push_back(PathIn("next.tsy"));
     Ctrl(Qt::Key_N);
     EXPECT_TRUE(std::filesystem::exists(PathIn("kept.tsy")));
-    EXPECT_EQ(window->segmentTable().segmentCount(), 1);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 1);
     EXPECT_EQ(window->programState().activeFile, PathIn("next.tsy"));
     EXPECT_TRUE(Box("pn")->isEnabled());  // New Project unlocks the header
     EXPECT_FALSE(window->programState().unsavedChanges);
@@ -307,7 +307,7 @@ TEST_F(FilesTest, NewProjectAndLoadOfferToSaveUnsavedResults) {
     EnterSegment(Channel("10", "0.01", "2", "3", "5"));
     prompts.answers.push_back(MessageAnswer::DontSave);
     Load("kept.tsy");
-    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 3);
     EXPECT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"Do you want to save the data?",
                                                                 "Do you want to save the data?",
                                                                 "Do you want to save the data?"}));
@@ -348,7 +348,7 @@ TEST_F(FilesTest, ACancelledLoadDialogLeavesTheHeaderLocked) {
     EXPECT_FALSE(Box("pn")->isEnabled());
     EXPECT_FALSE(Find<QWidget>("Frame3")->isEnabled());
     EXPECT_EQ(window->programState().activeFile, PathIn("saved.tsy"));
-    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 3);
 }
 
 TEST_F(FilesTest, ClosingKeepsTheWindowOpenWhenTheSaveDidNotHappen) {
@@ -420,7 +420,7 @@ TEST_F(FilesTest, BackupFollowsTheMouseOverTheFrameAtMostOnceAMinute) {
     const std::string backup = ReadAll(backupFile);
     const ProjectLoad backedUp = LoadProject(backupFile);
     ASSERT_TRUE(backedUp);
-    EXPECT_EQ(backedUp->table.segmentCount(), 1);
+    EXPECT_EQ(backedUp->table.SegmentCount(), 1);
     EXPECT_EQ(backedUp->table.Row(0), Segment{});
 
     EnterSegment(Channel("10", "0.01", "2", "3", "5"));
@@ -596,7 +596,7 @@ TEST_F(FilesTest, OpenRecentListsTheLastEightProjectsAndChecksEachOne) {
     Find<QMenu>("recentMenu")->actions()[4]->trigger();  // p3
     Settle();
     EXPECT_EQ(window->programState().activeFile, PathIn("p3.tsy"));
-    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 3);
     EXPECT_EQ(entries().front(), QStringLiteral("&1 ") + QString::fromStdString(PathIn("p3.tsy")));
 
     // A list that a hand made long shows its first eight, and keeps them only.
@@ -642,14 +642,14 @@ TEST_F(FilesTest, ADroppedProjectLoadsAndADroppedCsvIsImported) {
     };
     drop(PathIn("saved.tsy"));
     EXPECT_EQ(window->programState().activeFile, PathIn("saved.tsy"));
-    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 3);
 
     std::ofstream(PathIn("more.CSV"), std::ios::binary)
         << "start_station,end_station,location,drainage_area,discharge,slope,erosion_index,"
            "bottom_width,left_side_slope,right_side_slope,lining\r\n"
            "20+00,22+00,RT,2.5,10,0.01,5,2,3,3,\r\n";
     drop(PathIn("more.CSV"));
-    EXPECT_EQ(window->segmentTable().segmentCount(), 4);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 4);
     ASSERT_FALSE(prompts.messages.empty());
     EXPECT_TRUE(prompts.messages.back().text.starts_with("Stored 1 of 1 row"))
         << prompts.messages.back().text;

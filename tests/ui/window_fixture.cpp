@@ -354,7 +354,7 @@ void WindowTest::FillSegment(const SegmentFields& f) {
         {"s", &f.s},       {"ei", &f.ei},     {"b", &f.b},      {"z1", &f.z1},
         {"z2", &f.z2},     {"cg", &f.cg},     {"side", &f.side}};
     for (const auto& [name, text] : fields) {
-        TypeInto(name, QString::fromStdString(text->text()));
+        TypeInto(name, QString::fromStdString(text->Text()));
     }
 }
 
@@ -365,7 +365,7 @@ void WindowTest::EnterSegment(const SegmentFields& f) {
         QWidget* field = Focused();
         SelectAllIn(field);
         QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, QString::fromStdString(text->text()));
+        QTest::keyClicks(field, QString::fromStdString(text->Text()));
         Press(Qt::Key_Return);
     }
 }

@@ -29,7 +29,7 @@ class LayoutTest : public WindowTest {
         prompts.files.push_back(TESSARY_SOURCE_DIR "/examples/segments.csv");
         Ctrl(Qt::Key_I);
         prompts.messages.clear();
-        ASSERT_EQ(window->segmentTable().segmentCount(), 12);
+        ASSERT_EQ(window->segmentTable().SegmentCount(), 12);
     }
 
     void Open(const char* toggle) {

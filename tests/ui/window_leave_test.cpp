@@ -142,7 +142,7 @@ TEST_F(LeaveTest, DeleteInTheListAfterCancelDeletesNothing) {
     List()->setFocus();
     List()->setCurrentIndex(List()->model()->index(0, 0));
     QTest::keyClick(List(), Qt::Key_Delete);
-    EXPECT_EQ(window->segmentTable().segmentCount(), 5);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 5);
     EXPECT_EQ(Status(2), QStringLiteral("SN: 4"));
     EXPECT_EQ(Text("q"), QStringLiteral("80"));
 }

@@ -58,12 +58,12 @@ TEST_F(NavigationTest, RowsFollowNewRecordPreviousAndNext) {
     EXPECT_EQ(Text("TypeV"), QStringLiteral("Lining Type: "));
     EnterSegment(Channel("10", "0.01", "2", "3", "5", "1+00", "2+00"));
     Click("NewChannel");
-    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 2);
     EXPECT_EQ(Status(2), QStringLiteral("SN: 2"));
     EXPECT_EQ(Text("ilsl"), QString());
     EXPECT_EQ(Text("side"), QStringLiteral("RT"));  // kept for the new segment
     Click("NewChannel");
-    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 2);
 
     TypeInto("q", QStringLiteral("typed, not calculated"));
     prompts.answers.push_back(MessageAnswer::Discard);  // the question on leaving it
@@ -142,11 +142,11 @@ TEST_F(NavigationTest, NewRecordOnAFullTableShowsTheMessageAndAddsNothing) {
     }
     prompts.files.push_back(file);
     Click("LoadFile");
-    ASSERT_EQ(window->segmentTable().segmentCount(), SegmentTable::kMaxSegments);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), SegmentTable::kMaxSegments);
     Click("NewChannel");
     EXPECT_EQ(prompts.MessageTexts(),
               std::vector<std::string>{std::string(SegmentTable::kTableFullMessage)});
-    EXPECT_EQ(window->segmentTable().segmentCount(), SegmentTable::kMaxSegments);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), SegmentTable::kMaxSegments);
     EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
 }
 

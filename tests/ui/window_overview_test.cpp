@@ -54,7 +54,7 @@ class OverviewTest : public WindowTest {
     QDockWidget* Dock() { return Find<QDockWidget>("ProjectOverviewDock"); }
     ProjectOverviewPanel* Panel() { return Find<ProjectOverviewPanel>("ProjectOverview"); }
     QTableView* List() { return Find<QTableView>("segmentList"); }
-    int OverviewRows() { return Panel()->overview()->rowCount(); }
+    int OverviewRows() { return Panel()->overview()->RowCount(); }
 
     void ShowDock() {
         if (!Command("projectOverviewCmd")->isChecked()) {
@@ -274,8 +274,8 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     }
     // Segment 4, concrete: 250 ft of b 4.5, z 2 and 3 up to its Dp.
     const Segment& concrete = window->segmentTable().Row(3);
-    ASSERT_EQ(concrete.Type.text(), "CONC");
-    const double dp = ParseNumber(concrete.Dp.text()).value();
+    ASSERT_EQ(concrete.Type.Text(), "CONC");
+    const double dp = ParseNumber(concrete.Dp.Text()).value();
     const double perimeter = 4.5 + dp * std::sqrt(5.0) + dp * std::sqrt(10.0);
     const auto shown = [](double value, int decimals) {
         return QString::fromStdString(FormatFixed(value, decimals));
@@ -285,7 +285,7 @@ TEST_F(OverviewTest, ListShowsQuantitiesThatTheAssumptionsChange) {
     EXPECT_EQ(ListText(3, kRiprapTons), QString());
     EXPECT_EQ(ListText(3, kConcrete), shown(perimeter * (4.0 / 12) * 250 / 27, 1));
     // Segment 3, the designer's TP3 riprap, 0.8595 ft thick at 1.5 tons/CY.
-    ASSERT_EQ(window->segmentTable().Row(2).Type.text(), "**RRTP3");
+    ASSERT_EQ(window->segmentTable().Row(2).Type.Text(), "**RRTP3");
     EXPECT_FALSE(ListText(2, kRiprapTons).isEmpty());
     EXPECT_EQ(ListText(2, kConcrete), QString());
     const double tp3Tons = ListText(2, kRiprapTons).toDouble();
@@ -340,7 +340,7 @@ TEST_F(OverviewTest, TheOverviewAndTheListJudgeUnderTheAngleOfReposeInForce) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->comparison(), inForce);
     const SegmentTable& table = window->segmentTable();
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         EXPECT_EQ(Panel()->overview()->judgements[static_cast<std::size_t>(i)],
                   JudgeStoredRow(table.Row(i), inForce))
             << i;
@@ -368,7 +368,7 @@ TEST_F(OverviewTest, EveryOpenViewFollowsAChangedAngleOfRepose) {
     Settle();
     EXPECT_EQ(Panel()->overview()->comparison, flatter);
     const SegmentTable& table = window->segmentTable();
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         EXPECT_EQ(Panel()->overview()->judgements[static_cast<std::size_t>(i)],
                   JudgeStoredRow(table.Row(i), flatter))
             << i;

@@ -150,7 +150,7 @@ class ProjectFormatsTest : public WindowTest {
 
     [[nodiscard]] ProjectFormat FormatOfFile(const std::string& name) const {
         const ProjectLoad loaded = LoadProject(PathIn(name));
-        EXPECT_TRUE(loaded) << loaded.failure();
+        EXPECT_TRUE(loaded) << loaded.Failure();
         return loaded ? loaded->format : ProjectFormat::Older;
     }
 };
@@ -214,7 +214,7 @@ TEST_F(ProjectFormatsTest, ALaterVersionsItemsSurviveCalculateUndoAndSave) {
     StandardKeys();
     Ctrl(Qt::Key_S);
     const ProjectLoad saved = LoadProject(PathIn("route.tessary"));
-    ASSERT_TRUE(saved) << saved.failure();
+    ASSERT_TRUE(saved) << saved.Failure();
     EXPECT_EQ(saved->table.Row(0).q, "24.00");
     EXPECT_EQ(saved->table.Row(0).laterMembers, rowMembers);
     EXPECT_EQ(saved->later, later);

@@ -156,9 +156,9 @@ TEST_F(RainfallTest, AnNoaaTableImportedIsShownUndoneAndKeptInTheTessaryFile) {
                                                {document.header(), document.table(), settings,
                                                 document.rainfall(), later},
                                                EntryDateText("3/14/2026")))
-                    .ok());
+                    .Ok());
     ProjectLoad loaded = LoadProject(file);
-    ASSERT_TRUE(loaded) << loaded.failure();
+    ASSERT_TRUE(loaded) << loaded.Failure();
     EXPECT_EQ(loaded->rainfall, imported);
     window->document().openProject(file, std::move(*loaded));
     dialog = OpenDialog();

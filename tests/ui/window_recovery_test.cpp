@@ -25,7 +25,7 @@ class RecoveryTest : public WindowTest {
         Ctrl(Qt::Key_S);
         EnterSegment(Channel("50", "0.1", "2", "3", "5", "15+00", "17+00"));
         ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
-        ASSERT_EQ(window->segmentTable().segmentCount(), 3);
+        ASSERT_EQ(window->segmentTable().SegmentCount(), 3);
     }
 
     // The window ends as a program that is killed: nothing is closed.
@@ -169,7 +169,7 @@ TEST_F(RecoveryTest, TheBackupKeepsAllTheProjectHoldsAndAnOlderOneRecoversToo) {
     EnterSegment(Channel("10", "0.01", "2", "3", "5"));
     clock.Advance(61);
     const ProjectLoad backup = LoadProject(backupFile);
-    ASSERT_TRUE(backup) << backup.failure();
+    ASSERT_TRUE(backup) << backup.Failure();
     EXPECT_EQ(backup->format, ProjectFormat::Tessary);
     EXPECT_EQ(backup->header.drp, "50");
     EXPECT_EQ(backup->settings.stoneReposeDegrees, 35);
@@ -268,7 +268,7 @@ TEST_F(RecoveryTest, EachWindowOffersOnlyTheWorkOfItsOwnBackup) {
     prompts.answers.push_back(MessageAnswer::Recover);
     window = MakeWindow();
     EXPECT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(window->segmentTable().segmentCount(), 3);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 3);
 }
 
 }  // namespace

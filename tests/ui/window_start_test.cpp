@@ -275,7 +275,7 @@ TEST_F(StartTest, EmptyStateRefusesOptionsAndSaveDoesNothing) {
     EXPECT_TRUE(prompts.dialogs.empty());
     EXPECT_EQ(window->state(), WindowState::Empty);
     EXPECT_TRUE(Find<QWidget>("screen")->isHidden());
-    EXPECT_EQ(window->segmentTable().segmentCount(), 1);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 1);
 }
 
 TEST_F(StartTest, NewProjectCancelledStaysEmpty) {

@@ -64,7 +64,7 @@ class TableTest : public WindowTest {
             EnterSegment(Channel(std::to_string(10 * (i + 1)), "0.01", "2", "3", "5",
                                  std::to_string(i + 1) + "+00", std::to_string(i + 2) + "+00"));
         }
-        ASSERT_EQ(window->segmentTable().segmentCount(), count);
+        ASSERT_EQ(window->segmentTable().SegmentCount(), count);
     }
 
     void DoubleClickRow(int row) {
@@ -123,7 +123,7 @@ TEST_F(TableTest, ListFollowsCalculateNewRecordNewProjectAndLoad) {
         &Segment::b,    &Segment::z1,   &Segment::z2,   &Segment::ei,  &Segment::n, &Segment::v,
         &Segment::Dn,   &Segment::Dp,   &Segment::D50,  &Segment::Type};
     for (int column = 1; column <= 16; ++column) {
-        EXPECT_EQ(ListText(0, column), QString::fromStdString((row.*columns[column - 1]).text()))
+        EXPECT_EQ(ListText(0, column), QString::fromStdString((row.*columns[column - 1]).Text()))
             << column;
     }
     EXPECT_EQ(ListText(0, 2), QStringLiteral("2+00"));
@@ -277,7 +277,7 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
     const ProjectLoad designed = LoadProjectFile(PathIn("design.tsy"));
     ASSERT_TRUE(designed);
     const SegmentTable& table = window->segmentTable();
-    ASSERT_EQ(table.segmentCount(), 5);
+    ASSERT_EQ(table.SegmentCount(), 5);
     for (int i = 0; i < 4; ++i) {
         Segment expected = designed->table.Row(i);
         expected.SN = i + 1;
@@ -285,7 +285,7 @@ TEST_F(TableTest, ImportAppendsRowsDesignedAsDesignDoesAndTellsTheRowsLeftOut) {
         EXPECT_EQ(table.Row(i + 1).SN, expected.SN) << i;
     }
     EXPECT_EQ(table.Row(3).Type, "**RRTP3");
-    EXPECT_FALSE(table.Row(5).ilsl.isSet());  // the spare row
+    EXPECT_FALSE(table.Row(5).ilsl.IsSet());  // the spare row
 
     EXPECT_TRUE(window->programState().unsavedChanges);
     // The first imported segment is shown, as navigation shows it.
@@ -307,7 +307,7 @@ TEST_F(TableTest, ImportLeavesOutARowWhoseNumberIsNotANumber) {
               std::vector<std::string>{"Stored 1 of 2 rows as segment 2.\n\n"
                                        "1 row was left out:\n"
                                        "row 1: Discharge (cfs) is not a number: \"12,5\"."});
-    ASSERT_EQ(window->segmentTable().segmentCount(), 2);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 2);
     EXPECT_EQ(window->segmentTable().Row(1).ilsl, "2+00");
 }
 
@@ -532,7 +532,7 @@ TEST_F(TableTest, SegmentsAreDeletedInsertedAndDuplicatedAndRenumbered) {
     CalculatedSegments(3);
     const auto expectNumberedByPlace = [this] {
         const SegmentTable& table = window->segmentTable();
-        for (int i = 0; i < table.segmentCount(); ++i) {
+        for (int i = 0; i < table.SegmentCount(); ++i) {
             if (table.Row(i).SN) {
                 EXPECT_EQ(*table.Row(i).SN, i) << i;
             }
@@ -540,7 +540,7 @@ TEST_F(TableTest, SegmentsAreDeletedInsertedAndDuplicatedAndRenumbered) {
     };
     Click("BackBttn");  // segment 2
     Command("duplicateSegmentCmd")->trigger();
-    ASSERT_EQ(window->segmentTable().segmentCount(), 4);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 4);
     EXPECT_EQ(window->segmentTable().Row(2).ilsl, "2+00");
     EXPECT_EQ(window->segmentTable().Row(3).ilsl, "3+00");
     EXPECT_EQ(Status(2), QStringLiteral("SN: 3"));
@@ -548,7 +548,7 @@ TEST_F(TableTest, SegmentsAreDeletedInsertedAndDuplicatedAndRenumbered) {
     expectNumberedByPlace();
 
     Command("insertSegmentCmd")->trigger();
-    ASSERT_EQ(window->segmentTable().segmentCount(), 5);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 5);
     EXPECT_EQ(window->segmentTable().Row(2), Segment{});
     EXPECT_EQ(Status(2), QStringLiteral("SN: 3"));
     EXPECT_EQ(Text("ilsl"), QString());
@@ -556,7 +556,7 @@ TEST_F(TableTest, SegmentsAreDeletedInsertedAndDuplicatedAndRenumbered) {
 
     Command("deleteSegmentCmd")->trigger();
     Command("deleteSegmentCmd")->trigger();
-    ASSERT_EQ(window->segmentTable().segmentCount(), 3);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 3);
     EXPECT_EQ(window->segmentTable().Row(2).ilsl, "3+00");
     EXPECT_EQ(Text("ilsl"), QStringLiteral("3+00"));
     expectNumberedByPlace();
@@ -580,7 +580,7 @@ TEST_F(TableTest, TheListDeletesByItsKeyAndOffersTheEditsOnARow) {
     List()->setFocus();
     List()->setCurrentIndex(List()->model()->index(0, 0));
     QTest::keyClick(List(), Qt::Key_Delete);
-    ASSERT_EQ(window->segmentTable().segmentCount(), 2);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 2);
     EXPECT_EQ(window->segmentTable().Row(0).ilsl, "2+00");
     EXPECT_EQ(Status(2), QStringLiteral("SN: 1"));
 
@@ -614,7 +614,7 @@ TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
                "+00,LT,2.5,10,0.01,5,2,3,3,\r\n";
     }
     Import(WriteCsv("twelve.csv", csv));
-    ASSERT_EQ(window->segmentTable().segmentCount(), 14);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 14);
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo Import of 12 Segments"));
 
     // The import's progress took the keyboard; it comes back to the window.
@@ -622,11 +622,11 @@ TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Find<QWidget>("ilsl")->setFocus();
     Ctrl(Qt::Key_Z);
-    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 2);
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo Calculate Segment 2"));
     EXPECT_EQ(redo->text(), QStringLiteral("&Redo Import of 12 Segments"));
     redo->trigger();
-    EXPECT_EQ(window->segmentTable().segmentCount(), 14);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 14);
     EXPECT_EQ(Status(2), QStringLiteral("SN: 3"));
     EXPECT_EQ(Text("ilsl"), QStringLiteral("10+00"));
 
@@ -647,7 +647,7 @@ TEST_F(TableTest, EditUndoesAndRedoesEveryChangeOfTheTableAndNamesIt) {
     TypeInto("q", QStringLiteral("77"));
     Ctrl(Qt::Key_Z);
     EXPECT_NE(Text("q"), QStringLiteral("77"));
-    EXPECT_EQ(window->segmentTable().segmentCount(), 2);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 2);
 
     prompts.answers.push_back(MessageAnswer::DontSave);
     prompts.files.push_back(PathIn("fresh.tsy"));
@@ -682,8 +682,8 @@ TEST_F(TableTest, TheListsFiguresStayWithTheirRowsThroughEditsInTheMiddleAndUndo
     constexpr int kArea = 19;
     const auto expectOwnFigures = [this](const char* step) {
         const SegmentTable& table = window->segmentTable();
-        ASSERT_EQ(List()->model()->rowCount(), table.segmentCount()) << step;
-        for (int i = 0; i < table.segmentCount(); ++i) {
+        ASSERT_EQ(List()->model()->rowCount(), table.SegmentCount()) << step;
+        for (int i = 0; i < table.SegmentCount(); ++i) {
             const SegmentQuantities own =
                 QuantitiesOf(table.Row(i), window->document().quantityAssumptions());
             const std::optional<LiningAssessment> judged = AssessStoredRow(table.Row(i));
@@ -741,7 +741,7 @@ TEST_F(TableTest, ImportWarnsOfStationsOverlappingAStoredSegmentOnTheSameSide) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("LT"), std::string::npos) << text;
-    EXPECT_EQ(window->segmentTable().segmentCount(), 4);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 4);
 }
 
 // A designer's lining that does not hold is marked beside its safety factor,

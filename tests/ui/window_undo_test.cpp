@@ -68,7 +68,7 @@ TEST_F(UndoTest, TheCleanStateIsTheOneLastSavedOrLoaded) {
 
     prompts.files.push_back(PathIn("project.tsy"));
     Ctrl(Qt::Key_L);
-    ASSERT_EQ(window->segmentTable().segmentCount(), 2);
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 2);
     Command("duplicateSegmentCmd")->trigger();
     EXPECT_TRUE(Unsaved());
     Command("undoCmd")->trigger();

@@ -21,9 +21,9 @@ SectionDimensions Section(double b, double z1, double z2, double d) {
 
 // The four corners of the drawn trapezoid.
 std::array<QPointF, 4> Corners(const SectionDimensions& s, const SectionFit& fit) {
-    const double H = s.DrawnHeight();
-    return {fit.Map(-s.leftSlope * H, H), fit.Map(0, 0), fit.Map(s.bottomWidth, 0),
-            fit.Map(s.bottomWidth + s.rightSlope * H, H)};
+    const double H = s.drawnHeight();
+    return {fit.map(-s.leftSlope * H, H), fit.map(0, 0), fit.map(s.bottomWidth, 0),
+            fit.map(s.bottomWidth + s.rightSlope * H, H)};
 }
 
 bool Inside(const QPointF& p, const QRectF& area) {
@@ -40,7 +40,7 @@ bool IsRoundStretch(double factor) {
 TEST(FitSection, ATypicalDitchIsDrawnToScaleAndFillsTheAreaOneWay) {
     const SectionDimensions s = Section(4, 2, 3, 1.2);
     const SectionFit fit = FitSection(s, kArea);
-    EXPECT_DOUBLE_EQ(fit.Exaggeration(), 1);
+    EXPECT_DOUBLE_EQ(fit.exaggeration(), 1);
     const auto [topLeft, bottomLeft, bottomRight, topRight] = Corners(s, fit);
     // Feet become the same length either way: the slopes keep their ratios.
     EXPECT_NEAR(bottomRight.x() - bottomLeft.x(), 4 * fit.horizontalScale, 1e-9);
@@ -69,7 +69,7 @@ TEST(FitSection, VeryWideOrVeryDeepSectionsAreStretchedByARoundFactorAndStillFit
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SectionFit fit = FitSection(c.section, kArea);
-        const double stretch = c.vertical ? fit.Exaggeration() : 1 / fit.Exaggeration();
+        const double stretch = c.vertical ? fit.exaggeration() : 1 / fit.exaggeration();
         EXPECT_GT(stretch, 1);
         EXPECT_TRUE(IsRoundStretch(stretch)) << stretch;
         const auto corners = Corners(c.section, fit);

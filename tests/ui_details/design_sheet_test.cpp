@@ -32,7 +32,7 @@ void PaintSheet(TextPage& page, const SegmentView& view) {
 QStringList SheetTexts(const SegmentView& view) {
     TextPage page;
     PaintSheet(page, view);
-    return page.texts();
+    return page.Texts();
 }
 
 // A designer's grass that does not hold says so beside the choice and among
@@ -69,7 +69,7 @@ TEST(DesignSheet, ADesignersRiprapTellsTheClassStoneFromTheStoneNeeded) {
 TEST(DesignSheet, TheComparisonsHeadingsStandWholeAboveItsRows) {
     TextPage page;
     PaintSheet(page, Calculated(Typed("20", "0.05", "5", "2", "4", "4"), 1, "RRTP3"));
-    const QStringList& texts = page.texts();
+    const QStringList& texts = page.Texts();
     const qsizetype title = texts.indexOf(QStringLiteral("Lining comparison"));
     ASSERT_GE(title, 0);
     const qsizetype heading = texts.indexOf(QStringLiteral("D50"), title);
@@ -78,7 +78,7 @@ TEST(DesignSheet, TheComparisonsHeadingsStandWholeAboveItsRows) {
     ASSERT_EQ(texts.at(heading + 2), QStringLiteral("(ft)"));
     const qsizetype firstRow = texts.indexOf(QStringLiteral("GRASS"), heading);
     ASSERT_GT(firstRow, heading);
-    const auto& spans = page.spans();
+    const auto& spans = page.Spans();
     EXPECT_GE(spans[static_cast<size_t>(heading)].first, spans[static_cast<size_t>(title)].second);
     EXPECT_LE(spans[static_cast<size_t>(heading + 2)].second,
               spans[static_cast<size_t>(firstRow)].first);

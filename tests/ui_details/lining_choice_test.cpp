@@ -173,7 +173,7 @@ TEST(SegmentOnScreen, DiffersFromTheStoredRowByItsCells) {
     for (const InputFieldEntry& entry : kInputFields) {
         if (entry.cell != nullptr) {
             SegmentFields edited = StoredSegmentView(row, 4).fields;
-            edited.*entry.entered = (edited.*entry.entered).text() + "1";
+            edited.*entry.entered = (edited.*entry.entered).Text() + "1";
             const SegmentView view = SegmentOnScreen(row, 4, edited, std::nullopt);
             EXPECT_TRUE(view.differsFromStored) << FieldName(entry.field);
             EXPECT_EQ(view.fields, edited);

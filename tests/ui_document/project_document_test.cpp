@@ -86,7 +86,7 @@ TEST_F(ProjectDocumentTest, AnImportNumbersItsRowsWhereTheyGo) {
     QSignalSpy changed(&document, &ProjectDocument::rowChanged);
     QSignalSpy inserted(&document, &ProjectDocument::rowsInserted);
     document.appendSegments(2, {Stored("1+00"), Stored("2+00"), Stored("3+00")});
-    EXPECT_EQ(document.table().segmentCount(), 5);
+    EXPECT_EQ(document.table().SegmentCount(), 5);
     EXPECT_EQ(document.table().Row(4).SN, 4);
     EXPECT_EQ(changed.takeFirst(), (QList<QVariant>{2}));
     EXPECT_EQ(inserted.takeFirst(), (QList<QVariant>{3, 4}));
@@ -126,7 +126,7 @@ TEST_F(ProjectDocumentTest, ANewOrLoadedProjectStartsTheUndoStackOver) {
     QObject::connect(&document, &ProjectDocument::projectReplaced, [&](ProjectOrigin origin) {
         heard.push_back(origin == ProjectOrigin::New ? "new" : "loaded");
         EXPECT_EQ(document.state(), WindowState::Open);
-        EXPECT_EQ(document.table().segmentCount(), 1);
+        EXPECT_EQ(document.table().SegmentCount(), 1);
     });
     document.startNewProject("/work/next.tsy", {});
     EXPECT_EQ(heard, (std::vector<std::string>{"table", "new"}));
@@ -165,7 +165,7 @@ TEST_F(ProjectDocumentTest, ShowingASegmentIsHeardEvenWhereItAlreadyIs) {
 
 ProjectRainfall Rainfall(RainfallForm form, const std::string& text, const std::string& file) {
     Refusable<ProjectRainfall> read = ReadProjectRainfall(form, text, {file, std::nullopt});
-    EXPECT_TRUE(read) << read.refusal().Message();
+    EXPECT_TRUE(read) << read.Refused().Message();
     return read ? *read : ProjectRainfall{};
 }
 

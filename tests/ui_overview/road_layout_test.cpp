@@ -87,7 +87,7 @@ TEST(RoadPlan, FindsTheSegmentUnderAStation) {
 
 // The LT lane of `rows` over 0+00 to 1+00, ten columns of ten feet.
 LaneColumns TenColumns(std::initializer_list<test::OverviewRow> rows, int laneHeight = 10,
-                       std::vector<SegmentJudgement> judgements = {}) {
+                       const std::vector<SegmentJudgement>& judgements = {}) {
     const RoadPlan plan = PlanRoad({}, OverviewTable(rows), judgements, {});
     return LayOutRoad(plan, {0, 100}, 10, laneHeight).Of(Lane::LT);
 }
@@ -117,6 +117,7 @@ TEST(RoadLayout, SegmentsNarrowerThanAColumnAreMergedByLining) {
     // Forty segments of 2.5 ft, three grass to one concrete, and a column
     // shared half and half by two wide segments.
     std::vector<test::OverviewRow> rows;
+    rows.reserve(42);
     for (int i = 0; i < 40; ++i) {
         rows.push_back({test::OverviewRow{std::to_string(i * 2.5), std::to_string(i * 2.5 + 2.5),
                                           "LT", i % 4 == 3 ? "CONC" : "Grass"}});
@@ -208,6 +209,7 @@ TEST(StationTicks, TakeTheSmallestRoundStepThatLeavesRoomForTheirLabels) {
     for (const Case& c : cases) {
         const std::vector<StationTick> ticks = StationTicks(c.view, c.width, 80);
         std::vector<std::string> labels;
+        labels.reserve(ticks.size());
         for (const StationTick& tick : ticks) {
             labels.push_back(tick.label);
         }

@@ -50,14 +50,14 @@ TEST(QuantitiesSummary, TheTotalsSayWhichSegmentsTheyLeaveOut) {
     const QuantitiesSummary summary = SummaryOf(test::OverviewHeader(), table);
     test::TextPage page;
     QPainter painter(&page);
-    summary.PaintPage(painter, QRectF(0, 0, page.width(), page.height()), 0);
+    summary.paintPage(painter, QRectF(0, 0, page.width(), page.height()), 0);
     painter.end();
     const std::optional<std::string> shortfall =
         TotalsShortfall(ComputeQuantities(table, QuantityAssumptions{}));
     ASSERT_EQ(shortfall,
               "2 segments have no quantities (segments 5, 6); see the per-segment table");
-    EXPECT_TRUE(page.texts().contains(QString::fromStdString(*shortfall)))
-        << page.texts().join('|').toStdString();
+    EXPECT_TRUE(page.Texts().contains(QString::fromStdString(*shortfall)))
+        << page.Texts().join('|').toStdString();
 }
 
 // Segments of 100 ft along the LT, MED and RT sides in turn, each side

@@ -118,13 +118,13 @@ TEST_F(ReportPrinterTest, AFailedPrintOrPdfSaysTheReportWasNotPrinted) {
 TEST(ReportPrinterPdf, ANamedPipeChosenForThePdfIsRefusedWithItsReason) {
     class NoPrinter final : public PrintDevice {
       public:
-        bool HasDefaultPrinter() override { return false; }
+        bool hasDefaultPrinter() override { return false; }
 
       protected:
-        StartedJob StartPrinterJob(std::vector<std::string>, SheetFit) override { return {}; }
-        StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
+        StartedJob startPrinterJob(std::vector<std::string>, SheetFit) override { return {}; }
+        StartedJob startPdfJob(std::vector<std::string> texts, const std::string& path,
                                SheetFit fit) override {
-            return pdf_.StartPdf(std::move(texts), path, fit);
+            return pdf_.startPdf(std::move(texts), path, fit);
         }
 
       private:
@@ -244,11 +244,11 @@ std::vector<std::pair<double, double>> PdfPageBoxes(const QString& path) {
 // Every page of a job painted, then sent out.
 bool PaintWhole(SheetJob& job) {
     while (job.pagesDone() < job.pageCount()) {
-        if (!job.PaintNextPage()) {
+        if (!job.paintNextPage()) {
             return false;
         }
     }
-    return job.Finish();
+    return job.finish();
 }
 
 TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
@@ -256,7 +256,7 @@ TEST(SystemPrintDevice, SavesEveryReportPageOnItsOwnLandscapeSheet) {
     const QString path = folder.filePath(QStringLiteral("route.pdf"));
     SystemPrintDevice device;
     const std::unique_ptr<SheetJob> job =
-        device.StartPdf(BuildPrintPages(SampleProject(), TableOf(19)), path.toStdString()).job;
+        device.startPdf(BuildPrintPages(SampleProject(), TableOf(19)), path.toStdString()).job;
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->pageCount(), 2);
     ASSERT_TRUE(PaintWhole(*job));
@@ -282,7 +282,7 @@ TEST(SystemPrintDevice, EveryReportPageKeepsToOneSheet) {
         const std::vector<std::string> pages = BuildPrintPages(project, TableOf(36));
         ASSERT_EQ(pages.size(), 2U);
         const std::unique_ptr<SheetJob> job =
-            device.StartPdf(pages, path.toStdString(), SheetFit::OneSheet).job;
+            device.startPdf(pages, path.toStdString(), SheetFit::OneSheet).job;
         ASSERT_NE(job, nullptr);
         ASSERT_TRUE(PaintWhole(*job));
         EXPECT_EQ(PdfPageBoxes(path).size(), 2U);
@@ -291,7 +291,7 @@ TEST(SystemPrintDevice, EveryReportPageKeepsToOneSheet) {
 
 TEST(SystemPrintDevice, AFolderThatCannotBeWrittenFails) {
     SystemPrintDevice device;
-    const StartedJob started = device.StartPdf({"page"}, "/nonexistent-folder/route.pdf");
+    const StartedJob started = device.startPdf({"page"}, "/nonexistent-folder/route.pdf");
     EXPECT_EQ(started.job, nullptr);
     EXPECT_NE(started.failureReason, "");
 }
@@ -309,7 +309,7 @@ TEST(SystemPrintDevice, ANamedPipeOrADeviceIsNeverReplaced) {
     } cases[] = {{pipe, "is a named pipe, not a regular file"},
                  {"/dev/null", "is a device, not a regular file"}};
     for (const auto& c : cases) {
-        const StartedJob started = device.StartPdf({"page"}, c.path);
+        const StartedJob started = device.startPdf({"page"}, c.path);
         EXPECT_EQ(started.job, nullptr) << c.path;
         EXPECT_EQ(started.failureReason, c.reason);
     }
@@ -325,10 +325,10 @@ TEST(SystemPrintDevice, APdfGivenUpLeavesNoFileAndAnEarlierOneAsItWas) {
     SystemPrintDevice device;
     const QString fresh = folder.filePath(QStringLiteral("fresh.pdf"));
     {
-        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, fresh.toStdString()).job;
+        const std::unique_ptr<SheetJob> job = device.startPdf(pages, fresh.toStdString()).job;
         ASSERT_NE(job, nullptr);
-        ASSERT_TRUE(job->PaintNextPage());
-        ASSERT_TRUE(job->PaintNextPage());
+        ASSERT_TRUE(job->paintNextPage());
+        ASSERT_TRUE(job->paintNextPage());
     }
     const QString earlier = folder.filePath(QStringLiteral("earlier.pdf"));
     {
@@ -337,9 +337,9 @@ TEST(SystemPrintDevice, APdfGivenUpLeavesNoFileAndAnEarlierOneAsItWas) {
         file.write("the report of last week");
     }
     {
-        const std::unique_ptr<SheetJob> job = device.StartPdf(pages, earlier.toStdString()).job;
+        const std::unique_ptr<SheetJob> job = device.startPdf(pages, earlier.toStdString()).job;
         ASSERT_NE(job, nullptr);
-        ASSERT_TRUE(job->PaintNextPage());
+        ASSERT_TRUE(job->paintNextPage());
     }
     EXPECT_FALSE(QFile::exists(fresh));
     QFile file(earlier);

@@ -32,7 +32,8 @@ TEST(IntensityCurvesTest, ATableIsDrawnThroughItsOwnDurationsUpTo24Hours) {
     const Rainfall early = test::MustRead("minutes,2\n2,6\n10,4\n");
     const std::vector<CurvePoint> points = CurvesOf(early, "2").curves[0].points;
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_DOUBLE_EQ(points[0].inchesPerHour, IntensityAt(early, 0, Minutes{5})->intensity.value);
+    EXPECT_DOUBLE_EQ(points[0].inchesPerHour,
+                     IntensityAt(early, 0, Duration{5})->intensity.value());
     EXPECT_FALSE(CurvesOf(early, "10").projectCurve);
 }
 
@@ -44,7 +45,8 @@ TEST(IntensityCurvesTest, AnEquationIsDrawnSmoothFrom5MinutesTo24Hours) {
     ASSERT_EQ(points.size(), 49u);
     EXPECT_DOUBLE_EQ(points.front().minutes, 5);
     EXPECT_DOUBLE_EQ(points.back().minutes, 1440);
-    EXPECT_DOUBLE_EQ(points.front().inchesPerHour, IdfIntensity({75, 12, 0.8}, Minutes{5}).value);
+    EXPECT_DOUBLE_EQ(points.front().inchesPerHour,
+                     IdfIntensity({75, 12, 0.8}, Duration{5}).value());
     for (std::size_t i = 1; i < points.size(); ++i) {
         EXPECT_GT(points[i].minutes, points[i - 1].minutes);
         EXPECT_LT(points[i].inchesPerHour, points[i - 1].inchesPerHour);
@@ -54,7 +56,7 @@ TEST(IntensityCurvesTest, AnEquationIsDrawnSmoothFrom5MinutesTo24Hours) {
 // The labels are the program's figures, with a decimal point on any desktop.
 TEST(IntensityCurvesTest, TheAxesSpanTheCurvesAtRoundValues) {
     const test::DecimalCommaLocale german(LC_NUMERIC);
-    if (!german.installed()) {
+    if (!german.Installed()) {
         GTEST_SKIP() << test::kDecimalCommaLocaleMissing;
     }
     std::vector<std::string> labels;

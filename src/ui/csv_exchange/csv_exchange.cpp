@@ -120,11 +120,11 @@ ImportSummary SummaryOf(const std::vector<DesignedRow>& designed, int firstSegme
     std::vector<RowNote> notes;
     std::size_t stored = 0;
     for (std::size_t i = 0; i < designed.size(); ++i) {
-        std::vector<RowNote>& list = designed[i].isStored() ? notes : leftOut;
+        std::vector<RowNote>& list = designed[i].IsStored() ? notes : leftOut;
         for (const std::string& note : designed[i].notes) {
             list.push_back({i + 1, note});
         }
-        stored += designed[i].isStored() ? 1 : 0;
+        stored += designed[i].IsStored() ? 1 : 0;
     }
     ImportSummary summary;
     summary.complete = stored == designed.size();
@@ -207,7 +207,7 @@ void SaveCsvAs(
     }
     context.aside.run<SaveResult>([path, bytes] { return SaveFileAtomically(path, bytes()); },
                                   [&context, path, then](const SaveResult& saved) {
-                                      if (!saved.ok()) {
+                                      if (!saved.Ok()) {
                                           Tell(context.prompts, kSaveErrorMessage,
                                                MessageIcon::Information,
                                                path + ": " + saved.failure->reason);

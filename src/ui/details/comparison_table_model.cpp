@@ -49,7 +49,7 @@ void ComparisonTableModel::setComparison(const std::optional<LiningComparison>& 
 }
 
 int ComparisonTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(kLiningOrder.size());
+    return parent.isValid() ? 0 : static_cast<int>(Linings().size());
 }
 
 int ComparisonTableModel::columnCount(const QModelIndex& parent) const {
@@ -57,7 +57,7 @@ int ComparisonTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 LiningAssessment ComparisonTableModel::assessmentAt(int row) const {
-    const Lining lining = kLiningOrder[static_cast<size_t>(row)];
+    const Lining lining = Linings()[static_cast<size_t>(row)].lining;
     if (comparison_) {
         return comparison_->Of(lining);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/number_text.h"
+#include "ui/support/drawing_colours.h"
 
 namespace tessary::ui {
 namespace {
@@ -64,7 +65,7 @@ double RoundStretch(double ratio) {
 }
 
 QString ScaleNote(const SectionFit& fit) {
-    const double e = fit.Exaggeration();
+    const double e = fit.exaggeration();
     if (std::abs(e - 1) < 1e-9) {
         return QStringLiteral("Drawn to scale");
     }
@@ -82,7 +83,7 @@ std::optional<std::string> DimensionProblem(const SegmentFields& fields, InputFi
     if (entered.empty()) {
         return name + " is empty.";
     }
-    const std::optional<double> value = entered.number();
+    const std::optional<double> value = entered.Number();
     if (!value || !std::isfinite(*value)) {
         return name + " is not a number.";
     }
@@ -137,12 +138,14 @@ struct LegendItem {
     enum class Mark { Band, Water, Dashed, None } mark;
     QColor colour;
     QString text;
+    Qt::BrushStyle fill = Qt::SolidPattern;  // of a swatch
 };
 
 std::vector<LegendItem> LegendOf(const CrossSectionPicture& picture, const SectionFit& fit) {
     return {
         {LegendItem::Mark::Band, LiningColour(picture.lining),
-         Text(LiningCode(picture.lining)) + QStringLiteral(" lining up to Dp")},
+         Text(LiningCode(picture.lining)) + QStringLiteral(" lining up to Dp"),
+         BrushStyleOf(DescriptorOf(picture.lining).pattern)},
         {LegendItem::Mark::Water, kWater, QStringLiteral("Water at normal depth d")},
         {LegendItem::Mark::Dashed, kProtectionLine, QStringLiteral("Depth of protection Dp")},
         {LegendItem::Mark::None, kQuietInk, ScaleNote(fit)},
@@ -171,7 +174,7 @@ double LayOutLegend(const std::vector<LegendItem>& items, const QRectF& area,
                 case LegendItem::Mark::Band:
                 case LegendItem::Mark::Water:
                     painter->setPen(QPen(kInk, m.thin));
-                    painter->setBrush(item.colour);
+                    painter->setBrush(QBrush(item.colour, item.fill));
                     painter->drawRect(swatch);
                     break;
                 case LegendItem::Mark::Dashed:
@@ -235,11 +238,11 @@ struct SectionPoints {
 };
 
 SectionPoints PointsOf(const SectionDimensions& s, const SectionFit& fit) {
-    const double H = s.DrawnHeight();
+    const double H = s.drawnHeight();
     const double b = s.bottomWidth;
-    const auto left = [&](double y) { return fit.Map(-s.leftSlope * y, y); };
-    const auto right = [&](double y) { return fit.Map(b + s.rightSlope * y, y); };
-    return {left(H),           fit.Map(0, 0),           fit.Map(b, 0),
+    const auto left = [&](double y) { return fit.map(-s.leftSlope * y, y); };
+    const auto right = [&](double y) { return fit.map(b + s.rightSlope * y, y); };
+    return {left(H),           fit.map(0, 0),           fit.map(b, 0),
             right(H),          left(s.protectionDepth), right(s.protectionDepth),
             left(s.flowDepth), right(s.flowDepth)};
 }
@@ -270,7 +273,7 @@ void PaintChannel(QPainter& painter, const SectionPoints& p, Lining lining, cons
                                   {p.topLeft.x() - soil, p.bottomLeft.y() + soil}});
     // The band is stroked on the channel's edge and its inner half painted
     // over by the channel, so that it lies in the ground whatever the slopes.
-    QPen band(LiningColour(lining), m.band * 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen band(LiningBrush(lining), m.band * 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(band);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(
@@ -359,24 +362,15 @@ void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDim
 }  // namespace
 
 QColor LiningColour(Lining lining) {
-    switch (lining) {
-        case Lining::Grass:
-            return QColor(0x3f, 0x9b, 0x3a);
-        case Lining::GlassFiberMat:
-            return QColor(0x4e, 0x34, 0x2e);
-        case Lining::SoilReinforcingMat:
-            return QColor(0xe0, 0x8a, 0x1e);
-        case Lining::RiprapTp3:
-            return QColor(0x9a, 0x9a, 0x9a);
-        case Lining::RiprapTp1:
-            return QColor(0x5c, 0x5c, 0x5c);
-        case Lining::Concrete:
-            return QColor(0x9f, 0xad, 0xb8);
-    }
-    return kInk;
+    return ColourOf(DescriptorOf(lining).colour);
 }
 
-double SectionDimensions::DrawnHeight() const {
+QBrush LiningBrush(Lining lining) {
+    const LiningDescriptor& d = DescriptorOf(lining);
+    return BrushOf(d.colour, d.pattern);
+}
+
+double SectionDimensions::drawnHeight() const {
     return protectionDepth * 1.25;
 }
 
@@ -391,7 +385,7 @@ CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
             return picture;
         }
     }
-    if (*f.b.number() == 0 && *f.z1.number() + *f.z2.number() <= 0) {
+    if (*f.b.Number() == 0 && *f.z1.Number() + *f.z2.Number() <= 0) {
         picture.emptyText =
             "No cross-section: with no Bottom Width the side slopes must give the "
             "ditch its width.";
@@ -410,13 +404,13 @@ CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
         return picture;
     }
     picture.section =
-        SectionDimensions{*f.b.number(), *f.z1.number(), *f.z2.number(),
+        SectionDimensions{*f.b.Number(), *f.z1.Number(), *f.z2.Number(),
                           lining.normalDepth->value(), lining.protectionDepth->value()};
     return picture;
 }
 
 SectionFit FitSection(const SectionDimensions& s, const QRectF& area) {
-    const double H = s.DrawnHeight();
+    const double H = s.drawnHeight();
     const double width = s.bottomWidth + (s.leftSlope + s.rightSlope) * H;
     const double toWidth = area.width() / width;
     const double toHeight = area.height() / H;
@@ -476,7 +470,7 @@ void PaintCrossSection(QPainter& painter, const QRectF& bounds,
     // The channel with its labels and the legend stand together in the
     // middle of the picture, however flat the channel is drawn.
     SectionFit fit = FitSection(s, area);
-    const double drawn = s.DrawnHeight() * fit.verticalScale;
+    const double drawn = s.drawnHeight() * fit.verticalScale;
     const double block = m.line * 1.3 + drawn + m.line * 2.8 + legendHeight;
     const double channelTop = body.top() + (body.height() - block) / 2 + m.line * 1.3;
     fit.bottomLeft.setY(channelTop + drawn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -22,7 +23,7 @@ struct SectionDimensions {
     double protectionDepth = 0;  // Dp
 
     // The slopes are drawn this high: the protection depth and a margin.
-    [[nodiscard]] double DrawnHeight() const;
+    [[nodiscard]] double drawnHeight() const;
 
     friend bool operator==(const SectionDimensions&, const SectionDimensions&) = default;
 };
@@ -50,17 +51,18 @@ struct SectionFit {
     QPointF bottomLeft;  // the device point of the bottom's left corner
 
     // Vertical scale over horizontal: 1 when drawn to scale.
-    [[nodiscard]] double Exaggeration() const { return verticalScale / horizontalScale; }
+    [[nodiscard]] double exaggeration() const { return verticalScale / horizontalScale; }
     // x from the bottom's left corner, y up from the bottom, both in feet.
-    [[nodiscard]] QPointF Map(double x, double y) const {
+    [[nodiscard]] QPointF map(double x, double y) const {
         return {bottomLeft.x() + x * horizontalScale, bottomLeft.y() - y * verticalScale};
     }
 };
 
 [[nodiscard]] SectionFit FitSection(const SectionDimensions& section, const QRectF& area);
 
-// Each lining's colour wherever linings are drawn.
+// Each lining's colour and fill of the catalogue, as the section draws it.
 [[nodiscard]] QColor LiningColour(Lining lining);
+[[nodiscard]] QBrush LiningBrush(Lining lining);
 
 // Paints the picture into `bounds` with the painter's font as its body text.
 // The screen, the PNG and SVG files and the design sheet all draw through it.

@@ -27,7 +27,7 @@ constexpr qreal kExportScale = 2;
 std::optional<std::string> WriteWhole(const QByteArray& bytes, const std::string& path) {
     const SaveResult saved = SaveFileAtomically(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!saved.ok()) {
+    if (!saved.Ok()) {
         return "Cannot write " + path + ": " + saved.failure->reason;
     }
     return std::nullopt;

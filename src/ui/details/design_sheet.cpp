@@ -28,37 +28,37 @@ constexpr double kSmall = 7.5;
 
 // A heading with a rule beneath; returns the y below it.
 double SectionHeading(SheetPage& page, double y, const QString& text) {
-    const QFont font = page.Font(9.5, true);
-    const double h = page.LineHeight(font);
-    page.Write(QRectF(page.area().left(), y, page.area().width(), h), text, font);
-    page.Rule(y + h, 0.6, kSheetInk);
-    return y + h + page.Points(3);
+    const QFont font = page.font(9.5, true);
+    const double h = page.lineHeight(font);
+    page.write(QRectF(page.area().left(), y, page.area().width(), h), text, font);
+    page.rule(y + h, 0.6, kSheetInk);
+    return y + h + page.points(3);
 }
 
 double PaintTitleBlock(SheetPage& page, double y, const SegmentView& view, SheetNumber number) {
-    const QFont title = page.Font(15, true);
-    const double h = page.LineHeight(title);
+    const QFont title = page.font(15, true);
+    const double h = page.lineHeight(title);
     const QRectF& a = page.area();
-    page.painter().fillRect(QRectF(a.left(), y, a.width(), page.Points(2.5)), kSheetInk);
-    y += page.Points(5);
-    page.Write(QRectF(a.left(), y, a.width() * 0.7, h), QStringLiteral("DITCH LINING DESIGN SHEET"),
+    page.painter().fillRect(QRectF(a.left(), y, a.width(), page.points(2.5)), kSheetInk);
+    y += page.points(5);
+    page.write(QRectF(a.left(), y, a.width() * 0.7, h), QStringLiteral("DITCH LINING DESIGN SHEET"),
                title);
-    page.Write(
+    page.write(
         QRectF(a.left() + a.width() * 0.6, y, a.width() * 0.4, h),
         view.number > 0 ? QStringLiteral("Segment %1").arg(view.number) : QStringLiteral("Segment"),
         title, Qt::AlignRight | Qt::AlignVCenter);
     y += h;
-    const QFont small = page.Font(kSmall);
-    const double sh = page.LineHeight(small);
-    page.Write(QRectF(a.left(), y, a.width() * 0.7, sh),
+    const QFont small = page.font(kSmall);
+    const double sh = page.lineHeight(small);
+    page.write(QRectF(a.left(), y, a.width() * 0.7, sh),
                QStringLiteral("Tractive-force design of a trapezoidal roadside ditch"), small,
                Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-    page.Write(QRectF(a.left() + a.width() * 0.6, y, a.width() * 0.4, sh),
+    page.write(QRectF(a.left() + a.width() * 0.6, y, a.width() * 0.4, sh),
                QStringLiteral("Sheet %1 of %2").arg(number.sheet).arg(number.sheets), small,
                Qt::AlignRight | Qt::AlignVCenter, kSheetQuietInk);
-    y += sh + page.Points(3);
-    page.Rule(y, 1.0, kSheetInk);
-    return y + page.Points(6);
+    y += sh + page.points(3);
+    page.rule(y, 1.0, kSheetInk);
+    return y + page.points(6);
 }
 
 // Label and value pairs in a grid of cells with hairlines.
@@ -69,30 +69,30 @@ struct Cell {
 
 double PaintGrid(SheetPage& page, double y, const std::vector<std::vector<Cell>>& rows,
                  double labelShare) {
-    const QFont label = page.Font(kSmall);
-    const QFont value = page.Font(kBody, true);
-    const double h = page.LineHeight(value) + page.Points(4);
+    const QFont label = page.font(kSmall);
+    const QFont value = page.font(kBody, true);
+    const double h = page.lineHeight(value) + page.points(4);
     const QRectF& a = page.area();
-    const double pad = page.Points(3);
+    const double pad = page.points(3);
     for (const std::vector<Cell>& row : rows) {
         const double cellWidth = a.width() / static_cast<double>(row.size());
         for (size_t i = 0; i < row.size(); ++i) {
             const QRectF cell(a.left() + cellWidth * static_cast<double>(i), y, cellWidth, h);
             const double split = cell.width() * (row.size() == 1 ? labelShare / 2 : labelShare);
-            page.painter().setPen(QPen(kSheetRule, page.Points(0.4)));
+            page.painter().setPen(QPen(kSheetRule, page.points(0.4)));
             page.painter().setBrush(Qt::NoBrush);
             page.painter().drawRect(cell);
             page.painter().fillRect(QRectF(cell.left(), cell.top(), split, cell.height()),
                                     kSheetBand);
-            page.Write(QRectF(cell.left() + pad, cell.top(), split - pad * 2, h), row[i].label,
+            page.write(QRectF(cell.left() + pad, cell.top(), split - pad * 2, h), row[i].label,
                        label, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-            page.Write(
+            page.write(
                 QRectF(cell.left() + split + pad, cell.top(), cell.width() - split - pad * 2, h),
                 row[i].value, value);
         }
         y += h;
     }
-    return y + page.Points(8);
+    return y + page.points(8);
 }
 
 QString StationRange(const std::string& from, const std::string& to) {
@@ -101,16 +101,17 @@ QString StationRange(const std::string& from, const std::string& to) {
 }
 
 double PaintProject(SheetPage& page, double y, const Project& project) {
-    QString description = SheetText(project.ProjectDesc);
+    QString description = SheetText(project.ProjectDesc.Text());
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
     return PaintGrid(
         page, y,
-        {{{QStringLiteral("Project number"), SheetText(project.pn)},
-          {QStringLiteral("County"), SheetText(project.co)}},
+        {{{QStringLiteral("Project number"), SheetText(project.pn.Text())},
+          {QStringLiteral("County"), SheetText(project.co.Text())}},
          {{QStringLiteral("Design return period"),
-           project.drp.empty() ? QString() : SheetText(project.drp) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), StationRange(project.lsl, project.usl)}},
+           project.drp.empty() ? QString()
+                               : SheetText(project.drp.Text()) + QStringLiteral(" years")},
+          {QStringLiteral("Project limits"), StationRange(project.lsl.Text(), project.usl.Text())}},
          {{QStringLiteral("Description"), description}}},
         0.38);
 }
@@ -124,23 +125,23 @@ struct Row {
 // A column of labelled values with their units; returns the y below it.
 double PaintRows(SheetPage& page, const QRectF& box, const QString& heading,
                  const std::vector<Row>& rows) {
-    const QFont headingFont = page.Font(kBody, true);
-    const QFont label = page.Font(kBody);
-    const QFont value = page.Font(kBody, true);
-    const double h = page.LineHeight(label) + page.Points(2.2);
+    const QFont headingFont = page.font(kBody, true);
+    const QFont label = page.font(kBody);
+    const QFont value = page.font(kBody, true);
+    const double h = page.lineHeight(label) + page.points(2.2);
     double y = box.top();
-    page.Write(QRectF(box.left(), y, box.width(), h), heading, headingFont);
+    page.write(QRectF(box.left(), y, box.width(), h), heading, headingFont);
     y += h;
-    page.painter().setPen(QPen(kSheetRule, page.Points(0.4)));
+    page.painter().setPen(QPen(kSheetRule, page.points(0.4)));
     page.painter().drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-    y += page.Points(2);
+    y += page.points(2);
     const double labelWidth = box.width() * 0.5;
     const double valueWidth = box.width() * 0.28;
     for (const Row& row : rows) {
-        page.Write(QRectF(box.left(), y, labelWidth, h), row.label, label);
-        page.Write(QRectF(box.left() + labelWidth, y, valueWidth - page.Points(4), h), row.value,
+        page.write(QRectF(box.left(), y, labelWidth, h), row.label, label);
+        page.write(QRectF(box.left() + labelWidth, y, valueWidth - page.points(4), h), row.value,
                    value, Qt::AlignRight | Qt::AlignVCenter);
-        page.Write(QRectF(box.left() + labelWidth + valueWidth, y,
+        page.write(QRectF(box.left() + labelWidth + valueWidth, y,
                           box.width() - labelWidth - valueWidth, h),
                    row.unit, label, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         y += h;
@@ -150,15 +151,15 @@ double PaintRows(SheetPage& page, const QRectF& box, const QString& heading,
 
 std::vector<Row> InputRows(const SegmentFields& f) {
     return {
-        {QStringLiteral("Drainage area"), SheetText(f.da.text()), QStringLiteral("acres")},
-        {QStringLiteral("Discharge Q"), SheetText(f.q.text()), QStringLiteral("cfs")},
-        {QStringLiteral("Slope S"), SheetText(f.s.text()), QStringLiteral("ft/ft")},
-        {QStringLiteral("Erosion index EI"), SheetText(f.ei.text()), QString()},
-        {QStringLiteral("Bottom width b"), SheetText(f.b.text()), QStringLiteral("ft")},
-        {QStringLiteral("Left side slope z1"), SheetText(f.z1.text()), QStringLiteral("H : 1V")},
-        {QStringLiteral("Right side slope z2"), SheetText(f.z2.text()), QStringLiteral("H : 1V")},
-        {QStringLiteral("Channel geometry"), SheetText(f.cg.text()), QString()},
-        {QStringLiteral("Channel location"), SheetText(f.side.text()), QString()},
+        {QStringLiteral("Drainage area"), SheetText(f.da.Text()), QStringLiteral("acres")},
+        {QStringLiteral("Discharge Q"), SheetText(f.q.Text()), QStringLiteral("cfs")},
+        {QStringLiteral("Slope S"), SheetText(f.s.Text()), QStringLiteral("ft/ft")},
+        {QStringLiteral("Erosion index EI"), SheetText(f.ei.Text()), QString()},
+        {QStringLiteral("Bottom width b"), SheetText(f.b.Text()), QStringLiteral("ft")},
+        {QStringLiteral("Left side slope z1"), SheetText(f.z1.Text()), QStringLiteral("H : 1V")},
+        {QStringLiteral("Right side slope z2"), SheetText(f.z2.Text()), QStringLiteral("H : 1V")},
+        {QStringLiteral("Channel geometry"), SheetText(f.cg.Text()), QString()},
+        {QStringLiteral("Channel location"), SheetText(f.side.Text()), QString()},
     };
 }
 
@@ -170,8 +171,8 @@ std::vector<Row> ResultRows(const SegmentView& view) {
     }
     const StoredResult& r = *view.stored;
     const StoredType type = DecodeStoredType(r.Type);
-    const bool classSize = type.IsDesigners() &&
-                           (type.lining == Lining::RiprapTp3 || type.lining == Lining::RiprapTp1);
+    const bool classSize =
+        type.IsDesigners() && type.lining && DescriptorOf(*type.lining).IsRiprap();
     return {
         {QStringLiteral("Lining type"), SheetText(r.Type), QString()},
         {QStringLiteral("Manning's n"), SheetText(r.n), QString()},
@@ -186,7 +187,7 @@ std::vector<Row> ResultRows(const SegmentView& view) {
 double PaintSegment(SheetPage& page, double y, const SegmentDetails& details) {
     y = SectionHeading(page, y, SheetText(SegmentTitle(details.view)));
     const QRectF& a = page.area();
-    const double gap = page.Points(18);
+    const double gap = page.points(18);
     const double half = (a.width() - gap) / 2;
     const double left = PaintRows(page, QRectF(a.left(), y, half, 0), QStringLiteral("Inputs"),
                                   InputRows(details.view.fields));
@@ -196,10 +197,10 @@ double PaintSegment(SheetPage& page, double y, const SegmentDetails& details) {
                                       : QStringLiteral("Design result, as stored");
     double right = PaintRows(page, QRectF(a.left() + half + gap, y, half, 0), resultHeading,
                              ResultRows(details.view));
-    const QFont body = page.Font(kBody);
-    const QFont bold = page.Font(kBody, true);
-    const double h = page.LineHeight(body) + page.Points(2.2);
-    const QRectF note(a.left() + half + gap, right + page.Points(4), half, h * 2);
+    const QFont body = page.font(kBody);
+    const QFont bold = page.font(kBody, true);
+    const double h = page.lineHeight(body) + page.points(2.2);
+    const QRectF note(a.left() + half + gap, right + page.points(4), half, h * 2);
     page.painter().setFont(bold);
     page.painter().setPen(kSheetInk);
     const QString chosen = QStringLiteral("Chosen: ") + SheetText(ChoiceSentence(details.choice));
@@ -210,7 +211,7 @@ double PaintSegment(SheetPage& page, double y, const SegmentDetails& details) {
         const QRectF taken = page.painter().boundingRect(
             note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, chosen + QStringLiteral("  "));
         const QFontMetricsF metrics(bold, page.painter().device());
-        const double width = metrics.horizontalAdvance(SheetText(*mark)) + page.Points(2);
+        const double width = metrics.horizontalAdvance(SheetText(*mark)) + page.points(2);
         const bool besideFits = note.right() - taken.right() >= width && taken.height() < h * 1.5;
         const QRectF place = besideFits ? QRectF(taken.right(), note.top(), width, h)
                                         : QRectF(note.left(), taken.bottom(), note.width(), h);
@@ -219,20 +220,20 @@ double PaintSegment(SheetPage& page, double y, const SegmentDetails& details) {
         right = std::max(right, place.bottom());
     }
     if (details.choice.preview) {
-        const QRectF warning(note.left(), right + page.Points(3), half, h * 2);
-        page.painter().setPen(QPen(kPreview, page.Points(0.8)));
+        const QRectF warning(note.left(), right + page.points(3), half, h * 2);
+        page.painter().setPen(QPen(kPreview, page.points(0.8)));
         page.painter().setBrush(Qt::NoBrush);
         page.painter().drawRect(warning);
         page.painter().setFont(bold);
         page.painter().setPen(kPreview);
         page.painter().drawText(
-            warning.adjusted(page.Points(4), 0, -page.Points(4), 0),
+            warning.adjusted(page.points(4), 0, -page.points(4), 0),
             Qt::AlignVCenter | Qt::TextWordWrap,
             QStringLiteral("PREVIEW: these inputs are not a stored design. Calculate the "
                            "segment before this sheet is signed."));
         right = warning.bottom();
     }
-    return std::max(left, right) + page.Points(10);
+    return std::max(left, right) + page.points(10);
 }
 
 // The sheet's table keeps to the bottom's figures; the chosen lining's side
@@ -272,8 +273,8 @@ std::optional<QString> SidesLine(const SegmentDetails& details) {
     }
     const SegmentFields& f = details.view.fields;
     return QStringLiteral("Side slopes with ") + SheetText(LiningCode(chosen.lining)) +
-           QStringLiteral(": ") + SideText(left, "left", f.z1.text()) + QStringLiteral("; ") +
-           SideText(right, "right", f.z2.text()) + QStringLiteral(".");
+           QStringLiteral(": ") + SideText(left, "left", f.z1.Text()) + QStringLiteral("; ") +
+           SideText(right, "right", f.z2.Text()) + QStringLiteral(".");
 }
 
 // The comparison's columns across the page; the lining column carries the
@@ -297,7 +298,7 @@ void DrawComparisonGrid(SheetPage& page, double top, double bottom, double headH
                         double rowHeight, const std::array<double, 10>& widths) {
     const QRectF& a = page.area();
     QPainter& p = page.painter();
-    p.setPen(QPen(kSheetRule, page.Points(0.4)));
+    p.setPen(QPen(kSheetRule, page.points(0.4)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(a.left(), top, a.width(), bottom - top));
     for (double line = top + headHeight; line < bottom - 1; line += rowHeight) {
@@ -313,7 +314,7 @@ void DrawComparisonGrid(SheetPage& page, double top, double bottom, double headH
 // The comparison's heading band at `y`, as tall as its tallest heading ("D50",
 // "needed", "(ft)"); returns its height.
 double PaintComparisonHeading(SheetPage& page, double y, const std::array<double, 10>& widths) {
-    const QFont headFont = page.Font(kSmall, true);
+    const QFont headFont = page.font(kSmall, true);
     const QRectF& a = page.area();
     qsizetype headLines = 1;
     for (const ComparisonColumn column : kSheetColumns) {
@@ -321,8 +322,8 @@ double PaintComparisonHeading(SheetPage& page, double y, const std::array<double
             std::max(headLines, SheetText(HeadingText(column)).count(QLatin1Char('\n')) + 1);
     }
     const double headHeight =
-        page.LineHeight(headFont) * static_cast<double>(headLines) + page.Points(4);
-    const double pad = page.Points(3);
+        page.lineHeight(headFont) * static_cast<double>(headLines) + page.points(4);
+    const double pad = page.points(3);
     QPainter& p = page.painter();
     p.fillRect(QRectF(a.left(), y, a.width(), headHeight), kSheetBand);
     double x = a.left();
@@ -336,29 +337,46 @@ double PaintComparisonHeading(SheetPage& page, double y, const std::array<double
     return headHeight;
 }
 
+// The stones each riprap gradation of the catalogue takes: "\u2264 0.573 ft
+// (RRTP3), < 1.078 ft (RRTP1)".
+QString GradationsText() {
+    QString text;
+    for (const LiningDescriptor& lining : Linings()) {
+        if (!lining.gradation) {
+            continue;
+        }
+        text +=
+            (text.isEmpty() ? QString() : QStringLiteral(", ")) +
+            (lining.gradation->takesLargest ? QStringLiteral("\u2264 ") : QStringLiteral("< ")) +
+            SheetText(FormatFixed(lining.gradation->largestD50, kRoughnessDecimals)) +
+            QStringLiteral(" ft (") + SheetText(lining.code) + QStringLiteral(")");
+    }
+    return text;
+}
+
 // The lines under the comparison from `rowY`: what stable means, what a side
 // slope asks, and the chosen lining's sides; returns where they end.
 double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& details,
                             bool figures) {
     const QRectF& a = page.area();
-    const QFont body = page.Font(kBody);
-    const QFont small = page.Font(kSmall);
-    const double sh = page.LineHeight(small);
-    page.Write(QRectF(a.left(), rowY + page.Points(2), a.width(), sh),
+    const QFont body = page.font(kBody);
+    const QFont small = page.font(kSmall);
+    const double sh = page.lineHeight(small);
+    page.write(QRectF(a.left(), rowY + page.points(2), a.width(), sh),
                QStringLiteral("Each lining on its own. Stable: \u03c4 \u2264 \u03c4p (grass, "
-                              "mats); D50 needed \u2264 0.573 ft (RRTP3), < 1.078 ft (RRTP1); "
-                              "concrete always."),
+                              "mats); D50 needed ") +
+                   GradationsText() + QStringLiteral("; concrete always."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-    page.Write(QRectF(a.left(), rowY + page.Points(2) + sh, a.width(), sh),
+    page.write(QRectF(a.left(), rowY + page.points(2) + sh, a.width(), sh),
                QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
                               "riprap on it needs a stone K1 / K2 times the D50 needed."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-    double below = rowY + page.Points(2) + sh * 2;
+    double below = rowY + page.points(2) + sh * 2;
     if (figures) {
         if (const std::optional<QString> sides = SidesLine(details)) {
-            page.Write(QRectF(a.left(), below + page.Points(2), a.width(), page.LineHeight(body)),
+            page.write(QRectF(a.left(), below + page.points(2), a.width(), page.lineHeight(body)),
                        *sides, body);
-            below += page.Points(2) + page.LineHeight(body);
+            below += page.points(2) + page.lineHeight(body);
         }
     }
     return below;
@@ -366,13 +384,13 @@ double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& 
 
 double PaintComparison(SheetPage& page, double y, const SegmentDetails& details) {
     y = SectionHeading(page, y, QStringLiteral("Lining comparison"));
-    const QFont body = page.Font(kBody);
-    const QFont bold = page.Font(kBody, true);
+    const QFont body = page.font(kBody);
+    const QFont bold = page.font(kBody, true);
     const QRectF& a = page.area();
     const std::array<double, 10> widths = ComparisonWidths(a.width());
     const double headHeight = PaintComparisonHeading(page, y, widths);
-    const double rowHeight = page.LineHeight(body) + page.Points(4);
-    const double pad = page.Points(3);
+    const double rowHeight = page.lineHeight(body) + page.points(4);
+    const double pad = page.points(3);
     QPainter& p = page.painter();
     double rowY = y + headHeight;
     const bool figures = HasHydraulicInputs(details.view.fields);
@@ -385,7 +403,7 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
         for (size_t c = 0; c < kSheetColumns.size(); ++c) {
             const ComparisonColumn column = kSheetColumns[c];
             const bool shown = figures || column == ComparisonColumn::Lining;
-            page.Write(
+            page.write(
                 QRectF(x + pad, rowY, widths[c] - pad * 2, rowHeight),
                 shown ? SheetText(CellText(lining, column, details.choice)) : QString(),
                 chosen ? bold : body,
@@ -395,14 +413,14 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
         rowY += rowHeight;
     }
     DrawComparisonGrid(page, y, rowY, headHeight, rowHeight, widths);
-    return PaintComparisonNotes(page, rowY, details, figures) + page.Points(10);
+    return PaintComparisonNotes(page, rowY, details, figures) + page.points(10);
 }
 
 // The remarks of the sheet: the project's return period where it is no whole
 // number of years, then the segment's input checks.
 std::vector<QString> CheckLines(const SheetHeader& header, const SegmentDetails& details) {
     std::vector<QString> lines;
-    if (const std::optional<std::string> note = ReturnPeriodNote(header.project.drp)) {
+    if (const std::optional<std::string> note = ReturnPeriodNote(header.project.drp.Text())) {
         lines.push_back(QStringLiteral("\u2022 Note: ") + SheetText(*note));
     }
     for (const InputCheck& check : details.checks) {
@@ -413,11 +431,11 @@ std::vector<QString> CheckLines(const SheetHeader& header, const SegmentDetails&
 
 // A remark wraps rather than losing its end: a warning names its figures last.
 double CheckHeight(SheetPage& page, const QString& line) {
-    const QFont body = page.Font(kBody);
+    const QFont body = page.font(kBody);
     const QFontMetricsF metrics(body, page.painter().device());
     const QRectF wrapped =
         metrics.boundingRect(QRectF(0, 0, page.area().width(), 1e6), Qt::TextWordWrap, line);
-    return std::max(wrapped.height(), page.LineHeight(body)) + page.Points(2);
+    return std::max(wrapped.height(), page.lineHeight(body)) + page.points(2);
 }
 
 // The segment's discharge by the rational method, where the project has a
@@ -428,7 +446,7 @@ double PaintHydrology(SheetPage& page, double y, const SegmentDetails& details) 
         return y;
     }
     y = SectionHeading(page, y, QStringLiteral("Hydrology (rational method)"));
-    const QFont body = page.Font(kBody);
+    const QFont body = page.font(kBody);
     const QRectF& a = page.area();
     page.painter().setFont(body);
     page.painter().setPen(kSheetInk);
@@ -439,13 +457,13 @@ double PaintHydrology(SheetPage& page, double y, const SegmentDetails& details) 
                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         y += h;
     }
-    return y + page.Points(4);
+    return y + page.points(4);
 }
 
 double ChecksHeight(SheetPage& page, const std::vector<QString>& lines) {
-    double height = page.LineHeight(page.Font(9.5, true)) + page.Points(3);
+    double height = page.lineHeight(page.font(9.5, true)) + page.points(3);
     if (lines.empty()) {
-        return height + page.LineHeight(page.Font(kBody)) + page.Points(2);
+        return height + page.lineHeight(page.font(kBody)) + page.points(2);
     }
     for (const QString& line : lines) {
         height += CheckHeight(page, line);
@@ -455,10 +473,10 @@ double ChecksHeight(SheetPage& page, const std::vector<QString>& lines) {
 
 void PaintChecks(SheetPage& page, double y, const std::vector<QString>& lines) {
     y = SectionHeading(page, y, QStringLiteral("Input checks"));
-    const QFont body = page.Font(kBody);
+    const QFont body = page.font(kBody);
     const QRectF& a = page.area();
     if (lines.empty()) {
-        page.Write(QRectF(a.left(), y, a.width(), page.LineHeight(body) + page.Points(2)),
+        page.write(QRectF(a.left(), y, a.width(), page.lineHeight(body) + page.points(2)),
                    QStringLiteral("No remarks on the inputs."), body,
                    Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         return;
@@ -474,43 +492,43 @@ void PaintChecks(SheetPage& page, double y, const std::vector<QString>& lines) {
 }
 
 double SignOffHeight(SheetPage& page) {
-    return page.Points(34);
+    return page.points(34);
 }
 
 void PaintSignOff(SheetPage& page, double y) {
     const QRectF& a = page.area();
-    const double gap = page.Points(18);
+    const double gap = page.points(18);
     const double half = (a.width() - gap) / 2;
-    const QFont label = page.Font(kSmall);
+    const QFont label = page.font(kSmall);
     const double h = SignOffHeight(page);
     for (const auto& [x, who] : {std::pair{a.left(), QStringLiteral("Designed by")},
                                  std::pair{a.left() + half + gap, QStringLiteral("Checked by")}}) {
         const QRectF box(x, y, half, h);
-        page.painter().setPen(QPen(kSheetRule, page.Points(0.5)));
+        page.painter().setPen(QPen(kSheetRule, page.points(0.5)));
         page.painter().setBrush(Qt::NoBrush);
         page.painter().drawRect(box);
         const double split = box.left() + half * 0.64;
         page.painter().drawLine(QPointF(split, box.top()), QPointF(split, box.bottom()));
-        page.Write(QRectF(box.left() + page.Points(4), box.top() + page.Points(2), half, 0)
-                       .adjusted(0, 0, 0, page.LineHeight(label)),
+        page.write(QRectF(box.left() + page.points(4), box.top() + page.points(2), half, 0)
+                       .adjusted(0, 0, 0, page.lineHeight(label)),
                    who, label, Qt::AlignLeft | Qt::AlignTop, kSheetQuietInk);
-        page.Write(QRectF(split + page.Points(4), box.top() + page.Points(2), half, 0)
-                       .adjusted(0, 0, 0, page.LineHeight(label)),
+        page.write(QRectF(split + page.points(4), box.top() + page.points(2), half, 0)
+                       .adjusted(0, 0, 0, page.lineHeight(label)),
                    QStringLiteral("Date"), label, Qt::AlignLeft | Qt::AlignTop, kSheetQuietInk);
     }
 }
 
 void PaintFooter(SheetPage& page, const SheetHeader& header, SheetNumber number) {
-    const QFont small = page.Font(kSmall);
-    const double h = page.LineHeight(small);
+    const QFont small = page.font(kSmall);
+    const double h = page.lineHeight(small);
     const QRectF& a = page.area();
     const QRectF line(a.left(), a.bottom() - h, a.width(), h);
-    page.Rule(line.top() - page.Points(2), 0.5, kSheetInk);
-    page.Write(line, SheetText(header.program), small, Qt::AlignLeft | Qt::AlignVCenter,
+    page.rule(line.top() - page.points(2), 0.5, kSheetInk);
+    page.write(line, SheetText(header.program), small, Qt::AlignLeft | Qt::AlignVCenter,
                kSheetQuietInk);
-    page.Write(line, QStringLiteral("Printed ") + SheetText(header.date), small,
+    page.write(line, QStringLiteral("Printed ") + SheetText(header.date), small,
                Qt::AlignHCenter | Qt::AlignVCenter, kSheetQuietInk);
-    page.Write(line, QStringLiteral("Sheet %1 of %2").arg(number.sheet).arg(number.sheets), small,
+    page.write(line, QStringLiteral("Sheet %1 of %2").arg(number.sheet).arg(number.sheets), small,
                Qt::AlignRight | Qt::AlignVCenter, kSheetQuietInk);
 }
 
@@ -537,23 +555,23 @@ void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& 
     y = PaintComparison(page, y, details);
 
     // From the bottom up: footer, signatures, checks; the picture takes the rest.
-    const double footerTop = area.bottom() - page.LineHeight(page.Font(kSmall)) - page.Points(8);
+    const double footerTop = area.bottom() - page.lineHeight(page.font(kSmall)) - page.points(8);
     const double signOffTop = footerTop - SignOffHeight(page);
     const std::vector<QString> checks = CheckLines(header, details);
-    const double checksTop = signOffTop - page.Points(10) - ChecksHeight(page, checks);
+    const double checksTop = signOffTop - page.points(10) - ChecksHeight(page, checks);
     PaintFooter(page, header, number);
     PaintSignOff(page, signOffTop);
     PaintChecks(page, checksTop, checks);
 
     const double pictureTop = SectionHeading(page, y, QStringLiteral("Cross-section"));
     const QRectF frame(area.left(), pictureTop, area.width(),
-                       checksTop - page.Points(10) - pictureTop);
-    if (frame.height() > page.Points(40)) {
+                       checksTop - page.points(10) - pictureTop);
+    if (frame.height() > page.points(40)) {
         CrossSectionPicture picture = DescribeCrossSection(details);
         picture.title.clear();  // the sheet's own heading names the segment
-        painter.setFont(page.Font(kBody));
+        painter.setFont(page.font(kBody));
         PaintCrossSection(painter, frame, picture);
-        painter.setPen(QPen(kSheetRule, page.Points(0.4)));
+        painter.setPen(QPen(kSheetRule, page.points(0.4)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(frame);
     }

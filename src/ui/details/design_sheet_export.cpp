@@ -10,7 +10,7 @@ namespace tessary::ui {
 
 SheetSource CalculatedSegments(const SegmentTable& table) {
     auto rows = std::make_shared<std::vector<int>>();
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         if (!table.Row(i).Type.empty()) {
             rows->push_back(i);
         }
@@ -30,9 +30,9 @@ ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& hea
     if (sheets.count <= 0) {
         return {WorkEnd::Failed, "There is no calculated segment to put on a design sheet."};
     }
-    const PdfSetup setup{
-        QStringLiteral("Ditch lining design sheets ") + QString::fromStdString(header.project.pn),
-        QString::fromStdString(header.program), SheetLayout(LocalPaper())};
+    const PdfSetup setup{QStringLiteral("Ditch lining design sheets ") +
+                             QString::fromStdString(header.project.pn.Text()),
+                         QString::fromStdString(header.program), SheetLayout(LocalPaper())};
     return ExportPdfPages(
         path, setup, sheets.count,
         [&](QPainter& painter, const QRectF& page, int i) {

@@ -24,7 +24,7 @@ bool HasSheet(const SegmentView& view) {
 }
 
 bool AnyCalculated(const SegmentTable& table) {
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         if (!table.Row(i).Type.empty()) {
             return true;
         }

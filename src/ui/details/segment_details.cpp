@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/riprap_gradation.h"
 #include "model/number_text.h"
 
 namespace tessary::ui {
@@ -50,10 +49,10 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
     const SegmentFields& f = details.view.fields;
     const std::string designed = f.q.empty()
                                      ? std::string("none typed")
-                                     : f.q.text() + " " + std::string(Discharge::kUnit.symbol);
+                                     : f.q.Text() + " " + std::string(Discharge::kUnit.symbol);
     std::vector<std::string> lines;
     if (!h.discharge) {
-        lines.push_back("No discharge computed: " + h.discharge.refusal().reason);
+        lines.push_back("No discharge computed: " + h.discharge.Refused().reason);
         lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
         lines.push_back("Q designed " + designed);
         return lines;
@@ -64,13 +63,13 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
         return unit.empty() ? text : text + " " + std::string(unit);
     };
     lines.push_back(
-        "A " + figure(q.drainageArea.value, kVelocityDecimals, DrainageArea::kUnit.symbol) +
+        "A " + figure(q.drainageArea.value(), kVelocityDecimals, DrainageArea::kUnit.symbol) +
         ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " + FormatFixed(q.frequencyFactor, 2) +
-        ", Tc " + figure(q.timeOfConcentration.value, 1, Duration::kUnit.symbol) + ", i " +
-        figure(q.intensity.value, 3, Intensity::kUnit.symbol));
+        ", Tc " + figure(q.timeOfConcentration.value(), 1, Duration::kUnit.symbol) + ", i " +
+        figure(q.intensity.value(), 3, Intensity::kUnit.symbol));
     lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
     lines.push_back("Q computed C·Cf·i·A " +
-                    figure(q.discharge.value, kVelocityDecimals, Discharge::kUnit.symbol) +
+                    figure(q.discharge.value(), kVelocityDecimals, Discharge::kUnit.symbol) +
                     ", Q designed " + designed);
     lines.insert(lines.end(), q.notes.begin(), q.notes.end());
     return lines;
@@ -95,10 +94,10 @@ std::optional<std::string> HoldMark(const SegmentDetails& details) {
 
 std::optional<std::string> ClassSizeNote(const SegmentDetails& details) {
     const std::optional<Lining> lining = DesignersCodedLining(details.choice);
-    if (lining != Lining::RiprapTp3 && lining != Lining::RiprapTp1) {
+    if (!lining || !DescriptorOf(*lining).gradation) {
         return std::nullopt;
     }
-    const double size = lining == Lining::RiprapTp3 ? kRiprapTp3Size : kRiprapTp1Size;
+    const double size = DescriptorOf(*lining).gradation->largestD50;
     return "D50 of the class " + FormatFixed(size, kRoughnessDecimals) + " ft";
 }
 
@@ -116,11 +115,11 @@ std::string SegmentTitle(const SegmentView& view) {
     const SegmentFields& f = view.fields;
     std::string stations;
     if (!f.ilsl.empty() || !f.iusl.empty()) {
-        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.text()) + " to " +
-                   (f.iusl.empty() ? std::string("?") : f.iusl.text());
+        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.Text()) + " to " +
+                   (f.iusl.empty() ? std::string("?") : f.iusl.Text());
     }
     if (!f.side.empty()) {
-        stations += (stations.empty() ? "" : ", ") + f.side.text();
+        stations += (stations.empty() ? "" : ", ") + f.side.Text();
     }
     std::string title = view.number > 0 ? "Segment " + std::to_string(view.number) : "";
     if (!stations.empty()) {

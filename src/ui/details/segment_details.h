@@ -16,7 +16,7 @@ namespace tessary::ui {
 // give its discharge.
 struct ProjectHydrology {
     std::optional<ProjectRainfall> rainfall;
-    std::string returnPeriod;
+    Cell returnPeriod;  // the header's, as it reads
 
     friend bool operator==(const ProjectHydrology&, const ProjectHydrology&) = default;
 };

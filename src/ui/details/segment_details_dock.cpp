@@ -26,7 +26,7 @@ SegmentView SegmentOnScreen(const ProjectDocument& document) {
     const ProgramState& program = document.programState();
     std::optional<std::string> designerLining;
     if (program.designerMode) {
-        designerLining = document.fieldsOnScreen().lining.text();
+        designerLining = document.fieldsOnScreen().lining.Text();
     }
     return SegmentOnScreen(document.table().Row(program.currentSN), program.currentSN + 1,
                            document.fieldsOnScreen(), std::move(designerLining));
@@ -59,7 +59,7 @@ SegmentDetailsDock::SegmentDetailsDock(ProjectDocument& document, Prompts& promp
     follow(&ProjectDocument::designerModeChanged);
     follow(&ProjectDocument::segmentShown);
     const auto showReturnPeriod = [this] {
-        panel_->showReturnPeriod(document_.header().drp);
+        panel_->showReturnPeriod(document_.header().drp.Text());
         panel_->setProjectHydrology({document_.rainfall(), document_.header().drp});
     };
     connect(&document, &ProjectDocument::headerChanged, this, showReturnPeriod);

@@ -34,13 +34,13 @@ struct SegmentView {
     // or designer mode with a lining other than the stored one.
     [[nodiscard]] bool isPreview() const {
         return !stored || differsFromStored ||
-               (designerLining && !IsDesignersLining(stored->Type, *designerLining));
+               (designerLining && !isDesignersLining(stored->Type, *designerLining));
     }
 
     friend bool operator==(const SegmentView&, const SegmentView&) = default;
 
   private:
-    static bool IsDesignersLining(std::string_view type, std::string_view lining) {
+    static bool isDesignersLining(std::string_view type, std::string_view lining) {
         const StoredType stored = DecodeStoredType(type);
         return stored.IsDesigners() && stored.designerText == lining;
     }

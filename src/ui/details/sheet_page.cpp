@@ -10,7 +10,7 @@ namespace tessary::ui {
 SheetPage::SheetPage(QPainter& painter, const QRectF& area)
     : painter_(painter), area_(area), point_(painter.device()->logicalDpiY() / 72.0) {}
 
-QFont SheetPage::Font(double points, bool bold) {
+QFont SheetPage::font(double points, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
@@ -18,11 +18,11 @@ QFont SheetPage::Font(double points, bool bold) {
     return font;
 }
 
-double SheetPage::LineHeight(const QFont& font) const {
+double SheetPage::lineHeight(const QFont& font) const {
     return QFontMetricsF(font, painter_.device()).height();
 }
 
-void SheetPage::Write(const QRectF& box, const QString& text, const QFont& font,
+void SheetPage::write(const QRectF& box, const QString& text, const QFont& font,
                       Qt::Alignment align, const QColor& colour) {
     painter_.setFont(font);
     painter_.setPen(colour);
@@ -31,17 +31,17 @@ void SheetPage::Write(const QRectF& box, const QString& text, const QFont& font,
                       metrics.elidedText(text, Qt::ElideRight, box.width()));
 }
 
-void SheetPage::Rule(double y, double width, const QColor& colour) {
-    Rule(y, width, colour, area_.left(), area_.right());
+void SheetPage::rule(double y, double width, const QColor& colour) {
+    rule(y, width, colour, area_.left(), area_.right());
 }
 
-void SheetPage::Rule(double y, double width, const QColor& colour, double left, double right) {
-    painter_.setPen(QPen(colour, Points(width)));
+void SheetPage::rule(double y, double width, const QColor& colour, double left, double right) {
+    painter_.setPen(QPen(colour, points(width)));
     painter_.drawLine(QPointF(left, y), QPointF(right, y));
 }
 
-void SheetPage::Frame(const QRectF& box, double width) {
-    painter_.setPen(QPen(kSheetRule, Points(width)));
+void SheetPage::frame(const QRectF& box, double width) {
+    painter_.setPen(QPen(kSheetRule, points(width)));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(box);
 }

@@ -24,20 +24,20 @@ class SheetPage {
   public:
     SheetPage(QPainter& painter, const QRectF& area);
 
-    [[nodiscard]] double Points(double points) const { return points * point_; }
-    [[nodiscard]] static QFont Font(double points, bool bold = false);
-    [[nodiscard]] double LineHeight(const QFont& font) const;
+    [[nodiscard]] double points(double points) const { return points * point_; }
+    [[nodiscard]] static QFont font(double points, bool bold = false);
+    [[nodiscard]] double lineHeight(const QFont& font) const;
     [[nodiscard]] const QRectF& area() const { return area_; }
     QPainter& painter() { return painter_; }
 
     // A line of text in a box, elided when too long.
-    void Write(const QRectF& box, const QString& text, const QFont& font,
+    void write(const QRectF& box, const QString& text, const QFont& font,
                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                const QColor& colour = kSheetInk);
     // A rule across the area, or from `left` to `right`.
-    void Rule(double y, double width = 0.5, const QColor& colour = kSheetRule);
-    void Rule(double y, double width, const QColor& colour, double left, double right);
-    void Frame(const QRectF& box, double width = 0.4);
+    void rule(double y, double width = 0.5, const QColor& colour = kSheetRule);
+    void rule(double y, double width, const QColor& colour, double left, double right);
+    void frame(const QRectF& box, double width = 0.4);
 
   private:
     QPainter& painter_;

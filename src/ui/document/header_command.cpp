@@ -9,7 +9,7 @@ namespace {
 
 struct HeaderFieldEntry {
     HeaderField field;
-    std::string Project::*text;
+    Cell Project::*text;
     const char* change;
 };
 
@@ -46,8 +46,8 @@ HeaderCommand::HeaderCommand(ProjectDocument& document, HeaderField field, const
     : DocumentCommand(QString::fromLatin1(EntryOf(field).change)),
       document_(document),
       field_(field),
-      before_(document.header().*EntryOf(field).text),
-      after_(typed.*EntryOf(field).text) {}
+      before_((document.header().*EntryOf(field).text).Text()),
+      after_((typed.*EntryOf(field).text).Text()) {}
 
 void HeaderCommand::redo() {
     show(after_);

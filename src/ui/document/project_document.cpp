@@ -23,10 +23,10 @@ ProjectDocument::~ProjectDocument() {
 void ProjectDocument::startNewProject(const std::string& file, const ProjectSettings& settings) {
     LoadedProject project;
     project.header = header_;
-    project.header.pn.clear();
-    project.header.lsl.clear();
-    project.header.usl.clear();
-    project.header.ProjectDesc.clear();
+    project.header.pn = Cell();
+    project.header.lsl = Cell();
+    project.header.usl = Cell();
+    project.header.ProjectDesc = Cell();
     project.table.ResetToOneEmptyRow();
     project.settings = settings;
     // A new project is saved in the file that keeps all it knows.
@@ -85,14 +85,14 @@ void ProjectDocument::storeSegment(int index, Segment row, SegmentFields typed) 
 
 SegmentTable::NewRecordOutcome ProjectDocument::newRecord() {
     SegmentTable::NewRecordOutcome outcome = SegmentTable::NewRecordOutcome::ReusedLastRow;
-    if (table_.NextRecordIndex() == table_.segmentCount()) {
-        if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
+    if (table_.NextRecordIndex() == table_.SegmentCount()) {
+        if (table_.SegmentCount() >= SegmentTable::kMaxSegments) {
             return SegmentTable::NewRecordOutcome::RefusedTableFull;
         }
         undoStack_.push(new AddSegmentCommand(*this));
         outcome = SegmentTable::NewRecordOutcome::AddedRow;
     }
-    setCurrentSN(table_.segmentCount() - 1);
+    setCurrentSN(table_.SegmentCount() - 1);
     return outcome;
 }
 
@@ -107,7 +107,7 @@ void ProjectDocument::deleteSegment(int index) {
 }
 
 bool ProjectDocument::insertSegmentBefore(int index) {
-    if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
+    if (table_.SegmentCount() >= SegmentTable::kMaxSegments) {
         return false;
     }
     SegmentFields kept;
@@ -119,7 +119,7 @@ bool ProjectDocument::insertSegmentBefore(int index) {
 }
 
 bool ProjectDocument::duplicateSegment(int index) {
-    if (table_.segmentCount() >= SegmentTable::kMaxSegments) {
+    if (table_.SegmentCount() >= SegmentTable::kMaxSegments) {
         return false;
     }
     undoStack_.push(
@@ -157,7 +157,7 @@ void ProjectDocument::showLastChange() {
 
 void ProjectDocument::show(const DocumentCommand& command, bool undone) {
     if (const std::optional<int> segment = command.segmentToShow(undone)) {
-        showSegment(std::clamp(*segment, 0, table_.segmentCount() - 1));
+        showSegment(std::clamp(*segment, 0, table_.SegmentCount() - 1));
         if (const std::optional<SegmentFields> fields = command.fieldsToShow(undone)) {
             emit fieldsRestored(*fields);
         }

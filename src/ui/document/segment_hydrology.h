@@ -29,24 +29,24 @@ inline constexpr std::string_view kNoProjectRainfall =
 // project has no rainfall (kNoProjectRainfall), the return period is not the
 // rainfall's, C, Tc or the D.A. is missing, or the method refuses them.
 [[nodiscard]] Refusable<RationalDischarge> ComputeSegmentDischarge(
-    const std::optional<ProjectRainfall>& rainfall, std::string_view returnPeriod,
+    const std::optional<ProjectRainfall>& rainfall, const Cell& returnPeriod,
     const SegmentInputs& inputs);
 
 // What the details and the sheets show: none when the project has no
 // rainfall or the segment gives neither C nor Tc.
 [[nodiscard]] std::optional<SegmentHydrology> HydrologyOf(
-    const std::optional<ProjectRainfall>& rainfall, std::string_view returnPeriod,
+    const std::optional<ProjectRainfall>& rainfall, const Cell& returnPeriod,
     const SegmentInputs& inputs);
 
 // The rainfall intensity i, in/hr, of a segment's Tc under the project's
 // rainfall and return period; none without them, or beyond the rainfall.
 [[nodiscard]] std::optional<double> IntensityForTc(const std::optional<ProjectRainfall>& rainfall,
-                                                   std::string_view returnPeriod,
+                                                   const Cell& returnPeriod,
                                                    std::optional<double> tcMinutes);
 
 // The input check of a typed Q far from C · Cf · i · A; none without one.
 [[nodiscard]] std::optional<std::string> DischargeCheck(
-    const std::optional<ProjectRainfall>& rainfall, std::string_view returnPeriod,
+    const std::optional<ProjectRainfall>& rainfall, const Cell& returnPeriod,
     const SegmentInputs& inputs);
 
 }  // namespace tessary

@@ -24,8 +24,8 @@ void TableCommand::announceRowsInserted(int first, int last) {
 
 // The segment on screen moves to the last one when its row went.
 void TableCommand::announceRowsRemoved(int first, int last) {
-    if (document_.currentSN() >= table().segmentCount()) {
-        document_.setCurrentSN(std::max(0, table().segmentCount() - 1));
+    if (document_.currentSN() >= table().SegmentCount()) {
+        document_.setCurrentSN(std::max(0, table().SegmentCount() - 1));
     }
     emit document_.rowsRemoved(first, last);
 }
@@ -58,7 +58,7 @@ void StoreSegmentCommand::swapRows() {
 
 AddSegmentCommand::AddSegmentCommand(ProjectDocument& document)
     : TableCommand(document, QStringLiteral("New Segment")),
-      added_(document.table().segmentCount()) {}
+      added_(document.table().SegmentCount()) {}
 
 void AddSegmentCommand::redo() {
     table().ResizePreserving(added_ + 1);
@@ -80,7 +80,7 @@ AppendSegmentsCommand::AppendSegmentsCommand(ProjectDocument& document, int firs
 
 void AppendSegmentsCommand::redo() {
     SegmentTable& rows = table();
-    countBefore_ = rows.segmentCount();
+    countBefore_ = rows.SegmentCount();
     replaced_ = first_ < countBefore_ ? std::optional(rows.Row(first_)) : std::nullopt;
     spare_ = rows.Row(countBefore_);
     const int count = static_cast<int>(rows_.size());
@@ -102,7 +102,7 @@ void AppendSegmentsCommand::redo() {
 
 void AppendSegmentsCommand::undo() {
     SegmentTable& rows = table();
-    const int count = rows.segmentCount() - first_;
+    const int count = rows.SegmentCount() - first_;
     for (int i = 0; i < count; ++i) {
         rows_[static_cast<std::size_t>(i)] = rows.Row(first_ + i);
     }
@@ -121,7 +121,7 @@ DeleteSegmentCommand::DeleteSegmentCommand(ProjectDocument& document, int index)
     : TableCommand(document, QStringLiteral("Delete Segment %1").arg(index + 1)), index_(index) {}
 
 void DeleteSegmentCommand::redo() {
-    emptied_ = table().segmentCount() == 1;
+    emptied_ = table().SegmentCount() == 1;
     if (emptied_) {
         deleted_ = table().Row(index_);
         table().StoreRow(index_, Segment{});

@@ -2,9 +2,9 @@
 
 #include <QSettings>
 #include <array>
-#include <charconv>
 
 #include "engine/side_shear.h"
+#include "model/number_text.h"
 
 namespace tessary::ui {
 namespace {
@@ -35,9 +35,7 @@ constexpr std::array<AssumptionKey, 4> kAssumptionKeys = {{
 const QString kFilterFabricKey = QStringLiteral("quantityAssumptions/filterFabric");
 
 QString ShortestText(double value) {
-    char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    return QString::fromLatin1(text, static_cast<qsizetype>(written.ptr - text));
+    return QString::fromStdString(ShortestNumberText(value));
 }
 
 std::unique_ptr<QSettings> OpenStore(const std::optional<std::filesystem::path>& file) {

@@ -24,7 +24,7 @@ void DischargeCompute::compute() {
     const Refusable<RationalDischarge> discharge =
         ComputeSegmentDischarge(document_.rainfall(), document_.header().drp, fields.Inputs());
     if (!discharge) {
-        const std::string& reason = discharge.refusal().reason;
+        const std::string& reason = discharge.Refused().reason;
         Tell(prompts_,
              reason == kNoProjectRainfall ? reason
                                           : "The discharge cannot be computed: " + reason + ".",

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "engine/lining_catalogue.h"
 #include "ui/support/elided_label.h"
 #include "ui/support/warning_ink.h"
 
@@ -24,8 +26,17 @@ namespace {
 
 constexpr std::array<std::string_view, 1> kGeometries = {"Trapezoidal"};
 constexpr std::array<std::string_view, 3> kLocations = {"RT", "LT", "MED"};
-constexpr std::array<std::string_view, 6> kLiningCodes = {"GRASS", "BTGFM", "PSRM",
-                                                          "RRTP1", "RRTP3", "CONC"};
+
+// The catalogue's codes in the order a designer's list gives them.
+std::vector<std::string_view> LiningCodesInList() {
+    std::vector<std::string_view> codes;
+    for (const LiningDescriptor* lining : InListOrder()) {
+        codes.push_back(lining->code);
+    }
+    return codes;
+}
+
+const std::vector<std::string_view> kLiningCodes = LiningCodesInList();
 
 // The widgets of one input field: the names that tests and accessibility look
 // up, the list of a field chosen from a combo box, and the tool tip of the
@@ -40,7 +51,7 @@ struct FieldControl {
 
 // In the order of InputField; the text boxes fill the left column top to
 // bottom, the combo boxes the right one.
-constexpr std::array<FieldControl, kEnteredFieldCount> kFieldControls = {{
+const std::array<FieldControl, kEnteredFieldCount> kFieldControls = {{
     {InputField::ilsl, "ilsl", "Label11", {}, "Station where the segment starts, ft (as 10+00)"},
     {InputField::iusl, "iusl", "Label10", {}, "Station where the segment ends, ft (as 12+50)"},
     {InputField::da, "da", "Label13", {}, "Drainage area that runs off into the segment, acres"},

@@ -25,7 +25,7 @@ std::string LabelMark(const LiningAssessment& flow) {
 
 std::optional<LiningHold> DesignersLiningHold(const Segment& row,
                                               const ComparisonSettings& settings) {
-    if (!DecodeStoredType(row.Type.text()).IsDesigners()) {
+    if (!DecodeStoredType(row.Type.Text()).IsDesigners()) {
         return std::nullopt;
     }
     const std::optional<LiningAssessment> flow = AssessStoredRow(row, settings);

@@ -294,22 +294,22 @@ void ProjectForm::hideLiningBox() {
 void ProjectForm::showHeader(bool withEntryDate) {
     const Project& h = document_.header();
     filling_ = true;
-    ShowText(header_.projectNumberEdit, h.pn);
-    if (header_.countyCombo->currentText().toStdString() != h.co) {
-        header_.countyCombo->setEditText(FromStd(h.co));
+    ShowText(header_.projectNumberEdit, h.pn.Text());
+    if (header_.countyCombo->currentText().toStdString() != h.co.Text()) {
+        header_.countyCombo->setEditText(FromStd(h.co.Text()));
     }
-    ShowText(header_.returnPeriodEdit, h.drp);
-    ShowText(header_.lowerStationEdit, h.lsl);
-    ShowText(header_.upperStationEdit, h.usl);
-    if (WithCrLf(header_.descriptionEdit->toPlainText().toStdString()) != h.ProjectDesc) {
+    ShowText(header_.returnPeriodEdit, h.drp.Text());
+    ShowText(header_.lowerStationEdit, h.lsl.Text());
+    ShowText(header_.upperStationEdit, h.usl.Text());
+    if (WithCrLf(header_.descriptionEdit->toPlainText().toStdString()) != h.ProjectDesc.Text()) {
         if (h.ProjectDesc.empty()) {
             header_.descriptionEdit->clear();
         } else {
-            header_.descriptionEdit->setPlainText(FromStd(WithLf(h.ProjectDesc)));
+            header_.descriptionEdit->setPlainText(FromStd(WithLf(h.ProjectDesc.Text())));
         }
     }
     if (withEntryDate) {
-        header_.entryDateLabel->setText(FromStd(h.entryDateText));
+        header_.entryDateLabel->setText(FromStd(h.entryDateText.Text()));
     }
     filling_ = false;
 }
@@ -329,14 +329,14 @@ void ProjectForm::projectReplaced(ProjectOrigin origin) {
 
 void ProjectForm::showSegment() {
     const Segment& row = document_.table().Row(document_.currentSN());
-    fillFields([&row](const InputFieldEntry& entry) { return (row.*entry.cell).text(); });
-    setLog(row.log.text());
+    fillFields([&row](const InputFieldEntry& entry) { return (row.*entry.cell).Text(); });
+    setLog(row.log.Text());
     setResultCaptions(ResultCaptionsOf(row));
     showLiningHold(row);
 }
 
 void ProjectForm::showFields(const SegmentFields& fields) {
-    fillFields([&fields](const InputFieldEntry& entry) { return (fields.*entry.entered).text(); });
+    fillFields([&fields](const InputFieldEntry& entry) { return (fields.*entry.entered).Text(); });
 }
 
 // The fields a row keeps, each once, then the document once.

@@ -26,7 +26,7 @@ constexpr std::array<ResultEntry, std::tuple_size_v<ResultCaptions>> kResults = 
 ResultCaptions ResultCaptionsOf(const Segment& row) {
     ResultCaptions captions;
     for (size_t i = 0; i < captions.size(); ++i) {
-        captions[i] = std::string(kResults[i].captionPrefix) + (row.*kResults[i].cell).text();
+        captions[i] = std::string(kResults[i].captionPrefix) + (row.*kResults[i].cell).Text();
     }
     return captions;
 }

@@ -52,7 +52,7 @@ bool SegmentLeaving::edited() const {
         }
     }
     return !fields.ilsl.empty() &&
-           (index == 0 || fields.ilsl != document.table().Row(index - 1).iusl.text());
+           (index == 0 || fields.ilsl != document.table().Row(index - 1).iusl.Text());
 }
 
 }  // namespace tessary::ui

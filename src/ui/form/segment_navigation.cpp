@@ -60,7 +60,7 @@ void SegmentNavigation::continueFromSegmentBefore() {
     if (document.currentSN() == 0) {
         return;
     }
-    const std::string& end = document.table().Row(document.currentSN() - 1).iusl.text();
+    const std::string& end = document.table().Row(document.currentSN() - 1).iusl.Text();
     if (end.empty()) {
         return;
     }
@@ -78,7 +78,7 @@ void SegmentNavigation::nextRecord() {
 }
 
 void SegmentNavigation::stepTo(int index) {
-    if (index < 0 || index >= context_.document.table().segmentCount()) {
+    if (index < 0 || index >= context_.document.table().SegmentCount()) {
         form_.segment().field(InputField::ilsl)->setFocus();
         return;
     }

@@ -6,7 +6,7 @@
 
 namespace tessary::ui {
 
-std::optional<std::string> SystemProgramStarter::FindProgram(const std::string& name) {
+std::optional<std::string> SystemProgramStarter::findProgram(const std::string& name) {
     const QString path = QStandardPaths::findExecutable(QString::fromStdString(name));
     if (path.isEmpty()) {
         return std::nullopt;
@@ -14,7 +14,7 @@ std::optional<std::string> SystemProgramStarter::FindProgram(const std::string& 
     return path.toStdString();
 }
 
-bool SystemProgramStarter::Start(const std::string& program,
+bool SystemProgramStarter::start(const std::string& program,
                                  const std::vector<std::string>& arguments) {
     QStringList list;
     for (const std::string& argument : arguments) {
@@ -25,8 +25,8 @@ bool SystemProgramStarter::Start(const std::string& program,
 
 void StartSystemInformation(ProgramStarter& starter, Prompts& prompts) {
     for (const std::string_view name : kSystemInfoPrograms) {
-        if (const std::optional<std::string> path = starter.FindProgram(std::string(name))) {
-            if (starter.Start(*path, {})) {
+        if (const std::optional<std::string> path = starter.findProgram(std::string(name))) {
+            if (starter.start(*path, {})) {
                 return;
             }
             break;

@@ -15,14 +15,14 @@ class ProgramStarter {
   public:
     virtual ~ProgramStarter() = default;
     // The full path of a program found on the PATH.
-    [[nodiscard]] virtual std::optional<std::string> FindProgram(const std::string& name) = 0;
-    virtual bool Start(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    [[nodiscard]] virtual std::optional<std::string> findProgram(const std::string& name) = 0;
+    virtual bool start(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
 class SystemProgramStarter final : public ProgramStarter {
   public:
-    [[nodiscard]] std::optional<std::string> FindProgram(const std::string& name) override;
-    bool Start(const std::string& program, const std::vector<std::string>& arguments) override;
+    [[nodiscard]] std::optional<std::string> findProgram(const std::string& name) override;
+    bool start(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
 // Common system information programs of Linux desktops, the first found wins.

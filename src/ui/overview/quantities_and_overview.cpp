@@ -64,7 +64,7 @@ QuantitiesAndOverview::~QuantitiesAndOverview() = default;
 void QuantitiesAndOverview::showChosen(int segmentNumber) {
     ProjectDocument& document = context_.document;
     if (document.state() == WindowState::Open && segmentNumber >= 1 &&
-        segmentNumber <= document.table().segmentCount()) {
+        segmentNumber <= document.table().SegmentCount()) {
         document.moveToSegment(segmentNumber - 1);
     }
 }
@@ -163,7 +163,7 @@ void QuantitiesAndOverview::exportQuantities() {
                                                    : QuantitiesCsv(*table, quantities));
         },
         [this, path = *path](const SaveResult& saved) {
-            if (!saved.ok()) {
+            if (!saved.Ok()) {
                 Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
                      path + ": " + saved.failure->reason);
             }

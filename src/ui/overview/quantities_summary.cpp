@@ -36,12 +36,12 @@ constexpr int kShortfallRows = 2;
 // A part's heading with a rule beneath; returns the y below it.
 double Heading(SheetPage& sheet, const QRectF& box, const QString& text, bool continued,
                const SummaryMeasures& m) {
-    const QFont font = SheetPage::Font(9.5, true);
-    const double h = sheet.Points(m.heading - 4);
-    sheet.Write(QRectF(box.left(), box.top(), box.width(), h),
+    const QFont font = SheetPage::font(9.5, true);
+    const double h = sheet.points(m.heading - 4);
+    sheet.write(QRectF(box.left(), box.top(), box.width(), h),
                 continued ? text + QStringLiteral(" (continued)") : text, font);
-    sheet.Rule(box.top() + h, 0.6, kSheetInk, box.left(), box.right());
-    return box.top() + sheet.Points(m.heading);
+    sheet.rule(box.top() + h, 0.6, kSheetInk, box.left(), box.right());
+    return box.top() + sheet.points(m.heading);
 }
 
 struct Cell {
@@ -51,21 +51,21 @@ struct Cell {
 
 void PaintGrid(SheetPage& sheet, double y, double rowHeight,
                const std::vector<std::vector<Cell>>& rows) {
-    const QFont label = SheetPage::Font(kSmall);
-    const QFont value = SheetPage::Font(kBody, true);
+    const QFont label = SheetPage::font(kSmall);
+    const QFont value = SheetPage::font(kBody, true);
     const QRectF& a = sheet.area();
-    const double pad = sheet.Points(3);
+    const double pad = sheet.points(3);
     for (const std::vector<Cell>& row : rows) {
         const double width = a.width() / static_cast<double>(row.size());
         for (std::size_t i = 0; i < row.size(); ++i) {
             const QRectF cell(a.left() + width * static_cast<double>(i), y, width, rowHeight);
-            const double split = std::min(cell.width() * 0.38, sheet.Points(110));
+            const double split = std::min(cell.width() * 0.38, sheet.points(110));
             sheet.painter().fillRect(QRectF(cell.left(), cell.top(), split, cell.height()),
                                      kSheetBand);
-            sheet.Frame(cell);
-            sheet.Write(QRectF(cell.left() + pad, cell.top(), split - pad * 2, rowHeight),
+            sheet.frame(cell);
+            sheet.write(QRectF(cell.left() + pad, cell.top(), split - pad * 2, rowHeight),
                         row[i].label, label, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-            sheet.Write(QRectF(cell.left() + split + pad, cell.top(),
+            sheet.write(QRectF(cell.left() + split + pad, cell.top(),
                                cell.width() - split - pad * 2, rowHeight),
                         row[i].value, value);
         }
@@ -77,55 +77,55 @@ QString Limits(const Project& project) {
     const auto station = [](const std::string& text) {
         return text.empty() ? QStringLiteral("?") : SheetText(text);
     };
-    return QStringLiteral("Sta. ") + station(project.lsl) + QStringLiteral(" to ") +
-           station(project.usl);
+    return QStringLiteral("Sta. ") + station(project.lsl.Text()) + QStringLiteral(" to ") +
+           station(project.usl.Text());
 }
 
 void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) {
-    const QFont title = SheetPage::Font(15, true);
-    const QFont small = SheetPage::Font(kSmall);
+    const QFont title = SheetPage::font(15, true);
+    const QFont small = SheetPage::font(kSmall);
     double y = box.top();
-    sheet.painter().fillRect(QRectF(box.left(), y, box.width(), sheet.Points(2.5)), kSheetInk);
-    y += sheet.Points(5);
-    const double h = sheet.Points(20);
-    sheet.Write(QRectF(box.left(), y, box.width() * 0.7, h), QStringLiteral("QUANTITIES SUMMARY"),
+    sheet.painter().fillRect(QRectF(box.left(), y, box.width(), sheet.points(2.5)), kSheetInk);
+    y += sheet.points(5);
+    const double h = sheet.points(20);
+    sheet.write(QRectF(box.left(), y, box.width() * 0.7, h), QStringLiteral("QUANTITIES SUMMARY"),
                 title);
-    sheet.Write(QRectF(box.left() + box.width() * 0.5, y, box.width() * 0.5, h),
-                SheetText(header.project.pn), title, Qt::AlignRight | Qt::AlignVCenter);
+    sheet.write(QRectF(box.left() + box.width() * 0.5, y, box.width() * 0.5, h),
+                SheetText(header.project.pn.Text()), title, Qt::AlignRight | Qt::AlignVCenter);
     y += h;
-    sheet.Write(QRectF(box.left(), y, box.width(), sheet.Points(10)),
+    sheet.write(QRectF(box.left(), y, box.width(), sheet.points(10)),
                 QStringLiteral("Roadside ditch linings in the units they are paid in, by "
                                "station and side"),
                 small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-    y += sheet.Points(13);
-    sheet.Rule(y, 1.0, kSheetInk, box.left(), box.right());
-    y += sheet.Points(6);
-    QString description = SheetText(header.project.ProjectDesc);
+    y += sheet.points(13);
+    sheet.rule(y, 1.0, kSheetInk, box.left(), box.right());
+    y += sheet.points(6);
+    QString description = SheetText(header.project.ProjectDesc.Text());
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
-    PaintGrid(
-        sheet, y, sheet.Points(15),
-        {{{QStringLiteral("Project number"), SheetText(header.project.pn)},
-          {QStringLiteral("County"), SheetText(header.project.co)}},
-         {{QStringLiteral("Design return period"),
-           header.project.drp.empty() ? QString()
-                                      : SheetText(header.project.drp) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), Limits(header.project)}},
-         {{QStringLiteral("Description"), description}}});
+    PaintGrid(sheet, y, sheet.points(15),
+              {{{QStringLiteral("Project number"), SheetText(header.project.pn.Text())},
+                {QStringLiteral("County"), SheetText(header.project.co.Text())}},
+               {{QStringLiteral("Design return period"),
+                 header.project.drp.empty()
+                     ? QString()
+                     : SheetText(header.project.drp.Text()) + QStringLiteral(" years")},
+                {QStringLiteral("Project limits"), Limits(header.project)}},
+               {{QStringLiteral("Description"), description}}});
 }
 
 void PaintAssumptions(SheetPage& sheet, const QRectF& box, const ProjectOverview& overview,
                       const SummaryMeasures& m) {
     const double y = Heading(sheet, box, QStringLiteral("Assumptions"), false, m);
     const std::vector<std::string> lines = AssumptionLines(overview.assumptions);
-    const QFont body = SheetPage::Font(kBody);
-    const double h = sheet.Points(10.5);
+    const QFont body = SheetPage::font(kBody);
+    const double h = sheet.points(10.5);
     const std::size_t perColumn = (lines.size() + 1) / 2;
     const double half = box.width() / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double x = box.left() + (i < perColumn ? 0 : half);
         const double top = y + h * static_cast<double>(i % perColumn);
-        sheet.Write(QRectF(x, top, half - sheet.Points(6), h),
+        sheet.write(QRectF(x, top, half - sheet.points(6), h),
                     QStringLiteral("\u2022 ") + SheetText(lines[i]), body);
     }
 }
@@ -133,7 +133,7 @@ void PaintAssumptions(SheetPage& sheet, const QRectF& box, const ProjectOverview
 void PaintRoad(SheetPage& sheet, const QRectF& box, const RoadPlan& plan, double fontPoints,
                const RoadPictureOptions& options) {
     sheet.painter().save();
-    const RoadPicture picture = PrepareRoadPicture(plan, box, SheetPage::Font(fontPoints),
+    const RoadPicture picture = PrepareRoadPicture(plan, box, SheetPage::font(fontPoints),
                                                    sheet.painter().device(), 1, options);
     PaintRoadPicture(sheet.painter(), picture);
     sheet.painter().restore();
@@ -143,7 +143,7 @@ void PaintRoadWhole(SheetPage& sheet, const QRectF& box, const ProjectOverview& 
                     const SummaryMeasures& m) {
     const double y = Heading(sheet, box, QStringLiteral("Linings along the road"), false, m);
     const QRectF frame(box.left(), y, box.width(), box.bottom() - y);
-    PaintRoad(sheet, frame.adjusted(sheet.Points(2), sheet.Points(2), -sheet.Points(2), 0),
+    PaintRoad(sheet, frame.adjusted(sheet.points(2), sheet.points(2), -sheet.points(2), 0),
               overview.plan, kPicture, {});
 }
 
@@ -155,11 +155,11 @@ void PaintRow(SheetPage& sheet, const QRectF& row, const std::vector<double>& sh
     for (const double share : shares) {
         total += share;
     }
-    const double pad = sheet.Points(2.5);
+    const double pad = sheet.points(2.5);
     double x = row.left();
     for (std::size_t c = 0; c < shares.size() && c < texts.size(); ++c) {
         const double width = row.width() * shares[c] / total;
-        sheet.Write(QRectF(x + pad, row.top(), width - pad * 2, row.height()), texts[c], font,
+        sheet.write(QRectF(x + pad, row.top(), width - pad * 2, row.height()), texts[c], font,
                     Qt::AlignVCenter | (right[c] ? Qt::AlignRight : Qt::AlignLeft), colour);
         x += width;
     }
@@ -170,7 +170,7 @@ void PaintTotals(SheetPage& sheet, const QRectF& box, const ProjectOverview& ove
     double y = Heading(sheet, box, QStringLiteral("Totals by pay item and side"), false, m);
     const std::vector<double> shares = {2.4, 0.7, 1.2, 1.2, 1.2, 1.2, 1.3};
     const std::vector<bool> right = {false, false, true, true, true, true, true};
-    const double h = sheet.Points(m.totalsRow);
+    const double h = sheet.points(m.totalsRow);
     std::vector<QString> heading = {QStringLiteral("Pay item"), QStringLiteral("Unit")};
     for (const std::string_view side : kSideGroupNames) {
         heading.push_back(SheetText(side));
@@ -178,7 +178,7 @@ void PaintTotals(SheetPage& sheet, const QRectF& box, const ProjectOverview& ove
     heading.push_back(QStringLiteral("Total"));
     sheet.painter().fillRect(QRectF(box.left(), y, box.width(), h), kSheetBand);
     PaintRow(sheet, QRectF(box.left(), y, box.width(), h), shares, heading, right,
-             SheetPage::Font(kSmall, true));
+             SheetPage::font(kSmall, true));
     y += h;
     for (const TotalsLine& line : TotalsLines(overview)) {
         std::vector<QString> texts = {SheetText(line.item), SheetText(line.unit)};
@@ -186,17 +186,17 @@ void PaintTotals(SheetPage& sheet, const QRectF& box, const ProjectOverview& ove
             texts.push_back(SheetText(cell));
         }
         PaintRow(sheet, QRectF(box.left(), y, box.width(), h), shares, texts, right,
-                 SheetPage::Font(kBody));
-        sheet.Rule(y + h, 0.3, kSheetRule, box.left(), box.right());
+                 SheetPage::font(kBody));
+        sheet.rule(y + h, 0.3, kSheetRule, box.left(), box.right());
         y += h;
     }
     if (const std::optional<std::string> shortfall = TotalsShortfall(overview.quantities)) {
-        QFont font = SheetPage::Font(kSmall);
+        QFont font = SheetPage::font(kSmall);
         font.setItalic(true);
         sheet.painter().setFont(font);
         sheet.painter().setPen(kSheetQuietInk);
         sheet.painter().drawText(
-            QRectF(box.left() + sheet.Points(2.5), y, box.width() - sheet.Points(5),
+            QRectF(box.left() + sheet.points(2.5), y, box.width() - sheet.points(5),
                    h * kShortfallRows),
             static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap),
             SheetText(*shortfall));
@@ -214,19 +214,19 @@ void PaintStrips(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
                  const SummaryMeasures& m) {
     double y = Heading(sheet, box, QStringLiteral("Linings along the road, in stretches"),
                        block.continued, m);
-    const QFont caption = SheetPage::Font(kSmall, true);
+    const QFont caption = SheetPage::font(kSmall, true);
     for (int i = block.first; i < block.first + block.count; ++i) {
         const StationRange& strip = strips[static_cast<std::size_t>(i)];
-        sheet.Write(QRectF(box.left(), y, box.width(), sheet.Points(kStripCaption)),
+        sheet.write(QRectF(box.left(), y, box.width(), sheet.points(kStripCaption)),
                     QStringLiteral("Stretch %1 of %2: Sta. %3 to %4")
                         .arg(i + 1)
                         .arg(strips.size())
                         .arg(SheetText(TickLabel(strip.from)), SheetText(TickLabel(strip.to))),
                     caption);
-        const QRectF picture(box.left(), y + sheet.Points(kStripCaption), box.width(),
-                             sheet.Points(m.roadStrip - kStripCaption - 2));
+        const QRectF picture(box.left(), y + sheet.points(kStripCaption), box.width(),
+                             sheet.points(m.roadStrip - kStripCaption - 2));
         PaintRoad(sheet, picture, overview.plan, kStripPicture, {strip, false});
-        y += sheet.Points(m.roadStrip);
+        y += sheet.points(m.roadStrip);
     }
 }
 
@@ -247,8 +247,8 @@ void PaintSegmentHeadings(SheetPage& sheet, const QRectF& band,
     sheet.painter().fillRect(band, kSheetBand);
     const double total = SegmentSharesTotal();
     double x = band.left();
-    const double pad = sheet.Points(2.5);
-    sheet.painter().setFont(SheetPage::Font(kTable, true));
+    const double pad = sheet.points(2.5);
+    sheet.painter().setFont(SheetPage::font(kTable, true));
     sheet.painter().setPen(kSheetInk);
     for (std::size_t c = 0; c < kSegmentShares.size(); ++c) {
         const double width = band.width() * kSegmentShares[c] / total;
@@ -270,13 +270,13 @@ void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& 
         headings.push_back(SheetText(entry.heading));
         right.push_back(entry.number);
     }
-    const double headerHeight = sheet.Points(m.tableHeader);
+    const double headerHeight = sheet.points(m.tableHeader);
     PaintSegmentHeadings(sheet, QRectF(box.left(), y, box.width(), headerHeight), headings, right);
     y += headerHeight;
-    const double h = sheet.Points(m.tableRow);
-    const QFont font = SheetPage::Font(kTable);
+    const double h = sheet.points(m.tableRow);
+    const QFont font = SheetPage::font(kTable);
     if (block.count == 0) {
-        sheet.Write(QRectF(box.left(), y, box.width(), h),
+        sheet.write(QRectF(box.left(), y, box.width(), h),
                     QStringLiteral("The project has no segments."), font,
                     Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         return;
@@ -300,30 +300,30 @@ void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& 
         if (!cells.note.empty()) {
             QFont note = font;
             note.setItalic(true);
-            sheet.Write(QRectF(box.left() + identityWidth + sheet.Points(2.5), y,
-                               box.width() - identityWidth - sheet.Points(5), h),
+            sheet.write(QRectF(box.left() + identityWidth + sheet.points(2.5), y,
+                               box.width() - identityWidth - sheet.points(5), h),
                         QStringLiteral("No quantities: ") + SheetText(cells.note), note,
                         Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         }
         y += h;
     }
-    sheet.Rule(y, 0.4, kSheetRule, box.left(), box.right());
+    sheet.rule(y, 0.4, kSheetRule, box.left(), box.right());
 }
 
 void PaintChecks(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
                  const ProjectOverview& overview, const SummaryMeasures& m) {
     double y = Heading(sheet, box, QStringLiteral("Station checks"), block.continued, m);
-    const QFont body = SheetPage::Font(kBody);
-    const double h = sheet.Points(m.checkLine);
+    const QFont body = SheetPage::font(kBody);
+    const double h = sheet.points(m.checkLine);
     if (block.count == 0) {
-        sheet.Write(QRectF(box.left(), y, box.width(), h),
+        sheet.write(QRectF(box.left(), y, box.width(), h),
                     QStringLiteral("No overlaps, gaps, reversed segments or segments outside "
                                    "the station limits."),
                     body, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
         return;
     }
     for (int i = block.first; i < block.first + block.count; ++i) {
-        sheet.Write(QRectF(box.left(), y, box.width(), h),
+        sheet.write(QRectF(box.left(), y, box.width(), h),
                     QStringLiteral("\u2022 ") +
                         SheetText(DescribeFinding(overview.findings[static_cast<std::size_t>(i)])),
                     body);
@@ -333,50 +333,50 @@ void PaintChecks(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
 
 void PaintSignOff(SheetPage& sheet, const QRectF& box, const SummaryMeasures& m) {
     const double y = Heading(sheet, box, QStringLiteral("Sign-off"), false, m);
-    const double gap = sheet.Points(18);
+    const double gap = sheet.points(18);
     const double half = (box.width() - gap) / 2;
-    const QFont label = SheetPage::Font(kSmall);
+    const QFont label = SheetPage::font(kSmall);
     for (const auto& [x, who] :
          {std::pair{box.left(), QStringLiteral("Quantities computed by")},
           std::pair{box.left() + half + gap, QStringLiteral("Checked by")}}) {
-        const QRectF frame(x, y, half, sheet.Points(m.signOff - 4));
-        sheet.Frame(frame, 0.5);
+        const QRectF frame(x, y, half, sheet.points(m.signOff - 4));
+        sheet.frame(frame, 0.5);
         const double split = frame.left() + half * 0.64;
         sheet.painter().drawLine(QPointF(split, frame.top()), QPointF(split, frame.bottom()));
-        const double h = sheet.Points(10);
-        sheet.Write(QRectF(frame.left() + sheet.Points(4), frame.top() + sheet.Points(2),
-                           split - frame.left() - sheet.Points(8), h),
+        const double h = sheet.points(10);
+        sheet.write(QRectF(frame.left() + sheet.points(4), frame.top() + sheet.points(2),
+                           split - frame.left() - sheet.points(8), h),
                     who, label, Qt::AlignLeft | Qt::AlignTop, kSheetQuietInk);
-        sheet.Write(QRectF(split + sheet.Points(4), frame.top() + sheet.Points(2),
-                           frame.right() - split - sheet.Points(8), h),
+        sheet.write(QRectF(split + sheet.points(4), frame.top() + sheet.points(2),
+                           frame.right() - split - sheet.points(8), h),
                     QStringLiteral("Date"), label, Qt::AlignLeft | Qt::AlignTop, kSheetQuietInk);
     }
 }
 
 void PaintMargins(SheetPage& sheet, const SheetHeader& header, int index, int count) {
-    const QFont small = SheetPage::Font(kSmall);
+    const QFont small = SheetPage::font(kSmall);
     const QRectF& a = sheet.area();
-    const double h = sheet.Points(10);
+    const double h = sheet.points(10);
     if (index > 0) {
         const QRectF head(a.left(), a.top(), a.width(), h);
         QString project =
-            QStringLiteral("Quantities summary, project ") + SheetText(header.project.pn);
+            QStringLiteral("Quantities summary, project ") + SheetText(header.project.pn.Text());
         if (!header.project.co.empty()) {
-            project +=
-                QStringLiteral(", ") + SheetText(header.project.co) + QStringLiteral(" County");
+            project += QStringLiteral(", ") + SheetText(header.project.co.Text()) +
+                       QStringLiteral(" County");
         }
-        sheet.Write(head, project, small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-        sheet.Write(head, Limits(header.project), small, Qt::AlignRight | Qt::AlignVCenter,
+        sheet.write(head, project, small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
+        sheet.write(head, Limits(header.project), small, Qt::AlignRight | Qt::AlignVCenter,
                     kSheetQuietInk);
-        sheet.Rule(head.bottom() + sheet.Points(2), 0.4, kSheetRule, a.left(), a.right());
+        sheet.rule(head.bottom() + sheet.points(2), 0.4, kSheetRule, a.left(), a.right());
     }
     const QRectF foot(a.left(), a.bottom() - h, a.width(), h);
-    sheet.Rule(foot.top() - sheet.Points(2), 0.5, kSheetInk, a.left(), a.right());
-    sheet.Write(foot, SheetText(header.program), small, Qt::AlignLeft | Qt::AlignVCenter,
+    sheet.rule(foot.top() - sheet.points(2), 0.5, kSheetInk, a.left(), a.right());
+    sheet.write(foot, SheetText(header.program), small, Qt::AlignLeft | Qt::AlignVCenter,
                 kSheetQuietInk);
-    sheet.Write(foot, QStringLiteral("Printed ") + SheetText(header.date), small,
+    sheet.write(foot, QStringLiteral("Printed ") + SheetText(header.date), small,
                 Qt::AlignHCenter | Qt::AlignVCenter, kSheetQuietInk);
-    sheet.Write(foot, QStringLiteral("Page %1 of %2").arg(index + 1).arg(count), small,
+    sheet.write(foot, QStringLiteral("Page %1 of %2").arg(index + 1).arg(count), small,
                 Qt::AlignRight | Qt::AlignVCenter, kSheetQuietInk);
 }
 
@@ -392,19 +392,19 @@ QuantitiesSummary::QuantitiesSummary(std::shared_ptr<const ProjectOverview> over
     // The road's picture leaves room for the lane names at its left.
     strips_ = RoadStrips(overview_->plan, printable.width() * 0.9);
     pages_ = PaginateSummary(
-        measures_, {TotalsRows(*overview_), static_cast<int>(strips_.size()), overview_->rowCount(),
+        measures_, {TotalsRows(*overview_), static_cast<int>(strips_.size()), overview_->RowCount(),
                     static_cast<int>(overview_->findings.size())});
 }
 
-void QuantitiesSummary::PaintPage(QPainter& painter, const QRectF& area, int index) const {
+void QuantitiesSummary::paintPage(QPainter& painter, const QRectF& area, int index) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     SheetPage sheet(painter, area);
     PaintMargins(sheet, header_, index, pageCount());
-    const double top = area.top() + sheet.Points(kRunningHead);
+    const double top = area.top() + sheet.points(kRunningHead);
     for (const SummaryBlock& block : pages_.at(static_cast<std::size_t>(index)).blocks) {
-        const QRectF box(area.left(), top + sheet.Points(block.top), area.width(),
-                         sheet.Points(block.height));
+        const QRectF box(area.left(), top + sheet.points(block.top), area.width(),
+                         sheet.points(block.height));
         switch (block.part) {
             case SummaryPart::Title:
                 PaintTitle(sheet, box, header_);
@@ -440,15 +440,15 @@ ExportOutcome ExportQuantitiesSummary(const std::string& path, const QuantitiesS
     return ExportPdfPages(
         path, SummaryPdfSetup(summary), summary.pageCount(),
         [&summary](QPainter& painter, const QRectF& page, int index) {
-            summary.PaintPage(painter, page, index);
+            summary.paintPage(painter, page, index);
         },
         run);
 }
 
 PdfSetup SummaryPdfSetup(const QuantitiesSummary& summary) {
-    return {
-        QStringLiteral("Quantities summary ") + QString::fromStdString(summary.header().project.pn),
-        QString::fromStdString(summary.header().program), summary.pageLayout()};
+    return {QStringLiteral("Quantities summary ") +
+                QString::fromStdString(summary.header().project.pn.Text()),
+            QString::fromStdString(summary.header().program), summary.pageLayout()};
 }
 
 }  // namespace tessary::ui

@@ -30,7 +30,7 @@ class QuantitiesSummary {
     [[nodiscard]] const SheetHeader& header() const { return header_; }
 
     // Page `index` (from 0) into `area`, the page's printable rectangle.
-    void PaintPage(QPainter& painter, const QRectF& area, int index) const;
+    void paintPage(QPainter& painter, const QRectF& area, int index) const;
 
   private:
     std::shared_ptr<const ProjectOverview> overview_;

@@ -1,28 +1,20 @@
 #include "ui/overview/road_colours.h"
 
-#include "ui/details/cross_section.h"
+#include "engine/lining_catalogue.h"
+#include "ui/support/drawing_colours.h"
 
 namespace tessary::ui {
 
 QColor BarColour(BarKind kind) {
     switch (kind) {
-        case BarKind::Grass:
         case BarKind::GrassAssumed:
-            return LiningColour(Lining::Grass);
-        case BarKind::GlassFiberMat:
-            return LiningColour(Lining::GlassFiberMat);
-        case BarKind::SoilReinforcingMat:
-            return LiningColour(Lining::SoilReinforcingMat);
-        case BarKind::RiprapTp3:
-            return LiningColour(Lining::RiprapTp3);
-        case BarKind::RiprapTp1:
-            return LiningColour(Lining::RiprapTp1);
-        case BarKind::Concrete:
-            return LiningColour(Lining::Concrete);
+            return ColourOf(DescriptorOf(Lining::Grass).colour);
         case BarKind::NoLining:
             return kRoadPaper;
+        default:
+            break;
     }
-    return kRoadInk;
+    return ColourOf(DescriptorOf(*LiningOf(kind)).colour);
 }
 
 }  // namespace tessary::ui

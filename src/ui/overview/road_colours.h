@@ -6,7 +6,7 @@
 
 namespace tessary::ui {
 
-// Each lining in the colour the cross-section gives it.
+// Each lining in its colour of the catalogue, as the cross-section draws it.
 [[nodiscard]] QColor BarColour(BarKind kind);
 
 inline const QColor kRoadPaper(0xff, 0xff, 0xff);

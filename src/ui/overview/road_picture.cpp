@@ -104,43 +104,43 @@ class PixelCanvas {
         bits_ = image_.bits();
     }
 
-    void Fill(QRect rect, const QColor& colour) {
+    void fill(QRect rect, const QColor& colour) {
         rect = rect.intersected(image_.rect());
         const QRgb rgb = colour.rgb();
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            std::fill_n(Row(y) + rect.left(), rect.width(), rgb);
+            std::fill_n(row(y) + rect.left(), rect.width(), rgb);
         }
     }
     // Lines rising to the right, `spacing` pixels apart.
-    void Hatch(QRect rect, const QColor& colour, int spacing) {
+    void hatch(QRect rect, const QColor& colour, int spacing) {
         rect = rect.intersected(image_.rect());
         const QRgb rgb = colour.rgb();
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            QRgb* row = Row(y);
+            QRgb* pixels = row(y);
             const int offset = ((rect.left() + y) % spacing + spacing) % spacing;
             for (int x = rect.left() + (offset == 0 ? 0 : spacing - offset); x <= rect.right();
                  x += spacing) {
-                row[x] = rgb;
+                pixels[x] = rgb;
             }
         }
     }
     // A row of dashes `dash` pixels long with as much room between them.
-    void Dashes(int y, int left, int right, int thickness, const QColor& colour, int dash) {
+    void dashes(int y, int left, int right, int thickness, const QColor& colour, int dash) {
         for (int x = left; x <= right; x += dash * 2) {
-            Fill(QRect(x, y, std::min(dash, right - x + 1), thickness), colour);
+            fill(QRect(x, y, std::min(dash, right - x + 1), thickness), colour);
         }
     }
-    void Frame(const QRect& rect, const QColor& colour) {
-        Fill(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
-        Fill(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
-        Fill(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
-        Fill(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+    void frame(const QRect& rect, const QColor& colour) {
+        fill(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+        fill(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+        fill(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+        fill(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
     }
 
-    QImage Take() { return std::move(image_); }
+    QImage take() { return std::move(image_); }
 
   private:
-    QRgb* Row(int y) {
+    QRgb* row(int y) {
         return reinterpret_cast<QRgb*>(bits_ +
                                        static_cast<std::ptrdiff_t>(y) * image_.bytesPerLine());
     }
@@ -165,31 +165,31 @@ Strokes StrokesOf(double lineDevice) {
 }
 
 void FillPiece(PixelCanvas& canvas, const QRect& piece, BarKind kind, const Strokes& strokes) {
-    canvas.Fill(piece, BarColour(kind));
+    canvas.fill(piece, BarColour(kind));
     if (kind == BarKind::GrassAssumed) {
-        canvas.Hatch(piece, kRoadPaper, strokes.hatch);
+        canvas.hatch(piece, kRoadPaper, strokes.hatch);
     } else if (kind == BarKind::NoLining) {
-        canvas.Hatch(piece, kRoadQuietInk, strokes.hatch);
+        canvas.hatch(piece, kRoadQuietInk, strokes.hatch);
     }
 }
 
 void FillGap(PixelCanvas& canvas, const QRect& box, const Strokes& strokes) {
-    canvas.Fill(box, kGapGround);
-    canvas.Hatch(box, kWarning, strokes.hatch);
+    canvas.fill(box, kGapGround);
+    canvas.hatch(box, kWarning, strokes.hatch);
 }
 
 void DrawLane(PixelCanvas& canvas, const RoadPicture& picture, Lane lane, const Strokes& strokes) {
     const QRect& area = picture.laneRects[IndexOf(lane)];
     const LaneColumns& columns = picture.columns.Of(lane);
     const int mark = MarkThickness(area);
-    canvas.Fill(area, kLaneGround);
+    canvas.fill(area, kLaneGround);
     // A gap is hatched where no bar covers it, and marked under the lane
     // where bars merged into its columns would hide it.
     const int gapMark = std::max(2, mark * 2 / 3);
     for (const PixelSpan& gap : columns.gaps) {
         const int width = gap.x1 - gap.x0;
         FillGap(canvas, QRect(area.left() + gap.x0, area.top(), width, area.height()), strokes);
-        canvas.Fill(QRect(area.left() + gap.x0, area.bottom() + 2, width, gapMark), kWarning);
+        canvas.fill(QRect(area.left() + gap.x0, area.bottom() + 2, width, gapMark), kWarning);
     }
     for (const BarRun& run : columns.bars) {
         const int x = area.left() + run.x0;
@@ -203,19 +203,19 @@ void DrawLane(PixelCanvas& canvas, const RoadPicture& picture, Lane lane, const 
             }
         }
         if (run.designers) {
-            canvas.Fill(QRect(x, area.top(), width, mark), kRoadInk);
+            canvas.fill(QRect(x, area.top(), width, mark), kRoadInk);
         }
         if (run.fails) {
-            canvas.Fill(QRect(x, area.bottom() + 1 - mark, width, mark), kWarning);
+            canvas.fill(QRect(x, area.bottom() + 1 - mark, width, mark), kWarning);
         }
     }
     for (const int boundary : columns.boundaries) {
-        canvas.Fill(QRect(area.left() + boundary, area.top(), strokes.thin, area.height()),
+        canvas.fill(QRect(area.left() + boundary, area.top(), strokes.thin, area.height()),
                     kRoadPaper);
     }
     const int overlapMark = std::max(2, mark);
     for (const PixelSpan& overlap : columns.overlaps) {
-        canvas.Fill(QRect(area.left() + overlap.x0, area.top() - overlapMark - 1,
+        canvas.fill(QRect(area.left() + overlap.x0, area.top() - overlapMark - 1,
                           overlap.x1 - overlap.x0, overlapMark),
                     kWarning);
     }
@@ -230,26 +230,26 @@ void DrawSafety(PixelCanvas& canvas, const RoadPicture& picture, Lane lane,
                 const Strokes& strokes) {
     const QRect& plot = picture.safetyRects[IndexOf(lane)];
     const std::vector<SafetyRun>& runs = picture.columns.Of(lane).safety;
-    canvas.Fill(plot, kRoadPaper);
-    canvas.Frame(plot, kGrid);
+    canvas.fill(plot, kRoadPaper);
+    canvas.frame(plot, kGrid);
     // Where segments merge, the band from the lowest factor to the highest.
     for (const SafetyRun& run : runs) {
         if (run.highest > run.lowest) {
             const int top = static_cast<int>(std::lround(SafetyY(picture, plot, run.highest)));
             const int bottom = static_cast<int>(std::lround(SafetyY(picture, plot, run.lowest)));
-            canvas.Fill(QRect(plot.left() + run.x0, top, run.x1 - run.x0, bottom - top + 1),
+            canvas.fill(QRect(plot.left() + run.x0, top, run.x1 - run.x0, bottom - top + 1),
                         kSafetySpread);
         }
     }
     const int oneY = static_cast<int>(std::lround(SafetyY(picture, plot, 1)));
-    canvas.Dashes(oneY - strokes.thin / 2, plot.left(), plot.right(), strokes.thin, kWarning,
+    canvas.dashes(oneY - strokes.thin / 2, plot.left(), plot.right(), strokes.thin, kWarning,
                   strokes.hatch);
     // The lowest factor of each column as a step line, red below 1.0.
     const QRect safe(plot.left(), plot.top(), plot.width(), oneY - plot.top());
     const QRect unsafe(plot.left(), oneY, plot.width(), plot.bottom() + 1 - oneY);
     const auto stroke = [&](const QRect& part) {
-        canvas.Fill(part.intersected(safe), kSafetyInk);
-        canvas.Fill(part.intersected(unsafe), kWarning);
+        canvas.fill(part.intersected(safe), kSafetyInk);
+        canvas.fill(part.intersected(unsafe), kWarning);
     };
     std::optional<SafetyRun> previous;
     int previousY = 0;
@@ -262,7 +262,7 @@ void DrawSafety(PixelCanvas& canvas, const RoadPicture& picture, Lane lane,
         }
         // A step is coloured by its factor, not by which side of the line
         // at 1.0 its pixels fall on.
-        canvas.Fill(QRect(plot.left() + run.x0, y, run.x1 - run.x0, strokes.line),
+        canvas.fill(QRect(plot.left() + run.x0, y, run.x1 - run.x0, strokes.line),
                     run.lowest < 1 ? kWarning : kSafetyInk);
         previous = run;
         previousY = y;
@@ -283,31 +283,31 @@ void DrawSample(PixelCanvas& canvas, const LegendEntry& entry, const RoadPicture
     switch (entry.sample) {
         case Sample::Bar:
             FillPiece(canvas, box, entry.kind, strokes);
-            canvas.Frame(box, kGrid);
+            canvas.frame(box, kGrid);
             break;
         case Sample::Designers:
-            canvas.Fill(box, kLaneGround);
-            canvas.Fill(QRect(box.left(), box.top(), box.width(), mark), kRoadInk);
+            canvas.fill(box, kLaneGround);
+            canvas.fill(QRect(box.left(), box.top(), box.width(), mark), kRoadInk);
             break;
         case Sample::Fails:
-            canvas.Fill(box, kLaneGround);
-            canvas.Fill(QRect(box.left(), box.bottom() + 1 - mark, box.width(), mark), kWarning);
+            canvas.fill(box, kLaneGround);
+            canvas.fill(QRect(box.left(), box.bottom() + 1 - mark, box.width(), mark), kWarning);
             break;
         case Sample::Gap:
             FillGap(canvas, box, strokes);
             break;
         case Sample::Overlap:
-            canvas.Fill(box, kLaneGround);
-            canvas.Fill(QRect(box.left(), box.top(), box.width(), mark), kWarning);
+            canvas.fill(box, kLaneGround);
+            canvas.fill(QRect(box.left(), box.top(), box.width(), mark), kWarning);
             break;
         case Sample::Safety:
-            canvas.Fill(QRect(box.left(), middle, box.width(), strokes.line), kSafetyInk);
+            canvas.fill(QRect(box.left(), middle, box.width(), strokes.line), kSafetyInk);
             break;
         case Sample::SafetyBelowOne:
-            canvas.Fill(QRect(box.left(), middle, box.width(), strokes.line), kWarning);
+            canvas.fill(QRect(box.left(), middle, box.width(), strokes.line), kWarning);
             break;
         case Sample::SafetyOne:
-            canvas.Dashes(middle, box.left(), box.right(), strokes.thin, kWarning, strokes.hatch);
+            canvas.dashes(middle, box.left(), box.right(), strokes.thin, kWarning, strokes.hatch);
             break;
     }
 }
@@ -323,8 +323,8 @@ QImage DrawPixels(const RoadPicture& picture, double line) {
     const int bottom = picture.safetyRects[IndexOf(picture.lanes.back())].bottom();
     for (const StationTick& tick : picture.ticks) {
         const int x = picture.plotLeft + static_cast<int>(std::lround(tick.x));
-        canvas.Fill(QRect(x, top, 1, bottom - top + 1), kGrid);
-        canvas.Fill(QRect(x, bottom + 1, strokes.thin, Device(line * 0.3, r)), kRoadInk);
+        canvas.fill(QRect(x, top, 1, bottom - top + 1), kGrid);
+        canvas.fill(QRect(x, bottom + 1, strokes.thin, Device(line * 0.3, r)), kRoadInk);
     }
     for (const Lane lane : picture.lanes) {
         DrawLane(canvas, picture, lane, strokes);
@@ -333,7 +333,7 @@ QImage DrawPixels(const RoadPicture& picture, double line) {
     for (const LegendEntry& entry : picture.legend) {
         DrawSample(canvas, entry, picture, strokes);
     }
-    QImage pixels = canvas.Take();
+    QImage pixels = canvas.take();
     pixels.setDevicePixelRatio(r);
     return pixels;
 }
@@ -484,7 +484,7 @@ const RoadSegment* SegmentAtPoint(const RoadPicture& picture, const RoadPlan& pl
         return nullptr;
     }
     const QPointF device = (point - picture.bounds.topLeft()) * picture.ratio;
-    const double feetPerPixel = picture.view->length() / picture.columns.width;
+    const double feetPerPixel = picture.view->Length() / picture.columns.width;
     if (device.x() < picture.plotLeft - kPointingTolerance ||
         device.x() > picture.plotLeft + picture.columns.width + kPointingTolerance) {
         return nullptr;
@@ -512,7 +512,7 @@ std::optional<QPointF> PointOfRow(const RoadPicture& picture, const RoadPlan& pl
             }
             const double middle = (segment.low + segment.high) / 2;
             const double x = picture.plotLeft + (middle - picture.view->from) /
-                                                    picture.view->length() * picture.columns.width;
+                                                    picture.view->Length() * picture.columns.width;
             const QPointF device(x, picture.laneRects[IndexOf(lane)].center().y());
             return picture.bounds.topLeft() + device / picture.ratio;
         }

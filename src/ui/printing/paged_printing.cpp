@@ -8,12 +8,12 @@ WorkEnd PaintInSlices(SheetJob& job, QWidget* window, const QString& title) {
     // Printing measures its slices by the system's clock.
     SteadyClock clock;
     const WorkEnd end =
-        RunInSlices(job.pageCount(), [&job](int) { return job.PaintNextPage(); }, clock, window,
+        RunInSlices(job.pageCount(), [&job](int) { return job.paintNextPage(); }, clock, window,
                     {title, QStringLiteral("PrintProgress"), QString::fromLatin1(kPagesDoneText)});
     if (end != WorkEnd::Finished) {
         return end;
     }
-    return job.Finish() ? WorkEnd::Finished : WorkEnd::Failed;
+    return job.finish() ? WorkEnd::Finished : WorkEnd::Failed;
 }
 
 }  // namespace tessary::ui

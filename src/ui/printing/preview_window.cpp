@@ -87,7 +87,7 @@ PreviewWindow::PreviewWindow(ReportPrinter& printer, QWidget* parent)
 
     connect(RichTextBox1, &QPlainTextEdit::selectionChanged, this,
             [this] { selectionIsFound_ = finding_; });
-    connect(PrintFile, &QToolButton::clicked, this, &PreviewWindow::PrintFile_Click);
+    connect(PrintFile, &QToolButton::clicked, this, &PreviewWindow::printShownText);
     connect(ExitCmd, &QToolButton::clicked, this, &QWidget::close);
 
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Home), &PreviewWindow::firstLine);
@@ -185,7 +185,7 @@ void PreviewWindow::fillMore() {
     }
 }
 
-void PreviewWindow::PrintFile_Click() {
+void PreviewWindow::printShownText() {
     const QTextCursor cursor = RichTextBox1->textCursor();
     QString text = RichTextBox1->toPlainText();
     if (cursor.hasSelection() && !selectionIsFound_) {

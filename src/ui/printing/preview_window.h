@@ -42,7 +42,7 @@ class PreviewWindow final : public QWidget {
 
     [[nodiscard]] QPlainTextEdit* textBox() const { return RichTextBox1; }
 
-    void PrintFile_Click();
+    void printShownText();
     // From the cursor on, starting over at the top when the end is reached.
     void findNext();
 

@@ -17,9 +17,9 @@ class SheetJob {
     [[nodiscard]] virtual int pageCount() const = 0;
     [[nodiscard]] virtual int pagesDone() const = 0;
     // False when the device fails.
-    virtual bool PaintNextPage() = 0;
+    virtual bool paintNextPage() = 0;
     // Sends the job out once every page is painted; false when it fails.
-    virtual bool Finish() = 0;
+    virtual bool finish() = 0;
     // Why the job failed, to follow its file's name; empty when the device
     // tells no reason.
     [[nodiscard]] virtual std::string failureReason() const { return {}; }
@@ -42,21 +42,21 @@ enum class SheetFit { RunOn, OneSheet };
 class PrintDevice {
   public:
     virtual ~PrintDevice() = default;
-    [[nodiscard]] virtual bool HasDefaultPrinter() = 0;
-    StartedJob StartOnDefaultPrinter(std::vector<std::string> texts,
+    [[nodiscard]] virtual bool hasDefaultPrinter() = 0;
+    StartedJob startOnDefaultPrinter(std::vector<std::string> texts,
                                      SheetFit fit = SheetFit::RunOn) {
-        return StartPrinterJob(std::move(texts), fit);
+        return startPrinterJob(std::move(texts), fit);
     }
     // A PDF file is written through the safe save: a target that is not a
     // regular file the user may write is refused before anything is painted.
-    StartedJob StartPdf(std::vector<std::string> texts, const std::string& path,
+    StartedJob startPdf(std::vector<std::string> texts, const std::string& path,
                         SheetFit fit = SheetFit::RunOn) {
-        return StartPdfJob(std::move(texts), path, fit);
+        return startPdfJob(std::move(texts), path, fit);
     }
 
   protected:
-    virtual StartedJob StartPrinterJob(std::vector<std::string> texts, SheetFit fit) = 0;
-    virtual StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
+    virtual StartedJob startPrinterJob(std::vector<std::string> texts, SheetFit fit) = 0;
+    virtual StartedJob startPdfJob(std::vector<std::string> texts, const std::string& path,
                                    SheetFit fit) = 0;
 };
 

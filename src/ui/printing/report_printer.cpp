@@ -25,8 +25,8 @@ PrintOutcome ReportPrinter::print(std::vector<std::string> texts, const std::str
     PrintOutcome outcome = PrintOutcome::Printed;
     const char* title = kPrintingTitle;
     std::string path;
-    if (device_.HasDefaultPrinter()) {
-        started = device_.StartOnDefaultPrinter(std::move(texts), fit);
+    if (device_.hasDefaultPrinter()) {
+        started = device_.startOnDefaultPrinter(std::move(texts), fit);
     } else {
         if (prompts_.ShowMessage({std::string(kNoPrinterQuestion), "", MessageIcon::Information,
                                   MessageButtons::OkCancel}) != MessageAnswer::Ok) {
@@ -41,7 +41,7 @@ PrintOutcome ReportPrinter::print(std::vector<std::string> texts, const std::str
         if (!mayWriteTo(path)) {
             return PrintOutcome::Cancelled;
         }
-        started = device_.StartPdf(std::move(texts), path, fit);
+        started = device_.startPdf(std::move(texts), path, fit);
         outcome = PrintOutcome::SavedAsPdf;
         title = kSavingPdfTitle;
     }

@@ -45,7 +45,7 @@ void ReportWindows::viewReport(const Project& project, const SegmentTable& table
     // Built aside from the windows, which keep painting meanwhile.
     aside_.run<QString>(
         [project = &project, table = &table] {
-            int last = table->segmentCount() - 1;
+            int last = table->SegmentCount() - 1;
             return PreviewText(BuildReportText(*project, *table, 0, last));
         },
         [this, activeFile](QString text) {

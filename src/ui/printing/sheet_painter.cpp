@@ -75,7 +75,7 @@ SheetPainter::SheetGrid SheetPainter::gridOf(const QFont& font) {
                       static_cast<int>(device_.height() / grid.lineSpacing)}};
 }
 
-bool SheetPainter::Begin() {
+bool SheetPainter::begin() {
     if (!painter_.begin(&device_)) {
         return false;
     }
@@ -85,7 +85,7 @@ bool SheetPainter::Begin() {
     return true;
 }
 
-bool SheetPainter::PaintNextText() {
+bool SheetPainter::paintNextText() {
     if (done_ >= textCount()) {
         return false;
     }
@@ -120,7 +120,7 @@ bool SheetPainter::paintSheets(const std::vector<Sheet>& sheets, const SheetGrid
     return true;
 }
 
-bool SheetPainter::End() {
+bool SheetPainter::end() {
     return !painter_.isActive() || painter_.end();
 }
 

@@ -27,13 +27,13 @@ class SheetPainter {
                  SheetFit fit = SheetFit::RunOn);
 
     // False when the device cannot be painted on.
-    bool Begin();
+    bool begin();
     [[nodiscard]] int textCount() const { return static_cast<int>(texts_.size()); }
     [[nodiscard]] int textsDone() const { return done_; }
     // False when the device fails.
-    bool PaintNextText();
+    bool paintNextText();
     // Ends the painting; false when the device failed.
-    bool End();
+    bool end();
 
   private:
     // The font, its lines and what a sheet holds in it.

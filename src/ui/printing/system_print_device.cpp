@@ -30,19 +30,19 @@ class PrinterJob final : public SheetJob {
     ~PrinterJob() override {
         if (!finished_) {
             printer_.abort();
-            painter_.End();
+            painter_.end();
         }
     }
     PrinterJob(const PrinterJob&) = delete;
     PrinterJob& operator=(const PrinterJob&) = delete;
 
-    bool Begin() { return printer_.isValid() && painter_.Begin(); }
+    bool begin() { return printer_.isValid() && painter_.begin(); }
     [[nodiscard]] int pageCount() const override { return painter_.textCount(); }
     [[nodiscard]] int pagesDone() const override { return painter_.textsDone(); }
-    bool PaintNextPage() override { return painter_.PaintNextText(); }
-    bool Finish() override {
+    bool paintNextPage() override { return painter_.paintNextText(); }
+    bool finish() override {
         finished_ = true;
-        return painter_.End() && printer_.printerState() != QPrinter::Error;
+        return painter_.end() && printer_.printerState() != QPrinter::Error;
     }
 
   private:
@@ -64,19 +64,19 @@ class PdfJob final : public SheetJob {
     }
     ~PdfJob() override {
         if (!finished_) {
-            painter_.End();
+            painter_.end();
         }
     }
     PdfJob(const PdfJob&) = delete;
     PdfJob& operator=(const PdfJob&) = delete;
 
-    bool Begin() { return file_.open(QIODevice::WriteOnly) && painter_.Begin(); }
+    bool begin() { return file_.open(QIODevice::WriteOnly) && painter_.begin(); }
     [[nodiscard]] int pageCount() const override { return painter_.textCount(); }
     [[nodiscard]] int pagesDone() const override { return painter_.textsDone(); }
-    bool PaintNextPage() override { return painter_.PaintNextText(); }
-    bool Finish() override {
+    bool paintNextPage() override { return painter_.paintNextText(); }
+    bool finish() override {
         finished_ = true;
-        return painter_.End() && file_.commit();
+        return painter_.end() && file_.commit();
     }
     [[nodiscard]] std::string failureReason() const override { return file_.failureReason(); }
 
@@ -89,7 +89,7 @@ class PdfJob final : public SheetJob {
 
 template <typename Job>
 StartedJob Started(std::unique_ptr<Job> job) {
-    if (!job->Begin()) {
+    if (!job->begin()) {
         return {nullptr, job->failureReason()};
     }
     return {std::move(job), {}};
@@ -97,11 +97,11 @@ StartedJob Started(std::unique_ptr<Job> job) {
 
 }  // namespace
 
-bool SystemPrintDevice::HasDefaultPrinter() {
+bool SystemPrintDevice::hasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-StartedJob SystemPrintDevice::StartPrinterJob(std::vector<std::string> texts, SheetFit fit) {
+StartedJob SystemPrintDevice::startPrinterJob(std::vector<std::string> texts, SheetFit fit) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         return {};
@@ -109,7 +109,7 @@ StartedJob SystemPrintDevice::StartPrinterJob(std::vector<std::string> texts, Sh
     return Started(std::make_unique<PrinterJob>(info, std::move(texts), fit));
 }
 
-StartedJob SystemPrintDevice::StartPdfJob(std::vector<std::string> texts, const std::string& path,
+StartedJob SystemPrintDevice::startPdfJob(std::vector<std::string> texts, const std::string& path,
                                           SheetFit fit) {
     return Started(std::make_unique<PdfJob>(path, std::move(texts), fit));
 }

@@ -9,11 +9,11 @@ namespace tessary::ui {
 // as it was.
 class SystemPrintDevice final : public PrintDevice {
   public:
-    [[nodiscard]] bool HasDefaultPrinter() override;
+    [[nodiscard]] bool hasDefaultPrinter() override;
 
   protected:
-    StartedJob StartPrinterJob(std::vector<std::string> texts, SheetFit fit) override;
-    StartedJob StartPdfJob(std::vector<std::string> texts, const std::string& path,
+    StartedJob startPrinterJob(std::vector<std::string> texts, SheetFit fit) override;
+    StartedJob startPdfJob(std::vector<std::string> texts, const std::string& path,
                            SheetFit fit) override;
 };
 

@@ -206,7 +206,7 @@ void ProjectFiles::load(const std::string& path) {
     // changes, aside from the window, which keeps painting.
     busy_ = true;
     // Before it is read: a change while it is read counts as one since.
-    const FileStamp read = StampOf(path);
+    const FileStamp read = stampOf(path);
     context_.aside.run<ProjectLoad>([this, path] { return fileMemory_.Load(path); },
                                     [this, path, read](ProjectLoad loaded) {
                                         busy_ = false;
@@ -217,7 +217,7 @@ void ProjectFiles::load(const std::string& path) {
 void ProjectFiles::takeLoad(const std::string& path, FileStamp read, ProjectLoad loaded) {
     if (!loaded) {
         Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
-             FailureDetail(path, loaded.failure()));
+             FailureDetail(path, loaded.Failure()));
         return;
     }
     const UnreadParts unread = loaded->unread;
@@ -226,7 +226,7 @@ void ProjectFiles::takeLoad(const std::string& path, FileStamp read, ProjectLoad
     knownStamp_ = read;
     remember(path);
     partlyRead_.reset();
-    if (unread.any()) {
+    if (unread.Any()) {
         partlyRead_ = PartlyRead{path, unread.Describe()};
         Tell(context_.prompts, kNotAllReadMessage + partlyRead_->unread + ".", MessageIcon::Warning,
              path);
@@ -263,7 +263,7 @@ bool ProjectFiles::save(bool withDialog, const std::function<void()>& saved) {
         return saveInDialog(format, saved);
     }
     // Another program wrote the file, or it was named and taken since.
-    const bool changedSince = file != knownFile_ || StampOf(file) != knownStamp_;
+    const bool changedSince = file != knownFile_ || stampOf(file) != knownStamp_;
     return (!changedSince || MayWriteTo(context_.prompts, file)) &&
            writeProject(file, format, saved);
 }
@@ -342,7 +342,7 @@ std::string ProjectFiles::offeredName(ProjectFormat format) const {
     const std::filesystem::path own(file);
     std::string name = own.stem().string();
     if (document.fileFormat() == ProjectFormat::Tessary) {
-        if (std::string number = FileNameOf(document.header().pn); !number.empty()) {
+        if (std::string number = FileNameOf(document.header().pn.Text()); !number.empty()) {
             name = std::move(number);
         }
     }
@@ -360,7 +360,7 @@ bool ProjectFiles::writeProject(const std::string& path, ProjectFormat format,
     document.setActiveFile(path);
     document.setFileFormat(format);
     saveProjectTo(path, format, [this, path, saved](const ProjectSave& save) {
-        if (!save.result.ok()) {
+        if (!save.result.Ok()) {
             Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
                  FailureDetail(path, save.result.failure->reason));
             return;
@@ -403,7 +403,7 @@ void ProjectFiles::saveOlderCopy() {
     });
     saveProjectTo(*chosen, ProjectFormat::Older,
                   [this, path = *chosen, lost = std::move(lost)](const ProjectSave& saved) {
-                      if (!saved.result.ok()) {
+                      if (!saved.result.Ok()) {
                           Tell(context_.prompts, kSaveErrorMessage, MessageIcon::Information,
                                FailureDetail(path, saved.result.failure->reason));
                           return;
@@ -420,7 +420,7 @@ void ProjectFiles::saveOlderCopy() {
                   });
 }
 
-ProjectFiles::FileStamp ProjectFiles::StampOf(const std::string& path) {
+ProjectFiles::FileStamp ProjectFiles::stampOf(const std::string& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) {
@@ -432,7 +432,7 @@ ProjectFiles::FileStamp ProjectFiles::StampOf(const std::string& path) {
 
 void ProjectFiles::knowFile(const std::string& path) {
     knownFile_ = path;
-    knownStamp_ = StampOf(path);
+    knownStamp_ = stampOf(path);
 }
 
 ProjectFiles::SaveOffer ProjectFiles::offerToSave(const std::function<void()>& afterSave) {
@@ -476,11 +476,11 @@ void ProjectFiles::backUpWhenDue() {
             const ProjectParts parts{header, document.table(), document.settings(),
                                      document.rainfall(), document.laterItems()};
             SaveResult written = WriteBackupFile(backupFile_, parts, date, fileMemory_);
-            return written.ok() ? WriteBackupNote(noteFile, note) : written;
+            return written.Ok() ? WriteBackupNote(noteFile, note) : written;
         },
         [this, note, unsaved](const SaveResult& saved) {
             busy_ = false;
-            if (!saved.ok()) {
+            if (!saved.Ok()) {
                 Tell(context_.prompts, kBackupErrorMessage, MessageIcon::Information,
                      FailureDetail(backupFile_, saved.failure->reason));
                 return;
@@ -550,7 +550,7 @@ void ProjectFiles::recover(const std::function<void(bool)>& then) {
             busy_ = false;
             if (!loaded) {
                 Tell(context_.prompts, kLoadErrorMessage, MessageIcon::Critical,
-                     FailureDetail(backupFile_, loaded.failure()));
+                     FailureDetail(backupFile_, loaded.Failure()));
                 then(false);
                 return;
             }
@@ -583,7 +583,7 @@ void ProjectFiles::openLoaded(const std::string& file, LoadedProject loaded) {
         olderFileNote_ = QStringLiteral(
                              "An older project file does not store the design return period: it "
                              "stays as it was, %1 years.")
-                             .arg(QString::fromStdString(context_.document.header().drp));
+                             .arg(QString::fromStdString(context_.document.header().drp.Text()));
         bar->showMessage(olderFileNote_, kOlderFileNoteMilliseconds);
     }
 }

@@ -91,7 +91,7 @@ class ProjectFiles final : public QObject {
     // What Save writes of a project that the older project file cannot keep whole.
     enum class OlderFormatChoice { Tessary, Older, Cancel };
 
-    [[nodiscard]] static FileStamp StampOf(const std::string& path);
+    [[nodiscard]] static FileStamp stampOf(const std::string& path);
     // The project's file as it is now, after it was loaded, saved or named.
     void knowFile(const std::string& path);
     bool save(bool withDialog, const std::function<void()>& saved);

@@ -16,22 +16,22 @@ constexpr int kEquationSteps = 48;
 constexpr double kMinutesPerHour = 60;
 
 // The durations the design reads a curve at, from 5 minutes to 24 hours.
-std::vector<Minutes> CurveDurations(const Rainfall& rainfall) {
-    const Minutes shortest = kShortestDesignDuration;
-    const Minutes longest = kLongestTimeOfConcentration;
-    std::vector<Minutes> durations;
+std::vector<Duration> CurveDurations(const Rainfall& rainfall) {
+    const Duration shortest = kShortestDesignDuration;
+    const Duration longest = kLongestTimeOfConcentration;
+    std::vector<Duration> durations;
     if (const auto* table = std::get_if<IntensityTable>(&rainfall.intensities)) {
         durations.push_back(shortest);
-        for (const Minutes duration : table->durations) {
+        for (const Duration duration : table->durations) {
             if (duration > shortest && duration <= longest) {
                 durations.push_back(duration);
             }
         }
         return durations;
     }
-    const double ratio = std::log(longest.value / shortest.value);
+    const double ratio = std::log(longest.value() / shortest.value());
     for (int step = 0; step < kEquationSteps; ++step) {
-        durations.push_back(Minutes{shortest.value * std::exp(ratio * step / kEquationSteps)});
+        durations.push_back(Duration{shortest.value() * std::exp(ratio * step / kEquationSteps)});
     }
     // Exactly, not a rounding past what the design reads.
     durations.push_back(longest);
@@ -46,18 +46,18 @@ std::string DecimalText(double value) {
 
 }  // namespace
 
-IntensityCurves CurvesOf(const Rainfall& rainfall, std::string_view projectReturnPeriod) {
+IntensityCurves CurvesOf(const Rainfall& rainfall, const Cell& projectReturnPeriod) {
     IntensityCurves curves;
-    const std::vector<Minutes> durations = CurveDurations(rainfall);
+    const std::vector<Duration> durations = CurveDurations(rainfall);
     bool any = false;
     for (std::size_t p = 0; p < rainfall.returnPeriods.size(); ++p) {
         IntensityCurve curve{rainfall.returnPeriods[p].text, {}};
-        for (const Minutes duration : durations) {
+        for (const Duration duration : durations) {
             const Refusable<DesignIntensity> read = IntensityAt(rainfall, p, duration);
             if (!read) {
                 continue;  // beyond a table that starts after 5 minutes
             }
-            const CurvePoint point{duration.value, read->intensity.value};
+            const CurvePoint point{duration.value(), read->intensity.value()};
             curve.points.push_back(point);
             if (!any) {
                 curves.lowest = curves.highest = point;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hydrology/rainfall.h"
+#include "model/cell.h"
 
 namespace tessary::ui {
 
@@ -41,8 +42,7 @@ struct IntensityCurves {
     [[nodiscard]] bool empty() const { return curves.empty(); }
 };
 
-[[nodiscard]] IntensityCurves CurvesOf(const Rainfall& rainfall,
-                                       std::string_view projectReturnPeriod);
+[[nodiscard]] IntensityCurves CurvesOf(const Rainfall& rainfall, const Cell& projectReturnPeriod);
 
 // A value marked on a log axis; the labelled ones are named.
 struct AxisTick {

@@ -100,8 +100,8 @@ class CurvesPainter {
           ink_(ink),
           durations_(DurationTicks(curves.lowest.minutes, curves.highest.minutes)),
           intensities_(IntensityTicks(curves.lowest.inchesPerHour, curves.highest.inchesPerHour)),
-          keyWidth_(KeyWidth()),
-          plot_(PlotArea(area)),
+          keyWidth_(keyWidth()),
+          plot_(plotArea(area)),
           x_(curves.lowest.minutes, curves.highest.minutes, plot_.left(), plot_.right()),
           y_(intensities_.empty() ? curves.lowest.inchesPerHour : intensities_.front().value,
              intensities_.empty() ? curves.highest.inchesPerHour : intensities_.back().value,
@@ -109,17 +109,17 @@ class CurvesPainter {
 
     [[nodiscard]] bool fits() const { return plot_.width() >= line_ && plot_.height() >= line_; }
 
-    void Paint() {
-        PaintIntensityAxis();
-        PaintDurationAxis();
-        PaintFrame();
-        PaintCurves();
-        PaintKey();
+    void paint() {
+        paintIntensityAxis();
+        paintDurationAxis();
+        paintFrame();
+        paintCurves();
+        paintKey();
     }
 
   private:
     // The longest entry, "1000-yr (project)" in bold, and its sample of line.
-    [[nodiscard]] double KeyWidth() const {
+    [[nodiscard]] double keyWidth() const {
         QFont bold = painter_.font();
         bold.setBold(true);
         const QFontMetricsF boldMetrics(bold);
@@ -131,7 +131,7 @@ class CurvesPainter {
         return width + 3 * line_;
     }
 
-    [[nodiscard]] QRectF PlotArea(const QRect& area) const {
+    [[nodiscard]] QRectF plotArea(const QRect& area) const {
         double labelWidth = 0;
         for (const AxisTick& tick : intensities_) {
             labelWidth = std::max(labelWidth, metrics_.horizontalAdvance(Text(tick.label)));
@@ -140,7 +140,7 @@ class CurvesPainter {
                 area.width() - labelWidth - 3.2 * line_ - keyWidth_, area.height() - 4 * line_};
     }
 
-    void PaintIntensityAxis() {
+    void paintIntensityAxis() {
         for (const AxisTick& tick : intensities_) {
             const double at = y_(tick.value);
             painter_.setPen(QPen(tick.label.empty() ? kGridInk : kDecadeInk, 1));
@@ -155,7 +155,7 @@ class CurvesPainter {
 
     // A label that would touch the one before it, or the last one, which
     // always stands, is left out; the lines stay.
-    void PaintDurationAxis() {
+    void paintDurationAxis() {
         const auto halfWidth = [this](const AxisTick& tick) {
             return metrics_.horizontalAdvance(Text(tick.label)) / 2;
         };
@@ -181,7 +181,7 @@ class CurvesPainter {
         }
     }
 
-    void PaintFrame() {
+    void paintFrame() {
         painter_.setPen(QPen(ink_, 1));
         painter_.drawRect(plot_);
         painter_.drawText(QRectF(plot_.left(), plot_.bottom() + 1.4 * line_, plot_.width(), line_),
@@ -195,35 +195,35 @@ class CurvesPainter {
     }
 
     // The project's last, so that it lies on top.
-    void PaintCurves() {
+    void paintCurves() {
         painter_.save();
         painter_.setClipRect(plot_.adjusted(-2, -2, 2, 2));
         for (std::size_t i = 0; i < curves_.curves.size(); ++i) {
             if (curves_.projectCurve != i) {
-                PaintCurve(i);
+                paintCurve(i);
             }
         }
         if (curves_.projectCurve) {
-            PaintCurve(*curves_.projectCurve);
+            paintCurve(*curves_.projectCurve);
         }
         painter_.restore();
     }
 
-    void PaintCurve(std::size_t i) {
+    void paintCurve(std::size_t i) {
         QPolygonF points;
         for (const CurvePoint& point : curves_.curves[i].points) {
             points << QPointF(x_(point.minutes), y_(point.inchesPerHour));
         }
-        painter_.setPen(CurvePen(i));
+        painter_.setPen(curvePen(i));
         painter_.drawPolyline(points);
     }
 
-    [[nodiscard]] QPen CurvePen(std::size_t i) const {
+    [[nodiscard]] QPen curvePen(std::size_t i) const {
         return QPen(CurveInk(curves_, i), curves_.projectCurve == i ? 3 : 1.5);
     }
 
     // The rarest storm at the top, as its curve is.
-    void PaintKey() {
+    void paintKey() {
         const double left = plot_.right() + line_;
         const std::size_t count = curves_.curves.size();
         QFont font = painter_.font();
@@ -231,7 +231,7 @@ class CurvesPainter {
             const std::size_t i = count - 1 - row;
             const bool project = curves_.projectCurve == i;
             const double top = plot_.top() + static_cast<double>(row) * line_ * 1.2;
-            painter_.setPen(CurvePen(i));
+            painter_.setPen(curvePen(i));
             painter_.drawLine(QPointF(left, top + line_ / 2),
                               QPointF(left + 1.5 * line_, top + line_ / 2));
             font.setBold(project);
@@ -270,7 +270,7 @@ void IntensityCurvesView::paintEvent(QPaintEvent* /*event*/) {
     }
     CurvesPainter picture(painter, curves_, rect(), kTextInk);
     if (picture.fits()) {
-        picture.Paint();
+        picture.paint();
     }
 }
 

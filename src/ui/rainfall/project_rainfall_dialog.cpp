@@ -94,7 +94,7 @@ QLabel* ValueLabel(const char* name, QWidget* parent) {
 
 ProjectRainfallDialog::ProjectRainfallDialog(Prompts& prompts, WorkAside& aside,
                                              std::optional<ProjectRainfall> current,
-                                             std::string projectReturnPeriod, QWidget* parent)
+                                             Cell projectReturnPeriod, QWidget* parent)
     : QDialog(parent),
       prompts_(prompts),
       aside_(aside),
@@ -259,7 +259,7 @@ void ProjectRainfallDialog::importNoaaTableFrom(const std::string& path) {
         [path] { return ReadRainfallFile(RainfallForm::NoaaAtlas14, path); },
         [this, path](Refusable<ProjectRainfall> read) {
             if (!read) {
-                const Refusal& refusal = read.refusal();
+                const Refusal& refusal = read.Refused();
                 refuse(Text(path) +
                        (refusal.line > 0 ? QStringLiteral(", ") : QStringLiteral(" ")) +
                        Text(refusal.Message()) + QLatin1Char('.'));
@@ -300,7 +300,7 @@ void ProjectRainfallDialog::useEquations() {
     Refusable<ProjectRainfall> read =
         ReadProjectRainfall(RainfallForm::IdfEquation, std::move(text), {});
     if (!read) {
-        const Refusal& refusal = read.refusal();
+        const Refusal& refusal = read.Refused();
         const auto line = static_cast<std::size_t>(refusal.line);
         if (line >= 2 && line <= rowOfLine.size()) {
             const int row = rowOfLine[line - 1];
@@ -319,7 +319,7 @@ void ProjectRainfallDialog::useTable() {
     Refusable<ProjectRainfall> read =
         ReadProjectRainfall(RainfallForm::IntensityTable, table_->toPlainText().toStdString(), {});
     if (!read) {
-        const Refusal& refusal = read.refusal();
+        const Refusal& refusal = read.Refused();
         if (refusal.line > 0) {
             const QTextBlock block =
                 table_->document()->findBlockByNumber(static_cast<int>(refusal.line - 1));
@@ -393,12 +393,12 @@ void ProjectRainfallDialog::showSource() {
         periods += QStringLiteral("; the project's: %1")
                        .arg(Text(rainfall.returnPeriods[*project].text).toHtmlEscaped());
     } else {
-        periods +=
-            QStringLiteral(
-                "<br><span style=\"color: %1\">The project's return period "
-                "\"%2\" is not one of them: its discharges cannot be computed "
-                "from this rainfall.</span>")
-                .arg(kWarningInk.name(), Text(projectReturnPeriod_).trimmed().toHtmlEscaped());
+        periods += QStringLiteral(
+                       "<br><span style=\"color: %1\">The project's return period "
+                       "\"%2\" is not one of them: its discharges cannot be computed "
+                       "from this rainfall.</span>")
+                       .arg(kWarningInk.name(),
+                            Text(projectReturnPeriod_.Text()).trimmed().toHtmlEscaped());
     }
     periods_->setText(periods);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/project_rainfall.h"
+#include "model/cell.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -32,7 +33,7 @@ class ProjectRainfallDialog final : public QDialog {
   public:
     // An NOAA table imported is read by `aside`.
     ProjectRainfallDialog(Prompts& prompts, WorkAside& aside,
-                          std::optional<ProjectRainfall> current, std::string projectReturnPeriod,
+                          std::optional<ProjectRainfall> current, Cell projectReturnPeriod,
                           QWidget* parent = nullptr);
 
     // The rainfall shown, which OK accepts.
@@ -58,7 +59,7 @@ class ProjectRainfallDialog final : public QDialog {
 
     Prompts& prompts_;
     WorkAside& aside_;
-    std::string projectReturnPeriod_;
+    Cell projectReturnPeriod_;
     std::optional<ProjectRainfall> shown_;
     QTabWidget* forms_;
     QTableWidget* equations_;

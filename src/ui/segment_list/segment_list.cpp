@@ -48,7 +48,7 @@ SegmentList::SegmentList(const FeatureContext& context)
 void SegmentList::showChosen(int index) {
     ProjectDocument& document = context_.document;
     chosenShown_ = document.state() == WindowState::Open && index >= 0 &&
-                   index < document.table().segmentCount() && document.moveToSegment(index);
+                   index < document.table().SegmentCount() && document.moveToSegment(index);
     if (!chosenShown_) {
         dock_->selectRowOnScreen();
     }
@@ -59,7 +59,7 @@ void SegmentList::goToSegment() {
     if (document.state() != WindowState::Open) {
         return;
     }
-    const std::string last = std::to_string(document.table().segmentCount());
+    const std::string last = std::to_string(document.table().SegmentCount());
     const std::optional<std::string> answer =
         context_.prompts.AskText(TextQuestion{"Segment number (1 to " + last + "):", kGoToTitle,
                                               std::to_string(document.currentSN() + 1)});
@@ -75,7 +75,7 @@ void SegmentList::goToSegment() {
                     kGoToTitle, MessageIcon::Warning});
         return;
     }
-    if (*number < 1 || *number > document.table().segmentCount()) {
+    if (*number < 1 || *number > document.table().SegmentCount()) {
         Ask(context_.prompts,
             Message{"There is no segment " + typed +
                         ": the segments of this project are numbered 1 to " + last + ".",

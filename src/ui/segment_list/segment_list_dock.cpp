@@ -15,7 +15,9 @@
 #include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
+#include "engine/lining_catalogue.h"
 #include "ui/document/project_document.h"
 #include "ui/segment_list/segment_list_filter.h"
 #include "ui/segment_list/segment_list_model.h"
@@ -33,7 +35,7 @@ constexpr int kFewestRows = 3;
 // An entry of a filter's box: its caption and what it shows.
 template <typename Shown>
 struct FilterChoice {
-    const char* caption;
+    std::string_view caption;
     Shown shown;
 };
 
@@ -49,25 +51,27 @@ constexpr LiningShown OfLining(Lining lining) {
     return {LiningShown::Kind::Lining, lining};
 }
 
-constexpr std::array<FilterChoice<LiningShown>, 9> kLiningChoices = {{
-    {"All", {}},
-    {"Grass", OfLining(Lining::Grass)},
-    {"BTGFM", OfLining(Lining::GlassFiberMat)},
-    {"PSRM", OfLining(Lining::SoilReinforcingMat)},
-    {"RRTP3", OfLining(Lining::RiprapTp3)},
-    {"RRTP1", OfLining(Lining::RiprapTp1)},
-    {"CONC", OfLining(Lining::Concrete)},
-    {"Designer's choice (**)", {LiningShown::Kind::DesignersChoice}},
-    {"Grass assumed (*Grass)", {LiningShown::Kind::GrassAssumed}},
-}};
+// Every lining of the catalogue by the Type the trials store, between All
+// and the two marks a Type may carry.
+std::vector<FilterChoice<LiningShown>> LiningChoices() {
+    std::vector<FilterChoice<LiningShown>> choices = {{"All", {}}};
+    for (const LiningDescriptor& lining : Linings()) {
+        choices.push_back({lining.storedType, OfLining(lining.lining)});
+    }
+    choices.push_back({"Designer's choice (**)", {LiningShown::Kind::DesignersChoice}});
+    choices.push_back({"Grass assumed (*Grass)", {LiningShown::Kind::GrassAssumed}});
+    return choices;
+}
 
-template <typename Choice, std::size_t Count>
-QComboBox* FilterBox(QWidget* parent, const char* name, const std::array<Choice, Count>& choices,
+const std::vector<FilterChoice<LiningShown>> kLiningChoices = LiningChoices();
+
+template <typename Choices>
+QComboBox* FilterBox(QWidget* parent, const char* name, const Choices& choices,
                      const QString& toolTip) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(toolTip);
-    for (const Choice& choice : choices) {
+    for (const auto& choice : choices) {
         box->addItem(QString::fromUtf8(choice.caption));
     }
     return box;

@@ -55,12 +55,12 @@ bool SegmentListFilter::filters() const {
 }
 
 bool SegmentListFilter::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
-    if (sourceRow >= table_.segmentCount()) {
+    if (sourceRow >= table_.SegmentCount()) {
         return true;
     }
     const Segment& row = table_.Row(sourceRow);
-    return (!side_ || SideGroupOf(row.side.text()) == *side_) &&
-           Shows(lining_, DecodeStoredType(row.Type.text()));
+    return (!side_ || SideGroupOf(row.side.Text()) == *side_) &&
+           Shows(lining_, DecodeStoredType(row.Type.Text()));
 }
 
 // Every row's key is read once, not at each of the sort's comparisons.

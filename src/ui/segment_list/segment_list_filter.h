@@ -6,7 +6,7 @@
 
 #include "engine/lining_comparison.h"
 #include "model/segment_table.h"
-#include "quantities/pay_items.h"
+#include "quantities/side_groups.h"
 
 namespace tessary::ui {
 

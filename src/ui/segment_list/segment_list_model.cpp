@@ -87,7 +87,7 @@ QIcon WarningIcon() {
 
 // The input checks' warning on a designer's lining that does not hold.
 std::optional<std::string> DesignersWarning(const Segment& row, const LiningAssessment& lining) {
-    if (!DecodeStoredType(row.Type.text()).IsDesigners()) {
+    if (!DecodeStoredType(row.Type.Text()).IsDesigners()) {
         return std::nullopt;
     }
     return DesignersLiningWarning(lining);
@@ -156,7 +156,7 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
       table_(document.table()),
       settings_(document.comparison()),
       assumptions_(document.quantityAssumptions()),
-      rows_(table_.segmentCount()),
+      rows_(table_.SegmentCount()),
       onScreen_(document.currentSN()) {
     connect(&document, &ProjectDocument::tableReplaced, this, &SegmentListModel::tableReplaced);
     connect(&document, &ProjectDocument::rowsInserted, this, &SegmentListModel::rowsInserted);
@@ -176,7 +176,7 @@ SegmentListModel::SegmentListModel(const ProjectDocument& document, QObject* par
 
 std::optional<double> SegmentListModel::intensity(int row) const {
     return IntensityForTc(document_.rainfall(), document_.header().drp,
-                          table_.Row(row).tc.number());
+                          table_.Row(row).tc.Number());
 }
 
 void SegmentListModel::intensitiesChanged() {
@@ -249,7 +249,7 @@ QString SegmentListModel::cellText(int row, int column) const {
         case ColumnKind::SegmentNumber:
             return QString::number(row + 1);
         case ColumnKind::Stored:
-            return QString::fromStdString((table_.Row(row).*entry.cell).text());
+            return QString::fromStdString((table_.Row(row).*entry.cell).Text());
         case ColumnKind::SafetyFactor: {
             const std::optional<double>& factor = judgement(row).safetyFactor;
             return factor ? QString::fromStdString(FormatFixed(*factor, kSafetyFactorDecimals))
@@ -289,10 +289,10 @@ QVariant SegmentListModel::sortKey(int row, int column) const {
         case ColumnKind::Stored: {
             const Cell& cell = table_.Row(row).*entry.cell;
             if (entry.alignment == kText) {
-                return cell.empty() ? QVariant() : QVariant(QString::fromStdString(cell.text()));
+                return cell.empty() ? QVariant() : QVariant(QString::fromStdString(cell.Text()));
             }
             const bool station = entry.cell == &Segment::ilsl || entry.cell == &Segment::iusl;
-            return number(station ? cell.stationFeet() : cell.number());
+            return number(station ? cell.StationFeet() : cell.Number());
         }
         case ColumnKind::SafetyFactor:
             return number(judgement(row).safetyFactor);
@@ -374,7 +374,7 @@ const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
 
 void SegmentListModel::tableReplaced() {
     beginResetModel();
-    rows_ = table_.segmentCount();
+    rows_ = table_.SegmentCount();
     judgements_.clear();
     quantities_.clear();
     onScreen_ = std::min(onScreen_, rows_ - 1);
@@ -386,7 +386,7 @@ void SegmentListModel::rowsInserted(int first, int last) {
     beginInsertRows({}, first, last);
     OpenRows(judgements_, first, last);
     OpenRows(quantities_, first, last);
-    rows_ = table_.segmentCount();
+    rows_ = table_.SegmentCount();
     endInsertRows();
 }
 
@@ -394,7 +394,7 @@ void SegmentListModel::rowsRemoved(int first, int last) {
     beginRemoveRows({}, first, last);
     CloseRows(judgements_, first, last);
     CloseRows(quantities_, first, last);
-    rows_ = table_.segmentCount();
+    rows_ = table_.SegmentCount();
     endRemoveRows();
 }
 

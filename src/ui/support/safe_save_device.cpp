@@ -42,10 +42,10 @@ qint64 SafeSaveDevice::writeData(const char* data, qint64 size) {
 }
 
 bool SafeSaveDevice::succeeded(const SaveResult& result) {
-    if (!result.ok()) {
+    if (!result.Ok()) {
         failureReason_ = result.failure->reason;
     }
-    return result.ok();
+    return result.Ok();
 }
 
 }  // namespace tessary::ui

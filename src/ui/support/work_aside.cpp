@@ -36,7 +36,7 @@ class InputHold final : public QObject {
                 return true;
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
-                keys_.push_back({watched, Replay(static_cast<const QKeyEvent&>(*event))});
+                keys_.push_back({watched, replay(static_cast<const QKeyEvent&>(*event))});
                 return true;
             case QEvent::Shortcut:
             case QEvent::MouseButtonPress:
@@ -60,7 +60,7 @@ class InputHold final : public QObject {
 
     // A new event rather than a copy: a key that the program sends itself is
     // offered to the shortcuts first, as a typed one is.
-    static std::unique_ptr<QKeyEvent> Replay(const QKeyEvent& key) {
+    static std::unique_ptr<QKeyEvent> replay(const QKeyEvent& key) {
         return std::make_unique<QKeyEvent>(
             key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
             key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());

@@ -17,8 +17,8 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string StationOf(const Cell& station) {
-    const std::optional<double> feet = station.stationFeet();
-    return feet ? StationText(*feet) : Quoted(station.text());
+    const std::optional<double> feet = station.StationFeet();
+    return feet ? StationText(*feet) : Quoted(station.Text());
 }
 
 std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
@@ -42,7 +42,7 @@ std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
     } else {
         line = KindName(segment.kind);
     }
-    if (segment.fails()) {
+    if (segment.Fails()) {
         line += ": does not hold";
     }
     return line;
@@ -193,24 +193,14 @@ std::vector<std::string> AssumptionLines(const QuantityAssumptions& assumptions)
 
 std::string_view KindName(BarKind kind) {
     switch (kind) {
-        case BarKind::Grass:
-            return "Grass";
-        case BarKind::GlassFiberMat:
-            return "BTGFM";
-        case BarKind::SoilReinforcingMat:
-            return "PSRM";
-        case BarKind::RiprapTp3:
-            return "RRTP3";
-        case BarKind::RiprapTp1:
-            return "RRTP1";
-        case BarKind::Concrete:
-            return "CONC";
         case BarKind::GrassAssumed:
             return "*Grass (assumed)";
         case BarKind::NoLining:
             return "No lining";
+        default:
+            break;
     }
-    return "";
+    return DescriptorOf(*LiningOf(kind)).storedType;
 }
 
 SegmentNoteList StationCheckNotes(const std::shared_ptr<const ProjectOverview>& overview) {
@@ -256,8 +246,8 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
         line.cells[static_cast<std::size_t>(column)] = std::move(text);
     };
     set(SegmentColumn::Segment, std::to_string(row + 1));
-    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start.text())));
-    set(SegmentColumn::End, std::string(TrimBlanks(texts.end.text())));
+    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start.Text())));
+    set(SegmentColumn::End, std::string(TrimBlanks(texts.end.Text())));
     set(SegmentColumn::Side, texts.side);
     set(SegmentColumn::Type, texts.type);
     if (!segment.quantities) {

@@ -10,7 +10,7 @@
 namespace tessary::ui {
 
 SegmentJudgement JudgeStoredRow(const Segment& row, const ComparisonSettings& settings) {
-    const std::optional<Lining> lining = DecodeStoredType(row.Type.text()).JudgedLining();
+    const std::optional<Lining> lining = DecodeStoredType(row.Type.Text()).JudgedLining();
     if (!lining) {
         return {};
     }
@@ -51,7 +51,7 @@ void OverviewRowCache::Tell(const TableChange& change) {
 
 void OverviewRowCache::Update(const SegmentTable& table, const ComparisonSettings& settings,
                               const QuantityAssumptions& assumptions) {
-    const std::size_t count = static_cast<std::size_t>(table.segmentCount());
+    const std::size_t count = static_cast<std::size_t>(table.SegmentCount());
     if (replaced_ || entries_.size() != count) {
         entries_.assign(count, Entry{});
         replaced_ = false;
@@ -105,11 +105,11 @@ ProjectOverview BuildProjectOverview(const Project& header, const SegmentTable& 
     overview.header = header;
     overview.assumptions = assumptions;
     overview.comparison = comparison;
-    const std::size_t count = static_cast<std::size_t>(table.segmentCount());
+    const std::size_t count = static_cast<std::size_t>(table.SegmentCount());
     overview.rows.reserve(count);
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        overview.rows.push_back({row.ilsl, row.iusl, row.side.text(), row.Type.text()});
+        overview.rows.push_back({row.ilsl, row.iusl, row.side.Text(), row.Type.Text()});
     }
     rows.Update(table, comparison, assumptions);
     overview.judgements = rows.Judgements();

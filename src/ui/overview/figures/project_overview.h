@@ -41,7 +41,7 @@ struct ProjectOverview {
     std::vector<SegmentJudgement> judgements;  // one per counted row
     RoadPlan plan;
 
-    [[nodiscard]] int rowCount() const { return static_cast<int>(rows.size()); }
+    [[nodiscard]] int RowCount() const { return static_cast<int>(rows.size()); }
 };
 
 // The safety factor of the lining a row stores, from its texts, and

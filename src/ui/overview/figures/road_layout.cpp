@@ -26,7 +26,7 @@ struct Columns {
 class ColumnMap {
   public:
     ColumnMap(StationRange view, int width)
-        : from_(view.from), scale_(width / view.length()), width_(width) {}
+        : from_(view.from), scale_(width / view.Length()), width_(width) {}
 
     [[nodiscard]] double X(double feet) const { return (feet - from_) * scale_; }
 
@@ -78,7 +78,7 @@ class Coverage {
             ++designers_[at(c.first)];
             --designers_[at(c.last + 1)];
         }
-        if (segment.fails()) {
+        if (segment.Fails()) {
             ++fails_[at(c.first)];
             --fails_[at(c.last + 1)];
         }
@@ -251,8 +251,8 @@ std::vector<SafetyRun> Safety(const RoadLane& lane, const ColumnMap& map, int wi
 // A view whose columns each cover some feet of road, however few: one of no
 // length, or reaching further than a double holds, shows nothing.
 bool Drawable(StationRange view, double width) {
-    const double scale = width / view.length();
-    return view.length() > 0 && std::isfinite(view.length()) && std::isfinite(scale) && scale > 0;
+    const double scale = width / view.Length();
+    return view.Length() > 0 && std::isfinite(view.Length()) && std::isfinite(scale) && scale > 0;
 }
 
 }  // namespace
@@ -288,7 +288,7 @@ std::vector<StationTick> StationTicks(StationRange view, double width, double sp
     if (!(width > 0) || !(spacing > 0) || !std::isfinite(spacing) || !Drawable(view, width)) {
         return ticks;
     }
-    const double scale = width / view.length();
+    const double scale = width / view.Length();
     const std::optional<double> step = RoundStepUp(spacing / scale, 1);
     if (!step) {
         return ticks;

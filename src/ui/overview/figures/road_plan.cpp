@@ -22,26 +22,12 @@ BarKind KindOf(const StoredType& type) {
     if (!lining) {
         return BarKind::NoLining;
     }
-    switch (*lining) {
-        case Lining::Grass:
-            return BarKind::Grass;
-        case Lining::GlassFiberMat:
-            return BarKind::GlassFiberMat;
-        case Lining::SoilReinforcingMat:
-            return BarKind::SoilReinforcingMat;
-        case Lining::RiprapTp3:
-            return BarKind::RiprapTp3;
-        case Lining::RiprapTp1:
-            return BarKind::RiprapTp1;
-        case Lining::Concrete:
-            return BarKind::Concrete;
-    }
-    return BarKind::NoLining;
+    return BarOf(*lining);
 }
 
 std::optional<StationRange> LimitsAxis(const Project& header) {
-    const std::optional<double> lower = ParseStation(header.lsl);
-    const std::optional<double> upper = ParseStation(header.usl);
+    const std::optional<double> lower = header.lsl.StationFeet();
+    const std::optional<double> upper = header.usl.StationFeet();
     if (!lower || !upper || *lower == *upper) {
         return std::nullopt;
     }
@@ -59,7 +45,7 @@ std::optional<StationRange> SegmentsAxis(const RoadPlan& plan) {
             axis->to = std::max(axis->to, segment.high);
         }
     }
-    if (axis && axis->length() < kSmallestAxisFeet) {
+    if (axis && axis->Length() < kSmallestAxisFeet) {
         const double middle = (axis->from + axis->to) / 2;
         axis = StationRange{middle - kSmallestAxisFeet / 2, middle + kSmallestAxisFeet / 2};
     }
@@ -109,7 +95,7 @@ const char* LaneName(Lane lane) {
     return "other";
 }
 
-std::size_t RoadPlan::segmentCount() const {
+std::size_t RoadPlan::SegmentCount() const {
     std::size_t count = 0;
     for (const RoadLane& lane : lanes) {
         count += lane.segments.size();
@@ -121,14 +107,14 @@ RoadPlan PlanRoad(const Project& header, const SegmentTable& table,
                   const std::vector<SegmentJudgement>& judgements,
                   const std::vector<StationFinding>& findings) {
     RoadPlan plan;
-    for (int i = 0; i < table.segmentCount(); ++i) {
+    for (int i = 0; i < table.SegmentCount(); ++i) {
         const Segment& row = table.Row(i);
-        const std::optional<double> start = row.ilsl.stationFeet();
-        const std::optional<double> end = row.iusl.stationFeet();
+        const std::optional<double> start = row.ilsl.StationFeet();
+        const std::optional<double> end = row.iusl.StationFeet();
         if (!start || !end) {
             continue;
         }
-        const StoredType type = DecodeStoredType(row.Type.text());
+        const StoredType type = DecodeStoredType(row.Type.Text());
         RoadSegment segment{
             i, std::min(*start, *end), std::max(*start, *end), KindOf(type), type.IsDesigners(),
             {}};
@@ -139,7 +125,7 @@ RoadPlan PlanRoad(const Project& header, const SegmentTable& table,
             sf && std::isfinite(*sf)) {
             plan.largestSafetyFactor = std::max(plan.largestSafetyFactor, *sf);
         }
-        plan.lanes[IndexOf(LaneOf(SideGroupOf(row.side.text())))].segments.push_back(segment);
+        plan.lanes[IndexOf(LaneOf(SideGroupOf(row.side.Text())))].segments.push_back(segment);
     }
     for (RoadLane& lane : plan.lanes) {
         Order(lane);

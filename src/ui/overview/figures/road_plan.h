@@ -2,31 +2,46 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/lining_catalogue.h"
 #include "model/project.h"
 #include "model/segment_table.h"
-#include "quantities/pay_items.h"
+#include "quantities/side_groups.h"
 #include "quantities/station_checks.h"
 
 namespace tessary::ui {
 
 // What a bar along the road is coloured by: the lining a row is paid as,
-// grass that was only assumed, or no lining (never calculated, or a Type
-// that names none). Painted stacked in this order where bars are merged.
-enum class BarKind {
-    Grass,
-    GlassFiberMat,
-    SoilReinforcingMat,
-    RiprapTp3,
-    RiprapTp1,
-    Concrete,
-    GrassAssumed,
+// at its place in the catalogue, then grass that was only assumed, or no
+// lining (never calculated, or a Type that names none). Painted stacked in
+// this order where bars are merged.
+enum class BarKind : std::uint8_t {
+    Grass = static_cast<std::uint8_t>(Lining::Grass),
+    GlassFiberMat = static_cast<std::uint8_t>(Lining::GlassFiberMat),
+    SoilReinforcingMat = static_cast<std::uint8_t>(Lining::SoilReinforcingMat),
+    RiprapTp3 = static_cast<std::uint8_t>(Lining::RiprapTp3),
+    RiprapTp1 = static_cast<std::uint8_t>(Lining::RiprapTp1),
+    Concrete = static_cast<std::uint8_t>(Lining::Concrete),
+    GrassAssumed = kLiningCount,
     NoLining,
 };
 
-inline constexpr std::size_t kBarKindCount = 8;
+inline constexpr std::size_t kBarKindCount = kLiningCount + 2;
+
+[[nodiscard]] constexpr BarKind BarOf(Lining lining) {
+    return static_cast<BarKind>(lining);
+}
+
+// The lining of a bar; none for the two marks after the linings.
+[[nodiscard]] constexpr std::optional<Lining> LiningOf(BarKind kind) {
+    if (kind == BarKind::GrassAssumed || kind == BarKind::NoLining) {
+        return std::nullopt;
+    }
+    return static_cast<Lining>(kind);
+}
 
 [[nodiscard]] constexpr std::size_t IndexOf(BarKind kind) {
     return static_cast<std::size_t>(kind);
@@ -52,7 +67,7 @@ struct StationRange {
     double from = 0;
     double to = 0;
 
-    [[nodiscard]] double length() const { return to - from; }
+    [[nodiscard]] double Length() const { return to - from; }
     friend bool operator==(const StationRange&, const StationRange&) = default;
 };
 
@@ -75,7 +90,7 @@ struct RoadSegment {
     bool designers = false;
     SegmentJudgement judgement;
 
-    [[nodiscard]] bool fails() const { return designers && judgement.holds == false; }
+    [[nodiscard]] bool Fails() const { return designers && judgement.holds == false; }
     friend bool operator==(const RoadSegment&, const RoadSegment&) = default;
 };
 
@@ -100,7 +115,7 @@ struct RoadPlan {
     [[nodiscard]] const RoadLane& Of(Lane lane) const { return lanes[IndexOf(lane)]; }
     [[nodiscard]] bool Uses(Lane lane) const { return !Of(lane).segments.empty(); }
     // The segments of the rows, over all lanes.
-    [[nodiscard]] std::size_t segmentCount() const;
+    [[nodiscard]] std::size_t SegmentCount() const;
 };
 
 // `judgements` holds one entry per counted row; the gaps and overlaps come

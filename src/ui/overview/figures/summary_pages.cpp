@@ -105,12 +105,12 @@ std::vector<StationRange> RoadStrips(const RoadPlan& plan, double width) {
     std::nth_element(lengths.begin(), middle, lengths.end());
     const double typical = *middle;
     const StationRange axis = *plan.axis;
-    if (!std::isfinite(axis.length()) || !std::isfinite(typical) ||
-        !(typical / axis.length() * width < kReadableSegmentPoints)) {
+    if (!std::isfinite(axis.Length()) || !std::isfinite(typical) ||
+        !(typical / axis.Length() * width < kReadableSegmentPoints)) {
         return {};
     }
     const std::optional<double> fewest =
-        RoundStepUp(axis.length() / kMostRoadStrips, kShortestStrip);
+        RoundStepUp(axis.Length() / kMostRoadStrips, kShortestStrip);
     if (!fewest) {
         return {};
     }
