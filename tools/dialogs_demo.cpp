@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "report/report_pages.h"
@@ -45,6 +47,21 @@ void ViewReport(tessary::ui::ReportWindows& windows, const tessary::ui::WorkAsid
     }
 }
 
+// Paints the job page by page as the window does; true once it is saved.
+bool PrintToPdf(const std::shared_ptr<tessary::ui::SheetJob>& job) {
+    if (!job) {
+        return false;
+    }
+    std::optional<bool> saved;
+    tessary::ui::PaintInSlices(
+        job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle),
+        [&saved](tessary::ui::WorkEnd end) { saved = end == tessary::ui::WorkEnd::Finished; });
+    while (!saved) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return *saved;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -78,11 +95,7 @@ int main(int argc, char* argv[]) {
         tessary::ui::SystemPrintDevice device;
         bool saved = false;
         const double print = Timed([&] {
-            const std::unique_ptr<tessary::ui::SheetJob> job =
-                device.startPdf(tessary::BuildPrintPages(project, table), file).job;
-            saved = job && tessary::ui::PaintInSlices(
-                               *job, nullptr, QString::fromLatin1(tessary::ui::kSavingPdfTitle)) ==
-                               tessary::ui::WorkEnd::Finished;
+            saved = PrintToPdf(device.startPdf(tessary::BuildPrintPages(project, table), file).job);
         });
         std::printf("Print Report of %d segments to PDF: %.3f s (%s)\n", segments, print,
                     saved ? "saved" : "FAILED");

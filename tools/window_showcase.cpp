@@ -39,6 +39,8 @@
 //   window_showcase older-format
 // The question Save asks before an older project file, loaded and given a
 // return period of 50 years and assumptions of its own, loses them.
+//   window_showcase STATE ... si
+// A last word "si" shows the state in SI, chosen from View > Units.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -59,11 +61,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "files/project_file.h"
 #include "ui/project_files/backup_file.h"
 #include "ui/shell/main_window.h"
 #include "ui/support/qt_prompts.h"
+#include "ui/support/sliced_work.h"
 
 namespace {
 
@@ -109,7 +113,11 @@ class ShowcasePrompts final : public Prompts {
 class FastClock final : public Clock {
   public:
     double Now() override { return now_ += 0.05; }
-    void Wait(double seconds) override { now_ += seconds; }
+    std::unique_ptr<ClockTimer> After(double seconds, std::function<void()> then) override {
+        now_ += seconds;
+        then();
+        return std::make_unique<ClockTimer>();
+    }
 
   private:
     double now_ = 0;
@@ -128,9 +136,10 @@ void Type(MainWindow& window, const char* name, const QString& text) {
     QTest::keyClicks(widget, text);
 }
 
-// The work aside a command starts is done before the next step.
+// The work aside and the sliced work a command starts are done before the
+// next step.
 void WaitForWorkAside(const MainWindow& window) {
-    while (window.workAside().underWay()) {
+    while (window.workAside().underWay() || SlicedWorkUnderWay()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
@@ -427,6 +436,10 @@ void LeaveUnsavedBackup(ShowcasePrompts& prompts, Clock& clock, const std::files
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const std::string state = argc > 1 ? argv[1] : "empty";
+    const bool inSi = argc > 2 && std::string_view(argv[argc - 1]) == "si";
+    if (inSi) {
+        --argc;
+    }
     const std::string option = argc > 2 ? argv[2] : "";
     ShowcasePrompts prompts;
     const bool ownInventory = state == "inventory" && argc > 4;
@@ -451,6 +464,9 @@ int main(int argc, char* argv[]) {
     window.show();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     (void)QTest::qWaitForWindowExposed(&window);
+    if (inSi) {
+        window.findChild<QAction*>(QStringLiteral("siUnitsCmd"))->trigger();
+    }
     EnterState(window, prompts, state,
                ownInventory ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("42+50"));
     if (state == "log") {

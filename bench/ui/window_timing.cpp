@@ -30,6 +30,7 @@
 #include "ui/details/segment_details_panel.h"
 #include "ui/shell/main_window.h"
 #include "ui/support/event_loop_clock.h"
+#include "ui/support/sliced_work.h"
 
 namespace {
 
@@ -56,7 +57,9 @@ class TimingClock final : public Clock {
   public:
     double skipped = 0;
     double Now() override { return clock_.Now() + skipped; }
-    void Wait(double seconds) override { clock_.Wait(seconds); }
+    std::unique_ptr<ClockTimer> After(double seconds, std::function<void()> then) override {
+        return clock_.After(seconds, std::move(then));
+    }
 
   private:
     EventLoopClock clock_;
@@ -154,9 +157,10 @@ struct Measure {
 };
 
 // Starts the action from the event loop and lets the loop run on for a moment
-// after it and the work aside it started, so that the layout and the repaint
-// it causes are counted too.
-Measure Run(const WorkAside& aside, const std::function<void()>& action) {
+// after it, the work aside and the sliced work it started and the design run
+// it shows, so that the layout and the repaint it causes are counted too.
+Measure Run(const WorkAside& aside, const std::function<bool()>& computing,
+            const std::function<void()>& action) {
     constexpr int kTickMs = 2;
     constexpr int kSettleMs = 150;
     QEventLoop loop;
@@ -176,7 +180,7 @@ Measure Run(const WorkAside& aside, const std::function<void()>& action) {
     sinceTick.start();
     ticker.start();
     std::function<void()> settle = [&] {
-        if (aside.underWay()) {
+        if (aside.underWay() || SlicedWorkUnderWay() || computing()) {
             QTimer::singleShot(1, settle);
         } else {
             QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
@@ -193,8 +197,9 @@ Measure Run(const WorkAside& aside, const std::function<void()>& action) {
     return measure;
 }
 
-void Report(const WorkAside& aside, const char* action, const std::function<void()>& run) {
-    const Measure m = Run(aside, run);
+void Report(const MainWindow& window, const char* action, const std::function<void()>& run) {
+    const Measure m = Run(
+        window.workAside(), [&window] { return window.state() == WindowState::Computing; }, run);
     std::printf("| %-44s | %9.1f | %9.1f | %9.1f |\n", action, m.longestStallMs, m.wallMs,
                 m.processorMs);
     std::fflush(stdout);
@@ -224,7 +229,7 @@ int main(int argc, char* argv[]) {
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     const auto report = [&window](const char* action, const std::function<void()>& run) {
-        Report(window.workAside(), action, run);
+        Report(window, action, run);
     };
     const auto waitForWorkAside = [&window] {
         while (window.workAside().underWay()) {

@@ -321,7 +321,7 @@ ExitCode DesignProject(const DesignCommand& command, std::ostream& out, std::ost
     RowDesigner designer(
         command.jobs,
         {RowLinesWanted(command), outputs.Results(), store, QuantityAssumptionsOf(command),
-         command.comparison, format, RainfallOf(command)},
+         command.comparison, format, RainfallOf(command), command.units},
         out, err);
     designer.UseColumns(rows->columns);
     for (std::vector<SegmentInput>& piece : rows->pieces) {
@@ -359,7 +359,7 @@ ExitCode DesignResultsOnly(const DesignCommand& command, std::ostream& out, std:
     RowDesigner designer(
         command.jobs,
         {RowLinesWanted(command), &results, nullptr, QuantityAssumptionsOf(command),
-         command.comparison, std::nullopt, RainfallOf(command)},
+         command.comparison, std::nullopt, RainfallOf(command), command.units},
         out, err);
     bool columnsGiven = false;
     const auto giveColumns = [&](const ColumnOrder& columns) {
@@ -431,7 +431,7 @@ ExitCode RunReportCommand(const fs::path& projectFile,
 }
 
 ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::ostream& err,
-                           const std::optional<AssumptionOverrides>& quantities) {
+                           const std::optional<AssumptionOverrides>& quantities, UnitSystem units) {
     const ProjectLoad loaded = LoadTellingWhy(projectFile, err);
     if (!loaded) {
         return ExitCode::NotLoaded;
@@ -441,7 +441,7 @@ ExitCode RunResultsCommand(const fs::path& projectFile, std::ostream& out, std::
         inForce = AssumptionsOf(*loaded, *quantities);
         err << inForce->Text() << '\n';
     }
-    out << ProjectResultsCsv(loaded->table, inForce ? &inForce->assumptions : nullptr);
+    out << ProjectResultsCsv(loaded->table, inForce ? &inForce->assumptions : nullptr, units);
     return ExitCode::Ok;
 }
 

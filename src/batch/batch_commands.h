@@ -14,6 +14,7 @@
 #include "csv/segment_csv.h"
 #include "engine/lining_comparison.h"
 #include "files/project_file.h"
+#include "model/display_units.h"
 #include "model/project.h"
 #include "quantities/quantity_assumptions.h"
 
@@ -50,6 +51,7 @@ struct DesignCommand {
     ComparisonSettings comparison;  // for the input checks of the stored rows
     // Set: a row's C · Cf · i · A is computed and fills an empty discharge.
     std::optional<RainfallOption> rainfall;
+    UnitSystem units = UnitSystem::UsCustomary;  // of the results' figures
 };
 
 // Designs every row of the CSV, writes one line per row to `out` (unless the
@@ -70,10 +72,11 @@ ExitCode RunReportCommand(const std::filesystem::path& projectFile,
 
 // The results CSV of every counted row of a project file, with their
 // quantities when asked, under the project's assumptions with the options
-// given over them.
+// given over them; the figures in `units`.
 ExitCode RunResultsCommand(const std::filesystem::path& projectFile, std::ostream& out,
                            std::ostream& err,
-                           const std::optional<AssumptionOverrides>& quantities = std::nullopt);
+                           const std::optional<AssumptionOverrides>& quantities = std::nullopt,
+                           UnitSystem units = UnitSystem::UsCustomary);
 
 // The number of segments of a project file that loads.
 ExitCode RunCheckCommand(const std::filesystem::path& projectFile, std::ostream& out,

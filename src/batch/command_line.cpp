@@ -24,6 +24,7 @@
 #include "batch/rainfall_command.h"
 #include "engine/side_shear.h"
 #include "files/project_file.h"
+#include "model/display_units.h"
 #include "model/line_ends.h"
 #include "model/number_text.h"
 #include "version/program_version.h"
@@ -173,6 +174,13 @@ row that is not stored, row 11 is S.N. 10.
 Run 'tessary-batch COMMAND --help' for a command's files and exit statuses;
 'tessary-batch design --help' describes the CSV's columns.
 
+--units si (design --results, results, compare, quantities) writes the figures
+in SI (m, m/s, Pa, m2, m3, t), each column of a figure named with its SI unit:
+velocity_m_per_s, normal_depth_m, bottom_shear_pa, length_m, area_m2 (for
+area_sy), riprap_m3, riprap_t, concrete_m3; n, froude and safety_factor keep
+their names, and the input columns, stations, side and type stay as given, in
+U.S. units. --units us, the default, writes what no --units writes.
+
 Limits: a CSV cell holds at most 64 MB. design -o reads a CSV of at most
 256 MB and 32767 rows, as a project file holds; design --results without -o
 and compare stream any number of rows, in memory that does not grow with the
@@ -210,6 +218,22 @@ void AddReposeAngleOption(CLI::App& command, ComparisonSettings& settings) {
                            : std::string("an angle above 0 and below 90 degrees");
             },
             "DEGREES"));
+}
+
+// --units: the figures of what a command writes in U.S. customary units (the
+// default) or in SI.
+CLI::Option* AddUnitsOption(CLI::App& command, UnitSystem& units) {
+    return command
+        .add_option_function<std::string>(
+            "--units", [&units](const std::string& word) { units = *UnitSystemNamed(word); },
+            "units of the figures written: us (U.S. customary, the default) or si; in si each "
+            "column of a figure names its unit (normal_depth_m)")
+        ->check(CLI::Validator(
+            [](const std::string& word) {
+                return UnitSystemNamed(word) ? std::string()
+                                             : "not a unit system: give us or si, in lower case";
+            },
+            "us|si"));
 }
 
 // --rainfall FILE and --no-frequency-factor of design and compare.
@@ -303,7 +327,7 @@ std::optional<ProjectFormat> FormatNamed(const std::string& word) {
 }
 
 ExitCode ResultsWithAssumptions(const std::string& project, bool quantities,
-                                const QuantityOptions& options, std::ostream& out,
+                                const QuantityOptions& options, UnitSystem units, std::ostream& out,
                                 std::ostream& err) {
     std::optional<AssumptionOverrides> overrides;
     if (quantities) {
@@ -312,14 +336,14 @@ ExitCode ResultsWithAssumptions(const std::string& project, bool quantities,
             return ExitCode::UsageError;
         }
     }
-    return RunResultsCommand(project, out, err, overrides);
+    return RunResultsCommand(project, out, err, overrides, units);
 }
 
 ExitCode QuantitiesWithAssumptions(const std::string& project, bool totals,
-                                   const QuantityOptions& options, std::ostream& out,
-                                   std::ostream& err) {
+                                   const QuantityOptions& options, UnitSystem units,
+                                   std::ostream& out, std::ostream& err) {
     const std::optional<AssumptionOverrides> overrides = options.Overrides(err);
-    return overrides ? RunQuantitiesCommand({project, totals, *overrides}, out, err)
+    return overrides ? RunQuantitiesCommand({project, totals, *overrides, units}, out, err)
                      : ExitCode::UsageError;
 }
 
@@ -402,6 +426,7 @@ CommandRun AddDesign(CLI::App& command) {
         .add_option("--jobs", design.jobs, "threads that design the rows; default: one per core")
         ->check(CLI::Range(1, kMaxJobs));
     AddReposeAngleOption(command, design.comparison);
+    AddUnitsOption(command, design.units)->needs(command.get_option("--results"));
     return [options](std::ostream& out, std::ostream& err) {
         DesignCommand design = options->design;
         design.segmentsCsv = options->segmentsCsv;
@@ -442,6 +467,7 @@ CommandRun AddResults(CLI::App& command) {
         std::string project;
         bool quantities = false;
         QuantityOptions assumptions;
+        UnitSystem units = UnitSystem::UsCustomary;
     };
     auto options = std::make_shared<Options>();
     command.add_option("PROJECT", options->project, "project file")->required();
@@ -449,9 +475,10 @@ CommandRun AddResults(CLI::App& command) {
         command.add_flag("--quantities", options->quantities,
                          "end each line with the segment's quantities in pay items");
     options->assumptions.AddTo(command, quantities);
+    AddUnitsOption(command, options->units);
     return [options](std::ostream& out, std::ostream& err) {
         return ResultsWithAssumptions(options->project, options->quantities, options->assumptions,
-                                      out, err);
+                                      options->units, out, err);
     };
 }
 
@@ -460,15 +487,17 @@ CommandRun AddQuantities(CLI::App& command) {
         std::string project;
         bool totals = false;
         QuantityOptions assumptions;
+        UnitSystem units = UnitSystem::UsCustomary;
     };
     auto options = std::make_shared<Options>();
     command.add_option("PROJECT", options->project, "project file")->required();
     command.add_flag("--totals", options->totals,
                      "the totals of each pay item by side instead of a line per segment");
     options->assumptions.AddTo(command);
+    AddUnitsOption(command, options->units);
     return [options](std::ostream& out, std::ostream& err) {
         return QuantitiesWithAssumptions(options->project, options->totals, options->assumptions,
-                                         out, err);
+                                         options->units, out, err);
     };
 }
 
@@ -477,6 +506,7 @@ CommandRun AddCompare(CLI::App& command) {
         std::string segmentsCsv;
         int jobs = AllCores();
         ComparisonSettings comparison;
+        UnitSystem units = UnitSystem::UsCustomary;
         std::string returnPeriod = std::string(kDefaultReturnPeriod);
         std::shared_ptr<RainfallOptions> rainfall;
     };
@@ -488,6 +518,7 @@ CommandRun AddCompare(CLI::App& command) {
         .add_option("--jobs", options->jobs, "threads that compare the rows; default: one per core")
         ->check(CLI::Range(1, kMaxJobs));
     AddReposeAngleOption(command, options->comparison);
+    AddUnitsOption(command, options->units);
     command
         .add_option("--return-period", options->returnPeriod,
                     "return period in years of the rainfall's intensities")
@@ -502,7 +533,8 @@ CommandRun AddCompare(CLI::App& command) {
             }
         }
         return RunCompareCommand(options->segmentsCsv, out, err, options->jobs, options->comparison,
-                                 rainfall ? std::optional(rainfall->Design()) : std::nullopt);
+                                 rainfall ? std::optional(rainfall->Design()) : std::nullopt,
+                                 options->units);
     };
 }
 

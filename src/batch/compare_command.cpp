@@ -92,19 +92,23 @@ namespace {
 constexpr std::size_t kNumberColumns = 13;
 
 // The number columns of one lining's line, in their order.
-std::array<std::optional<double>, kNumberColumns> NumbersOf(const LiningAssessment& a) {
+std::array<std::optional<double>, kNumberColumns> NumbersOf(const LiningAssessment& a,
+                                                            UnitSystem units) {
+    const auto in = [units](const auto& figure) {
+        return figure ? std::optional(ValueIn(*figure, units)) : std::nullopt;
+    };
     return {a.n,
-            ValueOf(a.normalDepth),
-            ValueOf(a.velocity),
+            in(a.normalDepth),
+            in(a.velocity),
             a.froude,
-            ValueOf(a.bottomShear),
-            ValueOf(a.permissibleShear),
+            in(a.bottomShear),
+            in(a.permissibleShear),
             a.safetyFactor,
-            ValueOf(a.d50),
-            ValueOf(a.protectionDepth),
-            ValueOf(a.On(Side::Left).shear),
+            in(a.d50),
+            in(a.protectionDepth),
+            in(a.On(Side::Left).shear),
             a.On(Side::Left).safetyFactor,
-            ValueOf(a.On(Side::Right).shear),
+            in(a.On(Side::Right).shear),
             a.On(Side::Right).safetyFactor};
 }
 
@@ -142,7 +146,7 @@ class NumberTexts {
 }  // namespace
 
 void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison, std::string& out,
-                           std::string_view runoff) {
+                           std::string_view runoff, UnitSystem units) {
     const std::string number = std::to_string(row);
     NumberTexts texts;
     for (const LiningAssessment& a : comparison.linings) {
@@ -151,7 +155,7 @@ void AppendComparisonLines(std::int64_t row, const LiningComparison& comparison,
         out += LiningCode(a.lining);
         out += ',';
         out += VerdictText(a.verdict);
-        const std::array<std::optional<double>, kNumberColumns> numbers = NumbersOf(a);
+        const std::array<std::optional<double>, kNumberColumns> numbers = NumbersOf(a, units);
         for (std::size_t column = 0; column < numbers.size(); ++column) {
             texts.Append(column, numbers[column], out);
         }
@@ -201,7 +205,7 @@ std::string RunoffCells(const SegmentFields& fields, const RunoffFigures& figure
 
 // false for a row that design would refuse, which gets no lines.
 bool CompareRow(std::int64_t number, const SegmentInput& row, const ComparisonSettings& settings,
-                std::string_view runoff, ComparisonBatch& batch) {
+                UnitSystem units, std::string_view runoff, ComparisonBatch& batch) {
     const auto tell = [&](std::string_view mark, const std::string& text) {
         batch.messages += "row " + std::to_string(number) + ": ";
         batch.messages += mark;
@@ -216,7 +220,7 @@ bool CompareRow(std::int64_t number, const SegmentInput& row, const ComparisonSe
         return false;
     }
     const LiningComparison comparison = CompareLinings(row.fields, settings);
-    AppendComparisonLines(number, comparison, batch.lines, runoff);
+    AppendComparisonLines(number, comparison, batch.lines, runoff, units);
     for (const InputCheck& check : CheckSegmentInputs(row.fields, ChoiceOf(row, comparison))) {
         tell(kWarningMark, check.text);
     }
@@ -224,11 +228,11 @@ bool CompareRow(std::int64_t number, const SegmentInput& row, const ComparisonSe
 }
 
 void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings,
-                     const std::optional<DesignRainfall>& rainfall) {
+                     const std::optional<DesignRainfall>& rainfall, UnitSystem units) {
     std::int64_t number = batch.firstNumber;
     for (SegmentInput& row : batch.inputs) {
         if (!rainfall) {
-            (void)CompareRow(number, row, settings, {}, batch);
+            (void)CompareRow(number, row, settings, units, {}, batch);
             ++number;
             continue;
         }
@@ -242,10 +246,10 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings,
             bool compared = false;
             if (runoff.filledDischarge) {
                 Cell given = std::exchange(row.fields.q, std::move(*runoff.filledDischarge));
-                compared = CompareRow(number, row, settings, cells, batch);
+                compared = CompareRow(number, row, settings, units, cells, batch);
                 row.fields.q = std::move(given);
             } else {
-                compared = CompareRow(number, row, settings, cells, batch);
+                compared = CompareRow(number, row, settings, units, cells, batch);
             }
             for (const std::string& note : runoff.notes) {
                 batch.messages += prefix + note + '\n';
@@ -265,11 +269,11 @@ void CompareRowBatch(ComparisonBatch& batch, const ComparisonSettings& settings,
 // streams them: any number of them, in memory that does not grow with the CSV.
 ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostream& out,
                            std::ostream& err, int jobs, const ComparisonSettings& settings,
-                           const std::optional<DesignRainfall>& rainfall) {
+                           const std::optional<DesignRainfall>& rainfall, UnitSystem units) {
     bool headerWritten = false;
     const auto writeHeader = [&] {
         if (!headerWritten) {
-            out << kComparisonHeader;
+            out << (units == UnitSystem::Si ? kSiComparisonHeader : kComparisonHeader);
             if (rainfall) {
                 for (const std::string_view column : kRunoffResultColumns) {
                     out << ',' << column;
@@ -289,9 +293,9 @@ ExitCode RunCompareCommand(const std::filesystem::path& segmentsCsv, std::ostrea
     ColumnOrder columns;  // set as the first row is read, before any is compared
     RowBatches<ComparisonBatch> batches(
         jobs,
-        [&settings, &columns, &rainfall](ComparisonBatch& batch) {
+        [&settings, &columns, &rainfall, units](ComparisonBatch& batch) {
             ReadRecords(batch, columns);
-            CompareRowBatch(batch, settings, rainfall);
+            CompareRowBatch(batch, settings, rainfall, units);
         },
         [&](ComparisonBatch& batch) {
             if (csvFault) {

@@ -84,7 +84,7 @@ void DesignRowBatch(RowBatch& batch, const BatchWork& work) {
         }
         if (work.resultsColumns != nullptr && !linesInTake) {
             AppendDesignResultsLine(batch.results, *work.resultsColumns, input, designed,
-                                    work.quantities);
+                                    work.quantities, work.units);
         }
         if (designed.IsStored()) {
             ++batch.stored;
@@ -143,7 +143,8 @@ class RowDesigner::Jobs {
                 outputs.quantities,
                 outputs.comparison,
                 outputs.projectFile,
-                outputs.rainfall},
+                outputs.rainfall,
+                outputs.units},
           out_(out),
           err_(err),
           results_(outputs.results),
@@ -195,7 +196,7 @@ class RowDesigner::Jobs {
         if (work_.resultsColumns && !headerWritten_) {
             std::string header;
             AppendDesignResultsHeader(header, *work_.resultsColumns, work_.quantities,
-                                      work_.rainfall.has_value());
+                                      work_.rainfall.has_value(), work_.units);
             Write(header);
             headerWritten_ = true;
         }
@@ -216,7 +217,8 @@ class RowDesigner::Jobs {
     // The last row's results line, its long cells passed on as they are.
     void WriteLongResultsLine(const RowBatch& batch) {
         std::string bytes;
-        CsvLineWriter line(bytes, [this](std::string_view spilled) { Write(spilled); });
+        CsvLineWriter line(
+            bytes, [this](std::string_view spilled) { Write(spilled); }, work_.units);
         AppendDesignResultsLine(line, *work_.resultsColumns, batch.inputs.back(),
                                 batch.designed.back(), work_.quantities);
         Write(bytes);

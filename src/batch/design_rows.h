@@ -15,6 +15,7 @@
 #include "csv/segment_csv.h"
 #include "files/safe_save.h"
 #include "hydrology/segment_discharge.h"
+#include "model/display_units.h"
 #include "quantities/quantity_assumptions.h"
 
 namespace tessary {
@@ -51,6 +52,7 @@ struct BatchWork {
     std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
     // The rainfall that computes discharges; none: the rows' own discharges only.
     std::optional<DesignRainfall> rainfall;
+    UnitSystem units = UnitSystem::UsCustomary;  // of the results CSV's figures
 };
 
 void DesignRowBatch(RowBatch& batch, const BatchWork& work);
@@ -87,6 +89,7 @@ struct RowDesignerOutputs {
     ComparisonSettings comparison;                    // for the input checks of the stored rows
     std::optional<ProjectFormat> projectFile;         // the file the rows go into; none: no file
     std::optional<DesignRainfall> rainfall;           // none: the rows' own discharges only
+    UnitSystem units = UnitSystem::UsCustomary;       // of the results CSV's figures
 };
 
 // Designs rows as they are added, in batches on `jobs` threads (RowBatches),

@@ -54,14 +54,14 @@ ExitCode RunQuantitiesCommand(const QuantitiesCommand& command, std::ostream& ou
     err << inForce.Text() << '\n';
     const ProjectQuantities quantities = ComputeQuantities(loaded->table, inForce.assumptions);
     if (!command.totals) {
-        out << QuantitiesCsv(loaded->table, quantities);
+        out << QuantitiesCsv(loaded->table, quantities, command.units);
         return ExitCode::Ok;
     }
     // The status stays 0: the per-segment table says why each is left out.
     if (const std::optional<std::string> shortfall = TotalsShortfall(quantities)) {
         err << *shortfall << '\n';
     }
-    out << QuantityTotalsCsv(quantities.totals);
+    out << QuantityTotalsCsv(quantities.totals, command.units);
     return ExitCode::Ok;
 }
 

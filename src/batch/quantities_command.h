@@ -5,6 +5,7 @@
 
 #include "batch/exit_code.h"
 #include "batch/quantity_options.h"
+#include "model/display_units.h"
 
 namespace tessary {
 
@@ -12,6 +13,7 @@ struct QuantitiesCommand {
     std::filesystem::path projectFile;
     bool totals = false;              // the totals per pay item instead of a line per segment
     AssumptionOverrides assumptions;  // over the project's own
+    UnitSystem units = UnitSystem::UsCustomary;
 };
 
 // The quantities CSV of a project file on `out`, the assumptions in force as

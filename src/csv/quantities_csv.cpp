@@ -5,9 +5,17 @@
 namespace tessary {
 namespace {
 
-constexpr std::array<std::string_view, 9> kSegmentColumns = {
-    "segment", "start_station", "end_station",     "side",   "type",
-    "length",  "lined_height",  "lined_perimeter", "area_sy"};
+constexpr std::array<FigureColumn, 9> kSegmentColumns = {{
+    {"segment", "segment"},
+    {"start_station", "start_station"},
+    {"end_station", "end_station"},
+    {"side", "side"},
+    {"type", "type"},
+    {"length", "length_m"},
+    {"lined_height", "lined_height_m"},
+    {"lined_perimeter", "lined_perimeter_m"},
+    {"area_sy", "area_m2"},
+}};
 constexpr std::string_view kNoteColumn = "note";
 
 constexpr std::array<std::string_view, 2> kTotalsLeadingColumns = {"pay_item", "unit"};
@@ -17,40 +25,44 @@ constexpr std::string_view kWithoutQuantitiesItem = "without_quantities";
 constexpr std::string_view kWithoutQuantitiesUnit = "segments";
 
 // A sum as a number, or in words where a double could not hold it.
-void TotalCell(CsvLineWriter& line, double sum) {
+void TotalCell(CsvLineWriter& line, double sum, const units::Unit& unit) {
     if (std::isfinite(sum)) {
-        line.Number(sum);
+        line.Figure(sum, unit);
     } else {
         line.Text(kTooLargeToCompute);
     }
 }
 
-void AppendQuantitiesHeader(std::string& out) {
-    CsvLineWriter line(out);
-    for (const std::string_view column : kSegmentColumns) {
-        line.Text(column);
+std::string_view NameIn(const PayItemEntry& entry, UnitSystem units) {
+    return units == UnitSystem::Si ? entry.siName : entry.name;
+}
+
+void AppendQuantitiesHeader(std::string& out, UnitSystem units) {
+    CsvLineWriter line(out, units);
+    for (const FigureColumn& column : kSegmentColumns) {
+        line.Column(column);
     }
     for (const PayItemEntry& entry : kPayItems) {
-        line.Text(entry.column);
+        line.Column({entry.column, entry.siColumn});
     }
     line.Text(kNoteColumn);
     line.End();
 }
 
 void AppendQuantitiesLine(std::string& out, int index, const Segment& row,
-                          const SegmentQuantities& segment) {
-    CsvLineWriter line(out);
+                          const SegmentQuantities& segment, UnitSystem units) {
+    CsvLineWriter line(out, units);
     line.Number(index + 1);
     for (const Cell* cell : {&row.ilsl, &row.iusl, &row.side, &row.Type}) {
         line.Text(cell->Text());
     }
     const std::optional<LiningQuantities>& q = segment.quantities;
-    line.Number(q ? std::optional(q->length.value()) : std::nullopt);
-    line.Number(q ? std::optional(q->linedHeight.value()) : std::nullopt);
-    line.Number(q ? std::optional(q->linedPerimeter.value()) : std::nullopt);
-    line.Number(q ? std::optional(q->areaSy.value()) : std::nullopt);
+    line.Figure(q ? std::optional(q->length.value()) : std::nullopt, Length::kUnit);
+    line.Figure(q ? std::optional(q->linedHeight.value()) : std::nullopt, Length::kUnit);
+    line.Figure(q ? std::optional(q->linedPerimeter.value()) : std::nullopt, Length::kUnit);
+    line.Figure(q ? std::optional(q->areaSy.value()) : std::nullopt, PaidArea::kUnit);
     for (const PayItemEntry& entry : kPayItems) {
-        line.Number(q ? q->Of(entry.item) : std::nullopt);
+        line.Figure(q ? q->Of(entry.item) : std::nullopt, *entry.measure);
     }
     line.Text(segment.whyNone);
     line.End();
@@ -58,18 +70,20 @@ void AppendQuantitiesLine(std::string& out, int index, const Segment& row,
 
 }  // namespace
 
-std::string QuantitiesCsv(const SegmentTable& table, const ProjectQuantities& quantities) {
+std::string QuantitiesCsv(const SegmentTable& table, const ProjectQuantities& quantities,
+                          UnitSystem units) {
     std::string out;
-    AppendQuantitiesHeader(out);
+    AppendQuantitiesHeader(out, units);
     for (int i = 0; i < table.SegmentCount(); ++i) {
-        AppendQuantitiesLine(out, i, table.Row(i), quantities.segments.at(static_cast<size_t>(i)));
+        AppendQuantitiesLine(out, i, table.Row(i), quantities.segments.at(static_cast<size_t>(i)),
+                             units);
     }
     return out;
 }
 
-std::string QuantityTotalsCsv(const QuantityTotals& totals) {
+std::string QuantityTotalsCsv(const QuantityTotals& totals, UnitSystem units) {
     std::string out;
-    CsvLineWriter line(out);
+    CsvLineWriter line(out, units);
     for (const std::string_view column : kTotalsLeadingColumns) {
         line.Text(column);
     }
@@ -79,12 +93,12 @@ std::string QuantityTotalsCsv(const QuantityTotals& totals) {
     line.Text(kTotalColumn);
     line.End();
     for (const PayItemEntry& entry : kPayItems) {
-        line.Text(entry.name);
-        line.Text(entry.unit);
+        line.Text(NameIn(entry, units));
+        line.Text(units == UnitSystem::Si ? entry.measure->siSymbol : entry.unit);
         for (std::size_t side = 0; side < kSideGroupCount; ++side) {
-            TotalCell(line, totals.Of(entry.item, static_cast<SideGroup>(side)));
+            TotalCell(line, totals.Of(entry.item, static_cast<SideGroup>(side)), *entry.measure);
         }
-        TotalCell(line, totals.Total(entry.item));
+        TotalCell(line, totals.Total(entry.item), *entry.measure);
         line.End();
     }
     line.Text(kWithoutQuantitiesItem);
@@ -98,8 +112,8 @@ std::string QuantityTotalsCsv(const QuantityTotals& totals) {
 }
 
 void AppendQuantityResultsHeader(CsvLineWriter& line) {
-    for (const std::string_view column : kQuantityResultColumns) {
-        line.Text(column);
+    for (const FigureColumn& column : kQuantityResultColumns) {
+        line.Column(column);
     }
 }
 
@@ -109,11 +123,11 @@ void AppendQuantityResultsCells(CsvLineWriter& line, const QuantitySource* store
     if (stored != nullptr) {
         q = QuantitiesOf(*stored, assumptions).quantities;
     }
-    line.Number(q ? std::optional(q->length.value()) : std::nullopt);
-    line.Number(q ? std::optional(q->areaSy.value()) : std::nullopt);
+    line.Figure(q ? std::optional(q->length.value()) : std::nullopt, Length::kUnit);
+    line.Figure(q ? std::optional(q->areaSy.value()) : std::nullopt, PaidArea::kUnit);
     for (const PayItem item :
          {PayItem::RiprapCy, PayItem::RiprapTons, PayItem::FilterFabric, PayItem::ConcreteCy}) {
-        line.Number(q ? q->Of(item) : std::nullopt);
+        line.Figure(q ? q->Of(item) : std::nullopt, *kPayItems[IndexOf(item)].measure);
     }
 }
 

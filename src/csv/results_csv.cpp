@@ -41,18 +41,26 @@ void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
     }
 }
 
+void AppendResultHeaderCells(CsvLineWriter& line) {
+    for (const FigureColumn& column : kResultColumns) {
+        line.Column(column);
+    }
+}
+
 // The stored results and the chosen lining's shear figures.
 void AppendResultCells(CsvLineWriter& line, const std::array<const Cell*, 6>& results,
                        const std::optional<LiningAssessment>& chosen) {
-    // The Type first, then the numbers in their order.
+    // The Type first, then the numbers in their order: n, v, Dn, Dp, D50.
     line.Text(results[5]->Text());
-    for (std::size_t i = 0; i < 5; ++i) {
-        line.Text(results[i]->Text());
-    }
+    line.Text(results[0]->Text());
+    line.StoredFigure(*results[1], Velocity::kUnit);
+    line.StoredFigure(*results[2], Length::kUnit);
+    line.StoredFigure(*results[3], Length::kUnit);
+    line.StoredFigure(*results[4], Length::kUnit);
     const LiningAssessment none;
     const LiningAssessment& figures = chosen ? *chosen : none;
-    line.Number(ValueOf(figures.bottomShear));
-    line.Number(ValueOf(figures.permissibleShear));
+    line.Figure(ValueOf(figures.bottomShear), Shear::kUnit);
+    line.Figure(ValueOf(figures.permissibleShear), Shear::kUnit);
     line.Number(figures.safetyFactor);
 }
 
@@ -127,6 +135,22 @@ void CsvLineWriter::Number(const std::optional<double>& value) {
     }
 }
 
+void CsvLineWriter::Figure(const std::optional<double>& usValue, const units::Unit& unit) {
+    Number(usValue ? std::optional(ValueIn(*usValue, unit, units_)) : std::nullopt);
+}
+
+void CsvLineWriter::StoredFigure(const Cell& cell, const units::Unit& unit) {
+    if (units_ == UnitSystem::UsCustomary) {
+        Text(cell.Text());
+        return;
+    }
+    Text(TextIn(cell.Text(), cell.Number(), unit, units_));
+}
+
+void CsvLineWriter::Column(const FigureColumn& column) {
+    Text(column.NameIn(units_));
+}
+
 void CsvLineWriter::End() {
     Put("\r\n");
     first_ = true;
@@ -159,13 +183,14 @@ RunoffColumns RunoffColumnsOf(const SegmentTable& table) {
 }
 
 void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
-                               const QuantityAssumptions* quantities, bool underRainfall) {
-    CsvLineWriter line(out);
+                               const QuantityAssumptions* quantities, bool underRainfall,
+                               UnitSystem units) {
+    CsvLineWriter line(out, units);
     for (const InputField column : columns) {
         line.Text(CsvColumnName(column));
     }
     AppendHeaderCells(line, kOutcomeColumns);
-    AppendHeaderCells(line, kResultColumns);
+    AppendResultHeaderCells(line);
     if (quantities != nullptr) {
         AppendQuantityResultsHeader(line);
     }
@@ -177,8 +202,8 @@ void AppendDesignResultsHeader(std::string& out, const ColumnOrder& columns,
 
 void AppendDesignResultsLine(std::string& out, const ColumnOrder& columns,
                              const SegmentInput& input, const DesignedRow& designed,
-                             const QuantityAssumptions* quantities) {
-    CsvLineWriter line(out);
+                             const QuantityAssumptions* quantities, UnitSystem units) {
+    CsvLineWriter line(out, units);
     AppendDesignResultsLine(line, columns, input, designed, quantities);
 }
 
@@ -230,12 +255,12 @@ void AppendDesignResultsLine(CsvLineWriter& line, const ColumnOrder& columns,
 }
 
 void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* quantities,
-                                RunoffColumns runoff) {
-    CsvLineWriter line(out);
+                                RunoffColumns runoff, UnitSystem units) {
+    CsvLineWriter line(out, units);
     for (const CsvColumn& column : ProjectColumns(runoff)) {
         line.Text(column.name);
     }
-    AppendHeaderCells(line, kResultColumns);
+    AppendResultHeaderCells(line);
     if (quantities != nullptr) {
         AppendQuantityResultsHeader(line);
     }
@@ -243,8 +268,9 @@ void AppendProjectResultsHeader(std::string& out, const QuantityAssumptions* qua
 }
 
 void AppendProjectResultsLine(std::string& out, const Segment& row,
-                              const QuantityAssumptions* quantities, RunoffColumns runoff) {
-    CsvLineWriter line(out);
+                              const QuantityAssumptions* quantities, RunoffColumns runoff,
+                              UnitSystem units) {
+    CsvLineWriter line(out, units);
     for (const CsvColumn& column : ProjectColumns(runoff)) {
         line.Text(column.field == InputField::lining
                       ? DecodeStoredType(row.Type.Text()).designerText
@@ -258,12 +284,13 @@ void AppendProjectResultsLine(std::string& out, const Segment& row,
     line.End();
 }
 
-std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptions* quantities) {
+std::string ProjectResultsCsv(const SegmentTable& table, const QuantityAssumptions* quantities,
+                              UnitSystem units) {
     std::string out;
     const RunoffColumns runoff = RunoffColumnsOf(table);
-    AppendProjectResultsHeader(out, quantities, runoff);
+    AppendProjectResultsHeader(out, quantities, runoff, units);
     for (int i = 0; i < table.SegmentCount(); ++i) {
-        AppendProjectResultsLine(out, table.Row(i), quantities, runoff);
+        AppendProjectResultsLine(out, table.Row(i), quantities, runoff, units);
     }
     return out;
 }

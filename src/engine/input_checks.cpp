@@ -58,6 +58,10 @@ std::string LiningsWithoutStrength(double EI) {
 
 class CheckList {
   public:
+    explicit CheckList(UnitSystem units = UnitSystem::UsCustomary) : units_(units) {}
+
+    // What the figures of a remark are given in.
+    [[nodiscard]] UnitSystem Units() const { return units_; }
     void Problem(InputField field, std::string_view remark) {
         Add(field, CheckSeverity::Problem, remark);
     }
@@ -75,6 +79,7 @@ class CheckList {
         checks_.push_back({field, severity, FieldName(field) + std::string(remark)});
     }
 
+    UnitSystem units_;
     std::vector<InputCheck> checks_;
 };
 
@@ -136,30 +141,31 @@ void CheckSupercritical(const LiningAssessment& flow, CheckList& checks) {
 constexpr int kShearDecimals = 2;
 constexpr int kFactorDecimals = 2;
 
-// A figure with its unit's symbol: "2.30 lb/ft²".
+// A figure with its unit's symbol: "2.30 lb/ft²", or in SI "110.1 Pa".
 template <class Q>
-std::string WithUnit(Q figure, int decimals) {
-    return FormatFixed(figure.value(), decimals) + " " + std::string(Q::kUnit.symbol);
+std::string WithUnit(Q figure, int decimals, UnitSystem units) {
+    return FixedIn(figure.value(), decimals, Q::kUnit, units) + " " +
+           std::string(SymbolIn(Q::kUnit, units));
 }
 
-std::string ShearText(Shear shear) {
-    return WithUnit(shear, kShearDecimals);
+std::string ShearText(Shear shear, UnitSystem units) {
+    return WithUnit(shear, kShearDecimals, units);
 }
 
 std::string Factor(double factor) {
     return FormatFixed(factor, kFactorDecimals);
 }
 
-std::string StoneText(Length D50) {
-    return WithUnit(D50, kRoughnessDecimals);
+std::string StoneText(Length D50, UnitSystem units) {
+    return WithUnit(D50, kRoughnessDecimals, units);
 }
 
 // "RRTP3 (up to 0.573 ft)": the stones a gradation takes, as the riprap trial judges them.
-std::string Gradation(Lining lining) {
+std::string Gradation(Lining lining, UnitSystem units) {
     const LiningDescriptor& d = DescriptorOf(lining);
     const RiprapGradation& gradation = *d.gradation;
     return std::string(d.code) + (gradation.takesLargest ? " (up to " : " (below ") +
-           StoneText(Length(gradation.largestD50)) + ")";
+           StoneText(Length(gradation.largestD50), units) + ")";
 }
 
 // Why a lining that does not hold fails: "bottom shear 2.30 lb/ft² exceeds
@@ -167,20 +173,21 @@ std::string Gradation(Lining lining) {
 // which RRTP3 (up to 0.573 ft) does not hold"; empty when the figures are
 // missing.
 std::string ShearExceeded(std::string_view what, const std::optional<Shear>& shear,
-                          const std::optional<Shear>& permissible) {
+                          const std::optional<Shear>& permissible, UnitSystem units) {
     if (!shear || !permissible) {
         return {};
     }
-    return std::string(what) + " " + ShearText(*shear) + " exceeds the permissible " +
-           ShearText(*permissible);
+    return std::string(what) + " " + ShearText(*shear, units) + " exceeds the permissible " +
+           ShearText(*permissible, units);
 }
 
-std::string StoneTooLarge(std::string_view what, Lining lining, const std::optional<Length>& D50) {
+std::string StoneTooLarge(std::string_view what, Lining lining, const std::optional<Length>& D50,
+                          UnitSystem units) {
     if (!D50) {
         return {};
     }
-    return std::string(what) + " stone of D50 " + StoneText(*D50) + ", which " + Gradation(lining) +
-           " does not hold";
+    return std::string(what) + " stone of D50 " + StoneText(*D50, units) + ", which " +
+           Gradation(lining, units) + " does not hold";
 }
 
 std::string WithFactor(std::string reason, const std::optional<double>& factor) {
@@ -202,8 +209,8 @@ void CheckDesignersLining(const LiningAssessment& flow, CheckList& checks) {
     }
     const std::string reason =
         flow.permissibleShear
-            ? ShearExceeded("bottom shear", flow.bottomShear, flow.permissibleShear)
-            : StoneTooLarge("the flow needs", flow.lining, flow.d50);
+            ? ShearExceeded("bottom shear", flow.bottomShear, flow.permissibleShear, checks.Units())
+            : StoneTooLarge("the flow needs", flow.lining, flow.d50, checks.Units());
     checks.Warning(InputField::lining,
                    WithFactor(named + " does not hold here: " + reason, flow.safetyFactor));
 }
@@ -219,10 +226,11 @@ void CheckSide(const LiningAssessment& flow, Side side, CheckList& checks) {
         FieldName(field) + " does not hold " + std::string(LiningCode(flow.lining)) + ": ";
     const std::string K1 = "K1 " + Factor(*s.K1);
     if (flow.permissibleShear) {
-        checks.Warning(
-            field, WithFactor(named + ShearExceeded("side shear", s.shear, flow.permissibleShear) +
-                                  " (" + K1 + ")",
-                              s.safetyFactor));
+        checks.Warning(field, WithFactor(named +
+                                             ShearExceeded("side shear", s.shear,
+                                                           flow.permissibleShear, checks.Units()) +
+                                             " (" + K1 + ")",
+                                         s.safetyFactor));
     } else if (!s.K2) {
         checks.Warning(field, named +
                                   "the side is steeper than the stone's angle of repose, so no "
@@ -230,9 +238,10 @@ void CheckSide(const LiningAssessment& flow, Side side, CheckList& checks) {
                                   K1 + ").");
     } else {
         checks.Warning(
-            field, WithFactor(named + StoneTooLarge("the side needs", flow.lining, s.d50) + " (" +
-                                  K1 + ", K2 " + Factor(*s.K2) + ")",
-                              s.safetyFactor));
+            field,
+            WithFactor(named + StoneTooLarge("the side needs", flow.lining, s.d50, checks.Units()) +
+                           " (" + K1 + ", K2 " + Factor(*s.K2) + ")",
+                       s.safetyFactor));
     }
 }
 
@@ -276,8 +285,9 @@ std::vector<InputCheck> CheckChannelTexts(const SegmentFields& fields) {
 }
 
 std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
-                                           const std::optional<JudgedChoice>& chosen) {
-    CheckList checks;
+                                           const std::optional<JudgedChoice>& chosen,
+                                           UnitSystem units) {
+    CheckList checks(units);
     for (const NumberField& f : kNumberFields) {
         CheckNumber(fields, f, checks);
         if (f.field == InputField::b) {
@@ -301,8 +311,8 @@ std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
     return checks.Take();
 }
 
-std::optional<std::string> DesignersLiningWarning(const LiningAssessment& flow) {
-    CheckList checks;
+std::optional<std::string> DesignersLiningWarning(const LiningAssessment& flow, UnitSystem units) {
+    CheckList checks(units);
     CheckDesignersLining(flow, checks);
     std::vector<InputCheck> warnings = checks.Take();
     if (warnings.empty()) {

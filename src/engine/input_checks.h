@@ -7,6 +7,7 @@
 
 #include "engine/lining_comparison.h"
 #include "engine/segment_fields.h"
+#include "model/display_units.h"
 
 namespace tessary {
 
@@ -36,13 +37,17 @@ struct JudgedChoice {
 // numbers, then the geometry and the location), then
 // the checks of the chosen lining's flow: supercritical flow, a designer's
 // lining that does not hold, a side slope that does not hold a lining the
-// bottom holds. None of the flow's when no lining was chosen.
+// bottom holds. None of the flow's when no lining was chosen. The figures a
+// remark names (shears, stone sizes) are in `units`; a field is named by its
+// caption, in the units it is typed in.
 std::vector<InputCheck> CheckSegmentInputs(const SegmentFields& fields,
-                                           const std::optional<JudgedChoice>& chosen);
+                                           const std::optional<JudgedChoice>& chosen,
+                                           UnitSystem units = UnitSystem::UsCustomary);
 
 // The checks' warning on a designer's lining that does not hold, or that its
 // computation does not show to hold; none for one that holds.
-std::optional<std::string> DesignersLiningWarning(const LiningAssessment& flow);
+std::optional<std::string> DesignersLiningWarning(const LiningAssessment& flow,
+                                                  UnitSystem units = UnitSystem::UsCustomary);
 
 // The warnings on a geometry or a location that is none of its list's
 // entries (letter case and blanks around it aside); none for an empty one,

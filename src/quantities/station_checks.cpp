@@ -89,8 +89,10 @@ std::string SegmentNumber(int row) {
     return std::to_string(row + 1);
 }
 
-std::string Feet(double from, double to) {
-    return FormatFixed(std::abs(to - from), 2) + " ft";
+// "25.00 ft": how far apart two stations are.
+std::string Feet(double from, double to, UnitSystem units) {
+    return FixedIn(std::abs(to - from), 2, units::kFeet, units) + " " +
+           std::string(SymbolIn(units::kFeet, units));
 }
 
 }  // namespace
@@ -126,22 +128,22 @@ std::vector<StationFinding> CheckStations(const Project& header, const SegmentTa
     return findings;
 }
 
-std::string DescribeFinding(const StationFinding& finding) {
+std::string DescribeFinding(const StationFinding& finding, UnitSystem units) {
     std::string text = finding.side.empty() ? "no side" : finding.side;
     text += ": ";
     const std::string segment = SegmentNumber(finding.segment);
-    const std::string from = StationText(finding.from);
-    const std::string to = StationText(finding.to);
+    const std::string from = StationIn(finding.from, units);
+    const std::string to = StationIn(finding.to, units);
     switch (finding.check) {
         case StationCheck::Overlap:
             text += "segments " + SegmentNumber(finding.earlier.value_or(0)) + " and " + segment +
-                    " overlap from " + from + " to " + to + " (" + Feet(finding.from, finding.to) +
-                    ")";
+                    " overlap from " + from + " to " + to + " (" +
+                    Feet(finding.from, finding.to, units) + ")";
             break;
         case StationCheck::Gap:
-            text += "gap from " + from + " to " + to + " (" + Feet(finding.from, finding.to) +
-                    ") between segments " + SegmentNumber(finding.earlier.value_or(0)) + " and " +
-                    segment;
+            text += "gap from " + from + " to " + to + " (" +
+                    Feet(finding.from, finding.to, units) + ") between segments " +
+                    SegmentNumber(finding.earlier.value_or(0)) + " and " + segment;
             break;
         case StationCheck::OutsideLimits:
             text += "segment " + segment + " lies outside the station limits from " + from +

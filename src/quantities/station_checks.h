@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/display_units.h"
 #include "model/project.h"
 #include "model/segment_table.h"
 
@@ -41,6 +42,8 @@ struct StationFinding {
 
 // A sentence for the designer, segment numbers counted from 1:
 // "LT: segments 3 and 4 overlap from 12+00.00 to 12+50.00 (50 ft)".
-[[nodiscard]] std::string DescribeFinding(const StationFinding& finding);
+// The stations and the length are in `units`.
+[[nodiscard]] std::string DescribeFinding(const StationFinding& finding,
+                                          UnitSystem units = UnitSystem::UsCustomary);
 
 }  // namespace tessary

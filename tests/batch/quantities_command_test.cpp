@@ -3,9 +3,9 @@
 #include <map>
 #include <sstream>
 
-#include "csv/csv_records.h"
 #include "model/number_text.h"
 #include "support/batch_outcome.h"
+#include "support/csv_lines.h"
 #include "support/mixed_segment_rows.h"
 #include "support/temp_folder.h"
 
@@ -26,25 +26,8 @@ constexpr const char* kDefaultsOfAnOlderFile =
     "(default), filter fabric under riprap (default)\n";
 
 using test::Batch;
+using test::CsvLines;
 using test::Outcome;
-
-// The lines of a CSV text, each as its cells by column name.
-std::vector<std::map<std::string, std::string>> Lines(const std::string& csv) {
-    std::vector<std::vector<std::string>> records;
-    CsvRecordReader reader(std::size_t{1} << 20, [&records](CsvRecord& record) {
-        records.push_back(record.fields);
-        return std::optional<CsvError>();
-    });
-    EXPECT_TRUE(reader.Feed(csv) && reader.Finish());
-    std::vector<std::map<std::string, std::string>> lines;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        std::map<std::string, std::string>& line = lines.emplace_back();
-        for (std::size_t c = 0; c < records[0].size(); ++c) {
-            line[records[0][c]] = records[i].at(c);
-        }
-    }
-    return lines;
-}
 
 class QuantitiesCommandTest : public test::TempFolder {
   protected:
@@ -72,7 +55,7 @@ TEST_F(QuantitiesCommandTest, LinePerSegmentWithTheAssumptionsOnStandardError) {
         "filter_fabric_sy,concrete_cy,note\r\n"
         "1,10+00,12+50,RT,Grass,250,1.8,"))
         << outcome.out;
-    const auto lines = Lines(outcome.out);
+    const auto lines = CsvLines(outcome.out);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1].at("type"), "*Grass");
     EXPECT_EQ(lines[1].at("note"), "*Grass: grass was assumed, no depth was computed");
@@ -93,10 +76,10 @@ TEST_F(QuantitiesCommandTest, ResultsCarryTheSameQuantities) {
     const Outcome saved = Batch({"results", project_, "--quantities"});
     EXPECT_EQ(saved.status, 0);
     EXPECT_EQ(saved.err, kDefaultsOfAnOlderFile);
-    const auto quantities = Lines(Batch({"quantities", project_}).out);
-    const auto savedLines = Lines(saved.out);
+    const auto quantities = CsvLines(Batch({"quantities", project_}).out);
+    const auto savedLines = CsvLines(saved.out);
     std::vector<std::map<std::string, std::string>> designedLines;
-    for (const auto& line : Lines(Read(Path("streamed.csv")))) {
+    for (const auto& line : CsvLines(Read(Path("streamed.csv")))) {
         if (line.at("status") == "stored") {
             designedLines.push_back(line);
         }
@@ -125,7 +108,7 @@ TEST_F(QuantitiesCommandTest, TotalsUnderTheAssumptionsGiven) {
               "(--riprap-tons-per-cy), concrete thickness 0.5 ft (--concrete-thickness), no "
               "filter fabric (--no-filter-fabric)\n"
               "1 segment has no quantities (segment 2); see the per-segment table\n");
-    const auto lines = Lines(outcome.out);
+    const auto lines = CsvLines(outcome.out);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[7], (std::map<std::string, std::string>{{"pay_item", "without_quantities"},
                                                             {"unit", "segments"},

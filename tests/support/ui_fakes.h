@@ -138,7 +138,11 @@ class DrivenClock final : public ui::Clock {
         now += stepPerReading;
         return reading;
     }
-    void Wait(double seconds) override { now += seconds; }
+    std::unique_ptr<ui::ClockTimer> After(double seconds, std::function<void()> then) override {
+        now += seconds;
+        then();
+        return std::make_unique<ui::ClockTimer>();
+    }
 };
 
 // A project of `count` segments; all calculated unless the last one was only

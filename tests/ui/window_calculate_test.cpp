@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QStatusBar>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -454,6 +456,75 @@ TEST_F(CalculateTest, PausesWaitOnTheClockWithoutSpinning) {
 // Designer mode keeps its look as long as it is on: a rejected check and a
 // Calculate stopped at an empty field leave the lining box and the caption;
 // an accepted check ends both.
+// A run shown from the window's event loop, each pause a turn of it, shows
+// the designer what a run shown at once does: the same logs in order, the
+// same box over the same log, the same result and undo entry. Commands typed
+// meanwhile are refused as during any run.
+TEST_F(CalculateTest, ARunShownFromTheEventLoopShowsWhatARunAtOnceShows) {
+    StartProject();
+    std::vector<QString> seen;
+    const auto see = [&seen](const QString& what) {
+        if (seen.empty() || seen.back() != what) {
+            seen.push_back(what);
+        }
+    };
+    const auto screen = [this] { return Find<QPlainTextEdit>("screen")->toPlainText(); };
+    clock.onReading = [&] {
+        if (window->state() == WindowState::Computing) {
+            see(screen());
+        }
+    };
+    prompts.onMessage = [&](const Message& message) {
+        see(QString::fromStdString("box: " + message.text + " over: ") + screen());
+    };
+    struct Shown {
+        std::vector<QString> seen;
+        QString type;
+        QString undo;
+        size_t waits = 0;
+    };
+    const auto run = [&](const std::function<void()>& calculate) {
+        seen.clear();
+        const size_t waits = clock.waits.size();
+        // No width at all: grass is assumed, with a note amid the log.
+        FillSegment(Channel("8.6", "0.021", "0", "0", "3"));
+        calculate();
+        return Shown{seen, Text("TypeV"), Find<QAction>("undoCmd")->text(),
+                     clock.waits.size() - waits};
+    };
+
+    const Shown atOnce = run([this] { Click("OKCmd"); });
+    Click("NewChannel");
+    clock.deferCalls = true;
+    const size_t waitsBefore = clock.waits.size();
+    const Shown deferred = run([&] {
+        Click("OKCmd");
+        // The click is over with the run under way and its first step shown.
+        EXPECT_EQ(window->state(), WindowState::Computing);
+        EXPECT_EQ(clock.waits.size(), waitsBefore + 1) << "one pause so far";
+        Ctrl(Qt::Key_N);
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return window->state() == WindowState::Open; }, 10000));
+    });
+    clock.onReading = nullptr;
+    prompts.onMessage = nullptr;
+
+    // The box stands over the steps shown so far.
+    const auto box = std::find_if(atOnce.seen.begin(), atOnce.seen.end(),
+                                  [](const QString& what) { return what.startsWith("box: "); });
+    ASSERT_NE(box, atOnce.seen.end());
+    ASSERT_NE(box, atOnce.seen.begin());
+    EXPECT_TRUE(box->endsWith(QStringLiteral(" over: ") + *(box - 1))) << box->toStdString();
+    EXPECT_EQ(deferred.seen, atOnce.seen);
+    EXPECT_EQ(deferred.type, QStringLiteral("Lining Type: *Grass"));
+    EXPECT_EQ(deferred.type, atOnce.type);
+    EXPECT_EQ(atOnce.undo, QStringLiteral("&Undo Calculate Segment 1"));
+    EXPECT_EQ(deferred.undo, QStringLiteral("&Undo Calculate Segment 2"));
+    EXPECT_EQ(deferred.waits, atOnce.waits);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 2);  // Ctrl+N refused
+    EXPECT_EQ(window->segmentTable().Row(1).Type, "*Grass");
+}
+
 TEST_F(CalculateTest, DesignerModeKeepsItsLookUntilTheCheckIsAccepted) {
     StartProject();
     FillSegment(Channel("10", "0.25", "2", "3", "5"));

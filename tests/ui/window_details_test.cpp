@@ -471,6 +471,7 @@ TEST_F(DetailsTest, CancelledExportsLeaveNoFileAndAnEarlierOneAsItWas) {
             }
         };
         Export()->trigger();
+        Settle();
         clock.onReading = nullptr;
         EXPECT_TRUE(cancelled) << path;
     }

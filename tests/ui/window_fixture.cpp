@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include <QTimer>
+
 #include <QAction>
 #include <QMouseEvent>
 #include <QSettings>
@@ -134,11 +136,36 @@ DrivenClock::~DrivenClock() {
     EXPECT_TRUE(timers_.empty()) << "a timer outlives the clock";
 }
 
-void DrivenClock::Wait(double seconds) {
+namespace {
+
+// A call that comes from the event loop unless its timer goes first, which
+// the call itself may let go.
+class DeferredCall final : public ClockTimer {
+  public:
+    explicit DeferredCall(std::function<void()> then) {
+        QTimer::singleShot(0, [live = std::weak_ptr<bool>(live_), then = std::move(then)] {
+            if (!live.expired()) {
+                then();
+            }
+        });
+    }
+
+  private:
+    std::shared_ptr<bool> live_ = std::make_shared<bool>(true);
+};
+
+}  // namespace
+
+std::unique_ptr<ClockTimer> DrivenClock::After(double seconds, std::function<void()> then) {
     waits.push_back(seconds);
     (void)Now();
     now += seconds;
     TickDueTimers();
+    if (deferCalls) {
+        return std::make_unique<DeferredCall>(std::move(then));
+    }
+    then();
+    return std::make_unique<ClockTimer>();
 }
 
 std::unique_ptr<ClockTimer> DrivenClock::Repeat(double seconds, const std::function<void()>& tick) {

@@ -66,9 +66,10 @@ class ScriptedPrompts final : public Prompts {
 std::string ReadAll(const std::filesystem::path& path);
 
 // A clock that moves only when told, plus a small step at every reading. A
-// wait moves it on at once and is kept. Its timers tick when it is moved on by
-// Advance or by a wait, once each however far, as an event loop comes to a
-// late timer.
+// call after a while moves it on at once, is kept among the waits and comes
+// before it returns (or, deferred, from the event loop at its next turn). Its
+// timers tick when it is moved on by Advance or by a wait, once each however
+// far, as an event loop comes to a late timer.
 class DrivenClock final : public Clock {
   public:
     DrivenClock() = default;
@@ -81,9 +82,11 @@ class DrivenClock final : public Clock {
     std::function<void()> onReading;   // runs at each reading and inside each wait
     std::function<void()> onAdvanced;  // runs once Advance has ticked the timers
     std::vector<double> waits;
+    bool deferCalls = false;
 
     [[nodiscard]] double Now() override;
-    void Wait(double seconds) override;
+    [[nodiscard]] std::unique_ptr<ClockTimer> After(double seconds,
+                                                    std::function<void()> then) override;
     [[nodiscard]] std::unique_ptr<ClockTimer> Repeat(double seconds,
                                                      const std::function<void()>& tick) override;
     // Moves the clock on and ticks the timers that are due.

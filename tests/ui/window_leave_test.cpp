@@ -147,5 +147,38 @@ TEST_F(LeaveTest, DeleteInTheListAfterCancelDeletesNothing) {
     EXPECT_EQ(Text("q"), QStringLiteral("80"));
 }
 
+// A run shown from the event loop: the designer who chose Calculate arrives
+// once the run has stored the row, and the list's Delete pressed on another
+// row deletes it once that row has come on screen.
+TEST_F(LeaveTest, CalculateGoesOnOnceTheRunShownFromTheEventLoopHasEnded) {
+    FiveSegmentsOnTheFourth();
+    ShowList();
+    clock.deferCalls = true;
+    const auto runEnds = [this] {
+        return QTest::qWaitFor([this] { return window->state() == WindowState::Open; }, 10000);
+    };
+
+    TypeInto("q", QStringLiteral("80"));
+    prompts.answers.push_back(MessageAnswer::Calculate);
+    Click("ForwardBttn");
+    EXPECT_EQ(window->state(), WindowState::Computing);
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 4"));
+    ASSERT_TRUE(runEnds());
+    EXPECT_EQ(window->segmentTable().Row(3).q, "80.00");
+    EXPECT_EQ(Status(2), QStringLiteral("SN: 5"));
+
+    Click("BackBttn");
+    TypeInto("q", QStringLiteral("90"));
+    prompts.answers.push_back(MessageAnswer::Calculate);
+    List()->setFocus();
+    List()->setCurrentIndex(List()->model()->index(0, 0));
+    QTest::keyClick(List(), Qt::Key_Delete);
+    EXPECT_EQ(window->segmentTable().SegmentCount(), 5);
+    ASSERT_TRUE(runEnds());
+    ASSERT_EQ(window->segmentTable().SegmentCount(), 4);
+    EXPECT_EQ(window->segmentTable().Row(0).ilsl, "2+00");
+    EXPECT_EQ(window->segmentTable().Row(2).q, "90.00");
+}
+
 }  // namespace
 }  // namespace tessary::ui::testing

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -379,6 +380,83 @@ TEST_F(OverviewTest, EveryOpenViewFollowsAChangedAngleOfRepose) {
     EXPECT_EQ(details->details().comparison,
               CompareLinings(details->details().view.fields, flatter));
     EXPECT_NE(details->details().comparison, before);
+}
+
+// View > Units > SI shows the list, the overview's totals and the details
+// in SI at once, the unit in each heading; the project file stays as it was.
+TEST_F(OverviewTest, TheUnitsMenuShowsEveryViewInSi) {
+    MixedProject();
+    ShowDock();
+    for (const char* toggle : {"segmentListCmd", "segmentDetailsCmd"}) {
+        if (!Command(toggle)->isChecked()) {
+            Command(toggle)->trigger();
+        }
+    }
+    window->document().moveToSegment(0);
+    auto* details = Find<SegmentDetailsPanel>("segmentDetailsPanel");
+    details->updateNow();
+    const std::string saved = FileBytes("route.tsy");
+    const Segment& concrete = window->segmentTable().Row(3);
+    ASSERT_EQ(concrete.Type.Text(), "CONC");
+    const double dp = ParseNumber(concrete.Dp.Text()).value();
+    const double concreteCy = (4.5 + dp * std::sqrt(5.0) + dp * std::sqrt(10.0)) * 250 / 81;
+    const QString usConcrete = QString::fromStdString(FormatFixed(concreteCy, 1));
+    ASSERT_EQ(Total(QStringLiteral("Concrete ditch paving"), 6), usConcrete);
+
+    // The entry of the menu itself, as the designer picks it.
+    QMenu* units = nullptr;
+    for (QAction* entry : Find<QMenu>("viewMenu")->actions()) {
+        if (entry->menu() != nullptr && entry->text() == QStringLiteral("&Units")) {
+            units = entry->menu();
+        }
+    }
+    ASSERT_NE(units, nullptr);
+    const auto pick = [units](const QString& caption) {
+        for (QAction* entry : units->actions()) {
+            if (entry->text() == caption) {
+                entry->trigger();
+            }
+        }
+    };
+    pick(QStringLiteral("&SI"));
+    EXPECT_EQ(window->settings().units(), UnitSystem::Si);
+
+    // The list: 10+00 is 304.8 m, 250 ft 76.2 m, concrete in cubic metres.
+    EXPECT_EQ(List()->model()->headerData(kLength, Qt::Horizontal).toString(),
+              QStringLiteral("Length (m)"));
+    EXPECT_EQ(List()->model()->headerData(kConcrete, Qt::Horizontal).toString(),
+              QStringLiteral("Concrete (m\u00b3)"));
+    EXPECT_EQ(ListText(0, 1), QStringLiteral("0+304.800"));
+    EXPECT_EQ(ListText(3, kLength), QStringLiteral("76.200"));
+    const QString siConcrete = QString::fromStdString(FormatFixed(concreteCy * 0.764554858, 2));
+    EXPECT_EQ(ListText(3, kConcrete), siConcrete);
+    // The overview's totals.
+    EXPECT_EQ(Total(QStringLiteral("Concrete ditch paving"), 6), siConcrete);
+    EXPECT_EQ(Total(QStringLiteral("Concrete ditch paving"), 1), QStringLiteral("m\u00b3"));
+    EXPECT_EQ(Total(QStringLiteral("Ditch length"), 1), QStringLiteral("m"));
+    // The form's results and the details of segment 1, 10+00 to 12+50, at 1.61 ft/s.
+    ASSERT_EQ(window->segmentTable().Row(0).v.Text(), "1.61");
+    EXPECT_EQ(Label("VelocityV")->text(), QStringLiteral("V: 0.491 m/s"));
+    EXPECT_EQ(Label("segmentTitle")->text(),
+              QStringLiteral("Segment 1: Sta. 0+304.800 to 0+381.000, RT"));
+    const QAbstractItemModel* comparison = details->comparisonTable()->model();
+    EXPECT_EQ(comparison->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Depth\n(m)"));
+    const std::optional<Length>& depth = details->details().comparison.linings[0].normalDepth;
+    ASSERT_TRUE(depth.has_value());
+    EXPECT_EQ(comparison->index(0, 3).data().toString(),
+              QString::fromStdString(FormatFixed(depth->value() * 0.3048, 3)));
+
+    // Saved in SI, the project file is what it was.
+    prompts.files.push_back(PathIn("route-si.tsy"));
+    Ctrl(Qt::Key_O);
+    EXPECT_EQ(FileBytes("route-si.tsy"), saved);
+
+    pick(QStringLiteral("&U.S. Customary"));
+    EXPECT_EQ(window->settings().units(), UnitSystem::UsCustomary);
+    EXPECT_EQ(ListText(3, kLength), QStringLiteral("250.00"));
+    EXPECT_EQ(Total(QStringLiteral("Concrete ditch paving"), 6), usConcrete);
+    EXPECT_EQ(Label("segmentTitle")->text(), QStringLiteral("Segment 1: Sta. 10+00 to 12+50, RT"));
+    EXPECT_EQ(Label("VelocityV")->text(), QStringLiteral("V: 1.61"));
 }
 
 // The window's export is tessary-batch quantities of the project as saved,

@@ -1,6 +1,7 @@
 // The window as it opens: controls, captions, lists, the Empty state and the
 // command map.
 #include <QAction>
+#include <QActionGroup>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -179,11 +180,26 @@ TEST_F(StartTest, MenusHoldTheirEntriesAccessKeysAndShortcuts) {
             << i;
     }
     const QList<QAction*> view = Find<QMenu>("viewMenu")->actions();
-    ASSERT_EQ(view.size(), 7);
+    ASSERT_EQ(view.size(), 9);
     EXPECT_TRUE(view[3]->isSeparator());
     EXPECT_EQ(view[4]->objectName(), QStringLiteral("overviewLayoutCmd"));
     EXPECT_TRUE(view[5]->isSeparator());
     EXPECT_EQ(view[6]->objectName(), QStringLiteral("goToSegmentCmd"));
+    // Units last, after a separator: two exclusive entries, no shortcut.
+    EXPECT_TRUE(view[7]->isSeparator());
+    ASSERT_NE(view[8]->menu(), nullptr);
+    EXPECT_EQ(view[8]->text(), QStringLiteral("&Units"));
+    const QList<QAction*> units = view[8]->menu()->actions();
+    ASSERT_EQ(units.size(), 2);
+    EXPECT_EQ(units[0]->text(), QStringLiteral("&U.S. Customary"));
+    EXPECT_EQ(units[1]->text(), QStringLiteral("&SI"));
+    for (const QAction* entry : units) {
+        EXPECT_TRUE(entry->isCheckable());
+        EXPECT_TRUE(entry->shortcut().isEmpty());
+        ASSERT_NE(entry->actionGroup(), nullptr);
+        EXPECT_TRUE(entry->actionGroup()->isExclusive());
+    }
+    EXPECT_TRUE(units[0]->isChecked());
     // The eight first entries, then Edit Project Header and the project's
     // assumptions, angle and rainfall after a separator each of their own,
     // then the segment edits and the three options.

@@ -22,16 +22,17 @@ using test::Calculated;
 using test::TextPage;
 using test::Typed;
 
-void PaintSheet(TextPage& page, const SegmentView& view) {
+void PaintSheet(TextPage& page, const SegmentView& view,
+                UnitSystem units = UnitSystem::UsCustomary) {
     QPainter painter(&page);
     PaintDesignSheet(painter, QRectF(0, 0, page.width(), page.height()),
-                     SheetHeader{test::SampleProject(), ProgramLine(), "2025-06-01"},
-                     ExamineSegment(view), {1, 1});
+                     SheetHeader{test::SampleProject(), ProgramLine(), "2025-06-01", {}, {}, units},
+                     ExamineSegment(view, {}, {}, units), {1, 1});
 }
 
-QStringList SheetTexts(const SegmentView& view) {
+QStringList SheetTexts(const SegmentView& view, UnitSystem units = UnitSystem::UsCustomary) {
     TextPage page;
-    PaintSheet(page, view);
+    PaintSheet(page, view, units);
     return page.Texts();
 }
 
@@ -62,6 +63,21 @@ TEST(DesignSheet, ADesignersRiprapTellsTheClassStoneFromTheStoneNeeded) {
     EXPECT_FALSE(texts.filter(QStringLiteral("needed")).isEmpty());
     const QStringList trial = SheetTexts(Calculated(Typed("12.5", "0.012", "3", "2", "3", "3"), 1));
     EXPECT_TRUE(trial.contains(QStringLiteral("Median stone size D50")));
+}
+
+// In SI every figure and unit of the sheet is SI: the class stone of 0.573 ft
+// is 0.1747 m, a discharge in m³/s, the comparison's stone in metres.
+TEST(DesignSheet, InSiEveryFigureIsInSi) {
+    const SegmentView riprap = Calculated(Typed("20", "0.05", "5", "2", "4", "4"), 1, "RRTP3");
+    const QStringList texts = SheetTexts(riprap, UnitSystem::Si);
+    const std::string all = texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("0.1747"))) << all;
+    EXPECT_FALSE(texts.contains(QStringLiteral("0.573"))) << all;
+    EXPECT_TRUE(texts.contains(QStringLiteral("m\u00b3/s"))) << all;
+    EXPECT_FALSE(texts.contains(QStringLiteral("cfs"))) << all;
+    EXPECT_TRUE(texts.contains(QStringLiteral("(m)"))) << all;
+    EXPECT_FALSE(texts.contains(QStringLiteral("(ft)"))) << all;
+    EXPECT_FALSE(texts.filter(QStringLiteral("\u2264 0.1747 m (RRTP3)")).isEmpty()) << all;
 }
 
 // The comparison's headings stand whole above its first row: the three

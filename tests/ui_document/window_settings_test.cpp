@@ -33,6 +33,8 @@ TEST_F(WindowSettingsTest, EachValueHasItsDefaultAndIsReadBackByTheNextWindow) {
         EXPECT_EQ(fresh.comparison(), ComparisonSettings{});
         EXPECT_EQ(fresh.layout(), std::nullopt);
         EXPECT_EQ(fresh.dialogFolder(), QString());
+        EXPECT_EQ(fresh.units(), UnitSystem::UsCustomary);
+        fresh.setUnits(UnitSystem::Si);
         fresh.setStandardKeys(true);
         fresh.setContinueStations(true);
         ComparisonSettings steep;
@@ -51,10 +53,18 @@ TEST_F(WindowSettingsTest, EachValueHasItsDefaultAndIsReadBackByTheNextWindow) {
     EXPECT_TRUE(next.continueStations());
     EXPECT_EQ(next.comparison().stoneReposeDegrees, 35);
     EXPECT_EQ(next.dialogFolder(), QStringLiteral("/jobs"));
+    EXPECT_EQ(next.units(), UnitSystem::Si);
     ASSERT_EQ(next.recentProjects().size(), WindowSettings::kRecentProjects);
     EXPECT_EQ(next.recentProjects().back(), QStringLiteral("/jobs/p7.tsy"));
     ASSERT_TRUE(next.layout());
     EXPECT_EQ(next.layout()->size, QSize(900, 600));
+}
+
+// Units a hand made unreadable are U.S. customary.
+TEST_F(WindowSettingsTest, UnreadableUnitsAreUsCustomary) {
+    QSettings(QString::fromStdString(File()), QSettings::IniFormat)
+        .setValue(QStringLiteral("view/units"), QStringLiteral("metric"));
+    EXPECT_EQ(WindowSettings(File()).units(), UnitSystem::UsCustomary);
 }
 
 // An angle a hand made unusable is the default one.

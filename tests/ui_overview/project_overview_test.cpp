@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "overview_project.h"
 #include "ui/overview/figures/overview_text.h"
+#include "ui/overview/figures/road_layout.h"
 
 namespace tessary::ui {
 namespace {
@@ -65,6 +71,67 @@ TEST(ProjectOverview, NumbersAreGroupedForReading) {
         EXPECT_EQ(ReadableNumber(value, 1), text) << value;
     }
     EXPECT_EQ(ReadableNumber(1083.375, kFeetDecimals), "1,083.38");
+}
+
+// In SI the totals, a segment's line, its tool tip and the station checks
+// give metres, cubic metres and tonnes, stations as km+m: segment 2's riprap
+// of 85.95 CY and 128.925 tons is 65.71 m³ and 116.96 t, 13+00 is 396.24 m.
+TEST(ProjectOverview, TextsInSiGiveEveryFigureAndStationInSi) {
+    const auto overview = std::make_shared<const ProjectOverview>(
+        BuildProjectOverview(test::OverviewHeader(), test::OverviewProject(), QuantityAssumptions{},
+                             ComparisonSettings{}));
+    std::vector<std::pair<std::string, std::string>> riprap;  // unit, LT
+    for (const TotalsLine& line : TotalsLines(*overview, UnitSystem::Si)) {
+        if (line.item == "Riprap") {
+            riprap.emplace_back(line.unit, line.cells[0]);
+        }
+        if (line.item == "Ditch length") {
+            EXPECT_EQ(line.unit, "m");
+        }
+    }
+    EXPECT_EQ(riprap, (std::vector<std::pair<std::string, std::string>>{{"m\u00b3", "65.71"},
+                                                                        {"t", "116.96"}}));
+
+    const SegmentLine line = SegmentLineOf(*overview, 1, UnitSystem::Si);
+    const auto cell = [&line](SegmentColumn column) {
+        return line.cells[static_cast<std::size_t>(column)];
+    };
+    EXPECT_EQ(cell(SegmentColumn::Start), "0+396.240");
+    EXPECT_EQ(cell(SegmentColumn::Length), "91.440");
+    EXPECT_EQ(cell(SegmentColumn::RiprapCy), "65.71");
+    EXPECT_EQ(cell(SegmentColumn::RiprapTons), "116.96");
+    // A start that is no station stays as typed.
+    EXPECT_EQ(SegmentLineOf(*overview, 5, UnitSystem::Si).cells[1], "STA 5");
+
+    const std::string tip = DescribeRoadSegment(
+        *overview, overview->plan.Of(Lane::LT).segments.front(), UnitSystem::Si);
+    EXPECT_NE(tip.find("Sta. 0+304.800 to 0+396.240"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("L 91.440 m"), std::string::npos) << tip;
+
+    const SegmentNoteList checks = StationCheckNotes(overview, UnitSystem::Si);
+    std::string findings;
+    for (std::size_t i = 0; i < checks.size; ++i) {
+        findings += checks.textOf(i) + '\n';
+    }
+    EXPECT_NE(findings.find("from 0+381.000 to 0+396.240 (15.240 m)"), std::string::npos)
+        << findings;
+    EXPECT_EQ(findings.find(" ft"), std::string::npos) << findings;
+}
+
+// In SI the road's ticks are round metres, wherever they fall among the feet.
+TEST(ProjectOverview, RoadTicksFallOnRoundMetresInSi) {
+    // 1000 to 2000 ft is 304.8 to 609.6 m: 80 columns are 48.8 m, a step of 50.
+    const std::vector<StationTick> ticks = StationTicks({1000, 2000}, 500, 80, UnitSystem::Si);
+    std::vector<std::string> labels;
+    labels.reserve(ticks.size());
+    for (const StationTick& tick : ticks) {
+        labels.push_back(tick.label);
+    }
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"0+350", "0+400", "0+450", "0+500", "0+550", "0+600"}));
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_NEAR(ticks.front().x, (350 / 0.3048 - 1000) / 2, 1e-9);
+    EXPECT_EQ(TickLabel(4050.41, UnitSystem::Si), "1+234.565");
 }
 
 // Concrete segments whose volumes a double holds, though not their sum.

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,16 @@ using test::ScriptedPrompts;
 using test::TableOf;
 using test::WaitForWorkAside;
 
+// A print's outcome, once its job has ended.
+PrintOutcome PrintAndWait(ReportPrinter& printer, std::vector<std::string> texts,
+                          const std::string& pdfName) {
+    std::optional<PrintOutcome> outcome;
+    printer.print(std::move(texts), pdfName, nullptr, SheetFit::RunOn,
+                  [&outcome](PrintOutcome printed) { outcome = printed; });
+    EXPECT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 20000));
+    return outcome.value_or(PrintOutcome::NotPrinted);
+}
+
 const Message kNotPrinted{"The report was not printed.", "", MessageIcon::Warning,
                           MessageButtons::Ok};
 
@@ -48,7 +59,7 @@ class ReportPrinterTest : public testing::Test {
 };
 
 TEST_F(ReportPrinterTest, WithAPrinterAllTextsGoOutAsOneJobWithoutAQuestion) {
-    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Printed);
+    EXPECT_EQ(PrintAndWait(printer, texts, "road.pdf"), PrintOutcome::Printed);
     ASSERT_EQ(device.jobs.size(), 1U);
     EXPECT_EQ(device.jobs[0].texts, texts);
     EXPECT_FALSE(device.jobs[0].pdfPath);
@@ -59,7 +70,7 @@ TEST_F(ReportPrinterTest, WithAPrinterAllTextsGoOutAsOneJobWithoutAQuestion) {
 TEST_F(ReportPrinterTest, WithoutAPrinterTheSameSheetsCanBeSavedAsPdf) {
     device.hasPrinter = false;
     prompts.files = {"/tmp/road"};
-    EXPECT_EQ(printer.print(texts, "/work/road.pdf", nullptr), PrintOutcome::SavedAsPdf);
+    EXPECT_EQ(PrintAndWait(printer, texts, "/work/road.pdf"), PrintOutcome::SavedAsPdf);
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkCancel);
     ASSERT_EQ(prompts.dialogs.size(), 1U);
@@ -73,11 +84,11 @@ TEST_F(ReportPrinterTest, WithoutAPrinterTheSameSheetsCanBeSavedAsPdf) {
 TEST_F(ReportPrinterTest, DecliningTheQuestionOrTheDialogPrintsNothingAndSaysNothing) {
     device.hasPrinter = false;
     prompts.answers = {MessageAnswer::Cancel};
-    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    EXPECT_EQ(PrintAndWait(printer, texts, "road.pdf"), PrintOutcome::Cancelled);
     EXPECT_TRUE(prompts.dialogs.empty());
 
     prompts.files = {std::nullopt};
-    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    EXPECT_EQ(PrintAndWait(printer, texts, "road.pdf"), PrintOutcome::Cancelled);
     EXPECT_TRUE(device.jobs.empty());
     EXPECT_EQ(prompts.messages.size(), 2U);  // the two questions only
 }
@@ -92,24 +103,24 @@ TEST_F(ReportPrinterTest, AnExistingPdfIsReplacedOnlyWhenTheDesignerAgrees) {
 
     prompts.files = {path};
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
-    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    EXPECT_EQ(PrintAndWait(printer, texts, "road.pdf"), PrintOutcome::Cancelled);
     EXPECT_TRUE(device.jobs.empty());
     EXPECT_EQ(prompts.messages.back().text, "road.pdf already exists.\nDo you want to replace it?");
 
     prompts.files = {path};
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
-    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::SavedAsPdf);
+    EXPECT_EQ(PrintAndWait(printer, texts, "road.pdf"), PrintOutcome::SavedAsPdf);
     EXPECT_EQ(device.jobs.size(), 1U);
 }
 
 TEST_F(ReportPrinterTest, AFailedPrintOrPdfSaysTheReportWasNotPrinted) {
     device.succeeds = false;
-    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
+    EXPECT_EQ(PrintAndWait(printer, texts, "road.pdf"), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages, std::vector<Message>{kNotPrinted});
 
     device.hasPrinter = false;
     prompts.files = {"/tmp/road.pdf"};
-    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::NotPrinted);
+    EXPECT_EQ(PrintAndWait(printer, texts, "road.pdf"), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages.back(), kNotPrinted);
 }
 
@@ -138,7 +149,7 @@ TEST(ReportPrinterPdf, ANamedPipeChosenForThePdfIsRefusedWithItsReason) {
     prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};  // save as PDF; replace
     prompts.files = {pipe};
     ReportPrinter printer{device, prompts};
-    EXPECT_EQ(printer.print({"page 1\r\n"}, "road.pdf", nullptr), PrintOutcome::NotPrinted);
+    EXPECT_EQ(PrintAndWait(printer, {"page 1\r\n"}, "road.pdf"), PrintOutcome::NotPrinted);
     EXPECT_EQ(prompts.messages.back(),
               (Message{"The report was not printed.", "", MessageIcon::Warning, MessageButtons::Ok,
                        pipe + ": is a named pipe, not a regular file"}));
@@ -388,7 +399,7 @@ TEST_F(LongPrintTest, TheWindowsGoOnBetweenPagesWhileTheProgressShowsPagesDone) 
             EXPECT_TRUE(progress->isModal());
         }
     });
-    EXPECT_EQ(printer.print(pages, "road.pdf", nullptr), PrintOutcome::Printed);
+    EXPECT_EQ(PrintAndWait(printer, pages, "road.pdf"), PrintOutcome::Printed);
     ASSERT_EQ(device.jobs.size(), 1U);
     EXPECT_TRUE(device.jobs[0].finished);
     EXPECT_EQ(device.jobs[0].pagesPainted, 20);
@@ -409,7 +420,7 @@ TEST_F(LongPrintTest, CancelGivesTheJobUpAndSaysNothing) {
             QTest::mouseClick(Progress()->findChild<QPushButton*>(), Qt::LeftButton);
         }
     });
-    EXPECT_EQ(printer.print(pages, "road.pdf", nullptr), PrintOutcome::Cancelled);
+    EXPECT_EQ(PrintAndWait(printer, pages, "road.pdf"), PrintOutcome::Cancelled);
     ASSERT_EQ(device.jobs.size(), 1U);
     EXPECT_FALSE(device.jobs[0].finished);
     EXPECT_EQ(device.jobs[0].pagesPainted, 3);
@@ -424,7 +435,7 @@ TEST_F(ReportPrinterTest, AShortJobShowsNoProgress) {
             EXPECT_EQ(qobject_cast<QProgressDialog*>(widget), nullptr);
         }
     };
-    EXPECT_EQ(printer.print(texts, "road.pdf", nullptr), PrintOutcome::Printed);
+    EXPECT_EQ(PrintAndWait(printer, texts, "road.pdf"), PrintOutcome::Printed);
     EXPECT_TRUE(device.jobs.at(0).finished);
 }
 

@@ -20,9 +20,13 @@ class Clock {
   public:
     virtual ~Clock() = default;
     [[nodiscard]] virtual double Now() = 0;
-    // Returns when `seconds` have passed. The window's clock lets the window
-    // handle its events meanwhile without keeping a processor busy.
-    virtual void Wait(double seconds) = 0;
+    // Calls `then` once when `seconds` have passed, unless the timer returned
+    // goes first. The window's clock calls it from the window's event loop,
+    // which handles the window's events meanwhile without keeping a
+    // processor busy; a clock with no event loop may wait and call it before
+    // this returns.
+    [[nodiscard]] virtual std::unique_ptr<ClockTimer> After(double seconds,
+                                                            std::function<void()> then) = 0;
     // Calls `tick` each time `seconds` have passed, from the window's event
     // loop, until the timer returned goes. A tick that comes late comes once.
     // A clock with no event loop to call from never calls it.
@@ -32,15 +36,18 @@ class Clock {
     }
 };
 
-// The steady clock of the system; a wait sleeps.
+// The steady clock of the system; a call after a while sleeps until it is due.
 class SteadyClock : public Clock {
   public:
     [[nodiscard]] double Now() override {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
-    void Wait(double seconds) override {
+    [[nodiscard]] std::unique_ptr<ClockTimer> After(double seconds,
+                                                    std::function<void()> then) override {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        then();
+        return std::make_unique<ClockTimer>();
     }
 };
 

@@ -240,6 +240,21 @@ void TellSummary(const FeatureContext& context,
     }
 }
 
+// The rows of an import that hold, stored as one change, and the box it ends with.
+void StoreImported(const FeatureContext& context, int first,
+                   const std::vector<DesignedRow>& designed, std::vector<Segment> stored) {
+    ProjectDocument& document = context.document;
+    auto summary = std::make_shared<ImportSummary>(SummaryOf(designed, first + 1));
+    if (!stored.empty()) {
+        document.markUnsaved();
+        document.setDesignerMode(false);
+        document.appendSegments(first, std::move(stored));
+        document.showSegment(first);
+        AppendOverlaps(*summary, document, first);
+    }
+    TellSummary(context, summary);
+}
+
 }  // namespace
 
 CsvExchange::CsvExchange(const FeatureContext& context)
@@ -271,12 +286,11 @@ void CsvExchange::importSegmentsFrom(const std::string& path) {
     // The whole CSV is read and checked before anything changes.
     context_.aside.run<CsvInput>(
         [path] { return ReadSegmentCsvInput(path, CsvSource::RegularFile); },
-        [this, path](const CsvInput& input) { importRows(path, input); });
+        [this, path](CsvInput input) { importRows(path, std::move(input)); });
 }
 
-void CsvExchange::importRows(const std::string& path, const CsvInput& input) {
+void CsvExchange::importRows(const std::string& path, CsvInput input) {
     ProjectDocument& document = context_.document;
-    const std::vector<SegmentInput>& rows = input.csv.rows;
     const int first = document.table().NextRecordIndex();
     if (const std::optional<std::string> refusal = ImportRefusal(path, input, first)) {
         Ask(context_.prompts,
@@ -287,36 +301,35 @@ void CsvExchange::importRows(const std::string& path, const CsvInput& input) {
     // Room only: made all at once, the rows would hold the window while the
     // memory for them is cleared; each slice fills its own. A stored row
     // goes aside as it is designed, so that storing them takes one move.
-    std::vector<DesignedRow> designed;
-    designed.reserve(rows.size());
-    std::vector<Segment> stored;
-    stored.reserve(rows.size());
-    const WorkEnd end = RunInSlices(
+    struct Designing {
+        CsvInput input;
+        std::vector<DesignedRow> designed;
+        std::vector<Segment> stored;
+    };
+    auto import = std::make_shared<Designing>();
+    import->input = std::move(input);
+    const std::vector<SegmentInput>& rows = import->input.csv.rows;
+    import->designed.reserve(rows.size());
+    import->stored.reserve(rows.size());
+    RunInSlices(
         static_cast<int>(rows.size()),
-        [&](int row) {
-            designed.push_back(DesignSegmentRow(rows[static_cast<std::size_t>(row)],
-                                                document.comparison(), document.fileFormat()));
-            if (designed.back().stored) {
-                stored.push_back(std::move(*designed.back().stored));
+        [import, &document](int row) {
+            import->designed.push_back(
+                DesignSegmentRow(import->input.csv.rows[static_cast<std::size_t>(row)],
+                                 document.comparison(), document.fileFormat()));
+            if (import->designed.back().stored) {
+                import->stored.push_back(std::move(*import->designed.back().stored));
             }
             return true;
         },
         context_.clock, &context_.window,
         {QString::fromLatin1(kImportTitle), QStringLiteral("importProgress"),
-         QStringLiteral("%1 of %2 rows designed")});
-    if (end == WorkEnd::Cancelled) {
-        return;
-    }
-
-    auto summary = std::make_shared<ImportSummary>(SummaryOf(designed, first + 1));
-    if (!stored.empty()) {
-        document.markUnsaved();
-        document.setDesignerMode(false);
-        document.appendSegments(first, std::move(stored));
-        document.showSegment(first);
-        AppendOverlaps(*summary, document, first);
-    }
-    TellSummary(context_, summary);
+         QStringLiteral("%1 of %2 rows designed")},
+        [this, import, first](WorkEnd end) {
+            if (end != WorkEnd::Cancelled) {
+                StoreImported(context_, first, import->designed, std::move(import->stored));
+            }
+        });
 }
 
 void CsvExchange::exportResults() {

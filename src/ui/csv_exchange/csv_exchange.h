@@ -27,7 +27,7 @@ class CsvExchange final : public QObject {
 
   private:
     // Designs the rows of a CSV read whole, and stores those that hold.
-    void importRows(const std::string& path, const CsvInput& input);
+    void importRows(const std::string& path, CsvInput input);
 
     const FeatureContext context_;
 };

@@ -10,6 +10,7 @@ namespace {
 struct NumberFormat {
     std::optional<double> (*value)(const LiningAssessment&);  // in its unit
     int decimals;
+    const units::Unit* unit = nullptr;  // none for a pure number
 };
 
 NumberFormat FormatOf(ComparisonColumn column) {
@@ -17,19 +18,23 @@ NumberFormat FormatOf(ComparisonColumn column) {
         case ComparisonColumn::Roughness:
             return {[](const LiningAssessment& a) { return ValueOf(a.n); }, 3};
         case ComparisonColumn::Depth:
-            return {[](const LiningAssessment& a) { return ValueOf(a.normalDepth); }, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.normalDepth); }, 2,
+                    &Length::kUnit};
         case ComparisonColumn::Velocity:
-            return {[](const LiningAssessment& a) { return ValueOf(a.velocity); }, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.velocity); }, 2,
+                    &Velocity::kUnit};
         case ComparisonColumn::Froude:
             return {[](const LiningAssessment& a) { return ValueOf(a.froude); }, 2};
         case ComparisonColumn::Shear:
-            return {[](const LiningAssessment& a) { return ValueOf(a.bottomShear); }, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.bottomShear); }, 2,
+                    &Shear::kUnit};
         case ComparisonColumn::PermissibleShear:
-            return {[](const LiningAssessment& a) { return ValueOf(a.permissibleShear); }, 2};
+            return {[](const LiningAssessment& a) { return ValueOf(a.permissibleShear); }, 2,
+                    &Shear::kUnit};
         case ComparisonColumn::SafetyFactor:
             return {[](const LiningAssessment& a) { return ValueOf(a.safetyFactor); }, 2};
         case ComparisonColumn::StoneSize:
-            return {[](const LiningAssessment& a) { return ValueOf(a.d50); }, 3};
+            return {[](const LiningAssessment& a) { return ValueOf(a.d50); }, 3, &Length::kUnit};
         case ComparisonColumn::Lining:
         case ComparisonColumn::Verdict:
         case ComparisonColumn::LeftSideFactor:
@@ -53,9 +58,21 @@ std::optional<Side> SideOf(ComparisonColumn column) {
     }
 }
 
+ColumnHeading UsHeading(ComparisonColumn column);
+
 }  // namespace
 
-ColumnHeading Heading(ComparisonColumn column) {
+ColumnHeading Heading(ComparisonColumn column, UnitSystem units) {
+    ColumnHeading heading = UsHeading(column);
+    if (const units::Unit* unit = FormatOf(column).unit) {
+        heading.unit = SymbolIn(*unit, units);
+    }
+    return heading;
+}
+
+namespace {
+
+ColumnHeading UsHeading(ComparisonColumn column) {
     switch (column) {
         case ComparisonColumn::Lining:
             return {"Lining", "", "The lining, in the order the design run tries them"};
@@ -93,8 +110,10 @@ ColumnHeading Heading(ComparisonColumn column) {
     return {"", "", ""};
 }
 
-std::string HeadingText(ComparisonColumn column) {
-    const ColumnHeading heading = Heading(column);
+}  // namespace
+
+std::string HeadingText(ComparisonColumn column, UnitSystem units) {
+    const ColumnHeading heading = Heading(column, units);
     std::string text(heading.title);
     if (!heading.unit.empty()) {
         text += "\n(" + std::string(heading.unit) + ")";
@@ -103,7 +122,7 @@ std::string HeadingText(ComparisonColumn column) {
 }
 
 std::string CellText(const LiningAssessment& lining, ComparisonColumn column,
-                     const LiningChoice& choice) {
+                     const LiningChoice& choice, UnitSystem units) {
     if (column == ComparisonColumn::Lining) {
         std::string text(LiningCode(lining.lining));
         const std::string_view mark = ChoiceMark(choice, lining.lining);
@@ -121,7 +140,11 @@ std::string CellText(const LiningAssessment& lining, ComparisonColumn column,
     }
     const NumberFormat format = FormatOf(column);
     const std::optional<double> value = format.value(lining);
-    return value ? FormatFixed(*value, format.decimals) : std::string();
+    if (!value) {
+        return {};
+    }
+    return format.unit != nullptr ? FixedIn(*value, format.decimals, *format.unit, units)
+                                  : FormatFixed(*value, format.decimals);
 }
 
 }  // namespace tessary::ui

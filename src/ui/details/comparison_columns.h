@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "ui/details/lining_choice.h"
 
 namespace tessary::ui {
@@ -39,10 +40,13 @@ struct ColumnHeading {
     std::string_view meaning;  // a sentence for a tool tip
 };
 
-[[nodiscard]] ColumnHeading Heading(ComparisonColumn column);
+// The heading in the units shown: "ft" or "m".
+[[nodiscard]] ColumnHeading Heading(ComparisonColumn column,
+                                    UnitSystem units = UnitSystem::UsCustomary);
 
 // The heading as a column shows it, the unit on a line of its own: "Depth\n(ft)".
-[[nodiscard]] std::string HeadingText(ComparisonColumn column);
+[[nodiscard]] std::string HeadingText(ComparisonColumn column,
+                                      UnitSystem units = UnitSystem::UsCustomary);
 
 // Numbers are right-aligned; the lining and its verdict are texts.
 [[nodiscard]] constexpr bool IsNumberColumn(ComparisonColumn column) {
@@ -53,6 +57,7 @@ struct ColumnHeading {
 // does not apply to the lining or was not computed. The lining's cell carries
 // its mark: "BTGFM (chosen)".
 [[nodiscard]] std::string CellText(const LiningAssessment& lining, ComparisonColumn column,
-                                   const LiningChoice& choice);
+                                   const LiningChoice& choice,
+                                   UnitSystem units = UnitSystem::UsCustomary);
 
 }  // namespace tessary::ui

@@ -41,9 +41,13 @@ ComparisonColumn ColumnAt(int column) {
 ComparisonTableModel::ComparisonTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ComparisonTableModel::setComparison(const std::optional<LiningComparison>& comparison,
-                                         const LiningChoice& choice) {
+                                         const LiningChoice& choice, UnitSystem units) {
     comparison_ = comparison;
     choice_ = choice;
+    if (units != units_) {
+        units_ = units;
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
     // The table's shape never changes: its views keep their place and widths.
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
@@ -79,12 +83,12 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
                 return column == ComparisonColumn::Lining ? FromUtf8(LiningCode(lining.lining))
                                                           : QString();
             }
-            return FromUtf8(CellText(lining, column, choice_));
+            return FromUtf8(CellText(lining, column, choice_, units_));
         case Qt::AccessibleTextRole: {
             QString text = data(index, Qt::DisplayRole).toString();
             if (index.column() > 0) {
                 text = FromUtf8(LiningCode(lining.lining)) + QStringLiteral(" ") +
-                       FromUtf8(Heading(column).meaning) + QStringLiteral(": ") +
+                       FromUtf8(Heading(column, units_).meaning) + QStringLiteral(": ") +
                        (text.isEmpty() ? QStringLiteral("none") : text);
             }
             return text;
@@ -93,7 +97,7 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
             if (chosen) {
                 return FromUtf8(ChoiceSentence(choice_));
             }
-            return FromUtf8(Heading(column).meaning);
+            return FromUtf8(Heading(column, units_).meaning);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -124,9 +128,9 @@ QVariant ComparisonTableModel::headerData(int section, Qt::Orientation orientati
     const ComparisonColumn column = ColumnAt(section);
     switch (role) {
         case Qt::DisplayRole:
-            return FromUtf8(HeadingText(column));
+            return FromUtf8(HeadingText(column, units_));
         case Qt::ToolTipRole:
-            return FromUtf8(Heading(column).meaning);
+            return FromUtf8(Heading(column, units_).meaning);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignCenter);
         default:

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "ui/details/lining_choice.h"
 
 namespace tessary::ui {
@@ -18,8 +19,9 @@ class ComparisonTableModel final : public QAbstractTableModel {
     explicit ComparisonTableModel(QObject* parent = nullptr);
 
     // Shows a segment's comparison; none shows the linings with blank figures.
+    // In the units given, the unit in each heading.
     void setComparison(const std::optional<LiningComparison>& comparison,
-                       const LiningChoice& choice);
+                       const LiningChoice& choice, UnitSystem units = UnitSystem::UsCustomary);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +34,7 @@ class ComparisonTableModel final : public QAbstractTableModel {
 
     std::optional<LiningComparison> comparison_;
     LiningChoice choice_;
+    UnitSystem units_ = UnitSystem::UsCustomary;
 };
 
 }  // namespace tessary::ui

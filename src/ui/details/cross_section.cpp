@@ -34,9 +34,10 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Feet(std::string_view symbol, double value) {
-    return Text(symbol) + QStringLiteral(" = ") + Text(FormatFixed(value, 2)) +
-           QStringLiteral(" ft");
+// A dimension given in feet, labelled in the units shown: "d = 1.31 ft".
+QString Feet(std::string_view symbol, double value, UnitSystem units) {
+    return Text(symbol) + QStringLiteral(" = ") + Text(FixedIn(value, 2, units::kFeet, units)) +
+           QLatin1Char(' ') + Text(SymbolIn(units::kFeet, units));
 }
 
 // "3:1", "2.5:1": a side slope as designers write it.
@@ -307,7 +308,7 @@ void PaintSlopes(QPainter& painter, const SectionPoints& p, const SectionDimensi
 }
 
 void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDimensions& s,
-                     const QFontMetricsF& metrics, const Measures& m) {
+                     UnitSystem units, const QFontMetricsF& metrics, const Measures& m) {
     const double gap = m.line * 0.3;
     // Depth of protection on the left, flow depth on the right.
     const double leftX = p.topLeft.x() - m.line;
@@ -325,12 +326,12 @@ void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDim
     DrawDimension(painter, QPointF(rightX, p.bottomRight.y()), QPointF(rightX, p.waterRight.y()),
                   m);
     const double baseline = metrics.ascent() - metrics.height() / 2;
-    const QString dp = Feet("Dp", s.protectionDepth);
+    const QString dp = Feet("Dp", s.protectionDepth, units);
     painter.drawText(QPointF(leftX - gap - metrics.horizontalAdvance(dp),
                              (p.bottomLeft.y() + p.protectionLeft.y()) / 2 + baseline),
                      dp);
     painter.drawText(QPointF(rightX + gap, (p.bottomRight.y() + p.waterRight.y()) / 2 + baseline),
-                     Feet("d", s.flowDepth));
+                     Feet("d", s.flowDepth, units));
 
     // Bottom width beneath the channel; a V-ditch has none to measure.
     const double bottomY = p.bottomLeft.y() + m.line * 1.3;
@@ -350,7 +351,7 @@ void PaintDimensions(QPainter& painter, const SectionPoints& p, const SectionDim
     painter.setPen(QPen(kInk, m.thin));
     DrawDimension(painter, QPointF(p.bottomLeft.x(), bottomY), QPointF(p.bottomRight.x(), bottomY),
                   m);
-    const QString b = Feet("b", s.bottomWidth);
+    const QString b = Feet("b", s.bottomWidth, units);
     painter.drawText(
         QPointF((p.bottomLeft.x() + p.bottomRight.x() - metrics.horizontalAdvance(b)) / 2,
                 bottomY + gap + metrics.ascent()),
@@ -376,7 +377,8 @@ double SectionDimensions::drawnHeight() const {
 
 CrossSectionPicture DescribeCrossSection(const SegmentDetails& details) {
     CrossSectionPicture picture;
-    picture.title = SegmentTitle(details.view);
+    picture.title = SegmentTitle(details.view, details.units);
+    picture.units = details.units;
     picture.caption = (details.choice.preview ? "Preview: " : "") + ChoiceSentence(details.choice);
     const SegmentFields& f = details.view.fields;
     for (const InputField field : {InputField::b, InputField::z1, InputField::z2}) {
@@ -451,8 +453,10 @@ void PaintCrossSection(QPainter& painter, const QRectF& bounds,
     const SectionDimensions& s = *picture.section;
     // Room for the labels around the channel: slopes above, depths at the
     // sides, the bottom width and the legend beneath.
-    const double leftRoom = metrics.horizontalAdvance(Feet("Dp", s.protectionDepth)) + m.line * 1.6;
-    const double rightRoom = metrics.horizontalAdvance(Feet("d", s.flowDepth)) + m.line * 1.6;
+    const double leftRoom =
+        metrics.horizontalAdvance(Feet("Dp", s.protectionDepth, picture.units)) + m.line * 1.6;
+    const double rightRoom =
+        metrics.horizontalAdvance(Feet("d", s.flowDepth, picture.units)) + m.line * 1.6;
     // The legend's height depends on the scale note only through its width,
     // which a first fit settles well enough.
     const SectionFit rough = FitSection(s, body);
@@ -476,7 +480,7 @@ void PaintCrossSection(QPainter& painter, const QRectF& bounds,
     fit.bottomLeft.setY(channelTop + drawn);
     const SectionPoints points = PointsOf(s, fit);
     PaintChannel(painter, points, picture.lining, m);
-    PaintDimensions(painter, points, s, metrics, m);
+    PaintDimensions(painter, points, s, picture.units, metrics, m);
     const QRectF legend(body.left(), channelTop + drawn + m.line * 2.8, body.width(), legendHeight);
     LayOutLegend(LegendOf(picture, fit), legend, metrics, m, &painter);
     painter.restore();

@@ -34,8 +34,9 @@ struct CrossSectionPicture {
     std::string title;    // stations and location
     std::string caption;  // the chosen lining, or why there is none
     std::optional<SectionDimensions> section;
-    Lining lining = Lining::Grass;  // the lining band's colour and name
-    std::string emptyText;          // shown when there is no section
+    Lining lining = Lining::Grass;               // the lining band's colour and name
+    std::string emptyText;                       // shown when there is no section
+    UnitSystem units = UnitSystem::UsCustomary;  // of the dimensions' labels
 
     friend bool operator==(const CrossSectionPicture&, const CrossSectionPicture&) = default;
 };

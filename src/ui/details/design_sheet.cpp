@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/input_checks.h"
+#include "engine/riprap_gradation.h"
 #include "engine/stored_type.h"
+#include "model/display_units.h"
 #include "model/number_text.h"
 #include "ui/base/program_identity.h"
 #include "ui/details/comparison_columns.h"
@@ -95,12 +97,7 @@ double PaintGrid(SheetPage& page, double y, const std::vector<std::vector<Cell>>
     return y + page.points(8);
 }
 
-QString StationRange(const std::string& from, const std::string& to) {
-    return QStringLiteral("Sta. ") + SheetText(from.empty() ? "?" : from) + QStringLiteral(" to ") +
-           SheetText(to.empty() ? "?" : to);
-}
-
-double PaintProject(SheetPage& page, double y, const Project& project) {
+double PaintProject(SheetPage& page, double y, const Project& project, UnitSystem units) {
     QString description = SheetText(project.ProjectDesc.Text());
     description.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     description.replace(QLatin1Char('\n'), QStringLiteral("; "));
@@ -111,7 +108,8 @@ double PaintProject(SheetPage& page, double y, const Project& project) {
          {{QStringLiteral("Design return period"),
            project.drp.empty() ? QString()
                                : SheetText(project.drp.Text()) + QStringLiteral(" years")},
-          {QStringLiteral("Project limits"), StationRange(project.lsl.Text(), project.usl.Text())}},
+          {QStringLiteral("Project limits"),
+           StationLimits(project.lsl.Text(), project.usl.Text(), units)}},
          {{QStringLiteral("Description"), description}}},
         0.38);
 }
@@ -149,13 +147,24 @@ double PaintRows(SheetPage& page, const QRectF& box, const QString& heading,
     return y;
 }
 
-std::vector<Row> InputRows(const SegmentFields& f) {
+// A figure as typed or stored, in the units shown, and its unit's symbol.
+QString FigureText(const tessary::Cell& cell, const units::Unit& unit, UnitSystem units) {
+    return SheetText(TextIn(cell.Text(), cell.Number(), unit, units));
+}
+QString UnitText(const units::Unit& unit, UnitSystem units) {
+    return SheetText(SymbolIn(unit, units));
+}
+
+std::vector<Row> InputRows(const SegmentFields& f, UnitSystem units) {
     return {
-        {QStringLiteral("Drainage area"), SheetText(f.da.Text()), QStringLiteral("acres")},
-        {QStringLiteral("Discharge Q"), SheetText(f.q.Text()), QStringLiteral("cfs")},
-        {QStringLiteral("Slope S"), SheetText(f.s.Text()), QStringLiteral("ft/ft")},
+        {QStringLiteral("Drainage area"), FigureText(f.da, units::kAcres, units),
+         UnitText(units::kAcres, units)},
+        {QStringLiteral("Discharge Q"), FigureText(f.q, units::kCubicFeetPerSecond, units),
+         UnitText(units::kCubicFeetPerSecond, units)},
+        {QStringLiteral("Slope S"), SheetText(f.s.Text()), UnitText(units::kFootPerFoot, units)},
         {QStringLiteral("Erosion index EI"), SheetText(f.ei.Text()), QString()},
-        {QStringLiteral("Bottom width b"), SheetText(f.b.Text()), QStringLiteral("ft")},
+        {QStringLiteral("Bottom width b"), FigureText(f.b, units::kFeet, units),
+         UnitText(units::kFeet, units)},
         {QStringLiteral("Left side slope z1"), SheetText(f.z1.Text()), QStringLiteral("H : 1V")},
         {QStringLiteral("Right side slope z2"), SheetText(f.z2.Text()), QStringLiteral("H : 1V")},
         {QStringLiteral("Channel geometry"), SheetText(f.cg.Text()), QString()},
@@ -165,7 +174,7 @@ std::vector<Row> InputRows(const SegmentFields& f) {
 
 // A designer's riprap stores the largest stone of its class, which the
 // comparison's "D50 needed" stands beside.
-std::vector<Row> ResultRows(const SegmentView& view) {
+std::vector<Row> ResultRows(const SegmentView& view, UnitSystem units) {
     if (!view.stored) {
         return {{QStringLiteral("Not calculated yet"), QString(), QString()}};
     }
@@ -176,27 +185,30 @@ std::vector<Row> ResultRows(const SegmentView& view) {
     return {
         {QStringLiteral("Lining type"), SheetText(r.Type), QString()},
         {QStringLiteral("Manning's n"), SheetText(r.n), QString()},
-        {QStringLiteral("Velocity V"), SheetText(r.v), QStringLiteral("ft/s")},
-        {QStringLiteral("Normal depth Dn"), SheetText(r.Dn), QStringLiteral("ft")},
-        {QStringLiteral("Depth of protection Dp"), SheetText(r.Dp), QStringLiteral("ft")},
+        {QStringLiteral("Velocity V"), FigureText(r.v, units::kFeetPerSecond, units),
+         UnitText(units::kFeetPerSecond, units)},
+        {QStringLiteral("Normal depth Dn"), FigureText(r.Dn, units::kFeet, units),
+         UnitText(units::kFeet, units)},
+        {QStringLiteral("Depth of protection Dp"), FigureText(r.Dp, units::kFeet, units),
+         UnitText(units::kFeet, units)},
         {classSize ? QStringLiteral("D50 of the class") : QStringLiteral("Median stone size D50"),
-         SheetText(r.D50), QStringLiteral("ft")},
+         FigureText(r.D50, units::kFeet, units), UnitText(units::kFeet, units)},
     };
 }
 
 double PaintSegment(SheetPage& page, double y, const SegmentDetails& details) {
-    y = SectionHeading(page, y, SheetText(SegmentTitle(details.view)));
+    y = SectionHeading(page, y, SheetText(SegmentTitle(details.view, details.units)));
     const QRectF& a = page.area();
     const double gap = page.points(18);
     const double half = (a.width() - gap) / 2;
     const double left = PaintRows(page, QRectF(a.left(), y, half, 0), QStringLiteral("Inputs"),
-                                  InputRows(details.view.fields));
+                                  InputRows(details.view.fields, details.units));
     const QString resultHeading = !details.view.stored ? QStringLiteral("Design result")
                                   : details.choice.preview
                                       ? QStringLiteral("Stored result, of other inputs")
                                       : QStringLiteral("Design result, as stored");
     double right = PaintRows(page, QRectF(a.left() + half + gap, y, half, 0), resultHeading,
-                             ResultRows(details.view));
+                             ResultRows(details.view, details.units));
     const QFont body = page.font(kBody);
     const QFont bold = page.font(kBody, true);
     const double h = page.lineHeight(body) + page.points(2.2);
@@ -313,13 +325,14 @@ void DrawComparisonGrid(SheetPage& page, double top, double bottom, double headH
 
 // The comparison's heading band at `y`, as tall as its tallest heading ("D50",
 // "needed", "(ft)"); returns its height.
-double PaintComparisonHeading(SheetPage& page, double y, const std::array<double, 10>& widths) {
+double PaintComparisonHeading(SheetPage& page, double y, const std::array<double, 10>& widths,
+                              UnitSystem units) {
     const QFont headFont = page.font(kSmall, true);
     const QRectF& a = page.area();
     qsizetype headLines = 1;
     for (const ComparisonColumn column : kSheetColumns) {
         headLines =
-            std::max(headLines, SheetText(HeadingText(column)).count(QLatin1Char('\n')) + 1);
+            std::max(headLines, SheetText(HeadingText(column, units)).count(QLatin1Char('\n')) + 1);
     }
     const double headHeight =
         page.lineHeight(headFont) * static_cast<double>(headLines) + page.points(4);
@@ -331,7 +344,8 @@ double PaintComparisonHeading(SheetPage& page, double y, const std::array<double
         p.setFont(headFont);
         p.setPen(kSheetInk);
         p.drawText(QRectF(x + pad, y, widths[c] - pad * 2, headHeight),
-                   static_cast<int>(Qt::AlignCenter), SheetText(HeadingText(kSheetColumns[c])));
+                   static_cast<int>(Qt::AlignCenter),
+                   SheetText(HeadingText(kSheetColumns[c], units)));
         x += widths[c];
     }
     return headHeight;
@@ -339,7 +353,7 @@ double PaintComparisonHeading(SheetPage& page, double y, const std::array<double
 
 // The stones each riprap gradation of the catalogue takes: "\u2264 0.573 ft
 // (RRTP3), < 1.078 ft (RRTP1)".
-QString GradationsText() {
+QString GradationsText(UnitSystem units) {
     QString text;
     for (const LiningDescriptor& lining : Linings()) {
         if (!lining.gradation) {
@@ -348,8 +362,10 @@ QString GradationsText() {
         text +=
             (text.isEmpty() ? QString() : QStringLiteral(", ")) +
             (lining.gradation->takesLargest ? QStringLiteral("\u2264 ") : QStringLiteral("< ")) +
-            SheetText(FormatFixed(lining.gradation->largestD50, kRoughnessDecimals)) +
-            QStringLiteral(" ft (") + SheetText(lining.code) + QStringLiteral(")");
+            SheetText(
+                FixedIn(lining.gradation->largestD50, kRoughnessDecimals, units::kFeet, units)) +
+            QLatin1Char(' ') + SheetText(SymbolIn(units::kFeet, units)) + QStringLiteral(" (") +
+            SheetText(lining.code) + QStringLiteral(")");
     }
     return text;
 }
@@ -365,7 +381,7 @@ double PaintComparisonNotes(SheetPage& page, double rowY, const SegmentDetails& 
     page.write(QRectF(a.left(), rowY + page.points(2), a.width(), sh),
                QStringLiteral("Each lining on its own. Stable: \u03c4 \u2264 \u03c4p (grass, "
                               "mats); D50 needed ") +
-                   GradationsText() + QStringLiteral("; concrete always."),
+                   GradationsText(details.units) + QStringLiteral("; concrete always."),
                small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     page.write(QRectF(a.left(), rowY + page.points(2) + sh, a.width(), sh),
                QStringLiteral("A side slope takes K1 \u03c4 (K1 0.77 to 1.0 as the side flattens); "
@@ -388,7 +404,7 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
     const QFont bold = page.font(kBody, true);
     const QRectF& a = page.area();
     const std::array<double, 10> widths = ComparisonWidths(a.width());
-    const double headHeight = PaintComparisonHeading(page, y, widths);
+    const double headHeight = PaintComparisonHeading(page, y, widths, details.units);
     const double rowHeight = page.lineHeight(body) + page.points(4);
     const double pad = page.points(3);
     QPainter& p = page.painter();
@@ -405,7 +421,8 @@ double PaintComparison(SheetPage& page, double y, const SegmentDetails& details)
             const bool shown = figures || column == ComparisonColumn::Lining;
             page.write(
                 QRectF(x + pad, rowY, widths[c] - pad * 2, rowHeight),
-                shown ? SheetText(CellText(lining, column, details.choice)) : QString(),
+                shown ? SheetText(CellText(lining, column, details.choice, details.units))
+                      : QString(),
                 chosen ? bold : body,
                 Qt::AlignVCenter | (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
             x += widths[c];
@@ -549,7 +566,7 @@ void PaintDesignSheet(QPainter& painter, const QRectF& area, const SheetHeader& 
     SheetPage page(painter, area);
     double y = area.top();
     y = PaintTitleBlock(page, y, details.view, number);
-    y = PaintProject(page, y, header.project);
+    y = PaintProject(page, y, header.project, details.units);
     y = PaintSegment(page, y, details);
     y = PaintHydrology(page, y, details);
     y = PaintComparison(page, y, details);

@@ -15,10 +15,11 @@ namespace tessary::ui {
 // program that computed it and the day it was printed.
 struct SheetHeader {
     Project project;
-    std::string program;              // name and version
-    std::string date;                 // the day of printing
-    ComparisonSettings comparison{};  // what the side-slope checks assume
-    ProjectHydrology hydrology{};     // what the segments' C and Tc are computed with
+    std::string program;                         // name and version
+    std::string date;                            // the day of printing
+    ComparisonSettings comparison{};             // what the side-slope checks assume
+    ProjectHydrology hydrology{};                // what the segments' C and Tc are computed with
+    UnitSystem units = UnitSystem::UsCustomary;  // what the figures are shown in
 
     friend bool operator==(const SheetHeader&, const SheetHeader&) = default;
 };

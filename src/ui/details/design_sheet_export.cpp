@@ -1,6 +1,7 @@
 #include "ui/details/design_sheet_export.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,21 +28,31 @@ SheetSource OneSegment(SegmentView view) {
 
 ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& header,
                                  const SheetSource& sheets, const StepRunner& run) {
+    std::optional<ExportOutcome> outcome;
+    ExportDesignSheets(path, header, sheets, AtOnce(run),
+                       [&outcome](ExportOutcome written) { outcome = std::move(written); });
+    return *outcome;
+}
+
+void ExportDesignSheets(const std::string& path, const SheetHeader& header, SheetSource sheets,
+                        const SteppedWork& run, std::function<void(ExportOutcome)> written) {
     if (sheets.count <= 0) {
-        return {WorkEnd::Failed, "There is no calculated segment to put on a design sheet."};
+        written({WorkEnd::Failed, "There is no calculated segment to put on a design sheet."});
+        return;
     }
     const PdfSetup setup{QStringLiteral("Ditch lining design sheets ") +
                              QString::fromStdString(header.project.pn.Text()),
                          QString::fromStdString(header.program), SheetLayout(LocalPaper())};
-    return ExportPdfPages(
-        path, setup, sheets.count,
-        [&](QPainter& painter, const QRectF& page, int i) {
-            PaintDesignSheet(
-                painter, page, header,
-                ExamineSegment(sheets.segmentAt(i), header.comparison, header.hydrology),
-                {i + 1, sheets.count});
+    const int count = sheets.count;
+    ExportPdfPages(
+        path, setup, count,
+        [header, sheets = std::move(sheets)](QPainter& painter, const QRectF& page, int i) {
+            PaintDesignSheet(painter, page, header,
+                             ExamineSegment(sheets.segmentAt(i), header.comparison,
+                                            header.hydrology, header.units),
+                             {i + 1, sheets.count});
         },
-        run);
+        run, std::move(written));
 }
 
 }  // namespace tessary::ui

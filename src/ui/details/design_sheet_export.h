@@ -29,5 +29,9 @@ struct SheetSource {
 [[nodiscard]] ExportOutcome ExportDesignSheets(const std::string& path, const SheetHeader& header,
                                                const SheetSource& sheets,
                                                const StepRunner& run = RunAllSteps);
+// The same, its steps run by stepped work, telling `written` the outcome
+// once the work has ended.
+void ExportDesignSheets(const std::string& path, const SheetHeader& header, SheetSource sheets,
+                        const SteppedWork& run, std::function<void(ExportOutcome)> written);
 
 }  // namespace tessary::ui

@@ -9,6 +9,7 @@
 #include "ui/details/design_sheet.h"
 #include "ui/details/design_sheet_export.h"
 #include "ui/details/segment_details_dock.h"
+#include "ui/details/segment_details_panel.h"
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
 #include "ui/support/command_table.h"
@@ -81,6 +82,10 @@ DetailsAndSheets::DetailsAndSheets(const FeatureContext& context)
                                    context.window)),
       export_(context.commands[commands::ExportSheets]) {
     connect(export_, &QAction::triggered, this, &DetailsAndSheets::exportDesignSheets);
+    SegmentDetailsPanel* panel = dock_->panel();
+    panel->setUnits(context.settings.units());
+    connect(&context.settings, &WindowSettings::unitsChanged, panel,
+            &SegmentDetailsPanel::setUnits);
     const ProjectDocument* document = &context.document;
     const auto follow = [&](auto change) {
         connect(document, change, this, &DetailsAndSheets::updateExport);
@@ -123,22 +128,23 @@ void DetailsAndSheets::exportDesignSheets() {
     if (!MayWriteTo(context_.prompts, path)) {
         return;
     }
-    const ExportOutcome outcome =
-        ExportDesignSheets(path,
-                           SheetHeader{document.header(),
-                                       ProgramLine(),
-                                       TodayText(),
-                                       document.comparison(),
-                                       {document.rainfall(), document.header().drp}},
-                           sheets->sheets, [this](int steps, const std::function<bool(int)>& step) {
-                               return RunInSlices(steps, step, context_.clock, &context_.window,
-                                                  {QString::fromLatin1(kExportTitle),
-                                                   QStringLiteral("sheetExportProgress"),
-                                                   QStringLiteral("Sheet %1 of %2")});
-                           });
-    if (outcome.end == WorkEnd::Failed) {
-        Tell(context_.prompts, outcome.error, MessageIcon::Warning);
-    }
+    ExportDesignSheets(
+        path,
+        SheetHeader{document.header(),
+                    ProgramLine(),
+                    TodayText(),
+                    document.comparison(),
+                    {document.rainfall(), document.header().drp},
+                    context_.settings.units()},
+        sheets->sheets,
+        InSlices(context_.clock, &context_.window,
+                 {QString::fromLatin1(kExportTitle), QStringLiteral("sheetExportProgress"),
+                  QStringLiteral("Sheet %1 of %2")}),
+        [this](const ExportOutcome& outcome) {
+            if (outcome.end == WorkEnd::Failed) {
+                Tell(context_.prompts, outcome.error, MessageIcon::Warning);
+            }
+        });
 }
 
 }  // namespace tessary::ui

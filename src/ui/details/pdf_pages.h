@@ -44,4 +44,9 @@ struct ExportOutcome {
                                            int pages, const PagePainter& paint,
                                            const StepRunner& run = RunAllSteps);
 
+// The same, its steps run by stepped work, telling `written` the outcome
+// once the work has ended. `paint` is kept until then.
+void ExportPdfPages(const std::string& path, const PdfSetup& setup, int pages, PagePainter paint,
+                    const SteppedWork& run, std::function<void(ExportOutcome)> written);
+
 }  // namespace tessary::ui

@@ -19,8 +19,9 @@ std::optional<Lining> DesignersCodedLining(const LiningChoice& choice) {
 }  // namespace
 
 SegmentDetails ExamineSegment(SegmentView view, const ComparisonSettings& settings,
-                              const ProjectHydrology& hydrology) {
+                              const ProjectHydrology& hydrology, UnitSystem units) {
     SegmentDetails details;
+    details.units = units;
     details.comparison = CompareLinings(view.fields, settings);
     details.choice = ChooseLining(view, details.comparison);
     std::optional<JudgedChoice> judged;
@@ -30,7 +31,7 @@ SegmentDetails ExamineSegment(SegmentView view, const ComparisonSettings& settin
         const bool designers = DesignersCodedLining(details.choice).has_value();
         judged = JudgedChoice{details.comparison.Of(*details.choice.lining), designers};
     }
-    details.checks = CheckSegmentInputs(view.fields, judged);
+    details.checks = CheckSegmentInputs(view.fields, judged, units);
     const SegmentInputs inputs = view.fields.Inputs();
     if (std::optional<std::string> far =
             DischargeCheck(hydrology.rainfall, hydrology.returnPeriod, inputs)) {
@@ -47,9 +48,13 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
     }
     const SegmentHydrology& h = *details.hydrology;
     const SegmentFields& f = details.view.fields;
-    const std::string designed = f.q.empty()
-                                     ? std::string("none typed")
-                                     : f.q.Text() + " " + std::string(Discharge::kUnit.symbol);
+    // A and Q in the units shown; Tc and i stay in minutes and in/hr.
+    const UnitSystem units = details.units;
+    const std::string cfs(SymbolIn(units::kCubicFeetPerSecond, units));
+    const std::string designed =
+        f.q.empty()
+            ? std::string("none typed")
+            : TextIn(f.q.Text(), f.q.Number(), units::kCubicFeetPerSecond, units) + " " + cfs;
     std::vector<std::string> lines;
     if (!h.discharge) {
         lines.push_back("No discharge computed: " + h.discharge.Refused().reason);
@@ -58,18 +63,17 @@ std::vector<std::string> HydrologyLines(const SegmentDetails& details) {
         return lines;
     }
     const RationalDischarge& q = *h.discharge;
-    const auto figure = [](double value, int decimals, std::string_view unit) {
-        std::string text = FormatFixed(value, decimals);
-        return unit.empty() ? text : text + " " + std::string(unit);
+    const auto figure = [units](double value, int decimals, const units::Unit& unit) {
+        return FixedIn(value, decimals, unit, units) + " " + std::string(SymbolIn(unit, units));
     };
-    lines.push_back(
-        "A " + figure(q.drainageArea.value(), kVelocityDecimals, DrainageArea::kUnit.symbol) +
-        ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " + FormatFixed(q.frequencyFactor, 2) +
-        ", Tc " + figure(q.timeOfConcentration.value(), 1, Duration::kUnit.symbol) + ", i " +
-        figure(q.intensity.value(), 3, Intensity::kUnit.symbol));
+    lines.push_back("A " + figure(q.drainageArea.value(), kVelocityDecimals, units::kAcres) +
+                    ", C " + FormatFixed(q.runoffCoefficient, 2) + ", Cf " +
+                    FormatFixed(q.frequencyFactor, 2) + ", Tc " +
+                    figure(q.timeOfConcentration.value(), 1, Duration::kUnit) + ", i " +
+                    figure(q.intensity.value(), 3, Intensity::kUnit));
     lines.push_back("Rainfall: " + h.source + "; return period " + h.returnPeriod);
     lines.push_back("Q computed C·Cf·i·A " +
-                    figure(q.discharge.value(), kVelocityDecimals, Discharge::kUnit.symbol) +
+                    figure(q.discharge.value(), kVelocityDecimals, units::kCubicFeetPerSecond) +
                     ", Q designed " + designed);
     lines.insert(lines.end(), q.notes.begin(), q.notes.end());
     return lines;
@@ -98,7 +102,8 @@ std::optional<std::string> ClassSizeNote(const SegmentDetails& details) {
         return std::nullopt;
     }
     const double size = DescriptorOf(*lining).gradation->largestD50;
-    return "D50 of the class " + FormatFixed(size, kRoughnessDecimals) + " ft";
+    return "D50 of the class " + FixedIn(size, kRoughnessDecimals, units::kFeet, details.units) +
+           " " + std::string(SymbolIn(units::kFeet, details.units));
 }
 
 bool HasHydraulicInputs(const SegmentFields& f) {
@@ -111,12 +116,18 @@ bool HasHydraulicInputs(const SegmentFields& f) {
     return true;
 }
 
-std::string SegmentTitle(const SegmentView& view) {
+std::string SegmentTitle(const SegmentView& view, UnitSystem units) {
     const SegmentFields& f = view.fields;
+    const auto station = [units](const Cell& cell) {
+        if (cell.empty()) {
+            return std::string("?");
+        }
+        const std::optional<double>& feet = cell.StationFeet();
+        return units == UnitSystem::Si && feet ? StationIn(*feet, units) : cell.Text();
+    };
     std::string stations;
     if (!f.ilsl.empty() || !f.iusl.empty()) {
-        stations = "Sta. " + (f.ilsl.empty() ? std::string("?") : f.ilsl.Text()) + " to " +
-                   (f.iusl.empty() ? std::string("?") : f.iusl.Text());
+        stations = "Sta. " + station(f.ilsl) + " to " + station(f.iusl);
     }
     if (!f.side.empty()) {
         stations += (stations.empty() ? "" : ", ") + f.side.Text();

@@ -6,6 +6,7 @@
 
 #include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "ui/details/lining_choice.h"
 #include "ui/details/segment_view.h"
 #include "ui/document/segment_hydrology.h"
@@ -30,11 +31,13 @@ struct SegmentDetails {
     std::vector<InputCheck> checks;  // a typed Q far from C · Cf · i · A among them
     // None without a project rainfall, or for a segment without C and Tc.
     std::optional<SegmentHydrology> hydrology;
+    UnitSystem units = UnitSystem::UsCustomary;  // what its figures are shown in
 };
 
 [[nodiscard]] SegmentDetails ExamineSegment(SegmentView view,
                                             const ComparisonSettings& settings = {},
-                                            const ProjectHydrology& hydrology = {});
+                                            const ProjectHydrology& hydrology = {},
+                                            UnitSystem units = UnitSystem::UsCustomary);
 
 // The segment's hydrology as the panel and the sheet write it, a line each:
 // A, C, Cf, Tc and i; the rainfall's source; Q computed and Q designed. Or
@@ -54,7 +57,9 @@ struct SegmentDetails {
 // says "failed" six times, and is not shown.
 [[nodiscard]] bool HasHydraulicInputs(const SegmentFields& fields);
 
-// "Segment 3: Sta. 15+00 to 17+50, LT", leaving out what is not there.
-[[nodiscard]] std::string SegmentTitle(const SegmentView& view);
+// "Segment 3: Sta. 15+00 to 17+50, LT", leaving out what is not there; in
+// SI a station that reads as one is shown as km+m ("Sta. 0+457.200").
+[[nodiscard]] std::string SegmentTitle(const SegmentView& view,
+                                       UnitSystem units = UnitSystem::UsCustomary);
 
 }  // namespace tessary::ui

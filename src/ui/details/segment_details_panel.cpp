@@ -138,7 +138,7 @@ SegmentDetailsPanel::SegmentDetailsPanel(Prompts& prompts, QWidget* parent)
     connect(checks_, &InputCheckList::fieldChosen, this, &SegmentDetailsPanel::fieldChosen);
 
     pending_.fields = SegmentFields{};
-    details_ = ExamineSegment(pending_, settings_, projectHydrology_);
+    details_ = ExamineSegment(pending_, settings_, projectHydrology_, units_);
     showDetails();
 }
 
@@ -152,7 +152,7 @@ void SegmentDetailsPanel::updateNow() {
     if (pending_ == details_.view) {
         return;
     }
-    details_ = ExamineSegment(pending_, settings_, projectHydrology_);
+    details_ = ExamineSegment(pending_, settings_, projectHydrology_, units_);
     showDetails();
 }
 
@@ -181,7 +181,7 @@ bool SegmentDetailsPanel::isPreviewShown() const {
 }
 
 void SegmentDetailsPanel::showDetails() {
-    title_->setText(QString::fromStdString(SegmentTitle(details_.view)));
+    title_->setText(QString::fromStdString(SegmentTitle(details_.view, units_)));
     choice_->setText(QString::fromStdString(ChoiceLine(details_)));
     const std::optional<std::string> mark = HoldMark(details_);
     QPalette palette = choice_->palette();
@@ -208,7 +208,7 @@ void SegmentDetailsPanel::showDetails() {
     model_->setComparison(HasHydraulicInputs(details_.view.fields)
                               ? std::optional<LiningComparison>(details_.comparison)
                               : std::nullopt,
-                          details_.choice);
+                          details_.choice, units_);
     showChecks();
 }
 
@@ -224,9 +224,17 @@ void SegmentDetailsPanel::showReturnPeriod(std::string returnPeriod) {
     }
 }
 
+void SegmentDetailsPanel::setUnits(UnitSystem units) {
+    if (units != units_) {
+        units_ = units;
+        details_ = ExamineSegment(details_.view, settings_, projectHydrology_, units_);
+        showDetails();
+    }
+}
+
 void SegmentDetailsPanel::setComparisonSettings(const ComparisonSettings& settings) {
     settings_ = settings;
-    details_ = ExamineSegment(details_.view, settings_, projectHydrology_);
+    details_ = ExamineSegment(details_.view, settings_, projectHydrology_, units_);
     showDetails();
 }
 
@@ -235,7 +243,7 @@ void SegmentDetailsPanel::setProjectHydrology(ProjectHydrology hydrology) {
         return;
     }
     projectHydrology_ = std::move(hydrology);
-    details_ = ExamineSegment(details_.view, settings_, projectHydrology_);
+    details_ = ExamineSegment(details_.view, settings_, projectHydrology_, units_);
     showDetails();
 }
 

@@ -40,6 +40,8 @@ class SegmentDetailsPanel final : public QWidget {
     void showReturnPeriod(std::string returnPeriod);
     // The assumptions of the side-slope checks; the segment is judged again.
     void setComparisonSettings(const ComparisonSettings& settings);
+    // The figures, stations and headings in these units.
+    void setUnits(UnitSystem units);
     // The project's rainfall and return period, from which the segment's C
     // and Tc give its discharge; the segment is judged again.
     void setProjectHydrology(ProjectHydrology hydrology);
@@ -65,6 +67,7 @@ class SegmentDetailsPanel final : public QWidget {
     SegmentView pending_;
     SegmentDetails details_;
     ComparisonSettings settings_;
+    UnitSystem units_ = UnitSystem::UsCustomary;
     ProjectHydrology projectHydrology_;
     // Unknown until the project's is told: a panel on its own notes nothing.
     std::optional<std::string> returnPeriod_;

@@ -10,8 +10,7 @@ SegmentView StoredSegmentView(const Segment& row, int number) {
     view.number = number;
     view.fields = StoredFields(row);
     if (!row.Type.empty()) {
-        view.stored = StoredResult{row.Type.Text(), row.n.Text(),  row.v.Text(),
-                                   row.Dn.Text(),   row.Dp.Text(), row.D50.Text()};
+        view.stored = StoredResult{row.Type.Text(), row.n.Text(), row.v, row.Dn, row.Dp, row.D50};
         // The lining box is not stored; a designer's lining is read back from its mark.
         if (const StoredType type = DecodeStoredType(row.Type.Text()); type.IsDesigners()) {
             view.fields.lining = std::string(type.designerText);

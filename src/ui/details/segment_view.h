@@ -13,10 +13,11 @@ namespace tessary::ui {
 struct StoredResult {
     std::string Type;
     std::string n;
-    std::string v;
-    std::string Dn;
-    std::string Dp;
-    std::string D50;
+    // The figures as the row keeps them, each read once.
+    Cell v;
+    Cell Dn;
+    Cell Dp;
+    Cell D50;
 
     friend bool operator==(const StoredResult&, const StoredResult&) = default;
 };

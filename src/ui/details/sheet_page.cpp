@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "model/station.h"
+
 namespace tessary::ui {
 
 SheetPage::SheetPage(QPainter& painter, const QRectF& area)
@@ -54,6 +56,18 @@ QPageSize LocalPaper() {
 QPageLayout SheetLayout(const QPageSize& paper) {
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(14, 12, 14, 12),
                        QPageLayout::Millimeter);
+}
+
+QString StationLimits(const std::string& from, const std::string& to, UnitSystem units) {
+    const auto limit = [units](const std::string& station) {
+        if (station.empty()) {
+            return QStringLiteral("?");
+        }
+        const std::optional<double> feet =
+            units == UnitSystem::Si ? ParseStation(station) : std::nullopt;
+        return SheetText(feet ? StationIn(*feet, units) : station);
+    };
+    return QStringLiteral("Sta. ") + limit(from) + QStringLiteral(" to ") + limit(to);
 }
 
 }  // namespace tessary::ui

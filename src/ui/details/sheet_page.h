@@ -6,7 +6,10 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <string>
 #include <string_view>
+
+#include "model/display_units.h"
 
 class QPainter;
 
@@ -53,5 +56,11 @@ class SheetPage {
 [[nodiscard]] inline QString SheetText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The project's station limits as a sheet names them: "Sta. 10+00 to 42+50"
+// as typed, "?" for one not typed; in SI a limit that reads as a station is
+// shown as km+m.
+[[nodiscard]] QString StationLimits(const std::string& from, const std::string& to,
+                                    UnitSystem units);
 
 }  // namespace tessary::ui

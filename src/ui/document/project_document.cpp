@@ -169,16 +169,24 @@ void ProjectDocument::showSegment(int index) {
     emit segmentShown(index);
 }
 
-bool ProjectDocument::moveToSegment(int index) {
-    if (mayLeaveSegment_ && !mayLeaveSegment_()) {
-        return false;
+void ProjectDocument::moveToSegment(int index, const std::function<void(bool moved)>& moved) {
+    auto go = [this, index, moved](bool mayLeave) {
+        if (mayLeave) {
+            showSegment(index);
+        }
+        if (moved) {
+            moved(mayLeave);
+        }
+    };
+    if (mayLeaveSegment_) {
+        mayLeaveSegment_(std::move(go));
+    } else {
+        go(true);
     }
-    showSegment(index);
-    return true;
 }
 
-void ProjectDocument::setSegmentLeaveCheck(std::function<bool()> mayLeave) {
-    mayLeaveSegment_ = std::move(mayLeave);
+void ProjectDocument::setSegmentLeaveCheck(SegmentLeaveCheck check) {
+    mayLeaveSegment_ = std::move(check);
 }
 
 void ProjectDocument::setCurrentSN(int index) {

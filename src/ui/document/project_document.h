@@ -101,10 +101,13 @@ class ProjectDocument final : public QObject {
     // Brings the stored segment at `index` on screen, as Previous and Next do.
     void showSegment(int index);
     // The same once the fields on screen may give way: the check the form
-    // sets asks about edits that were not calculated. False: the designer
-    // stays on the segment.
-    bool moveToSegment(int index);
-    void setSegmentLeaveCheck(std::function<bool()> mayLeave);
+    // sets asks about edits that were not calculated, and may run Calculate
+    // first. `moved` is told whether the segment came on screen (false: the
+    // designer stays on the segment), at once or once that run has ended.
+    void moveToSegment(int index, const std::function<void(bool moved)>& moved = {});
+    // The check tells `decided` whether the segment on screen may be left.
+    using SegmentLeaveCheck = std::function<void(std::function<void(bool mayLeave)> decided)>;
+    void setSegmentLeaveCheck(SegmentLeaveCheck check);
     void setCurrentSN(int index);
 
     // Each field that changed is a change on the undo stack once a project
@@ -195,7 +198,7 @@ class ProjectDocument final : public QObject {
     LaterItems later_;
     ProjectFormat fileFormat_ = ProjectFormat::Tessary;
     std::optional<ProjectRainfall> rainfall_;
-    std::function<bool()> mayLeaveSegment_;
+    SegmentLeaveCheck mayLeaveSegment_;
 };
 
 }  // namespace tessary::ui

@@ -16,6 +16,7 @@ const QString kRecentProjectsKey = QStringLiteral("files/recentProjects");
 const QString kStoneReposeKey = QStringLiteral("comparison/stoneReposeDegrees");
 const QString kWindowSizeKey = QStringLiteral("window/size");
 const QString kWindowDocksKey = QStringLiteral("window/docks");
+const QString kUnitsKey = QStringLiteral("view/units");
 const QString kDialogFolderKey = QStringLiteral("fileDialog/folder");
 const QString kOlderFormatAnswerKey = QStringLiteral("files/olderFormatAnswer");
 const QString kTessaryAnswer = QStringLiteral("tessary");
@@ -193,6 +194,19 @@ void WindowSettings::setLayout(const KeptLayout& layout) {
     store_->setValue(kWindowSizeKey, layout.size);
     store_->setValue(kWindowDocksKey, layout.docks);
     store_->sync();
+}
+
+UnitSystem WindowSettings::units() const {
+    const std::string word = store_->value(kUnitsKey).toString().toStdString();
+    return UnitSystemNamed(word).value_or(UnitSystem::UsCustomary);
+}
+
+void WindowSettings::setUnits(UnitSystem units) {
+    if (units != this->units()) {
+        store_->setValue(kUnitsKey, QString::fromLatin1(UnitSystemWord(units)));
+        store_->sync();
+        emit unitsChanged(units);
+    }
 }
 
 QString WindowSettings::dialogFolder() const {

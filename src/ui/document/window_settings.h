@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "model/project_settings.h"
 #include "quantities/quantity_assumptions.h"
 
@@ -78,6 +79,10 @@ class WindowSettings final : public QObject {
     // None when no layout was kept.
     [[nodiscard]] std::optional<KeptLayout> layout() const;
     void setLayout(const KeptLayout& layout);
+    // View > Units: what the window shows its figures in; U.S. customary
+    // unless SI was chosen. Entry, the report and the files never follow it.
+    [[nodiscard]] UnitSystem units() const;
+    void setUnits(UnitSystem units);
     // The folder the file dialogs open in; empty until one was chosen.
     [[nodiscard]] QString dialogFolder() const;
     void setDialogFolder(const QString& folder);
@@ -88,6 +93,7 @@ class WindowSettings final : public QObject {
     void recentProjectsChanged();
     void comparisonChanged(const tessary::ComparisonSettings& comparison);
     void quantityAssumptionsChanged(const tessary::QuantityAssumptions& assumptions);
+    void unitsChanged(tessary::UnitSystem units);
 
   private:
     // An option that is off unless chosen; setting it tells whether it changed.

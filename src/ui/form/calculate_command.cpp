@@ -19,19 +19,57 @@ bool MarksProjectChanged(DesignOutcome outcome) {
     return outcome == DesignOutcome::Stored || outcome == DesignOutcome::DesignerRejected;
 }
 
-void FormDesignHost::Progress(const std::string& log) {
-    context_.document.logDesignRun(log);
-    context_.clock.Wait(kPauseSeconds);
-}
+namespace {
 
-void FormDesignHost::Notify(const Notification& notification) {
-    tessary::ui::Notify(context_.prompts, notification);
-}
+// What a design run tells its host, in order: the log at each step the
+// designer follows, and the notifications between them. The run asks
+// nothing back, so it runs at once and is shown step by step after it.
+struct DesignRunStep {
+    std::optional<std::string> log;  // the log up to a step; none for a notification
+    Notification notification;
+};
+
+class RecordingDesignHost final : public DesignHost {
+  public:
+    void Progress(const std::string& log) override { steps.push_back({log, {}}); }
+    void Notify(const Notification& notification) override {
+        steps.push_back({std::nullopt, notification});
+    }
+
+    std::vector<DesignRunStep> steps;
+};
+
+// The field checks notify and log nothing: their boxes show at once.
+class NotifyingHost final : public DesignHost {
+  public:
+    explicit NotifyingHost(Prompts& prompts) : prompts_(prompts) {}
+    void Progress(const std::string& /*log*/) override {}
+    void Notify(const Notification& notification) override {
+        tessary::ui::Notify(prompts_, notification);
+    }
+
+  private:
+    Prompts& prompts_;
+};
+
+}  // namespace
+
+// A run done, its steps being shown.
+struct CalculateCommand::ShownRun {
+    DesignRunResult run;
+    SegmentFields typed;
+    std::vector<DesignRunStep> steps;
+    std::size_t next = 0;
+    std::function<void(bool stored)> ended;
+    std::unique_ptr<ClockTimer> pause;
+    bool showing = false;  // inside showSteps
+    bool resumed = false;  // the pause ended before the clock returned
+};
 
 CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& form)
     : QObject(&form), context_(context), form_(form) {
     connect(context.commands[commands::Calculate], &QAction::triggered, this,
-            &CalculateCommand::calculate);
+            [this] { calculate(); });
     // The warning is about the segment it was stored for.
     connect(&context.document, &ProjectDocument::currentSegmentChanged, this,
             &CalculateCommand::withdrawHoldWarning);
@@ -39,25 +77,77 @@ CalculateCommand::CalculateCommand(const FeatureContext& context, ProjectForm& f
             &CalculateCommand::withdrawHoldWarning);
 }
 
+CalculateCommand::~CalculateCommand() = default;
+
 // The run changes the document, which the form follows: the log shows and
 // grows, and the outcome comes into the fields and the result labels.
-bool CalculateCommand::calculate() {
+void CalculateCommand::calculate(std::function<void(bool stored)> ended) {
+    const auto notStored = [&ended] {
+        if (ended) {
+            ended(false);
+        }
+    };
     ProjectDocument& document = context_.document;
     if (document.state() != WindowState::Open) {
-        return false;
+        notStored();
+        return;
     }
     document.beginDesignRun();
     document.setHeaderLocked(true);
     const SegmentFields fields = form_.fieldsShown();
     if (!fieldsAccepted(fields)) {
-        return false;
+        notStored();
+        return;
     }
     document.setState(WindowState::Computing);
 
-    FormDesignHost host(context_);
+    RecordingDesignHost host;
     const DesignRequest request{fields, document.programState().designerMode, form_.log(),
                                 document.currentSN(), result_};
-    return takeOutcome(RunDesign(request, host), fields);
+    DesignRunResult run = RunDesign(request, host);
+    shown_ = std::make_unique<ShownRun>(
+        ShownRun{std::move(run), fields, std::move(host.steps), 0, std::move(ended), {}});
+    showSteps();
+}
+
+// A clock with no event loop calls back before it returns: the steps then
+// go on here rather than ever deeper.
+void CalculateCommand::showSteps() {
+    ShownRun& shown = *shown_;
+    if (shown.showing) {
+        shown.resumed = true;
+        return;
+    }
+    shown.showing = true;
+    bool paused = false;
+    do {
+        shown.resumed = false;
+        paused = showUntilPause();
+    } while (paused && shown.resumed);
+    shown.showing = false;
+    if (paused) {
+        return;
+    }
+    const std::unique_ptr<ShownRun> done = std::move(shown_);
+    const bool stored = takeOutcome(done->run, done->typed);
+    if (done->ended) {
+        done->ended(stored);
+    }
+}
+
+bool CalculateCommand::showUntilPause() {
+    ShownRun& shown = *shown_;
+    while (shown.next < shown.steps.size()) {
+        const DesignRunStep& step = shown.steps[shown.next++];
+        if (!step.log) {
+            Notify(context_.prompts, step.notification);
+            continue;
+        }
+        context_.document.logDesignRun(*step.log);
+        shown.pause = context_.clock.After(kPauseSeconds, [this] { showSteps(); });
+        return true;
+    }
+    return false;
 }
 
 bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFields& typed) {
@@ -79,7 +169,7 @@ bool CalculateCommand::takeOutcome(const DesignRunResult& run, const SegmentFiel
     }
     document.endDesignRun(run);
     if (stored) {
-        tellHold(DesignersLiningHold(*run.row, document.comparison()));
+        tellHold(DesignersLiningHold(*run.row, document.comparison(), context_.settings.units()));
     }
     return stored;
 }
@@ -105,7 +195,7 @@ void CalculateCommand::withdrawHoldWarning() {
 }
 
 bool CalculateCommand::fieldsAccepted(const SegmentFields& fields) {
-    FormDesignHost host(context_);
+    NotifyingHost host(context_.prompts);
     const std::optional<InputField> refused = FirstRefusedField(fields, host);
     context_.document.setFieldOk(!refused);
     if (refused) {

@@ -24,7 +24,8 @@ std::string LabelMark(const LiningAssessment& flow) {
 }  // namespace
 
 std::optional<LiningHold> DesignersLiningHold(const Segment& row,
-                                              const ComparisonSettings& settings) {
+                                              const ComparisonSettings& settings,
+                                              UnitSystem units) {
     if (!DecodeStoredType(row.Type.Text()).IsDesigners()) {
         return std::nullopt;
     }
@@ -32,7 +33,7 @@ std::optional<LiningHold> DesignersLiningHold(const Segment& row,
     if (!flow) {
         return std::nullopt;
     }
-    std::optional<std::string> warning = DesignersLiningWarning(*flow);
+    std::optional<std::string> warning = DesignersLiningWarning(*flow, units);
     if (!warning) {
         return std::nullopt;
     }

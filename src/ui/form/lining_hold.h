@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "model/segment.h"
 
 namespace tessary::ui {
@@ -17,7 +18,9 @@ struct LiningHold {
 };
 
 // None where the row holds no designer's lining, or one that holds.
-[[nodiscard]] std::optional<LiningHold> DesignersLiningHold(const Segment& row,
-                                                            const ComparisonSettings& settings);
+// The warning's figures are in `units`.
+[[nodiscard]] std::optional<LiningHold> DesignersLiningHold(
+    const Segment& row, const ComparisonSettings& settings,
+    UnitSystem units = UnitSystem::UsCustomary);
 
 }  // namespace tessary::ui

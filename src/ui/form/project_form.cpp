@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/line_ends.h"
+#include "ui/document/window_settings.h"
 #include "ui/form/calculate_command.h"
 #include "ui/form/county_list.h"
 #include "ui/form/discharge_compute.h"
@@ -59,8 +60,11 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     navigation_ = new SegmentNavigation(context, *this);
     calculate_ = new CalculateCommand(context, *this);
     auto* leaving = new SegmentLeaving(
-        context, *this, [this] { return calculate_->calculate(); }, this);
-    document_.setSegmentLeaveCheck([leaving] { return leaving->mayLeave(); });
+        context, *this,
+        [this](std::function<void(bool stored)> ended) { calculate_->calculate(std::move(ended)); },
+        this);
+    document_.setSegmentLeaveCheck(
+        [leaving](const std::function<void(bool mayLeave)>& decided) { leaving->decide(decided); });
     commandStrip_ = context.commands.buttonRow(
         central, "Frame2",
         {commands::CustomDesign, commands::NewRecord, commands::Calculate, commands::Previous,
@@ -80,6 +84,8 @@ ProjectForm::ProjectForm(const FeatureContext& context, QWidget* central)
     segment_.frame->installEventFilter(this);
     connectEdits();
     followDocument();
+    setUnits(context.settings.units());
+    connect(&context.settings, &WindowSettings::unitsChanged, this, &ProjectForm::setUnits);
     // The document starts from what the boxes show: the county, the return
     // period, the geometry and the location.
     writeHeaderBack();
@@ -158,9 +164,8 @@ void ProjectForm::showRunOutcome(const DesignRunResult& run) {
     setLog(run.log);
     if (run.outcome == DesignOutcome::Stored && run.row) {
         showFields(run.fields);
-        setResultCaptions(ResultCaptionsOf(*run.row));
+        showResults(*run.row);
         segment_.logView->hide();
-        showLiningHold(*run.row);
     }
     unlockSegmentFields();
     hideLiningBox();
@@ -331,8 +336,25 @@ void ProjectForm::showSegment() {
     const Segment& row = document_.table().Row(document_.currentSN());
     fillFields([&row](const InputFieldEntry& entry) { return (row.*entry.cell).Text(); });
     setLog(row.log.Text());
-    setResultCaptions(ResultCaptionsOf(row));
+    showResults(row);
+}
+
+void ProjectForm::showResults(const Segment& row) {
+    resultsShown_ = Segment{};
+    for (Cell Segment::*cell :
+         {&Segment::n, &Segment::v, &Segment::Dn, &Segment::Dp, &Segment::D50, &Segment::Type}) {
+        resultsShown_.*cell = row.*cell;
+    }
+    setResultCaptions(ResultCaptionsOf(row, units_));
     showLiningHold(row);
+}
+
+void ProjectForm::setUnits(UnitSystem units) {
+    if (units != units_) {
+        units_ = units;
+        const Segment shown = resultsShown_;
+        showResults(shown);
+    }
 }
 
 void ProjectForm::showFields(const SegmentFields& fields) {
@@ -365,7 +387,8 @@ void ProjectForm::setResultCaptions(const std::array<std::string, 6>& captions) 
 }
 
 void ProjectForm::showLiningHold(const Segment& row) {
-    if (const std::optional<LiningHold> hold = DesignersLiningHold(row, document_.comparison())) {
+    if (const std::optional<LiningHold> hold =
+            DesignersLiningHold(row, document_.comparison(), units_)) {
         QLabel* liningType = segment_.resultLabels.back();
         liningType->setText(liningType->text() + FromStd(hold->labelMark));
         SetLiningTypeWarning(liningType, true);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/segment_fields.h"
+#include "model/display_units.h"
 #include "model/project.h"
 #include "ui/document/feature_context.h"
 #include "ui/document/project_document.h"
@@ -47,7 +48,11 @@ class ProjectForm final : public QObject {
     void showSegment();
     // A run's fields; the lining is not shown back, since a row does not keep it.
     void showFields(const SegmentFields& fields);
-    void setResultCaptions(const std::array<std::string, 6>& captions);
+    // The result labels show `row`'s results in the units chosen, a
+    // designer's lining that does not hold marked; an empty row leaves only
+    // their captions.
+    void showResults(const Segment& row);
+    void setUnits(UnitSystem units);
     void clearStationFields();
     // The geometry and the location stay for the next segment.
     void clearSegmentFields();
@@ -68,6 +73,7 @@ class ProjectForm final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void setResultCaptions(const std::array<std::string, 6>& captions);
     void setLog(std::string log);
     // The lining type's label says so where `row`, whose results the labels
     // show, holds a designer's lining that does not hold.
@@ -105,6 +111,8 @@ class ProjectForm final : public QObject {
     std::string log_;  // the text of the result box, CR LF between lines
     QPointer<QWidget> focusedBeforeRun_;
     bool filling_ = false;  // the fields are being filled from the document
+    UnitSystem units_ = UnitSystem::UsCustomary;
+    Segment resultsShown_;  // the row whose results the labels show, without its log
 };
 
 }  // namespace tessary::ui

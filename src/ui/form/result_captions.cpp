@@ -9,30 +9,37 @@ namespace {
 struct ResultEntry {
     std::string_view captionPrefix;
     Cell Segment::*cell;
+    const units::Unit* unit = nullptr;  // none for a figure without one, and the type
 };
 
 // The results in the order of their labels.
 constexpr std::array<ResultEntry, std::tuple_size_v<ResultCaptions>> kResults = {{
     {"N: ", &Segment::n},
-    {"V: ", &Segment::v},
-    {"Dn: ", &Segment::Dn},
-    {"Dp: ", &Segment::Dp},
-    {"D50: ", &Segment::D50},
+    {"V: ", &Segment::v, &units::kFeetPerSecond},
+    {"Dn: ", &Segment::Dn, &units::kFeet},
+    {"Dp: ", &Segment::Dp, &units::kFeet},
+    {"D50: ", &Segment::D50, &units::kFeet},
     {"Lining Type: ", &Segment::Type},
 }};
 
-}  // namespace
-
-ResultCaptions ResultCaptionsOf(const Segment& row) {
-    ResultCaptions captions;
-    for (size_t i = 0; i < captions.size(); ++i) {
-        captions[i] = std::string(kResults[i].captionPrefix) + (row.*kResults[i].cell).Text();
+// The stored text, or in SI its figure converted with its unit after it.
+std::string ResultText(const ResultEntry& entry, const Cell& cell, UnitSystem units) {
+    if (entry.unit == nullptr || units == UnitSystem::UsCustomary || !cell.Number()) {
+        return cell.Text();
     }
-    return captions;
+    return TextIn(cell.Text(), cell.Number(), *entry.unit, units) + ' ' +
+           std::string(entry.unit->siSymbol);
 }
 
-ResultCaptions BareResultCaptions() {
-    return ResultCaptionsOf(Segment{});
+}  // namespace
+
+ResultCaptions ResultCaptionsOf(const Segment& row, UnitSystem units) {
+    ResultCaptions captions;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        captions[i] = std::string(kResults[i].captionPrefix) +
+                      ResultText(kResults[i], row.*kResults[i].cell, units);
+    }
+    return captions;
 }
 
 }  // namespace tessary::ui

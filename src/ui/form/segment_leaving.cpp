@@ -18,23 +18,26 @@ constexpr InputField kTypedFields[] = {InputField::iusl, InputField::da, InputFi
 }  // namespace
 
 SegmentLeaving::SegmentLeaving(const FeatureContext& context, const ProjectForm& form,
-                               std::function<bool()> calculate, QObject* parent)
+                               Calculate calculate, QObject* parent)
     : QObject(parent), context_(context), form_(form), calculate_(std::move(calculate)) {}
 
-bool SegmentLeaving::mayLeave() {
+void SegmentLeaving::decide(const std::function<void(bool mayLeave)>& decided) {
     if (!edited()) {
-        return true;
+        decided(true);
+        return;
     }
     const std::string question = "Segment " + std::to_string(context_.document.currentSN() + 1) +
                                  " was changed but not calculated.";
     switch (Ask(context_.prompts,
                 Message{question, {}, MessageIcon::None, MessageButtons::CalculateDiscardCancel})) {
         case MessageAnswer::Calculate:
-            return calculate_();
+            calculate_(decided);
+            return;
         case MessageAnswer::Discard:
-            return true;
+            decided(true);
+            return;
         default:
-            return false;
+            decided(false);
     }
 }
 

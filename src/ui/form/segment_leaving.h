@@ -17,18 +17,21 @@ class ProjectForm;
 // Record keeps and the start that continues the segment before.
 class SegmentLeaving final : public QObject {
   public:
-    // `calculate` runs Calculate and says whether it stored the row.
-    SegmentLeaving(const FeatureContext& context, const ProjectForm& form,
-                   std::function<bool()> calculate, QObject* parent);
+    // Runs Calculate and tells whether it stored the row, once the run has ended.
+    using Calculate = std::function<void(std::function<void(bool stored)> ended)>;
+    SegmentLeaving(const FeatureContext& context, const ProjectForm& form, Calculate calculate,
+                   QObject* parent);
 
-    [[nodiscard]] bool mayLeave();
+    // Tells `decided` whether the segment on screen may be left: at once, or
+    // once the Calculate the designer chose has ended.
+    void decide(const std::function<void(bool mayLeave)>& decided);
 
   private:
     [[nodiscard]] bool edited() const;
 
     const FeatureContext context_;
     const ProjectForm& form_;
-    std::function<bool()> calculate_;
+    Calculate calculate_;
 };
 
 }  // namespace tessary::ui

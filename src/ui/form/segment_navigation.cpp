@@ -10,7 +10,6 @@
 #include "ui/document/project_document.h"
 #include "ui/document/window_settings.h"
 #include "ui/form/project_form.h"
-#include "ui/form/result_captions.h"
 #include "ui/support/command_table.h"
 
 namespace tessary::ui {
@@ -46,7 +45,7 @@ void SegmentNavigation::newRecord() {
     form_.hideLiningBox();
     form_.clearStationFields();
     form_.clearSegmentFields();
-    form_.setResultCaptions(BareResultCaptions());
+    form_.showResults(Segment{});
     form_.segment().field(InputField::ilsl)->setFocus();
     if (context_.settings.continueStations()) {
         continueFromSegmentBefore();

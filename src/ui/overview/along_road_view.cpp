@@ -29,13 +29,21 @@ void AlongRoadView::setOverview(std::shared_ptr<const ProjectOverview> overview)
     update();
 }
 
+void AlongRoadView::setUnits(UnitSystem units) {
+    if (units != units_) {
+        units_ = units;
+        picture_.reset();
+        update();
+    }
+}
+
 const RoadPicture& AlongRoadView::picture() const {
     const qreal ratio = devicePixelRatioF();
     if (!picture_ || picture_->bounds != QRectF(rect()) || picture_->ratio != ratio ||
         picture_->font != font()) {
         static const RoadPlan kNothing;
         picture_ = PrepareRoadPicture(overview_ ? overview_->plan : kNothing, QRectF(rect()),
-                                      font(), nullptr, ratio);
+                                      font(), nullptr, ratio, {std::nullopt, true, units_});
     }
     return *picture_;
 }
@@ -52,7 +60,7 @@ QString AlongRoadView::toolTipAt(QPoint point) const {
     if (!segment) {
         return {};
     }
-    return QString::fromStdString(DescribeRoadSegment(*overview_, *segment));
+    return QString::fromStdString(DescribeRoadSegment(*overview_, *segment, units_));
 }
 
 std::optional<QPoint> AlongRoadView::pointOfSegment(int segmentNumber) const {

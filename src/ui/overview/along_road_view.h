@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "model/display_units.h"
 #include "ui/overview/figures/project_overview.h"
 #include "ui/overview/road_picture.h"
 
@@ -19,6 +20,8 @@ class AlongRoadView final : public QWidget {
     explicit AlongRoadView(QWidget* parent = nullptr);
 
     void setOverview(std::shared_ptr<const ProjectOverview> overview);
+    // What the stations under the axis and a segment's tool tip are in.
+    void setUnits(UnitSystem units);
 
     // What hovering at a point tells; empty where there is no segment.
     [[nodiscard]] QString toolTipAt(QPoint point) const;
@@ -47,6 +50,7 @@ class AlongRoadView final : public QWidget {
     std::shared_ptr<const ProjectOverview> overview_;
     mutable std::optional<RoadPicture> picture_;
     std::optional<QPoint> pressedAt_;
+    UnitSystem units_ = UnitSystem::UsCustomary;
 };
 
 }  // namespace tessary::ui

@@ -60,6 +60,10 @@ ProjectOverviewDock::ProjectOverviewDock(const ProjectDocument& document, Comman
     hide();
 }
 
+void ProjectOverviewDock::setUnits(UnitSystem units) {
+    panel_->setUnits(units);
+}
+
 void ProjectOverviewDock::setComparison(const ComparisonSettings& comparison) {
     comparison_ = comparison;
     panel_->setComparison(comparison);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "ui/overview/figures/project_overview.h"
 #include "ui/support/window_dock.h"
 
@@ -36,6 +37,8 @@ class ProjectOverviewDock final : public WindowDock {
     void takeOverviewLayout();
     // Every lining judged anew under `comparison`.
     void setComparison(const ComparisonSettings& comparison);
+    // The figures in these units.
+    void setUnits(UnitSystem units);
 
   signals:
     // Numbered from 1, as the designer reads it.

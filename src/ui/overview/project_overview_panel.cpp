@@ -129,9 +129,18 @@ void ProjectOverviewPanel::showOverview(std::shared_ptr<const ProjectOverview> o
     showLists();
 }
 
+void ProjectOverviewPanel::setUnits(UnitSystem units) {
+    if (units != units_) {
+        units_ = units;
+        road_->setUnits(units);
+        showTotals();
+        showLists();
+    }
+}
+
 // The columns fit their texts once the table is filled, not at every cell.
 void ProjectOverviewPanel::showTotals() {
-    const std::vector<TotalsLine> lines = TotalsLines(*overview_);
+    const std::vector<TotalsLine> lines = TotalsLines(*overview_, units_);
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     totals_->setRowCount(static_cast<int>(lines.size()));
     for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
@@ -160,7 +169,7 @@ void ProjectOverviewPanel::showTotals() {
 }
 
 void ProjectOverviewPanel::showLists() {
-    checks_->setNotes(StationCheckNotes(overview_));
+    checks_->setNotes(StationCheckNotes(overview_, units_));
     withoutQuantities_->setNotes(WithoutQuantitiesNotes(overview_));
     lists_->setTabText(0, QStringLiteral("Station checks (%1)").arg(checks_->rowCount()));
     lists_->setTabText(

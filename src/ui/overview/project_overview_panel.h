@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "model/display_units.h"
 #include "model/project.h"
 #include "model/segment_table.h"
 #include "quantities/quantity_assumptions.h"
@@ -38,6 +39,8 @@ class ProjectOverviewPanel final : public QWidget {
     void showOverview(std::shared_ptr<const ProjectOverview> overview);
     // What the next refresh judges the linings under.
     void setComparison(const ComparisonSettings& comparison) { comparison_ = comparison; }
+    // The totals and what a segment tells in these units, shown at once.
+    void setUnits(UnitSystem units);
 
     // As last computed; the summary PDF is made from it.
     [[nodiscard]] std::shared_ptr<const ProjectOverview> overview() const { return overview_; }
@@ -55,6 +58,7 @@ class ProjectOverviewPanel final : public QWidget {
     const SegmentTable& table_;
     const QuantityAssumptions& assumptions_;
     ComparisonSettings comparison_;
+    UnitSystem units_ = UnitSystem::UsCustomary;
     std::shared_ptr<const ProjectOverview> overview_;
     AlongRoadView* road_;
     QTableWidget* totals_;

@@ -47,6 +47,9 @@ QuantitiesAndOverview::QuantitiesAndOverview(const FeatureContext& context)
       settingsRefusal_(context.settings.quantityAssumptions().refusal),
       dock_(new ProjectOverviewDock(context.document, context.commands, context.window,
                                     context.aside)) {
+    dock_->setUnits(context.settings.units());
+    connect(&context.settings, &WindowSettings::unitsChanged, dock_,
+            &ProjectOverviewDock::setUnits);
     connect(dock_, &ProjectOverviewDock::segmentChosen, this, &QuantitiesAndOverview::showChosen);
     connect(context.commands[commands::QuantityAssumptions], &QAction::triggered, this,
             &QuantitiesAndOverview::editAssumptions);
@@ -196,20 +199,25 @@ void QuantitiesAndOverview::exportSummary() {
 
 void QuantitiesAndOverview::writeSummary(const std::string& path,
                                          std::shared_ptr<const ProjectOverview> overview) {
-    const QuantitiesSummary summary(std::move(overview),
-                                    SheetHeader{context_.document.header(), ProgramLine(),
-                                                TodayText(), context_.document.comparison()},
-                                    LocalPaper());
-    const ExportOutcome outcome = ExportQuantitiesSummary(
-        path, summary, [this](int steps, const std::function<bool(int)>& step) {
-            return RunInSlices(
-                steps, step, context_.clock, &context_.window,
-                {QString::fromLatin1(kSummaryTitle), QStringLiteral("summaryExportProgress"),
-                 QStringLiteral("Page %1 of %2")});
+    auto summary =
+        std::make_shared<const QuantitiesSummary>(std::move(overview),
+                                                  SheetHeader{context_.document.header(),
+                                                              ProgramLine(),
+                                                              TodayText(),
+                                                              context_.document.comparison(),
+                                                              {},
+                                                              context_.settings.units()},
+                                                  LocalPaper());
+    ExportQuantitiesSummary(
+        path, std::move(summary),
+        InSlices(context_.clock, &context_.window,
+                 {QString::fromLatin1(kSummaryTitle), QStringLiteral("summaryExportProgress"),
+                  QStringLiteral("Page %1 of %2")}),
+        [this](const ExportOutcome& outcome) {
+            if (outcome.end == WorkEnd::Failed) {
+                Tell(context_.prompts, outcome.error, MessageIcon::Warning);
+            }
         });
-    if (outcome.end == WorkEnd::Failed) {
-        Tell(context_.prompts, outcome.error, MessageIcon::Warning);
-    }
 }
 
 }  // namespace tessary::ui

@@ -73,12 +73,8 @@ void PaintGrid(SheetPage& sheet, double y, double rowHeight,
     }
 }
 
-QString Limits(const Project& project) {
-    const auto station = [](const std::string& text) {
-        return text.empty() ? QStringLiteral("?") : SheetText(text);
-    };
-    return QStringLiteral("Sta. ") + station(project.lsl.Text()) + QStringLiteral(" to ") +
-           station(project.usl.Text());
+QString Limits(const SheetHeader& header) {
+    return StationLimits(header.project.lsl.Text(), header.project.usl.Text(), header.units);
 }
 
 void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) {
@@ -94,8 +90,10 @@ void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) 
                 SheetText(header.project.pn.Text()), title, Qt::AlignRight | Qt::AlignVCenter);
     y += h;
     sheet.write(QRectF(box.left(), y, box.width(), sheet.points(10)),
-                QStringLiteral("Roadside ditch linings in the units they are paid in, by "
-                               "station and side"),
+                header.units == UnitSystem::Si
+                    ? QStringLiteral("Roadside ditch linings in SI units, by station and side")
+                    : QStringLiteral("Roadside ditch linings in the units they are paid in, by "
+                                     "station and side"),
                 small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
     y += sheet.points(13);
     sheet.rule(y, 1.0, kSheetInk, box.left(), box.right());
@@ -110,7 +108,7 @@ void PaintTitle(SheetPage& sheet, const QRectF& box, const SheetHeader& header) 
                  header.project.drp.empty()
                      ? QString()
                      : SheetText(header.project.drp.Text()) + QStringLiteral(" years")},
-                {QStringLiteral("Project limits"), Limits(header.project)}},
+                {QStringLiteral("Project limits"), Limits(header)}},
                {{QStringLiteral("Description"), description}}});
 }
 
@@ -140,11 +138,11 @@ void PaintRoad(SheetPage& sheet, const QRectF& box, const RoadPlan& plan, double
 }
 
 void PaintRoadWhole(SheetPage& sheet, const QRectF& box, const ProjectOverview& overview,
-                    const SummaryMeasures& m) {
+                    const SummaryMeasures& m, UnitSystem units) {
     const double y = Heading(sheet, box, QStringLiteral("Linings along the road"), false, m);
     const QRectF frame(box.left(), y, box.width(), box.bottom() - y);
     PaintRoad(sheet, frame.adjusted(sheet.points(2), sheet.points(2), -sheet.points(2), 0),
-              overview.plan, kPicture, {});
+              overview.plan, kPicture, {std::nullopt, true, units});
 }
 
 // Columns by their shares of the width, each text aligned in its column.
@@ -166,7 +164,7 @@ void PaintRow(SheetPage& sheet, const QRectF& row, const std::vector<double>& sh
 }
 
 void PaintTotals(SheetPage& sheet, const QRectF& box, const ProjectOverview& overview,
-                 const SummaryMeasures& m) {
+                 const SummaryMeasures& m, UnitSystem units) {
     double y = Heading(sheet, box, QStringLiteral("Totals by pay item and side"), false, m);
     const std::vector<double> shares = {2.4, 0.7, 1.2, 1.2, 1.2, 1.2, 1.3};
     const std::vector<bool> right = {false, false, true, true, true, true, true};
@@ -180,7 +178,7 @@ void PaintTotals(SheetPage& sheet, const QRectF& box, const ProjectOverview& ove
     PaintRow(sheet, QRectF(box.left(), y, box.width(), h), shares, heading, right,
              SheetPage::font(kSmall, true));
     y += h;
-    for (const TotalsLine& line : TotalsLines(overview)) {
+    for (const TotalsLine& line : TotalsLines(overview, units)) {
         std::vector<QString> texts = {SheetText(line.item), SheetText(line.unit)};
         for (const std::string& cell : line.cells) {
             texts.push_back(SheetText(cell));
@@ -211,7 +209,7 @@ int TotalsRows(const ProjectOverview& overview) {
 
 void PaintStrips(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
                  const ProjectOverview& overview, const std::vector<StationRange>& strips,
-                 const SummaryMeasures& m) {
+                 const SummaryMeasures& m, UnitSystem units) {
     double y = Heading(sheet, box, QStringLiteral("Linings along the road, in stretches"),
                        block.continued, m);
     const QFont caption = SheetPage::font(kSmall, true);
@@ -221,11 +219,12 @@ void PaintStrips(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
                     QStringLiteral("Stretch %1 of %2: Sta. %3 to %4")
                         .arg(i + 1)
                         .arg(strips.size())
-                        .arg(SheetText(TickLabel(strip.from)), SheetText(TickLabel(strip.to))),
+                        .arg(SheetText(TickLabel(strip.from, units)),
+                             SheetText(TickLabel(strip.to, units))),
                     caption);
         const QRectF picture(box.left(), y + sheet.points(kStripCaption), box.width(),
                              sheet.points(m.roadStrip - kStripCaption - 2));
-        PaintRoad(sheet, picture, overview.plan, kStripPicture, {strip, false});
+        PaintRoad(sheet, picture, overview.plan, kStripPicture, {strip, false, units});
         y += sheet.points(m.roadStrip);
     }
 }
@@ -261,13 +260,14 @@ void PaintSegmentHeadings(SheetPage& sheet, const QRectF& band,
 }
 
 void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
-                       const ProjectOverview& overview, const SummaryMeasures& m) {
+                       const ProjectOverview& overview, const SummaryMeasures& m,
+                       UnitSystem units) {
     double y =
         Heading(sheet, box, QStringLiteral("Quantities of each segment"), block.continued, m);
     std::vector<QString> headings;
     std::vector<bool> right;
     for (const SegmentColumnEntry& entry : kSegmentColumns) {
-        headings.push_back(SheetText(entry.heading));
+        headings.push_back(SheetText(entry.HeadingIn(units)));
         right.push_back(entry.number);
     }
     const double headerHeight = sheet.points(m.tableHeader);
@@ -291,7 +291,7 @@ void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& 
         if ((row - block.first) % 2 == 1) {
             sheet.painter().fillRect(line, kStripe);
         }
-        const SegmentLine cells = SegmentLineOf(overview, row);
+        const SegmentLine cells = SegmentLineOf(overview, row, units);
         std::vector<QString> texts;
         for (const std::string& cell : cells.cells) {
             texts.push_back(SheetText(cell));
@@ -311,7 +311,7 @@ void PaintSegmentTable(SheetPage& sheet, const QRectF& box, const SummaryBlock& 
 }
 
 void PaintChecks(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
-                 const ProjectOverview& overview, const SummaryMeasures& m) {
+                 const ProjectOverview& overview, const SummaryMeasures& m, UnitSystem units) {
     double y = Heading(sheet, box, QStringLiteral("Station checks"), block.continued, m);
     const QFont body = SheetPage::font(kBody);
     const double h = sheet.points(m.checkLine);
@@ -323,10 +323,11 @@ void PaintChecks(SheetPage& sheet, const QRectF& box, const SummaryBlock& block,
         return;
     }
     for (int i = block.first; i < block.first + block.count; ++i) {
-        sheet.write(QRectF(box.left(), y, box.width(), h),
-                    QStringLiteral("\u2022 ") +
-                        SheetText(DescribeFinding(overview.findings[static_cast<std::size_t>(i)])),
-                    body);
+        sheet.write(
+            QRectF(box.left(), y, box.width(), h),
+            QStringLiteral("\u2022 ") +
+                SheetText(DescribeFinding(overview.findings[static_cast<std::size_t>(i)], units)),
+            body);
         y += h;
     }
 }
@@ -366,8 +367,7 @@ void PaintMargins(SheetPage& sheet, const SheetHeader& header, int index, int co
                        QStringLiteral(" County");
         }
         sheet.write(head, project, small, Qt::AlignLeft | Qt::AlignVCenter, kSheetQuietInk);
-        sheet.write(head, Limits(header.project), small, Qt::AlignRight | Qt::AlignVCenter,
-                    kSheetQuietInk);
+        sheet.write(head, Limits(header), small, Qt::AlignRight | Qt::AlignVCenter, kSheetQuietInk);
         sheet.rule(head.bottom() + sheet.points(2), 0.4, kSheetRule, a.left(), a.right());
     }
     const QRectF foot(a.left(), a.bottom() - h, a.width(), h);
@@ -413,19 +413,19 @@ void QuantitiesSummary::paintPage(QPainter& painter, const QRectF& area, int ind
                 PaintAssumptions(sheet, box, *overview_, measures_);
                 break;
             case SummaryPart::RoadWhole:
-                PaintRoadWhole(sheet, box, *overview_, measures_);
+                PaintRoadWhole(sheet, box, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::Totals:
-                PaintTotals(sheet, box, *overview_, measures_);
+                PaintTotals(sheet, box, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::RoadStrips:
-                PaintStrips(sheet, box, block, *overview_, strips_, measures_);
+                PaintStrips(sheet, box, block, *overview_, strips_, measures_, header_.units);
                 break;
             case SummaryPart::SegmentTable:
-                PaintSegmentTable(sheet, box, block, *overview_, measures_);
+                PaintSegmentTable(sheet, box, block, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::StationChecks:
-                PaintChecks(sheet, box, block, *overview_, measures_);
+                PaintChecks(sheet, box, block, *overview_, measures_, header_.units);
                 break;
             case SummaryPart::SignOff:
                 PaintSignOff(sheet, box, measures_);
@@ -443,6 +443,19 @@ ExportOutcome ExportQuantitiesSummary(const std::string& path, const QuantitiesS
             summary.paintPage(painter, page, index);
         },
         run);
+}
+
+void ExportQuantitiesSummary(const std::string& path,
+                             std::shared_ptr<const QuantitiesSummary> summary,
+                             const SteppedWork& run, std::function<void(ExportOutcome)> written) {
+    const PdfSetup setup = SummaryPdfSetup(*summary);
+    const int pages = summary->pageCount();
+    ExportPdfPages(
+        path, setup, pages,
+        [summary = std::move(summary)](QPainter& painter, const QRectF& page, int index) {
+            summary->paintPage(painter, page, index);
+        },
+        run, std::move(written));
 }
 
 PdfSetup SummaryPdfSetup(const QuantitiesSummary& summary) {

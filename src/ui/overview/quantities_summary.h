@@ -49,5 +49,10 @@ class QuantitiesSummary {
 [[nodiscard]] ExportOutcome ExportQuantitiesSummary(const std::string& path,
                                                     const QuantitiesSummary& summary,
                                                     const StepRunner& run = RunAllSteps);
+// The same, its steps run by stepped work, telling `written` the outcome
+// once the work has ended.
+void ExportQuantitiesSummary(const std::string& path,
+                             std::shared_ptr<const QuantitiesSummary> summary,
+                             const SteppedWork& run, std::function<void(ExportOutcome)> written);
 
 }  // namespace tessary::ui

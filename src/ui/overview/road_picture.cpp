@@ -386,8 +386,8 @@ RoadPicture PrepareRoadPicture(const RoadPlan& plan, const QRectF& bounds, const
         }
     }
     const double labels = metrics.horizontalAdvance(QStringLiteral("SF other")) + line * 0.6;
-    const QString widestTick =
-        Text(TickLabel(std::max(std::fabs(picture.view->from), std::fabs(picture.view->to))));
+    const QString widestTick = Text(TickLabel(
+        std::max(std::fabs(picture.view->from), std::fabs(picture.view->to)), options.units));
     const double tickWidth = metrics.horizontalAdvance(widestTick) + line;
     const QRectF plotUnits(bounds.left() + labels, bounds.top() + line * kPad,
                            std::max(1.0, bounds.width() - labels - tickWidth / 2),
@@ -414,7 +414,7 @@ RoadPicture PrepareRoadPicture(const RoadPlan& plan, const QRectF& bounds, const
     const int laneDevice = std::max(2, Device(laneHeight, ratio));
     const int plotWidth =
         PlaceLanes(picture, plotUnits, line, laneHeight, laneDevice, safetyHeight);
-    picture.ticks = StationTicks(*picture.view, plotWidth, tickWidth * ratio);
+    picture.ticks = StationTicks(*picture.view, plotWidth, tickWidth * ratio, options.units);
     if (options.legend) {
         const double legendTop = picture.tickRowTop + line * kTickRow + line * 0.3;
         for (LegendEntry& entry : picture.legend) {

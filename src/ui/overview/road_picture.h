@@ -19,6 +19,7 @@ namespace tessary::ui {
 struct RoadPictureOptions {
     std::optional<StationRange> view;  // the whole axis when none
     bool legend = true;
+    UnitSystem units = UnitSystem::UsCustomary;  // of the stations under the axis
 };
 
 // What the legend shows beside a sample of it.

@@ -193,11 +193,12 @@ void PreviewWindow::printShownText() {
         text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     }
-    printer_.print({text.toStdString()}, pdfName_, this);
     // The preview stays open in front: its questions and its progress must
     // not leave the main window over it.
-    raise();
-    activateWindow();
+    printer_.print({text.toStdString()}, pdfName_, this, SheetFit::RunOn, [this](PrintOutcome) {
+        raise();
+        activateWindow();
+    });
 }
 
 void PreviewWindow::firstLine() {

@@ -19,8 +19,9 @@ std::string WithPdfExtension(const std::string& path) {
 
 }  // namespace
 
-PrintOutcome ReportPrinter::print(std::vector<std::string> texts, const std::string& pdfName,
-                                  QWidget* window, SheetFit fit) {
+void ReportPrinter::print(std::vector<std::string> texts, const std::string& pdfName,
+                          QWidget* window, SheetFit fit,
+                          std::function<void(PrintOutcome)> printed) {
     StartedJob started;
     PrintOutcome outcome = PrintOutcome::Printed;
     const char* title = kPrintingTitle;
@@ -30,36 +31,47 @@ PrintOutcome ReportPrinter::print(std::vector<std::string> texts, const std::str
     } else {
         if (prompts_.ShowMessage({std::string(kNoPrinterQuestion), "", MessageIcon::Information,
                                   MessageButtons::OkCancel}) != MessageAnswer::Ok) {
-            return PrintOutcome::Cancelled;
+            printed(PrintOutcome::Cancelled);
+            return;
         }
         const std::optional<std::string> chosen = prompts_.ChooseFile(
             {FileDialogMode::Save, std::string(kSavePdfTitle), pdfName, std::string(kPdfFilter)});
         if (!chosen || chosen->empty()) {
-            return PrintOutcome::Cancelled;
+            printed(PrintOutcome::Cancelled);
+            return;
         }
         path = WithPdfExtension(*chosen);
         if (!mayWriteTo(path)) {
-            return PrintOutcome::Cancelled;
+            printed(PrintOutcome::Cancelled);
+            return;
         }
         started = device_.startPdf(std::move(texts), path, fit);
         outcome = PrintOutcome::SavedAsPdf;
         title = kSavingPdfTitle;
     }
-    const WorkEnd end = started.job
-                            ? PaintInSlices(*started.job, window, QString::fromLatin1(title))
-                            : WorkEnd::Failed;
-    if (end == WorkEnd::Cancelled) {
-        return PrintOutcome::Cancelled;
+    if (!started.job) {
+        tellNotPrinted(path, started.failureReason);
+        printed(PrintOutcome::NotPrinted);
+        return;
     }
-    if (end == WorkEnd::Failed) {
-        const std::string reason =
-            started.job ? started.job->failureReason() : started.failureReason;
-        prompts_.ShowMessage({std::string(kNotPrintedMessage), "", MessageIcon::Warning,
-                              MessageButtons::Ok,
-                              reason.empty() ? std::string() : path + ": " + reason});
-        return PrintOutcome::NotPrinted;
-    }
-    return outcome;
+    std::shared_ptr<SheetJob> job = std::move(started.job);
+    PaintInSlices(job, window, QString::fromLatin1(title),
+                  [this, job, path, outcome, printed = std::move(printed)](WorkEnd end) {
+                      if (end == WorkEnd::Cancelled) {
+                          printed(PrintOutcome::Cancelled);
+                      } else if (end == WorkEnd::Failed) {
+                          tellNotPrinted(path, job->failureReason());
+                          printed(PrintOutcome::NotPrinted);
+                      } else {
+                          printed(outcome);
+                      }
+                  });
+}
+
+void ReportPrinter::tellNotPrinted(const std::string& path, const std::string& reason) {
+    prompts_.ShowMessage({std::string(kNotPrintedMessage), "", MessageIcon::Warning,
+                          MessageButtons::Ok,
+                          reason.empty() ? std::string() : path + ": " + reason});
 }
 
 bool ReportPrinter::mayWriteTo(const std::string& path) {

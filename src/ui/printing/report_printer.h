@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,17 +28,20 @@ inline constexpr char kSavingPdfTitle[] = "Saving the report as PDF";
 // printer it offers to save the same sheets as a PDF file; a print or save
 // that fails says so. A long job shows its progress over the window it was
 // started from and can be cancelled: then nothing is printed and no PDF file
-// is written or changed.
+// is written or changed. The outcome comes to a call back: at once, or from
+// the event loop once a long job has ended.
 class ReportPrinter {
   public:
     ReportPrinter(PrintDevice& device, Prompts& prompts) : device_(device), prompts_(prompts) {}
 
-    // pdfName: the file name the PDF dialog offers.
-    PrintOutcome print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window,
-                       SheetFit fit = SheetFit::RunOn);
+    // pdfName: the file name the PDF dialog offers. The printer outlives
+    // the job it starts.
+    void print(std::vector<std::string> texts, const std::string& pdfName, QWidget* window,
+               SheetFit fit, std::function<void(PrintOutcome)> printed);
 
   private:
     [[nodiscard]] bool mayWriteTo(const std::string& path);
+    void tellNotPrinted(const std::string& path, const std::string& reason);
 
     PrintDevice& device_;
     Prompts& prompts_;

@@ -70,10 +70,11 @@ void ReportWindows::printReport(const Project& project, const SegmentTable& tabl
                 return;
             }
             printer_.print(std::move(pages), PdfNameFor(activeFile), mainWindow_,
-                           SheetFit::OneSheet);
-            if (!preview_.isNull()) {
-                preview_->close();
-            }
+                           SheetFit::OneSheet, [this](PrintOutcome) {
+                               if (!preview_.isNull()) {
+                                   preview_->close();
+                               }
+                           });
         });
 }
 

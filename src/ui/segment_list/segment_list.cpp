@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "ui/base/questions.h"
 #include "ui/document/project_document.h"
+#include "ui/document/window_settings.h"
 #include "ui/segment_list/segment_edits.h"
 #include "ui/segment_list/segment_list_dock.h"
 #include "ui/support/command_table.h"
@@ -34,10 +35,14 @@ SegmentList::SegmentList(const FeatureContext& context)
       edits_(new SegmentEdits(context)),
       dock_(new SegmentListDock(context.document, context.commands, context.window,
                                 edits_->actions())) {
+    dock_->setUnits(context.settings.units());
+    connect(&context.settings, &WindowSettings::unitsChanged, dock_, &SegmentListDock::setUnits);
     connect(dock_, &SegmentListDock::segmentChosen, this, &SegmentList::showChosen);
     // The row chosen for deletion, unless the designer stayed on the segment on screen.
     connect(dock_, &SegmentListDock::deleteRequested, this, [this] {
-        if (chosenShown_) {
+        if (!chosenShown_) {
+            deleteOnceShown_ = true;
+        } else if (*chosenShown_) {
             edits_->deleteSegment();
         }
     });
@@ -45,13 +50,26 @@ SegmentList::SegmentList(const FeatureContext& context)
             &SegmentList::goToSegment);
 }
 
+// A segment left with Calculate comes on screen once the run has ended.
 void SegmentList::showChosen(int index) {
     ProjectDocument& document = context_.document;
-    chosenShown_ = document.state() == WindowState::Open && index >= 0 &&
-                   index < document.table().SegmentCount() && document.moveToSegment(index);
-    if (!chosenShown_) {
-        dock_->selectRowOnScreen();
+    deleteOnceShown_ = false;
+    const auto shown = [this](bool moved) {
+        chosenShown_ = moved;
+        if (!moved) {
+            dock_->selectRowOnScreen();
+        } else if (deleteOnceShown_) {
+            edits_->deleteSegment();
+        }
+        deleteOnceShown_ = false;
+    };
+    if (document.state() != WindowState::Open || index < 0 ||
+        index >= document.table().SegmentCount()) {
+        shown(false);
+        return;
     }
+    chosenShown_.reset();
+    document.moveToSegment(index, shown);
 }
 
 void SegmentList::goToSegment() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 #include "ui/document/feature_context.h"
 
@@ -27,7 +28,10 @@ class SegmentList final : public QObject {
     const FeatureContext context_;
     SegmentEdits* edits_;
     SegmentListDock* dock_;
-    bool chosenShown_ = false;  // the row last chosen came on screen
+    // Whether the row last chosen came on screen; none while a design run
+    // it waits for goes on.
+    std::optional<bool> chosenShown_ = false;
+    bool deleteOnceShown_ = false;  // Delete was pressed on the row it waits for
 };
 
 }  // namespace tessary::ui

@@ -176,6 +176,13 @@ SegmentListDock::SegmentListDock(const ProjectDocument& document, CommandTable& 
     hide();
 }
 
+void SegmentListDock::setUnits(UnitSystem units) {
+    if (units != model_->units()) {
+        model_->setUnits(units);
+        SizeCells(*view_, *model_);
+    }
+}
+
 // The filters in a bar above the list.
 QWidget* SegmentListDock::buildContents() {
     auto* contents = new QWidget(this);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "ui/support/window_dock.h"
 
 class QLabel;
@@ -31,6 +32,8 @@ class SegmentListDock final : public WindowDock {
     // The row of the segment on screen selected: also after a row chosen
     // that the designer did not leave the segment on screen for.
     void selectRowOnScreen();
+    // The figures and headings in these units, the columns as wide as they need.
+    void setUnits(UnitSystem units);
 
     // Below the form where the screen has the height for ten rows more,
     // beside it otherwise; hidden until the designer asks for it.

@@ -10,6 +10,7 @@
 #include "engine/input_checks.h"
 #include "engine/lining_comparison.h"
 #include "engine/stored_type.h"
+#include "model/display_units.h"
 #include "model/number_text.h"
 #include "quantities/segment_quantities.h"
 #include "ui/document/segment_hydrology.h"
@@ -39,6 +40,10 @@ struct ListColumn {
     Cell Segment::*cell;  // the stored text a Stored column shows
     Qt::Alignment alignment;
     const char* typical;  // as wide as a usual cell, for the column's width
+    // What a figure of the column is in, and its heading in SI, which names
+    // the SI unit; none for a column without a unit.
+    const units::Unit* unit = nullptr;
+    const char* siHeading = nullptr;
 };
 
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
@@ -49,36 +54,49 @@ constexpr int kIntensityDecimals = 3;
 
 const std::array<ListColumn, 25> kColumns = {{
     {ColumnKind::SegmentNumber, "S.N.", "Segment number", nullptr, kNumber, "32767"},
-    {ColumnKind::Stored, "Station", "Segment starting from", &Segment::ilsl, kNumber, "1234+56"},
-    {ColumnKind::Stored, "to Station", "Segment ending at", &Segment::iusl, kNumber, "1234+56"},
+    {ColumnKind::Stored, "Station", "Segment starting from", &Segment::ilsl, kNumber, "1234+56",
+     &units::kStationFeet, "Station (km+m)"},
+    {ColumnKind::Stored, "to Station", "Segment ending at", &Segment::iusl, kNumber, "1234+56",
+     &units::kStationFeet, "to Station (km+m)"},
     {ColumnKind::Stored, "Side", "Channel location", &Segment::side, kText, "MED"},
-    {ColumnKind::Stored, "D.A.", "Drainage area (acres)", &Segment::da, kNumber, "000.00"},
-    {ColumnKind::Stored, "Q.", "Discharge (cfs)", &Segment::q, kNumber, "000.00"},
-    {ColumnKind::Stored, "Slope", "Slope (ft/ft)", &Segment::s, kNumber, "0.0000"},
-    {ColumnKind::Stored, "Width", "Bottom width (ft)", &Segment::b, kNumber, "00"},
+    {ColumnKind::Stored, "D.A.", "Drainage area (acres)", &Segment::da, kNumber, "000.00",
+     &units::kAcres, "D.A. (ha)"},
+    {ColumnKind::Stored, "Q.", "Discharge (cfs)", &Segment::q, kNumber, "000.00",
+     &units::kCubicFeetPerSecond, "Q. (m\u00b3/s)"},
+    {ColumnKind::Stored, "Slope", "Slope (ft/ft)", &Segment::s, kNumber, "0.0000",
+     &units::kFootPerFoot, "Slope (m/m)"},
+    {ColumnKind::Stored, "Width", "Bottom width (ft)", &Segment::b, kNumber, "00", &units::kFeet,
+     "Width (m)"},
     {ColumnKind::Stored, "z1", "Left side slope (H:1V)", &Segment::z1, kNumber, "0"},
     {ColumnKind::Stored, "z2", "Right side slope (H:1V)", &Segment::z2, kNumber, "0"},
     {ColumnKind::Stored, "EI", "Erosion index", &Segment::ei, kNumber, "00.0"},
     {ColumnKind::Stored, "n", "Manning's roughness coefficient", &Segment::n, kNumber, "0.000"},
-    {ColumnKind::Stored, "v", "Velocity (ft/s)", &Segment::v, kNumber, "00.00"},
-    {ColumnKind::Stored, "Dn", "Normal depth (ft)", &Segment::Dn, kNumber, "0.0"},
-    {ColumnKind::Stored, "Dp", "Depth of protection (ft)", &Segment::Dp, kNumber, "0.0"},
-    {ColumnKind::Stored, "D50", "Median stone size of the riprap", &Segment::D50, kNumber, "0.000"},
+    {ColumnKind::Stored, "v", "Velocity (ft/s)", &Segment::v, kNumber, "00.00",
+     &units::kFeetPerSecond, "v (m/s)"},
+    {ColumnKind::Stored, "Dn", "Normal depth (ft)", &Segment::Dn, kNumber, "0.0", &units::kFeet,
+     "Dn (m)"},
+    {ColumnKind::Stored, "Dp", "Depth of protection (ft)", &Segment::Dp, kNumber, "0.0",
+     &units::kFeet, "Dp (m)"},
+    {ColumnKind::Stored, "D50", "Median stone size of the riprap", &Segment::D50, kNumber, "0.000",
+     &units::kFeet, "D50 (m)"},
     {ColumnKind::Stored, "Type", "Lining type", &Segment::Type, kText, "**RRTP3"},
     {ColumnKind::SafetyFactor, "Safety Factor",
      "Of the chosen lining: \u03c4p / \u03c4 for grass and the mats; gradation size / D50 for "
      "riprap",
      nullptr, kNumber, "0.00"},
-    {ColumnKind::Length, "Length (ft)", "Between the two stations", nullptr, kNumber, "0000.00"},
+    {ColumnKind::Length, "Length (ft)", "Between the two stations", nullptr, kNumber, "0000.00",
+     &units::kFeet, "Length (m)"},
     {ColumnKind::Area, "Area (SY)", "Lined area: bottom and both slopes up to Dp", nullptr, kNumber,
-     "00000.0"},
-    {ColumnKind::RiprapTons, "Riprap (tons)", "Riprap in place", nullptr, kNumber, "00000.0"},
-    {ColumnKind::ConcreteCy, "Concrete (CY)", "Concrete ditch paving", nullptr, kNumber, "0000.0"},
+     "00000.0", &units::kSquareYards, "Area (m\u00b2)"},
+    {ColumnKind::RiprapTons, "Riprap (tons)", "Riprap in place", nullptr, kNumber, "00000.0",
+     &units::kShortTons, "Riprap (t)"},
+    {ColumnKind::ConcreteCy, "Concrete (CY)", "Concrete ditch paving", nullptr, kNumber, "0000.0",
+     &units::kCubicYards, "Concrete (m\u00b3)"},
     // The hydrology last, so that the report's columns and the quantities keep their places.
     {ColumnKind::Stored, "C", "Runoff coefficient", &Segment::c, kNumber, "0.00"},
     {ColumnKind::Stored, "Tc", "Time of concentration (min)", &Segment::tc, kNumber, "00.0"},
     {ColumnKind::Intensity, "i", "Rainfall intensity of Tc under the project's rainfall (in/hr)",
-     nullptr, kNumber, "0.000"},
+     nullptr, kNumber, "0.000", &units::kInchesPerHour, "i (mm/h)"},
 }};
 
 QIcon WarningIcon() {
@@ -86,11 +104,12 @@ QIcon WarningIcon() {
 }
 
 // The input checks' warning on a designer's lining that does not hold.
-std::optional<std::string> DesignersWarning(const Segment& row, const LiningAssessment& lining) {
+std::optional<std::string> DesignersWarning(const Segment& row, const LiningAssessment& lining,
+                                            UnitSystem units) {
     if (!DecodeStoredType(row.Type.Text()).IsDesigners()) {
         return std::nullopt;
     }
-    return DesignersLiningWarning(lining);
+    return DesignersLiningWarning(lining, units);
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
@@ -140,6 +159,31 @@ void CloseRows(std::vector<std::optional<Figures>>& cache, int first, int last) 
     if (first < cached) {
         cache.erase(cache.begin() + first, cache.begin() + std::min(last + 1, cached));
     }
+}
+
+// The tool tip names the unit the column shows: "Discharge (m³/s)".
+QString MeaningIn(const ListColumn& column, UnitSystem units) {
+    QString meaning = QString::fromUtf8(column.meaning);
+    if (column.unit != nullptr && units == UnitSystem::Si) {
+        const auto named = [](std::string_view symbol) {
+            return QLatin1Char('(') + QString::fromUtf8(symbol.data(), std::ssize(symbol)) +
+                   QLatin1Char(')');
+        };
+        meaning.replace(named(column.unit->symbol), named(column.unit->siSymbol));
+    }
+    return meaning;
+}
+
+// A stored text in the units shown: a station as km+m in SI.
+std::string StoredTextIn(const Cell& cell, const ListColumn& column, UnitSystem units) {
+    if (column.unit == nullptr || units == UnitSystem::UsCustomary) {
+        return cell.Text();
+    }
+    if (column.unit == &units::kStationFeet) {
+        const std::optional<double>& feet = cell.StationFeet();
+        return feet ? StationIn(*feet, units) : cell.Text();
+    }
+    return TextIn(cell.Text(), cell.Number(), *column.unit, units);
 }
 
 QFont BoldFont() {
@@ -233,9 +277,11 @@ QVariant SegmentListModel::headerData(int section, Qt::Orientation orientation, 
     const ListColumn& column = kColumns[static_cast<std::size_t>(section)];
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(column.heading);
+            return QString::fromUtf8(units_ == UnitSystem::Si && column.siHeading != nullptr
+                                         ? column.siHeading
+                                         : column.heading);
         case Qt::ToolTipRole:
-            return QString::fromUtf8(column.meaning);
+            return MeaningIn(column, units_);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(column.alignment);
         default:
@@ -249,7 +295,7 @@ QString SegmentListModel::cellText(int row, int column) const {
         case ColumnKind::SegmentNumber:
             return QString::number(row + 1);
         case ColumnKind::Stored:
-            return QString::fromStdString((table_.Row(row).*entry.cell).Text());
+            return QString::fromStdString(StoredTextIn(table_.Row(row).*entry.cell, entry, units_));
         case ColumnKind::SafetyFactor: {
             const std::optional<double>& factor = judgement(row).safetyFactor;
             return factor ? QString::fromStdString(FormatFixed(*factor, kSafetyFactorDecimals))
@@ -257,7 +303,8 @@ QString SegmentListModel::cellText(int row, int column) const {
         }
         case ColumnKind::Intensity: {
             const std::optional<double> i = intensity(row);
-            return i ? QString::fromStdString(FormatFixed(*i, kIntensityDecimals)) : QString();
+            return i ? QString::fromStdString(FixedIn(*i, kIntensityDecimals, *entry.unit, units_))
+                     : QString();
         }
         case ColumnKind::Length:
         case ColumnKind::Area:
@@ -266,7 +313,8 @@ QString SegmentListModel::cellText(int row, int column) const {
             const std::optional<double> figure = quantityFigure(row, column);
             const int decimals =
                 entry.kind == ColumnKind::Length ? kLengthDecimals : kQuantityDecimals;
-            return figure ? QString::fromStdString(FormatFixed(*figure, decimals)) : QString();
+            return figure ? QString::fromStdString(FixedIn(*figure, decimals, *entry.unit, units_))
+                          : QString();
         }
     }
     return {};
@@ -327,6 +375,19 @@ QVariant SegmentListModel::whyNoQuantities(int row) const {
     return quantities.quantities ? QVariant() : QString::fromStdString(quantities.whyNone);
 }
 
+void SegmentListModel::setUnits(UnitSystem units) {
+    if (units == units_) {
+        return;
+    }
+    units_ = units;
+    judgements_.clear();  // their warnings name figures
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rows_ > 0) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::ToolTipRole});
+    }
+}
+
 void SegmentListModel::assumptionsChanged() {
     quantities_.clear();
     for (int column = 0; column < columnCount(); ++column) {
@@ -358,7 +419,7 @@ const SegmentListModel::Judgement& SegmentListModel::judgement(int row) const {
         std::vector<std::string> warnings;
         if (const std::optional<LiningAssessment> chosen = AssessStoredRow(stored, settings_)) {
             cached->safetyFactor = chosen->safetyFactor;
-            if (std::optional<std::string> warning = DesignersWarning(stored, *chosen)) {
+            if (std::optional<std::string> warning = DesignersWarning(stored, *chosen, units_)) {
                 warnings.push_back(std::move(*warning));
             }
         }

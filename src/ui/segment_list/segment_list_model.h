@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/lining_comparison.h"
+#include "model/display_units.h"
 #include "model/segment_table.h"
 #include "quantities/segment_quantities.h"
 #include "ui/document/project_document.h"
@@ -36,6 +37,10 @@ class SegmentListModel final : public QAbstractTableModel {
     [[nodiscard]] int rowOnScreen() const { return onScreen_; }
     // What the safety factors and warnings are judged under.
     [[nodiscard]] const ComparisonSettings& comparison() const { return settings_; }
+
+    // The figures and the headings in these units; the sort keys stay.
+    void setUnits(UnitSystem units);
+    [[nodiscard]] UnitSystem units() const { return units_; }
 
     // A text as wide as the widest cell a column usually holds.
     [[nodiscard]] static QString typicalText(int column);
@@ -70,6 +75,7 @@ class SegmentListModel final : public QAbstractTableModel {
     const QuantityAssumptions& assumptions_;
     int rows_;
     int onScreen_ = 0;
+    UnitSystem units_ = UnitSystem::UsCustomary;
     // Filled as rows are looked at; unset: not computed yet.
     mutable std::vector<std::optional<Judgement>> judgements_;
     mutable std::vector<std::optional<SegmentQuantities>> quantities_;

@@ -1,6 +1,7 @@
 #include "ui/shell/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -147,7 +148,32 @@ void MainWindow::createMenus() {
     view.push_back(nullptr);
     view.push_back(commands_[GoToSegment]);
     viewMenu_ = commands_.addMenu(bar, "viewMenu", QStringLiteral("&View"), view);
+    viewMenu_->addSeparator();
+    viewMenu_->addMenu(createUnitsMenu());
     commands_.addMenu(bar, "helpCmd", QStringLiteral("&Help"), {UserGuide, kSeparator, About});
+}
+
+// View > Units: one of the two systems, kept in the settings, which every
+// view of figures follows.
+QMenu* MainWindow::createUnitsMenu() {
+    auto* menu = new QMenu(QStringLiteral("&Units"), viewMenu_);
+    menu->setObjectName(QStringLiteral("unitsMenu"));
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    const auto add = [&](Command command, UnitSystem units) {
+        QAction* action = commands_[command];
+        action->setCheckable(true);
+        action->setChecked(settings_.units() == units);
+        group->addAction(action);
+        menu->addAction(action);
+        connect(action, &QAction::triggered, &settings_,
+                [this, units] { settings_.setUnits(units); });
+        connect(&settings_, &WindowSettings::unitsChanged, action,
+                [action, units](UnitSystem shown) { action->setChecked(shown == units); });
+    };
+    add(commands::UsCustomaryUnits, UnitSystem::UsCustomary);
+    add(commands::SiUnits, UnitSystem::Si);
+    return menu;
 }
 
 // Empty shows only the toolbar with the File and Help menus; Computing

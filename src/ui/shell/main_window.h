@@ -71,6 +71,7 @@ class MainWindow final : public QMainWindow {
     void createFeatures(const WindowServices& services);
     void createCentralArea(const FeatureContext& context);
     void createMenus();
+    [[nodiscard]] QMenu* createUnitsMenu();
     void applyState(WindowState state);
     void arrangeDocks();
     void followFile();

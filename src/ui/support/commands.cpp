@@ -84,6 +84,8 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
      .kind = CommandKind::DockToggle},
     {commands::OverviewLayout, "overviewLayoutCmd", "Overview L&ayout", "", Idle},
     {commands::GoToSegment, "goToSegmentCmd", "&Go to Segment...", "Ctrl+J", OpenAndIdle},
+    {commands::UsCustomaryUnits, "usUnitsCmd", "&U.S. Customary", "", Idle},
+    {commands::SiUnits, "siUnitsCmd", "&SI", "", Idle},
     {commands::UserGuide, "userCmd", "&User Guide", "Ctrl+U", Always, "HelpFile", "help", "Help"},
     // With Standard Editing Keys Ctrl+A selects all.
     {commands::About, "aboutCmd", "&About", "Ctrl+A", Always, nullptr, nullptr, nullptr,

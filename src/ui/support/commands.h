@@ -46,6 +46,8 @@ enum class Command : std::uint8_t {
     ProjectOverview,
     OverviewLayout,
     GoToSegment,
+    UsCustomaryUnits,
+    SiUnits,
     UserGuide,
     About,
 };

@@ -1,17 +1,21 @@
 #include "ui/support/event_loop_clock.h"
 
-#include <QEventLoop>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace tessary::ui {
 namespace {
 
+int Milliseconds(double seconds) {
+    return static_cast<int>(std::ceil(seconds * 1000));
+}
+
 class LoopTimer final : public ClockTimer {
   public:
     LoopTimer(double seconds, std::function<void()> tick) {
-        timer_.setInterval(static_cast<int>(std::ceil(seconds * 1000)));
+        timer_.setInterval(Milliseconds(seconds));
         QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
         timer_.start();
     }
@@ -20,23 +24,46 @@ class LoopTimer final : public ClockTimer {
     QTimer timer_;
 };
 
+// A timer of the event loop may fire a little early; the clock decides when
+// the time is up. The call may let this timer go, even from inside it.
+class OnceTimer final : public ClockTimer {
+  public:
+    OnceTimer(Clock& clock, double seconds, std::function<void()> then)
+        : due_(std::make_shared<Due>(Due{clock, clock.Now() + seconds, std::move(then)})) {
+        arm(due_, seconds);
+    }
+
+  private:
+    struct Due {
+        Clock& clock;
+        double end;
+        std::function<void()> then;
+    };
+
+    static void arm(const std::shared_ptr<Due>& due, double seconds) {
+        QTimer::singleShot(Milliseconds(seconds), Qt::PreciseTimer,
+                           [pending = std::weak_ptr<Due>(due)] {
+                               const std::shared_ptr<Due> kept = pending.lock();
+                               if (kept == nullptr) {
+                                   return;
+                               }
+                               const double left = kept->end - kept->clock.Now();
+                               if (left > 0) {
+                                   arm(kept, left);
+                                   return;
+                               }
+                               const std::function<void()> then = std::move(kept->then);
+                               then();
+                           });
+    }
+
+    std::shared_ptr<Due> due_;
+};
+
 }  // namespace
 
-void EventLoopClock::Wait(double seconds) {
-    const double end = Now() + seconds;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // A timer may fire a little early; the clock decides when the wait is over.
-    for (double left = seconds; left > 0; left = end - Now()) {
-        timer.start(static_cast<int>(std::ceil(left * 1000)));
-        // A program that is quitting leaves every loop at once.
-        if (loop.exec() != 0) {
-            return;
-        }
-    }
+std::unique_ptr<ClockTimer> EventLoopClock::After(double seconds, std::function<void()> then) {
+    return std::make_unique<OnceTimer>(*this, seconds, std::move(then));
 }
 
 std::unique_ptr<ClockTimer> EventLoopClock::Repeat(double seconds,

@@ -4,12 +4,13 @@
 
 namespace tessary::ui {
 
-// The window's clock: a wait runs the window's event loop until a timer says
-// the time is up, so the window repaints and answers while the processor
-// rests; a repeated call is a timer of that loop.
+// The window's clock: a call after a while and a repeated call are timers of
+// the window's event loop, so the window repaints and answers meanwhile
+// while the processor rests.
 class EventLoopClock final : public SteadyClock {
   public:
-    void Wait(double seconds) override;
+    [[nodiscard]] std::unique_ptr<ClockTimer> After(double seconds,
+                                                    std::function<void()> then) override;
     [[nodiscard]] std::unique_ptr<ClockTimer> Repeat(double seconds,
                                                      const std::function<void()>& tick) override;
 };

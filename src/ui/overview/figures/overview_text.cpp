@@ -16,9 +16,14 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string StationOf(const Cell& station) {
+std::string StationOf(const Cell& station, UnitSystem units) {
     const std::optional<double> feet = station.StationFeet();
-    return feet ? StationText(*feet) : Quoted(station.Text());
+    return feet ? StationIn(*feet, units) : Quoted(station.Text());
+}
+
+// A quantity in the units shown, rounded for reading.
+std::string ReadableIn(double value, int decimals, const units::Unit& unit, UnitSystem units) {
+    return ReadableNumber(ValueIn(value, unit, units), DecimalsIn(decimals, unit, units));
 }
 
 std::string LiningLine(const RoadSegment& segment, const RowTexts& texts) {
@@ -62,24 +67,31 @@ std::string SafetyLine(const RoadSegment& segment) {
     return "Safety factor: none could be computed";
 }
 
-std::string UnitForReading(std::string_view unit) {
-    return unit == "TON" ? "tons" : std::string(unit);
+std::string UnitForReading(const PayItemEntry& entry, UnitSystem units) {
+    if (units == UnitSystem::Si) {
+        return std::string(entry.measure->siSymbol);
+    }
+    return entry.unit == "TON" ? "tons" : std::string(entry.unit);
 }
 
-std::string QuantityLines(const SegmentQuantities& segment) {
+std::string QuantityLines(const SegmentQuantities& segment, UnitSystem units) {
     if (!segment.quantities) {
         return "No quantities: " + segment.whyNone;
     }
     const LiningQuantities& q = *segment.quantities;
-    std::string text = "L " + ReadableNumber(q.length.value(), kFeetDecimals) + " ft, P " +
-                       ReadableNumber(q.linedPerimeter.value(), kFeetDecimals) + " ft, A " +
-                       ReadableNumber(q.areaSy.value(), kPayDecimals) + " SY";
+    const std::string feet(SymbolIn(Length::kUnit, units));
+    std::string text =
+        "L " + ReadableIn(q.length.value(), kFeetDecimals, Length::kUnit, units) + ' ' + feet +
+        ", P " + ReadableIn(q.linedPerimeter.value(), kFeetDecimals, Length::kUnit, units) + ' ' +
+        feet + ", A " + ReadableIn(q.areaSy.value(), kPayDecimals, PaidArea::kUnit, units) + ' ' +
+        (units == UnitSystem::Si ? std::string(PaidArea::kUnit.siSymbol) : std::string("SY"));
     std::string items;
     for (const PayItemEntry& entry : kPayItems) {
         if (const std::optional<double>& value = q.Of(entry.item)) {
             items += items.empty() ? "" : "; ";
             items += PayItemTitle(entry.item);
-            items += ' ' + ReadableNumber(*value, kPayDecimals) + ' ' + UnitForReading(entry.unit);
+            items += ' ' + ReadableIn(*value, kPayDecimals, *entry.measure, units) + ' ' +
+                     UnitForReading(entry, units);
         }
     }
     if (!items.empty()) {
@@ -88,8 +100,9 @@ std::string QuantityLines(const SegmentQuantities& segment) {
     return text;
 }
 
-std::string Cell(const std::optional<double>& value, int decimals) {
-    return value ? ReadableNumber(*value, decimals) : std::string();
+std::string Cell(const std::optional<double>& value, int decimals, const units::Unit& unit,
+                 UnitSystem units) {
+    return value ? ReadableIn(*value, decimals, unit, units) : std::string();
 }
 
 // Rounded, without the zeros that say nothing: "1.5", "0.8595", "4".
@@ -144,31 +157,33 @@ std::string_view PayItemTitle(PayItem item) {
     return "";
 }
 
-std::vector<TotalsLine> TotalsLines(const ProjectOverview& overview) {
+std::vector<TotalsLine> TotalsLines(const ProjectOverview& overview, UnitSystem units) {
     const QuantityTotals& totals = overview.quantities.totals;
-    const auto cell = [](double sum, int decimals) {
+    const auto cell = [units](double sum, int decimals, const units::Unit& unit) {
         if (!std::isfinite(sum)) {
             return std::string(kTooLargeToCompute);
         }
-        return sum == 0 ? std::string() : ReadableNumber(sum, decimals);
+        return sum == 0 ? std::string() : ReadableIn(sum, decimals, unit, units);
     };
     std::vector<TotalsLine> lines;
     for (const PayItemEntry& entry : kPayItems) {
-        TotalsLine line{std::string(PayItemTitle(entry.item)), std::string(entry.unit), {}};
+        TotalsLine line{std::string(PayItemTitle(entry.item)),
+                        std::string(units == UnitSystem::Si ? entry.measure->siSymbol : entry.unit),
+                        {}};
         for (std::size_t side = 0; side < kSideGroupCount; ++side) {
-            line.cells[side] =
-                cell(totals.Of(entry.item, static_cast<SideGroup>(side)), kPayDecimals);
+            line.cells[side] = cell(totals.Of(entry.item, static_cast<SideGroup>(side)),
+                                    kPayDecimals, *entry.measure);
         }
-        line.cells[kSideGroupCount] = cell(totals.Total(entry.item), kPayDecimals);
+        line.cells[kSideGroupCount] = cell(totals.Total(entry.item), kPayDecimals, *entry.measure);
         lines.push_back(std::move(line));
     }
-    TotalsLine length{"Ditch length", "ft", {}};
+    TotalsLine length{"Ditch length", std::string(SymbolIn(Length::kUnit, units)), {}};
     double total = 0;
     for (std::size_t side = 0; side < kSideGroupCount; ++side) {
-        length.cells[side] = cell(overview.lengthBySide[side], kFeetDecimals);
+        length.cells[side] = cell(overview.lengthBySide[side], kFeetDecimals, Length::kUnit);
         total += overview.lengthBySide[side];
     }
-    length.cells[kSideGroupCount] = cell(total, kFeetDecimals);
+    length.cells[kSideGroupCount] = cell(total, kFeetDecimals, Length::kUnit);
     lines.push_back(std::move(length));
     return lines;
 }
@@ -203,10 +218,13 @@ std::string_view KindName(BarKind kind) {
     return DescriptorOf(*LiningOf(kind)).storedType;
 }
 
-SegmentNoteList StationCheckNotes(const std::shared_ptr<const ProjectOverview>& overview) {
+SegmentNoteList StationCheckNotes(const std::shared_ptr<const ProjectOverview>& overview,
+                                  UnitSystem units) {
     const std::size_t size = overview->findings.size();
     return {size, [overview](std::size_t note) { return overview->findings.at(note).segment + 1; },
-            [overview](std::size_t note) { return DescribeFinding(overview->findings.at(note)); }};
+            [overview, units](std::size_t note) {
+                return DescribeFinding(overview->findings.at(note), units);
+            }};
 }
 
 SegmentNoteList WithoutQuantitiesNotes(const std::shared_ptr<const ProjectOverview>& overview) {
@@ -223,21 +241,22 @@ SegmentNoteList WithoutQuantitiesNotes(const std::shared_ptr<const ProjectOvervi
             }};
 }
 
-std::string DescribeRoadSegment(const ProjectOverview& overview, const RoadSegment& segment) {
+std::string DescribeRoadSegment(const ProjectOverview& overview, const RoadSegment& segment,
+                                UnitSystem units) {
     const std::size_t row = static_cast<std::size_t>(segment.row);
     const RowTexts& texts = overview.rows.at(row);
     std::string text = "Segment " + std::to_string(segment.row + 1) + ", " +
                        (texts.side.empty() ? std::string("no side") : texts.side) + '\n';
-    text += "Sta. " + StationOf(texts.start) + " to " + StationOf(texts.end) + '\n';
+    text += "Sta. " + StationOf(texts.start, units) + " to " + StationOf(texts.end, units) + '\n';
     text += LiningLine(segment, texts);
     if (segment.kind != BarKind::GrassAssumed && segment.kind != BarKind::NoLining) {
         text += '\n' + SafetyLine(segment);
     }
-    text += '\n' + QuantityLines(overview.quantities.segments.at(row));
+    text += '\n' + QuantityLines(overview.quantities.segments.at(row), units);
     return text;
 }
 
-SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
+SegmentLine SegmentLineOf(const ProjectOverview& overview, int row, UnitSystem units) {
     const std::size_t at = static_cast<std::size_t>(row);
     const RowTexts& texts = overview.rows.at(at);
     const SegmentQuantities& segment = overview.quantities.segments.at(at);
@@ -246,8 +265,14 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
         line.cells[static_cast<std::size_t>(column)] = std::move(text);
     };
     set(SegmentColumn::Segment, std::to_string(row + 1));
-    set(SegmentColumn::Start, std::string(TrimBlanks(texts.start.Text())));
-    set(SegmentColumn::End, std::string(TrimBlanks(texts.end.Text())));
+    // A station as typed, or in SI as km+m where it reads as one.
+    const auto station = [units](const tessary::Cell& cell) {
+        const std::optional<double> feet = cell.StationFeet();
+        return units == UnitSystem::Si && feet ? StationIn(*feet, units)
+                                               : std::string(TrimBlanks(cell.Text()));
+    };
+    set(SegmentColumn::Start, station(texts.start));
+    set(SegmentColumn::End, station(texts.end));
     set(SegmentColumn::Side, texts.side);
     set(SegmentColumn::Type, texts.type);
     if (!segment.quantities) {
@@ -255,13 +280,17 @@ SegmentLine SegmentLineOf(const ProjectOverview& overview, int row) {
         return line;
     }
     const LiningQuantities& q = *segment.quantities;
-    set(SegmentColumn::Length, ReadableNumber(q.length.value(), kFeetDecimals));
-    set(SegmentColumn::Perimeter, ReadableNumber(q.linedPerimeter.value(), kFeetDecimals));
-    set(SegmentColumn::Area, ReadableNumber(q.areaSy.value(), kPayDecimals));
-    set(SegmentColumn::RiprapCy, Cell(q.Of(PayItem::RiprapCy), kPayDecimals));
-    set(SegmentColumn::RiprapTons, Cell(q.Of(PayItem::RiprapTons), kPayDecimals));
-    set(SegmentColumn::FilterFabric, Cell(q.Of(PayItem::FilterFabric), kPayDecimals));
-    set(SegmentColumn::ConcreteCy, Cell(q.Of(PayItem::ConcreteCy), kPayDecimals));
+    set(SegmentColumn::Length, ReadableIn(q.length.value(), kFeetDecimals, Length::kUnit, units));
+    set(SegmentColumn::Perimeter,
+        ReadableIn(q.linedPerimeter.value(), kFeetDecimals, Length::kUnit, units));
+    set(SegmentColumn::Area, ReadableIn(q.areaSy.value(), kPayDecimals, PaidArea::kUnit, units));
+    for (const auto& [column, item] :
+         {std::pair{SegmentColumn::RiprapCy, PayItem::RiprapCy},
+          std::pair{SegmentColumn::RiprapTons, PayItem::RiprapTons},
+          std::pair{SegmentColumn::FilterFabric, PayItem::FilterFabric},
+          std::pair{SegmentColumn::ConcreteCy, PayItem::ConcreteCy}}) {
+        set(column, Cell(q.Of(item), kPayDecimals, *kPayItems[IndexOf(item)].measure, units));
+    }
     return line;
 }
 

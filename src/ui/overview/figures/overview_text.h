@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/display_units.h"
 #include "ui/overview/figures/project_overview.h"
 
 namespace tessary::ui {
@@ -35,8 +36,10 @@ struct TotalsLine {
     friend bool operator==(const TotalsLine&, const TotalsLine&) = default;
 };
 
-// The pay items in the order the plans tabulate them, then the ditch length.
-[[nodiscard]] std::vector<TotalsLine> TotalsLines(const ProjectOverview& overview);
+// The pay items in the order the plans tabulate them, then the ditch length,
+// in the units shown.
+[[nodiscard]] std::vector<TotalsLine> TotalsLines(const ProjectOverview& overview,
+                                                  UnitSystem units = UnitSystem::UsCustomary);
 
 // Each assumption in force, a line each, rounded for reading, thicknesses
 // in feet and inches: "TP3 riprap thickness 0.8595 ft (10.31 in)".
@@ -55,7 +58,8 @@ struct SegmentNoteList {
 
 // Each finding of the station checks, with the segment it names last.
 [[nodiscard]] SegmentNoteList StationCheckNotes(
-    const std::shared_ptr<const ProjectOverview>& overview);
+    const std::shared_ptr<const ProjectOverview>& overview,
+    UnitSystem units = UnitSystem::UsCustomary);
 // Each row without quantities, with why.
 [[nodiscard]] SegmentNoteList WithoutQuantitiesNotes(
     const std::shared_ptr<const ProjectOverview>& overview);
@@ -63,7 +67,8 @@ struct SegmentNoteList {
 // What hovering over a segment tells: its number and side, stations,
 // lining, safety factor and quantities, a line each.
 [[nodiscard]] std::string DescribeRoadSegment(const ProjectOverview& overview,
-                                              const RoadSegment& segment);
+                                              const RoadSegment& segment,
+                                              UnitSystem units = UnitSystem::UsCustomary);
 
 // The per-segment table of the summary.
 enum class SegmentColumn {
@@ -84,22 +89,27 @@ inline constexpr std::size_t kSegmentColumnCount = 12;
 
 struct SegmentColumnEntry {
     SegmentColumn column;
-    std::string_view heading;  // two lines at most, '\n' between
-    bool number;               // aligned right
+    std::string_view heading;         // two lines at most, '\n' between
+    bool number;                      // aligned right
+    std::string_view siHeading = {};  // in SI, where it names a unit
+
+    [[nodiscard]] constexpr std::string_view HeadingIn(UnitSystem units) const {
+        return units == UnitSystem::Si && !siHeading.empty() ? siHeading : heading;
+    }
 };
 inline constexpr std::array<SegmentColumnEntry, kSegmentColumnCount> kSegmentColumns = {{
     {SegmentColumn::Segment, "Seg.", true},
-    {SegmentColumn::Start, "Start\nstation", false},
-    {SegmentColumn::End, "End\nstation", false},
+    {SegmentColumn::Start, "Start\nstation", false, "Start\nkm+m"},
+    {SegmentColumn::End, "End\nstation", false, "End\nkm+m"},
     {SegmentColumn::Side, "Side", false},
     {SegmentColumn::Type, "Type", false},
-    {SegmentColumn::Length, "L\nft", true},
-    {SegmentColumn::Perimeter, "P\nft", true},
-    {SegmentColumn::Area, "A\nSY", true},
-    {SegmentColumn::RiprapCy, "Riprap\nCY", true},
-    {SegmentColumn::RiprapTons, "Riprap\ntons", true},
-    {SegmentColumn::FilterFabric, "Filter\nfabric SY", true},
-    {SegmentColumn::ConcreteCy, "Concrete\nCY", true},
+    {SegmentColumn::Length, "L\nft", true, "L\nm"},
+    {SegmentColumn::Perimeter, "P\nft", true, "P\nm"},
+    {SegmentColumn::Area, "A\nSY", true, "A\nm\u00b2"},
+    {SegmentColumn::RiprapCy, "Riprap\nCY", true, "Riprap\nm\u00b3"},
+    {SegmentColumn::RiprapTons, "Riprap\ntons", true, "Riprap\nt"},
+    {SegmentColumn::FilterFabric, "Filter\nfabric SY", true, "Filter\nfabric m\u00b2"},
+    {SegmentColumn::ConcreteCy, "Concrete\nCY", true, "Concrete\nm\u00b3"},
 }};
 
 // A row's cells; a row without quantities has its reasons in `note` and
@@ -111,6 +121,7 @@ struct SegmentLine {
     friend bool operator==(const SegmentLine&, const SegmentLine&) = default;
 };
 
-[[nodiscard]] SegmentLine SegmentLineOf(const ProjectOverview& overview, int row);
+[[nodiscard]] SegmentLine SegmentLineOf(const ProjectOverview& overview, int row,
+                                        UnitSystem units = UnitSystem::UsCustomary);
 
 }  // namespace tessary::ui

@@ -283,22 +283,25 @@ RoadColumns LayOutRoad(const RoadPlan& plan, StationRange view, int width, int l
     return columns;
 }
 
-std::vector<StationTick> StationTicks(StationRange view, double width, double spacing) {
+std::vector<StationTick> StationTicks(StationRange view, double width, double spacing,
+                                      UnitSystem units) {
     std::vector<StationTick> ticks;
     if (!(width > 0) || !(spacing > 0) || !std::isfinite(spacing) || !Drawable(view, width)) {
         return ticks;
     }
     const double scale = width / view.Length();
-    const std::optional<double> step = RoundStepUp(spacing / scale, 1);
+    // The round steps are of the unit the stations are shown in.
+    const double unitFeet = 1 / ValueIn(1, units::kStationFeet, units);
+    const std::optional<double> step = RoundStepUp(spacing / scale / unitFeet, 1);
     if (!step) {
         return ticks;
     }
     // Counted rather than stepped, so that the loop ends even where a step
     // is below what a double tells apart at these stations.
-    const double first = std::ceil(view.from / *step);
+    const double first = std::ceil(view.from / unitFeet / *step);
     const double most = std::floor(width / spacing) + 1;
     for (double i = 0; i <= most; ++i) {
-        const double feet = (first + i) * *step;
+        const double feet = (first + i) * *step * unitFeet;
         if (feet > view.to) {
             break;
         }
@@ -306,7 +309,7 @@ std::vector<StationTick> StationTicks(StationRange view, double width, double sp
             continue;
         }
         ticks.push_back(
-            {std::clamp((feet - view.from) * scale, 0.0, width), feet, TickLabel(feet)});
+            {std::clamp((feet - view.from) * scale, 0.0, width), feet, TickLabel(feet, units)});
     }
     return ticks;
 }
@@ -339,10 +342,11 @@ double RoundStepDown(double feet, double least) {
     return best;
 }
 
-std::string TickLabel(double feet) {
-    std::string text = StationText(feet);
-    if (text.ends_with(".00")) {
-        text.resize(text.size() - 3);
+std::string TickLabel(double feet, UnitSystem units) {
+    std::string text = StationIn(feet, units);
+    const std::string_view none = units == UnitSystem::Si ? ".000" : ".00";
+    if (text.ends_with(none)) {
+        text.resize(text.size() - none.size());
     }
     return text;
 }

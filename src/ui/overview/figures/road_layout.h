@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/display_units.h"
 #include "ui/overview/figures/road_plan.h"
 
 namespace tessary::ui {
@@ -79,10 +80,10 @@ struct StationTick {
     friend bool operator==(const StationTick&, const StationTick&) = default;
 };
 
-// Ticks at a round step (1, 2 or 5 times a power of ten feet), the smallest
-// that leaves `spacing` columns between two.
-[[nodiscard]] std::vector<StationTick> StationTicks(StationRange view, double width,
-                                                    double spacing);
+// Ticks at a round step (1, 2 or 5 times a power of ten feet, or of metres
+// in SI), the smallest that leaves `spacing` columns between two.
+[[nodiscard]] std::vector<StationTick> StationTicks(StationRange view, double width, double spacing,
+                                                    UnitSystem units = UnitSystem::UsCustomary);
 
 // The smallest of 1, 2 and 5 times a power of ten that is at least `least`
 // (a power of ten itself) and not below `feet`; none when that is beyond
@@ -91,7 +92,8 @@ struct StationTick {
 // The largest of them, at least `least`, not above `feet`.
 [[nodiscard]] double RoundStepDown(double feet, double least);
 
-// A station as a tick names it: "H+FF", with the hundredths only when it has any.
-[[nodiscard]] std::string TickLabel(double feet);
+// A station as a tick names it: "H+FF", with the hundredths only when it has
+// any; in SI "K+MMM", with the millimetres only when it has any.
+[[nodiscard]] std::string TickLabel(double feet, UnitSystem units = UnitSystem::UsCustomary);
 
 }  // namespace tessary::ui
