@@ -94,6 +94,33 @@ tessary::SegmentCsv ReadInRuns(std::string_view bytes) {
     return read;
 }
 
+// The records a reader gives for bytes fed in pieces of `pieceSize`, and
+// how the reading ended.
+struct RecordsRead {
+    std::vector<tessary::CsvRecord> records;
+    std::optional<tessary::CsvError> error;
+    friend bool operator==(const RecordsRead&, const RecordsRead&) = default;
+};
+
+RecordsRead ReadRecordsInPieces(std::string_view bytes, std::size_t maxCellBytes,
+                                std::size_t pieceSize) {
+    RecordsRead read;
+    tessary::CsvRecordReader reader(maxCellBytes, [&read](tessary::CsvRecord& record) {
+        read.records.push_back(record);
+        return std::optional<tessary::CsvError>();
+    });
+    reader.KeepFields(4);
+    bool fed = true;
+    for (size_t i = 0; fed && i < bytes.size(); i += pieceSize) {
+        fed = reader.Feed(bytes.substr(i, pieceSize));
+    }
+    if (fed) {
+        reader.Finish();
+    }
+    read.error = reader.Error();
+    return read;
+}
+
 // The records of a CSV text.
 std::vector<std::vector<std::string>> ReadBack(std::string_view text) {
     std::vector<std::vector<std::string>> records;
@@ -138,6 +165,11 @@ void CheckResults(const tessary::ColumnOrder& columns,
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // Whole lines split at once read as libcsv reads them byte by byte.
+    for (const std::size_t maxCellBytes : {std::size_t{8}, std::size_t{1} << 20}) {
+        Require(ReadRecordsInPieces(bytes, maxCellBytes, std::max<std::size_t>(size, 1)) ==
+                ReadRecordsInPieces(bytes, maxCellBytes, 1));
+    }
     const tessary::SegmentCsv csv = tessary::ReadSegmentCsv(bytes);
     for (const auto limits : {tessary::SegmentCsvReader::Limits::Project,
                               tessary::SegmentCsvReader::Limits::CellsOnly}) {

@@ -1,4 +1,5 @@
-// Any file the reader accepts must survive a write and a second read: the
+// The check a save reads its bytes back with refuses exactly what the
+// reader refuses. Any file the reader accepts must survive a write and a second read: the
 // same fields, double quotes turned into apostrophes, nothing left unread,
 // and the same bytes when written again.
 #include <cstdint>
@@ -63,6 +64,12 @@ bool SameProject(const LoadedProject& reread, const LoadedProject& first) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const tessary::ProjectLoad first = tessary::ReadProjectFile(bytes);
+    // A save's read-back, which makes no rows, refuses what the reader
+    // refuses, in its words.
+    const std::optional<std::string> refusal = tessary::ProjectFileRefusal(bytes);
+    if (first ? refusal.has_value() : refusal != first.Failure()) {
+        std::abort();
+    }
     if (!first) {
         return 0;
     }

@@ -104,11 +104,16 @@ class CsvRecordReader::Parser {
         while (begin < bytes.size()) {
             const std::size_t end = PieceEnd(bytes, begin);
             const std::string_view piece = bytes.substr(begin, end - begin);
-            if (!inRecord_ && !IsLineBreak(piece.front())) {
+            const bool startsRecord = !inRecord_ && !IsLineBreak(piece.front());
+            if (startsRecord) {
                 inRecord_ = true;
                 current_.line = line_;
             }
-            if (!FeedPiece(piece)) {
+            if (startsRecord && IsPlainLine(piece)) {
+                if (!TakePlainLine(piece)) {
+                    return false;
+                }
+            } else if (!FeedPiece(piece)) {
                 return false;
             }
             if (piece.back() == '\n') {
@@ -150,6 +155,34 @@ class CsvRecordReader::Parser {
         if (!error_ && parser_.entry_pos > maxCellBytes_) {
             CellTooLong();
         }
+        return !error_;
+    }
+
+    // A whole line without a double quote, short enough that no cell of it
+    // can be too long: its record is its cells between the commas, as libcsv
+    // would read it, so it is split here without libcsv's byte-by-byte
+    // states and calls. Most lines of a segment CSV are such lines.
+    [[nodiscard]] bool IsPlainLine(std::string_view piece) const {
+        return IsLineBreak(piece.back()) && piece.size() <= maxCellBytes_ &&
+               std::memchr(piece.data(), '"', piece.size()) == nullptr;
+    }
+
+    // The line's record, handed on as libcsv's calls hand it on.
+    bool TakePlainLine(std::string_view piece) {
+        std::string_view rest = piece.substr(0, piece.size() - 1);
+        for (;;) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view cell = rest.substr(0, comma);
+            ++current_.fieldCount;
+            if (current_.fields.size() < keep_) {
+                current_.fields.emplace_back(cell);
+            }
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(comma + 1);
+        }
+        OnRecordEnd(0, this);
         return !error_;
     }
 

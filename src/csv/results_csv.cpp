@@ -15,7 +15,16 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// One pass over the bytes: a results CSV has many short cells.
+// The bytes that make a cell quoted wherever they stand in it.
+constexpr std::array<bool, 256> kQuotedBytes = [] {
+    std::array<bool, 256> quoted{};
+    for (const unsigned char c : {',', '"', '\r', '\n'}) {
+        quoted[c] = true;
+    }
+    return quoted;
+}();
+
+// One pass over the bytes, a look-up each: a results CSV has many cells.
 bool NeedsQuotes(std::string_view cell) {
     if (cell.empty()) {
         return false;
@@ -24,7 +33,7 @@ bool NeedsQuotes(std::string_view cell) {
         return true;
     }
     return std::any_of(cell.begin(), cell.end(),
-                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+                       [](char c) { return kQuotedBytes[static_cast<unsigned char>(c)]; });
 }
 
 void AppendHeaderCells(CsvLineWriter& line, const auto& names) {
@@ -92,8 +101,18 @@ void CsvLineWriter::Separate() {
 }
 
 void CsvLineWriter::Text(std::string_view cell) {
+    const bool quoted = NeedsQuotes(cell);
+    if (!quoted && !spill_) {
+        // Most cells, of a line held whole: no spill to watch for.
+        if (!first_) {
+            out_ += ',';
+        }
+        first_ = false;
+        out_ += cell;
+        return;
+    }
     Separate();
-    if (!NeedsQuotes(cell)) {
+    if (!quoted) {
         Put(cell);
         return;
     }

@@ -60,11 +60,10 @@ ResultCells ResultCellsFrom(const DesignResult& result) {
                        result.Type};
 }
 
-// The row is made from the fields as typed, so that a long text is copied
-// once, into the row.
-Segment RowToStore(const SegmentFields& fields, const std::string& log, const ResultCells& results,
-                   int currentSN) {
-    Segment row;
+// The row is made from the fields as typed, in its place, so that a long
+// text is copied once, into the row.
+void FillRowToStore(Segment& row, const SegmentFields& fields, const std::string& log,
+                    const ResultCells& results, int currentSN) {
     for (const InputFieldEntry& entry : kInputFields) {
         if (entry.cell != nullptr) {
             row.*entry.cell = StoredCell(fields, entry);
@@ -81,7 +80,6 @@ Segment RowToStore(const SegmentFields& fields, const std::string& log, const Re
     row.Type = results.Type;
     row.SN = currentSN;
     row.log = log;
-    return row;
 }
 
 // The run on fields the caller keeps: everything but the reformatted fields
@@ -127,7 +125,7 @@ std::optional<Lining> RunOnFields(const SegmentFields& fields, bool designerMode
 
     run.results = ResultCellsFrom(run.result);
     if (keeps == RunKeeps::Row) {
-        run.row = RowToStore(fields, run.log, *run.results, currentSN);
+        FillRowToStore(run.row.emplace(), fields, run.log, *run.results, currentSN);
     }
     run.outcome = DesignOutcome::Stored;
     return lining;

@@ -270,37 +270,56 @@ bool ReadSerialNumber(const FileItem& item, std::optional<double>& SN) {
     return SN.has_value();
 }
 
-// false when an item is missing or cannot be read.
-template <std::size_t N>
-bool ReadCells(ItemReader& items, const std::array<Cell Segment::*, N>& fields, Segment& row) {
+// Hands each of the record's items for `fields` to `take` in order; false
+// when one is missing.
+template <std::size_t N, class TakeCell>
+bool ReadCells(ItemReader& items, const std::array<Cell Segment::*, N>& fields,
+               const TakeCell& take) {
     for (const auto field : fields) {
         const std::optional<FileItem> item = items.Next();
         if (!item) {
             return false;
         }
-        row.*field = ReadCell(*item);
+        take(field, *item);
     }
     return true;
 }
 
-std::optional<Segment> ReadRecord(ItemReader& items) {
-    Segment row;
-    if (!ReadCells(items, kItemsBeforeSN, row)) {
-        return std::nullopt;
+// Reads one record's items in order, each cell's to `take` with its member;
+// false when an item is missing or the serial number cannot be read. A cell
+// is any text, so only the items and the serial number can fail.
+template <class TakeCell>
+bool ReadRecordItems(ItemReader& items, std::optional<double>& SN, const TakeCell& take) {
+    if (!ReadCells(items, kItemsBeforeSN, take)) {
+        return false;
     }
     const std::optional<FileItem> serial = items.Next();
     if (!serial) {
-        return std::nullopt;
+        return false;
     }
-    if (!ReadSerialNumber(*serial, row.SN)) {
+    if (!ReadSerialNumber(*serial, SN)) {
         items.FailHere("(" + std::string(kSegmentItemNames[kSerialNumberItem - 1]) +
                        ") is a number too large to hold");
-        return std::nullopt;
+        return false;
     }
-    if (!ReadCells(items, kItemsAfterSN, row)) {
+    return ReadCells(items, kItemsAfterSN, take);
+}
+
+std::optional<Segment> ReadRecord(ItemReader& items) {
+    Segment row;
+    const auto keep = [&row](Cell Segment::*field, const FileItem& item) {
+        row.*field = ReadCell(item);
+    };
+    if (!ReadRecordItems(items, row.SN, keep)) {
         return std::nullopt;
     }
     return row;
+}
+
+// The same record read for its failure only, keeping none of its cells.
+bool PassRecord(ItemReader& items) {
+    std::optional<double> SN;
+    return ReadRecordItems(items, SN, [](Cell Segment::*, const FileItem&) {});
 }
 
 struct Header {
@@ -454,25 +473,44 @@ ProjectFileBytes WriteOlderProjectFile(const Project& header, const SegmentTable
     return WriteRecords(header, table, entryDateText, true, std::move(memory));
 }
 
-ProjectLoad ReadProjectFile(std::string_view bytes) {
+namespace {
+
+// The header once the rest of the bytes can hold its counted records; none,
+// with the failure, when not.
+std::optional<Header> ReadCountedHeader(std::string_view bytes, ItemReader& items,
+                                        std::string& failure) {
     if (bytes.size() > kMaxProjectFileBytes) {
-        return ProjectLoad::Failed("the file is larger than " + Megabytes(kMaxProjectFileBytes));
+        failure = "the file is larger than " + Megabytes(kMaxProjectFileBytes);
+        return std::nullopt;
     }
-    ItemReader items(bytes);
     std::optional<Header> header = ReadHeader(items);
     if (!header) {
-        return ProjectLoad::Failed(items.TakeFailure());
+        failure = items.TakeFailure();
+        return std::nullopt;
     }
     // Every item takes at least one byte: a count the remaining bytes cannot
     // hold fails before the rows are made.
     const std::size_t count = static_cast<std::size_t>(header->segmentCount);
     if (count * kItemsPerRecord > items.Remaining()) {
-        return ProjectLoad::Failed("the segment count is " + std::to_string(count) +
-                                   ", more segment records than the rest of the file holds");
+        failure = "the segment count is " + std::to_string(count) +
+                  ", more segment records than the rest of the file holds";
+        return std::nullopt;
+    }
+    return header;
+}
+
+}  // namespace
+
+ProjectLoad ReadProjectFile(std::string_view bytes) {
+    ItemReader items(bytes);
+    std::string failure;
+    std::optional<Header> header = ReadCountedHeader(bytes, items, failure);
+    if (!header) {
+        return ProjectLoad::Failed(std::move(failure));
     }
     LoadedProject loaded;
     loaded.header = std::move(header->project);
-    if (count > 0) {
+    if (header->segmentCount > 0) {
         loaded.table.ResizePreserving(header->segmentCount);
     }
     for (int i = 0; i < header->segmentCount; ++i) {
@@ -488,6 +526,22 @@ ProjectLoad ReadProjectFile(std::string_view bytes) {
     // It is noted, so that the designer knows before saving over the file.
     loaded.unread = items.TakeUnread(header->segmentCount);
     return loaded;
+}
+
+std::optional<std::string> ProjectFileRefusal(std::string_view bytes) {
+    ItemReader items(bytes);
+    std::string failure;
+    const std::optional<Header> header = ReadCountedHeader(bytes, items, failure);
+    if (!header) {
+        return failure;
+    }
+    for (int i = 0; i < header->segmentCount; ++i) {
+        items.StartRecord(i + 1);
+        if (!PassRecord(items)) {
+            return items.TakeFailure();
+        }
+    }
+    return std::nullopt;
 }
 
 FileBytes ReadProjectBytes(const fs::path& path, std::size_t padding) {

@@ -159,6 +159,11 @@ struct ProjectFileBytes {
 // counts no segment gives one empty row.
 [[nodiscard]] ProjectLoad ReadProjectFile(std::string_view bytes);
 
+// Why ReadProjectFile would refuse the bytes, word for word; none when it
+// would read them. Found without making their rows: a save's read-back asks
+// only whether its file loads again.
+[[nodiscard]] std::optional<std::string> ProjectFileRefusal(std::string_view bytes);
+
 // Loads an older project file from disk: it must be a regular file no
 // larger than kMaxProjectFileBytes that reads as a project.
 [[nodiscard]] ProjectLoad LoadProjectFile(const std::filesystem::path& path);

@@ -18,11 +18,10 @@ std::optional<SaveResult> RefuseToSave(const ProjectFileBytes& written, ProjectF
     if (written.bytes.empty()) {
         return refused("there is nothing to write");
     }
-    const ProjectLoad reread = memory.Read(written.bytes);
-    if (!reread) {
-        return refused("the written project does not read back: " + reread.Failure());
+    if (std::optional<std::string> failure = memory.ReadBackRefusal(written.bytes)) {
+        return refused("the written project does not read back: " + *failure);
     }
-    if (reread->format != written.format) {
+    if (FormatOfContent(written.bytes) != written.format) {
         return refused("the written project does not read back in its own format");
     }
     return std::nullopt;
@@ -49,6 +48,14 @@ ProjectLoad ProjectFileMemory::Load(const std::filesystem::path& path) {
 ProjectLoad ProjectFileMemory::Read(const std::string& bytes) {
     return FormatOfContent(bytes) == ProjectFormat::Tessary ? parser_.Read(bytes, bytes.capacity())
                                                             : ReadProjectFile(bytes);
+}
+
+std::optional<std::string> ProjectFileMemory::ReadBackRefusal(const std::string& bytes) {
+    if (FormatOfContent(bytes) == ProjectFormat::Older) {
+        return ProjectFileRefusal(bytes);
+    }
+    ProjectLoad read = Read(bytes);
+    return read ? std::nullopt : std::optional<std::string>(read.Failure());
 }
 
 ProjectFileBytes ProjectFileMemory::Write(ProjectFormat format, const ProjectParts& project,

@@ -5,6 +5,7 @@
 // writer are in project_file.h, the Tessary project file's in tessary_file.h.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ class ProjectFileMemory {
     [[nodiscard]] ProjectLoad Load(const std::filesystem::path& path);
     // Bytes as a writer made them, with room past their end.
     [[nodiscard]] ProjectLoad Read(const std::string& bytes);
+    // Why Read would refuse the bytes; none when it reads them. An older
+    // project file is checked without making its rows.
+    [[nodiscard]] std::optional<std::string> ReadBackRefusal(const std::string& bytes);
     // WriteProject into this memory, which Save takes back.
     [[nodiscard]] ProjectFileBytes Write(ProjectFormat format, const ProjectParts& project,
                                          std::string_view entryDateText);

@@ -229,27 +229,26 @@ FixedNumber FormatFixedNumber(double value, int decimals) {
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, kept);
     (void)ec;
     const int count = static_cast<int>(end - digits);
-    FixedNumber out{{}, negative ? -read : read};
-    std::string& text = out.text;
-    text.reserve(static_cast<size_t>(std::max(count, decimals + 1)) + 3);
+    // Laid out whole before it becomes a string: a sign, at most 16 digits
+    // and a point, or "0." and at most 6 decimals.
+    char text[32];
+    char* out = text;
     if (negative) {
-        text += '-';
+        *out++ = '-';
     }
     if (count <= decimals) {
-        text += '0';
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, decimals - count, '0');
+        out = std::copy(digits, end, out);
+    } else {
+        out = std::copy(digits, end - decimals, out);
         if (decimals > 0) {
-            text += '.';
-            text.append(static_cast<size_t>(decimals - count), '0');
-            text.append(digits, end);
+            *out++ = '.';
+            out = std::copy(end - decimals, end, out);
         }
-        return out;
     }
-    text.append(digits, end - decimals);
-    if (decimals > 0) {
-        text += '.';
-        text.append(end - decimals, end);
-    }
-    return out;
+    return FixedNumber{std::string(text, out), negative ? -read : read};
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -35,7 +35,11 @@ class SegmentTable {
     [[nodiscard]] const Segment& Row(int index) const {
         return rows_.at(static_cast<size_t>(index));
     }
-    void StoreRow(int index, Segment row) { rows_.at(static_cast<size_t>(index)) = std::move(row); }
+    void StoreRow(int index, const Segment& row) { rows_.at(static_cast<size_t>(index)) = row; }
+    // Taken without a copy: a row's cells move once, straight into its place.
+    void StoreRow(int index, Segment&& row) {
+        rows_.at(static_cast<size_t>(index)) = std::move(row);
+    }
 
     // A counted row put in at `index` (0..SegmentCount()), the rows from there
     // on moving down one; the count must stay within kMaxSegments. Every

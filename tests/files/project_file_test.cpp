@@ -460,6 +460,8 @@ TEST(ProjectFileReaderTest, MalformedFilesDoNotLoad) {
         const ProjectLoad loaded = ReadProjectFile(c.bytes);
         EXPECT_FALSE(loaded.has_value()) << c.name;
         EXPECT_EQ(loaded.Failure(), c.reason) << c.name;
+        // A save's read-back refuses it in the same words without making rows.
+        EXPECT_EQ(ProjectFileRefusal(c.bytes), c.reason) << c.name;
     }
 }
 
@@ -469,10 +471,13 @@ TEST(ProjectFileReaderTest, TruncatedFilesDoNotLoad) {
     const std::string bytes = WriteProjectFile(
         header, TableOf({CalculatedRow(0), Segment(), CalculatedRow(2)}), "12/5/2026");
     ASSERT_TRUE(ReadProjectFile(bytes).has_value());
+    EXPECT_EQ(ProjectFileRefusal(bytes), std::nullopt);
     // Up to the closing quote of the last item every cut leaves an item or a record missing.
     for (std::size_t length = 0; length + 2 < bytes.size(); ++length) {
-        EXPECT_FALSE(ReadProjectFile(std::string_view(bytes).substr(0, length)).has_value())
-            << "cut at " << length;
+        const std::string_view cut = std::string_view(bytes).substr(0, length);
+        const ProjectLoad loaded = ReadProjectFile(cut);
+        EXPECT_FALSE(loaded.has_value()) << "cut at " << length;
+        EXPECT_EQ(ProjectFileRefusal(cut), loaded.Failure()) << "cut at " << length;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <optional>
@@ -110,6 +111,33 @@ TEST(FormatFixed, RoundsHalfAwayFromZeroOnTheShortestDecimalForm) {
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
+    }
+}
+
+// Whatever the rounding chose, the text is its value laid out with exactly
+// the decimals asked for, as the C++ library writes that value, and the value
+// is what reading the text gives: for texts of up to 15 digits (beyond, the
+// decimals are past a double's precision), either sign and every format.
+TEST(FormatFixed, TextIsItsValueWithTheDecimalsAskedFor) {
+    std::mt19937_64 random(26);
+    for (int i = 0; i < 300000; ++i) {
+        const auto decimals = static_cast<int>(random() % 7);
+        std::uniform_real_distribution<double> exponent(-9, 15 - decimals);
+        double value = std::pow(10.0, exponent(random));
+        if (i % 3 == 0) {
+            // Halves and near halves of the last decimal, where the rounding turns.
+            value = (std::floor(value) + 0.5) / std::pow(10.0, decimals);
+        }
+        if (random() % 2 == 0) {
+            value = -value;
+        }
+        const FixedNumber fixed = FormatFixedNumber(value, decimals);
+        char expected[400];
+        const auto written = std::to_chars(expected, expected + sizeof expected, fixed.value,
+                                           std::chars_format::fixed, decimals);
+        ASSERT_EQ(fixed.text, std::string_view(expected, written.ptr))
+            << value << " to " << decimals;
+        ASSERT_EQ(ParseNumber(fixed.text), fixed.value) << value << " to " << decimals;
     }
 }
 
