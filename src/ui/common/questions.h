@@ -18,6 +18,19 @@ void Tell(Prompts& prompts, std::string_view text, MessageIcon icon, std::string
 // What a design run or a field check tells the designer.
 void Notify(Prompts& prompts, const Notification& notification);
 
+// A check that logs nothing and whose notifications show at once.
+class NotifyingHost final : public DesignHost {
+  public:
+    explicit NotifyingHost(Prompts& prompts) : prompts_(prompts) {}
+    void Progress(const std::string& /*log*/) override {}
+    void Notify(const Notification& notification) override {
+        tessary::ui::Notify(prompts_, notification);
+    }
+
+  private:
+    Prompts& prompts_;
+};
+
 // A file that is there already is replaced only when the designer says so:
 // "File exists! Do you want to overwrite this file?".
 [[nodiscard]] bool MayWriteTo(Prompts& prompts, const std::string& path);

@@ -39,19 +39,6 @@ class RecordingDesignHost final : public DesignHost {
     std::vector<DesignRunStep> steps;
 };
 
-// The field checks notify and log nothing: their boxes show at once.
-class NotifyingHost final : public DesignHost {
-  public:
-    explicit NotifyingHost(Prompts& prompts) : prompts_(prompts) {}
-    void Progress(const std::string& /*log*/) override {}
-    void Notify(const Notification& notification) override {
-        tessary::ui::Notify(prompts_, notification);
-    }
-
-  private:
-    Prompts& prompts_;
-};
-
 }  // namespace
 
 // A run done, its steps being shown.

@@ -10,22 +10,6 @@
 #include "ui/form/form_controls.h"
 
 namespace tessary::ui {
-namespace {
-
-// The header check only tells.
-class TellingHost final : public DesignHost {
-  public:
-    explicit TellingHost(Prompts& prompts) : prompts_(prompts) {}
-    void Progress(const std::string& /*log*/) override {}
-    void Notify(const Notification& notification) override {
-        tessary::ui::Notify(prompts_, notification);
-    }
-
-  private:
-    Prompts& prompts_;
-};
-
-}  // namespace
 
 HeaderCheck::HeaderCheck(Prompts& prompts, const HeaderControls& header, ProjectDocument& document,
                          QObject* parent)
@@ -56,7 +40,7 @@ void HeaderCheck::cleanDescriptionAndCheckHeader() {
     }
     // From the bottom up, so that the focus ends in the topmost empty field.
     const auto fields = header_.labelledFields();
-    TellingHost host(prompts_);
+    NotifyingHost host(prompts_);
     for (auto row = fields.rbegin(); row != fields.rend(); ++row) {
         const auto& [label, field] = *row;
         const bool filled =
