@@ -45,7 +45,7 @@ SegmentTable FullTable() {
 // The tests' sample header with a description of two lines.
 Project SampleProject() {
     Project project = tessary::test::SampleProject();
-    project.ProjectDesc += "\r\nfrom Mill Road to the river";
+    project.ProjectDesc = project.ProjectDesc.Text() + "\r\nfrom Mill Road to the river";
     project.entryDateText = "Last Entry Date: 3/14/2024";
     return project;
 }
