@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/recording_host.h"
 #include "support/work_aside_wait.h"
 
 #include "files/project_file.h"
@@ -408,16 +409,10 @@ void WindowTest::EnterDesignersGrassThatDoesNotHold() {
 
 SegmentFields WindowTest::Channel(std::string q, std::string s, std::string b, std::string z,
                                   std::string ei, std::string ilsl, std::string iusl) {
-    SegmentFields f;
+    SegmentFields f = tessary::testing::Channel(std::move(q), std::move(s), std::move(b),
+                                                std::move(z), std::move(ei));
     f.ilsl = std::move(ilsl);
     f.iusl = std::move(iusl);
-    f.da = "2.5";
-    f.q = std::move(q);
-    f.s = std::move(s);
-    f.b = std::move(b);
-    f.z1 = z;
-    f.z2 = std::move(z);
-    f.ei = std::move(ei);
     return f;
 }
 
